@@ -1,0 +1,43 @@
+# Tests: every tests/**/*_test.cpp goes into one GoogleTest executable, vx_tests, and CTest lists
+# each TEST() on its own. Code shared between tests stays header-only under tests/ (include root).
+#
+# Tests that spawn real processes get absolute paths as string macros:
+#   VX_MCP_EXE            the built server
+#   VX_HELPER_<NAME>      tests/helpers/<name>_main.cpp, built as its own executable <name>
+#   VX_SOURCE_DIR         the repository root, for fixtures checked in next to the tests
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB_RECURSE vx_test_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/*_test.cpp")
+list(FILTER vx_test_sources EXCLUDE REGEX "/node_modules/")
+
+add_executable(vx_tests ${vx_test_sources})
+target_include_directories(vx_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+target_link_libraries(vx_tests PRIVATE vx_team GTest::gtest_main GTest::gmock)
+target_compile_definitions(vx_tests PRIVATE
+  "VX_MCP_EXE=\"$<TARGET_FILE:vx-mcp>\""
+  "VX_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\"")
+add_dependencies(vx_tests vx-mcp)
+vx_warnings(vx_tests)
+
+file(GLOB vx_helper_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/helpers/*_main.cpp")
+foreach(source IN LISTS vx_helper_sources)
+  get_filename_component(stem "${source}" NAME_WE)
+  string(REGEX REPLACE "_main$" "" name "${stem}")
+  string(TOUPPER "${name}" name_upper)
+  # The target is prefixed so a helper called e.g. "test" cannot clash with CMake's own targets;
+  # the file on disk is plain <name>.
+  add_executable(helper_${name} "${source}")
+  set_target_properties(helper_${name} PROPERTIES
+    OUTPUT_NAME "${name}"
+    RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/helpers")
+  target_include_directories(helper_${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(helper_${name} PRIVATE vx_team)
+  vx_warnings(helper_${name})
+  target_compile_definitions(vx_tests PRIVATE "VX_HELPER_${name_upper}=\"$<TARGET_FILE:helper_${name}>\"")
+  add_dependencies(vx_tests helper_${name})
+endforeach()
+
+# PRE_TEST lists the tests when CTest runs rather than at build time, so a slow sanitizer build
+# does not time out the link step; the timeout is generous for the same reason.
+gtest_discover_tests(vx_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs one fuzz target for a while. libFuzzer comes with clang only, so fuzzing gets its own
+# clang-built tree, build-fuzz/, next to the g++ ones; the corpus it grows is kept there between runs.
+# Usage: fuzz/run.sh fuzz_<name> <seconds>
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 fuzz_<name> <seconds>" >&2
+  exit 2
+fi
+target=$1
+seconds=$2
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_FUZZ=ON -DVX_BENCH=OFF
+cmake --build build-fuzz --target "$target"
+
+corpus=build-fuzz/corpus/$target
+artifacts=build-fuzz/artifacts/$target
+mkdir -p "$corpus" "$artifacts"
+"build-fuzz/fuzz/$target" -max_total_time="$seconds" -artifact_prefix="$artifacts/" "$corpus"

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what the build, tests, benchmarks and fuzz targets need, then configures and builds.
+# Safe to run again: apt and npm skip what is already there, cmake reuses the build directory.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+  build-essential g++ cmake ninja-build pkg-config
+  libsimdjson-dev nlohmann-json3-dev libicu-dev libre2-dev libfmt-dev
+  libhowardhinnant-date-dev libgumbo-dev libcurl4-openssl-dev
+  libhunspell-dev hunspell-pl
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang libclang-rt-dev
+  nodejs
+)
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+# Debian's npm is a package of its own; a nodejs that bundles npm conflicts with it, so it is asked
+# for only when no npm is on the path.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
+if [ ${#missing[@]} -gt 0 ]; then
+  "${sudo_cmd[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if [ -f tests/interop/package-lock.json ]; then
+  (cd tests/interop && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build

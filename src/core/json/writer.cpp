@@ -1,0 +1,201 @@
+// The JSON writer. Numbers follow the shortest round-trip digits of std::to_chars, laid out so
+// that integral floats keep their ".0" and stay floats when read back.
+#include "core/json/writer.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+namespace json {
+namespace {
+
+// Shortest round-trip digits of |number| and the decimal exponent of the first digit.
+struct Digits {
+    std::string digits;  // no leading or trailing zeros (but "0" for zero)
+    int exponent = 0;    // number = 0.d1d2d3... * 10^(exponent + 1), i.e. d1 stands at 10^exponent
+};
+
+Digits shortest_digits(double number) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(number), std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = text.find('e');
+    Digits digits;
+    for (char c : text.substr(0, e)) {
+        if (c != '.') digits.digits.push_back(c);
+    }
+    digits.exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    while (digits.digits.size() > 1 && digits.digits.back() == '0') digits.digits.pop_back();
+    return digits;
+}
+
+void write_value(std::string& out, const Value& value, int indent, int level);
+
+void newline(std::string& out, int indent, int level) {
+    out.push_back('\n');
+    out.append(static_cast<std::size_t>(indent * level), ' ');
+}
+
+void write_array(std::string& out, const Array& items, int indent, int level) {
+    if (items.empty()) {
+        out.append("[]");
+        return;
+    }
+    out.push_back('[');
+    bool first = true;
+    for (const Value& item : items) {
+        if (!first) out.push_back(',');
+        first = false;
+        if (indent > 0) newline(out, indent, level + 1);
+        write_value(out, item, indent, level + 1);
+    }
+    if (indent > 0) newline(out, indent, level);
+    out.push_back(']');
+}
+
+void write_object(std::string& out, const Object& members, int indent, int level) {
+    if (members.empty()) {
+        out.append("{}");
+        return;
+    }
+    out.push_back('{');
+    bool first = true;
+    for (const Member& member : members) {
+        if (!first) out.push_back(',');
+        first = false;
+        if (indent > 0) newline(out, indent, level + 1);
+        append_quoted(out, member.key);
+        out.append(indent > 0 ? ": " : ":");
+        write_value(out, member.value, indent, level + 1);
+    }
+    if (indent > 0) newline(out, indent, level);
+    out.push_back('}');
+}
+
+void write_value(std::string& out, const Value& value, int indent, int level) {
+    switch (value.kind()) {
+        case Kind::Null:
+        case Kind::TooDeep: out.append("null"); return;
+        case Kind::Bool: out.append(value.as_bool() ? "true" : "false"); return;
+        case Kind::UInt: fmt::format_to(std::back_inserter(out), "{}", value.as_u64()); return;
+        case Kind::Int: fmt::format_to(std::back_inserter(out), "{}", value.as_i64()); return;
+        case Kind::Float: append_number(out, value.as_double()); return;
+        case Kind::String: append_quoted(out, value.as_string()); return;
+        case Kind::Array: write_array(out, value.as_array(), indent, level); return;
+        case Kind::Object: write_object(out, value.as_object(), indent, level); return;
+    }
+}
+
+}  // namespace
+
+void append_quoted(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text.data() + run, i - run);
+        run = i + 1;
+        out.push_back('\\');
+        switch (c) {
+            case '"': out.push_back('"'); break;
+            case '\\': out.push_back('\\'); break;
+            case '\b': out.push_back('b'); break;
+            case '\t': out.push_back('t'); break;
+            case '\n': out.push_back('n'); break;
+            case '\f': out.push_back('f'); break;
+            case '\r': out.push_back('r'); break;
+            default:
+                out.append("u00");
+                out.push_back(kHex[c >> 4]);
+                out.push_back(kHex[c & 0xF]);
+        }
+    }
+    out.append(text.data() + run, text.size() - run);
+    out.push_back('"');
+}
+
+void append_number(std::string& out, double number) {
+    if (!std::isfinite(number)) {
+        out.append("null");
+        return;
+    }
+    if (std::signbit(number)) out.push_back('-');
+    if (number == 0.0) {
+        out.append("0.0");
+        return;
+    }
+    const Digits d = shortest_digits(number);
+    const int length = static_cast<int>(d.digits.size());
+    const int k = d.exponent - length + 1;  // exponent of the last digit
+    const int kk = length + k;              // position of the decimal point
+    if (k >= 0 && kk <= 16) {
+        out.append(d.digits);
+        out.append(static_cast<std::size_t>(k), '0');
+        out.append(".0");
+    } else if (kk > 0 && kk <= 16) {
+        out.append(d.digits, 0, static_cast<std::size_t>(kk));
+        out.push_back('.');
+        out.append(d.digits, static_cast<std::size_t>(kk));
+    } else if (kk > -5 && kk <= 0) {
+        out.append("0.");
+        out.append(static_cast<std::size_t>(-kk), '0');
+        out.append(d.digits);
+    } else if (length == 1) {
+        out.append(d.digits);
+        fmt::format_to(std::back_inserter(out), "e{}", kk - 1);
+    } else {
+        out.push_back(d.digits[0]);
+        out.push_back('.');
+        out.append(d.digits, 1);
+        fmt::format_to(std::back_inserter(out), "e{}", kk - 1);
+    }
+}
+
+std::string number_text(double number) {
+    std::string out;
+    append_number(out, number);
+    return out;
+}
+
+std::string positional_number(double number) {
+    if (std::isnan(number)) return "NaN";
+    if (std::isinf(number)) return number < 0 ? "-inf" : "inf";
+    std::string out;
+    if (std::signbit(number)) out.push_back('-');
+    if (number == 0.0) return out + "0.0";
+    const Digits d = shortest_digits(number);
+    const int length = static_cast<int>(d.digits.size());
+    const int point = d.exponent + 1;  // digits before the decimal point
+    if (point <= 0) {
+        out.append("0.");
+        out.append(static_cast<std::size_t>(-point), '0');
+        out.append(d.digits);
+    } else if (point >= length) {
+        out.append(d.digits);
+        out.append(static_cast<std::size_t>(point - length), '0');
+        out.append(".0");
+    } else {
+        out.append(d.digits, 0, static_cast<std::size_t>(point));
+        out.push_back('.');
+        out.append(d.digits, static_cast<std::size_t>(point));
+    }
+    return out;
+}
+
+std::string dump(const Value& value) {
+    std::string out;
+    write_value(out, value, 0, 0);
+    return out;
+}
+
+std::string pretty(const Value& value) {
+    std::string out;
+    write_value(out, value, 2, 0);
+    return out;
+}
+
+}  // namespace json

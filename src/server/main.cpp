@@ -1,0 +1,2 @@
+// Process entry of the vx-mcp server.
+int main() { return 0; }
