@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/json/fast_reader.h"
 #include "core/json/reader.h"
 #include "core/json/writer.h"
 
@@ -82,6 +83,21 @@ TEST(RoadmapChange, FaultsNameTheFirstProblemInTableOrder) {
 TEST(RoadmapChange, AMissingAndANullOptionalReadTheSame) {
     EXPECT_EQ(read(R"({"kind":"move","wasTo":null})").value(), read(R"({"kind":"move","wasFrom":null})").value());
     EXPECT_EQ(read(R"({"kind":"move"})").value().kind(), RoadmapChange::Kind::Move);
+}
+
+// The union reader is generic over the parsed tree, so the simdjson front end reads it alike.
+TEST(RoadmapChange, TheFastReaderReadsItAlike) {
+    for (const char* text : {R"({"title":"T","kind":"add","team":"Core","x":[1]})", R"(["edit","info","new","old"])",
+                             R"({"kind":"link"})"}) {
+        json::FastReader reader;
+        reader.load_text(text);
+        const auto fast = reader.read<RoadmapChange>();
+        ASSERT_TRUE(fast.ok()) << text << ": " << fast.error().message;
+        EXPECT_EQ(*fast, read(text).value()) << text;
+    }
+    json::FastReader reader;
+    reader.load_text(R"({"kind":"Move"})");
+    EXPECT_TRUE(reader.read<RoadmapChange>().error().message.starts_with("unknown variant `Move`"));
 }
 
 }  // namespace
