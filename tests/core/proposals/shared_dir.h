@@ -2,35 +2,19 @@
 // proposals file's bytes at hand.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "helpers/temp_dir.h"
+
 namespace proposals::testing {
 
 class SharedDir {
 public:
-    SharedDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vx-proposals-XXXXXX").string();
-        const char* made = ::mkdtemp(pattern.data());
-        EXPECT_NE(made, nullptr);
-        path_ = pattern;
-    }
-    ~SharedDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    SharedDir(const SharedDir&) = delete;
-    SharedDir& operator=(const SharedDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path file() const { return path_ / "proposals.json"; }
-
-    bool exists() const { return std::filesystem::exists(file()); }
+    const std::filesystem::path& path() const { return dir_.path(); }
+    std::filesystem::path file() const { return dir_ / "proposals.json"; }
 
     std::string bytes() const {
         std::ifstream in(file(), std::ios::binary);
@@ -45,7 +29,7 @@ public:
     }
 
 private:
-    std::filesystem::path path_;
+    testing_files::TempDir dir_;
 };
 
 }  // namespace proposals::testing
