@@ -164,9 +164,8 @@ struct json::Codec<mcp::ChangeArgs> {
         out.push(std::string(kTag), Value(kKinds[value.change.index()]));
         std::visit(
             [&](const auto& change) {
-                for (Member& member : Codec<std::decay_t<decltype(change)>>::encode(change).as_object()) {
-                    out.push(std::move(member.key), std::move(member.value));
-                }
+                Value fields = Codec<std::decay_t<decltype(change)>>::encode(change);
+                for (Member& member : fields.as_object()) out.push(std::move(member.key), std::move(member.value));
             },
             value.change);
         return out;
