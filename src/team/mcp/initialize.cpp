@@ -10,6 +10,7 @@
 
 #include <unicode/utf8.h>
 
+#include "core/lang.h"
 #include "team/mcp/arguments.h"
 #include "team/mcp/instructions.h"
 #include "team/mcp/server.h"
@@ -74,7 +75,7 @@ json::Value Server::initialize(const json::Value& params) {
         .client = client,
         .pseudonyms = true,
         .log_comment = log_comment(),
-        .polish = false,
+        .polish = lang::load(data_dir) == lang::Lang::Pl,
     };
     return initialize_result(protocol_version(params), instructions(input));
 }

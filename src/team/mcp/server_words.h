@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "core/instance.h"
+
 namespace mcp {
 
 struct ServerWords {
@@ -14,8 +16,9 @@ struct ServerWords {
 
     static constexpr ServerWords redmine() { return {"Redmine", "Redmine", "a Redmine"}; }
     static constexpr ServerWords easy8() { return {"Easy8", "Easy8 (Easy Redmine)", "an Easy8"}; }
+    static constexpr ServerWords of(instance::Kind kind) { return kind == instance::Kind::Redmine ? redmine() : easy8(); }
     // The words for the server kind of the request being handled.
-    static ServerWords current();
+    static ServerWords current() { return of(instance::current()); }
 
     bool operator==(const ServerWords&) const = default;
 };

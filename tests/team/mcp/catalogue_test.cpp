@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/instance.h"
 #include "core/json/writer.h"
 #include "helpers/golden.h"
+#include "team/mcp/server.h"
 
 namespace {
 
@@ -146,6 +148,15 @@ TEST(Catalogue, ServerKindNamesTheTicketNumber) {
     // Not a word of the other kind anywhere.
     EXPECT_EQ(json::dump(easy8).find("Redmine"), std::string::npos);
     EXPECT_EQ(json::dump(redmine).find("Easy8"), std::string::npos);
+}
+
+TEST(Catalogue, ToolsTakeTheServerKindOfTheRequest) {
+    instance::set_current(instance::Kind::Redmine);
+    const json::Value redmine = mcp::tools(kPresets, true);
+    instance::set_current(instance::Kind::Easy8);
+    const json::Value easy8 = mcp::tools(kPresets, true);
+    EXPECT_EQ(json::dump(redmine), json::dump(mcp::catalogue({ServerWords::redmine(), kPresets, true})));
+    EXPECT_EQ(json::dump(easy8), json::dump(mcp::catalogue({ServerWords::easy8(), kPresets, true})));
 }
 
 TEST(Catalogue, PersonPatternAdmitsOnlyPseudonymTokens) {

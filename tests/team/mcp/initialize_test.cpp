@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/instance.h"
 #include "core/json/reader.h"
 #include "core/json/writer.h"
+#include "helpers/scratch_dir.h"
 #include "team/mcp/server.h"
 
 namespace {
@@ -77,7 +79,9 @@ TEST(Initialize, ResultHasItsFourKeysInOrder) {
 }
 
 TEST(Initialize, RecordsTheClientAndLinksForIt) {
+    const testing_files::ScratchDir data;
     mcp::Server server;
+    server.data_dir = data.path();
     server.client = "agent";
 
     json::Value result = server.initialize(parsed(R"({"clientInfo": {"name": "  Da Deru "}})"));
@@ -94,6 +98,40 @@ TEST(Initialize, RecordsTheClientAndLinksForIt) {
     EXPECT_EQ(server.client, "da deru");
     EXPECT_EQ(*result.find("protocolVersion"), json::Value("2024-11-05"));
     EXPECT_NE(result.find("instructions")->as_string().find("(vezizu://issues/<id>)"), std::string::npos);
+}
+
+// Restores the Easy8 wording that holds before any request, whatever a test set.
+struct ServerKind {
+    explicit ServerKind(instance::Kind kind) { instance::set_current(kind); }
+    ~ServerKind() { instance::set_current(instance::Kind::Easy8); }
+};
+
+TEST(Initialize, InstructionsFollowTheRequestsServerAndTheUsersLanguage) {
+    const testing_files::ScratchDir data;
+    mcp::Server server;
+    server.data_dir = data.path();
+
+    struct Case {
+        instance::Kind kind;
+        std::string lang_file;  // empty: no lang.json
+        std::string opening;
+        std::string language;
+    };
+    const std::vector<Case> cases = {
+        {instance::Kind::Redmine, "", "Read-only view of the user's Redmine work", "in English"},
+        {instance::Kind::Easy8, R"({"lang": "pl"})", "Read-only view of the user's Easy8 (Easy Redmine) work", "in Polish"},
+        {instance::Kind::Redmine, R"({"lang": "de"})", "Read-only view of the user's Redmine work", "in English"},
+        {instance::Kind::Easy8, "not json", "Read-only view of the user's Easy8 (Easy Redmine) work", "in English"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang_file);
+        const ServerKind kind(c.kind);
+        if (c.lang_file.empty()) data.remove("lang.json");
+        else data.write("lang.json", c.lang_file);
+        const std::string text = server.initialize(json::Value::object()).find("instructions")->as_string();
+        EXPECT_TRUE(text.starts_with(c.opening));
+        EXPECT_NE(text.find("The user reads Velmora " + c.language), std::string::npos);
+    }
 }
 
 }  // namespace
