@@ -40,6 +40,10 @@ public:
     // initialize.cpp: the result of `initialize`; stores the client's name.
     json::Value initialize(const json::Value& params);
 
+    // base.cpp: the base address of the server Velmora is connected to, when cache.json is that
+    // server's; otherwise the not-connected tool error, in the user's language.
+    core::Result<std::string, ToolError> base() const;
+
     // dispatch.cpp: the connection check, the tool lookup, the argument record, the handler.
     ToolOutcome run(std::string_view name, json::Value arguments);
 
