@@ -65,7 +65,7 @@ public:
     // dispatch.cpp: the connection check, the tool lookup, the argument record, the handler.
     ToolOutcome run(std::string_view name, json::Value arguments);
 
-    // catalogue.cpp: the reminder presets shown in the catalogue, and the log-comment switch.
+    // presets.cpp: the reminder presets shown in the catalogue, and the log-comment switch.
     std::string reminder_times() const;
     bool log_comment() const;
 };
