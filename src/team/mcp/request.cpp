@@ -6,10 +6,13 @@
 
 #include <variant>
 
+#include "core/calendar.h"
+#include "core/instance.h"
 #include "core/json/reader.h"
 #include "core/json/writer.h"
 #include "team/mcp/call.h"
 #include "team/mcp/server.h"
+#include "team/mcp/tool.h"
 
 namespace mcp {
 
@@ -18,7 +21,6 @@ namespace {
 constexpr std::int64_t kParseError = -32700;
 constexpr std::int64_t kInvalidRequest = -32600;
 constexpr std::int64_t kMethodNotFound = -32601;
-constexpr std::int64_t kInvalidParams = -32602;
 
 // True when the line holds nothing but Unicode white space (U+00A0 and U+3000 included).
 bool blank(std::string_view line) {
@@ -67,12 +69,6 @@ bool pseudonyms_changed(const ToolOutcome& outcome) {
     return failure != nullptr && failure->text == kPseudonymsChanged;
 }
 
-// The server kind of this request, from instance.json, for every text that names the server.
-void set_request_kind(const std::filesystem::path&) {}
-
-// The team's calendar, when calendar.json exists; otherwise the current one stays.
-void load_calendar(const std::filesystem::path&) {}
-
 }  // namespace
 
 std::string error(json::Value id, std::int64_t code, std::string_view message) {
@@ -103,7 +99,8 @@ std::optional<std::string> Server::reply(std::string_view line) {
     json::Value* params_member = request.find("params");
     const json::Value params = params_member != nullptr ? std::move(*params_member) : json::Value::object();
 
-    set_request_kind(shared_dir);
+    // Every text of this request that names the server (catalogue, instructions, tools) reads it.
+    instance::set_current(instance::kind(shared_dir));
 
     core::Result<json::Value, RpcError> result = json::Value();
     if (method == "ping") {
@@ -118,7 +115,8 @@ std::optional<std::string> Server::reply(std::string_view line) {
         if (stale()) {
             result = error_result(std::string(kUpdated));
         } else {
-            load_calendar(shared_dir);
+            // The team's calendar when calendar.json exists; otherwise the current one stays.
+            if (auto saved = calendar::load_saved(shared_dir)) calendar::set(std::move(*saved));
             result = call(params);
         }
     } else {
@@ -129,9 +127,7 @@ std::optional<std::string> Server::reply(std::string_view line) {
 }
 
 core::Result<json::Value, RpcError> Server::call(const json::Value& params) {
-    auto decoded = json::decode<Call>(params);
-    if (!decoded) return core::fail(RpcError{kInvalidParams, "Invalid params: " + decoded.error().message});
-    Call request = std::move(*decoded);
+    Call request = TRY(parse<Call>(params));
     if (request.arguments.is_null()) request.arguments = json::Value::object();
 
     // Each run gets its own copy: a tool may consume its arguments, and a re-run needs them whole.

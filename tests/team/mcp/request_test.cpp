@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/calendar.h"
+#include "core/instance.h"
 #include "core/json/reader.h"
 #include "core/json/writer.h"
 #include "scratch_dir.h"
@@ -251,6 +253,78 @@ TEST(Call, ChangedExecutableRefusesEveryToolCall) {
     EXPECT_TRUE(fixture.runs.empty());
     // Other methods go on as usual.
     EXPECT_EQ(fixture.reply(R"({"id":1,"method":"ping"})"), R"({"jsonrpc":"2.0","id":1,"result":{}})");
+}
+
+// The server kind and the current calendar are process-wide: each case starts from the defaults
+// and leaves them so.
+struct ProcessState : Fixture {
+    ProcessState() { reset(); }
+    ~ProcessState() { reset(); }
+    static void reset() {
+        instance::set_current(instance::Kind::Easy8);
+        calendar::set(calendar::Calendar{});
+    }
+};
+
+TEST(Reply, SetsTheServerKindForEveryRequestWithAnIdAndAMethod) {
+    struct Case {
+        std::string line;
+        instance::Kind expected;
+    };
+    const std::vector<Case> cases = {
+        {R"({"id":1,"method":"ping"})", instance::Kind::Redmine},
+        {R"({"id":1,"method":"no/such"})", instance::Kind::Redmine},
+        {R"({"id":1,"method":"tools/call","params":5})", instance::Kind::Redmine},
+        {R"({"method":"ping"})", instance::Kind::Easy8},  // a notification reads nothing
+        {R"({"id":1,"method":7})", instance::Kind::Easy8},
+        {R"([{"id":1,"method":"ping"}])", instance::Kind::Easy8},
+    };
+    for (const Case& c : cases) {
+        ProcessState fixture;
+        write_text(fixture.server.shared_dir / "instance.json", R"({"url":"https://pm.example","kind":"redmine"})");
+        (void)fixture.reply(c.line);
+        EXPECT_EQ(instance::current(), c.expected) << c.line;
+    }
+    ProcessState fixture;  // and back: a later request of the other kind replaces it
+    write_text(fixture.server.shared_dir / "instance.json", R"({"kind":"redmine"})");
+    (void)fixture.reply(R"({"id":1,"method":"ping"})");
+    write_text(fixture.server.shared_dir / "instance.json", "broken");
+    (void)fixture.reply(R"({"id":1,"method":"ping"})");
+    EXPECT_EQ(instance::current(), instance::Kind::Easy8);
+}
+
+TEST(Call, LoadsTheCalendarBeforeReadingTheCall) {
+    ProcessState fixture;
+    write_text(fixture.server.shared_dir / "calendar.json", R"({"workingTime":{"hours":6.0}})");
+    (void)fixture.reply(R"({"id":1,"method":"ping"})");
+    EXPECT_EQ(calendar::current()->hours, std::nullopt);  // only tool calls load it
+
+    std::optional<double> seen_by_tool;
+    fixture.server.runner = [&](std::string_view, json::Value) -> mcp::ToolOutcome {
+        seen_by_tool = calendar::current()->hours;
+        return Value(1);
+    };
+    (void)fixture.reply(R"({"id":1,"method":"tools/call","params":{"name":"t"}})");
+    EXPECT_EQ(seen_by_tool, 6.0);
+
+    // Faulty params still load it; without calendar.json the current one stays.
+    calendar::set(calendar::Calendar{});
+    (void)fixture.reply(R"({"id":1,"method":"tools/call"})");
+    EXPECT_EQ(calendar::current()->hours, 6.0);
+    std::filesystem::remove(fixture.server.shared_dir / "calendar.json");
+    (void)fixture.reply(R"({"id":1,"method":"tools/call","params":{"name":"t"}})");
+    EXPECT_EQ(calendar::current()->hours, 6.0);
+}
+
+TEST(Call, ChangedExecutableLeavesTheCalendarAlone) {
+    ProcessState fixture;
+    write_text(fixture.server.shared_dir / "calendar.json", R"({"workingTime":{"hours":6.0}})");
+    write_text(fixture.dir / "vx-mcp", "old");
+    fixture.server.exe = mcp::stamp(fixture.dir / "vx-mcp");
+    ASSERT_TRUE(fixture.server.exe);
+    std::filesystem::remove(fixture.dir / "vx-mcp");
+    (void)fixture.reply(R"({"id":1,"method":"tools/call","params":{"name":"t"}})");
+    EXPECT_EQ(calendar::current()->hours, std::nullopt);
 }
 
 TEST(Error, WritesMembersInOrder) {
