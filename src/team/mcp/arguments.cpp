@@ -7,6 +7,8 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include "core/instance.h"
+
 namespace mcp {
 namespace {
 
@@ -61,6 +63,22 @@ core::Result<std::string> required(std::string_view name, std::optional<std::str
     auto checked = TRY(optional(name, std::move(value), limit));
     if (!checked) return core::fail(fmt::format("{} must not be empty", name));
     return std::move(*checked);
+}
+
+std::string unread_requests(shared::IoError error) {
+    return fmt::format("The on-demand fetch files can't be read: {}", error.message);
+}
+
+std::string unsaved_request(shared::IoError error) {
+    return fmt::format("The fetch requests file can't be saved: {}", error.message);
+}
+
+std::string gone(std::uint64_t ticket) {
+    return fmt::format("Ticket #{} doesn't exist in {} or you have no access to it.", ticket, instance::server_word());
+}
+
+std::string no_answer(std::uint64_t ticket) {
+    return fmt::format("{} didn't answer for #{}. Try again in a minute.", instance::server_word(), ticket);
 }
 
 }  // namespace mcp
