@@ -134,4 +134,34 @@ TEST(Initialize, InstructionsFollowTheRequestsServerAndTheUsersLanguage) {
     }
 }
 
+TEST(Initialize, InstructionsFollowAgentsJson) {
+    const testing_files::ScratchDir data;
+    mcp::Server server;
+    server.data_dir = data.path();
+
+    struct Case {
+        std::string agents;  // empty: no agents.json
+        bool pseudonyms;
+        bool clause;
+    };
+    const std::vector<Case> cases = {
+        {"", true, true},
+        {R"({"level": "full"})", false, true},
+        {R"({"level": "noPeople", "logComment": false})", true, false},
+        {R"({"level": "metadata", "logComment": true})", true, true},
+        {R"({"level": "full", "logComment": "no"})", false, true},
+        {R"({"level": "everything"})", true, true},
+        {"{", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.agents);
+        if (c.agents.empty()) data.remove("agents.json");
+        else data.write("agents.json", c.agents);
+        const std::string text = server.initialize(json::Value::object()).find("instructions")->as_string();
+        EXPECT_EQ(text.find("People appear as Person-<number> tokens") != std::string::npos, c.pseudonyms);
+        EXPECT_EQ(text.find("with the hours spent and a one-line comment saying what was done.") != std::string::npos, c.clause);
+        EXPECT_EQ(text.find("with the hours spent. Before") != std::string::npos, !c.clause);
+    }
+}
+
 }  // namespace

@@ -86,7 +86,6 @@ TEST(Reply, FramesEveryKindOfMessage) {
         {R"({"id":5})", R"({"jsonrpc":"2.0","id":5,"error":{"code":-32600,"message":"Invalid Request: method must be a string"}})"},
         {R"({"id":"m","method":5})", R"({"jsonrpc":"2.0","id":"m","error":{"code":-32600,"message":"Invalid Request: method must be a string"}})"},
         {R"({"id":6,"method":"Ping"})", R"({"jsonrpc":"2.0","id":6,"error":{"code":-32601,"message":"Method not found: Ping"}})"},
-        {R"({"id":7,"method":"tools/list","params":"ignored"})", R"({"jsonrpc":"2.0","id":7,"result":{"tools":[]}})"},
         {nested(127), R"({"jsonrpc":"2.0","id":1,"result":{}})"},
         {nested(128), R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700,"message":"Parse error: recursion limit exceeded at line 1 column 160"}})"},
     };
@@ -95,6 +94,20 @@ TEST(Reply, FramesEveryKindOfMessage) {
         EXPECT_EQ(fixture.reply(c.line), c.expected) << c.line.substr(0, 80);
         EXPECT_TRUE(fixture.runs.empty());
     }
+}
+
+// The catalogue itself is checked on its own; here only its frame, and that params are ignored.
+TEST(Reply, ToolsListAnswersTheCatalogue) {
+    Fixture fixture;
+    const auto answer = fixture.reply(R"({"id":7,"method":"tools/list","params":"ignored"})");
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->starts_with(R"({"jsonrpc":"2.0","id":7,"result":{"tools":[{"name":"team_stuck",)")) << *answer;
+    auto parsed = json::parse(*answer);
+    ASSERT_TRUE(parsed);
+    const Value& tools = *parsed->find("result")->find("tools");
+    ASSERT_EQ(tools.as_array().size(), 27u);
+    EXPECT_EQ(*tools.as_array().back().find("name"), Value("withdraw_proposal"));
+    EXPECT_TRUE(fixture.runs.empty());
 }
 
 TEST(Reply, InitializeReachesItsHandler) {
