@@ -86,7 +86,6 @@ TEST(Reply, FramesEveryKindOfMessage) {
         {R"({"id":5})", R"({"jsonrpc":"2.0","id":5,"error":{"code":-32600,"message":"Invalid Request: method must be a string"}})"},
         {R"({"id":"m","method":5})", R"({"jsonrpc":"2.0","id":"m","error":{"code":-32600,"message":"Invalid Request: method must be a string"}})"},
         {R"({"id":6,"method":"Ping"})", R"({"jsonrpc":"2.0","id":6,"error":{"code":-32601,"message":"Method not found: Ping"}})"},
-        {R"({"id":7,"method":"tools/list","params":"ignored"})", R"({"jsonrpc":"2.0","id":7,"result":{"tools":[]}})"},
         {nested(127), R"({"jsonrpc":"2.0","id":1,"result":{}})"},
         {nested(128), R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700,"message":"Parse error: recursion limit exceeded at line 1 column 160"}})"},
     };
@@ -95,6 +94,13 @@ TEST(Reply, FramesEveryKindOfMessage) {
         EXPECT_EQ(fixture.reply(c.line), c.expected) << c.line.substr(0, 80);
         EXPECT_TRUE(fixture.runs.empty());
     }
+    // The catalogue itself has golden tests of its own; here only the framing of its answer.
+    Fixture fixture;
+    const auto listed = fixture.reply(R"({"id":7,"method":"tools/list","params":"ignored"})");
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->rfind(R"({"jsonrpc":"2.0","id":7,"result":{"tools":[{"name":"team_stuck",)", 0), 0u) << *listed;
+    EXPECT_TRUE(listed->ends_with(R"("name":"withdraw_proposal","description":"Withdraw a pending proposal by its id.","inputSchema":{"type":"object","properties":{"id":{"type":"integer","minimum":1}},"required":["id"],"additionalProperties":false}}]}})"));
+    EXPECT_TRUE(fixture.runs.empty());
 }
 
 TEST(Reply, InitializeReachesItsHandler) {
