@@ -6,9 +6,6 @@ if(VX_NODE)
   add_test(NAME interop.sdk_client
            COMMAND "${VX_NODE}" "${PROJECT_SOURCE_DIR}/tests/interop/client.mjs" "$<TARGET_FILE:vx-mcp>")
   set_tests_properties(interop.sdk_client PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
-  # The request loop of the executable is not in this tree yet: until it is, the test is listed
-  # but not run (CTest shows it as "Not Run (Disabled)").
-  set_tests_properties(interop.sdk_client PROPERTIES DISABLED TRUE)
 else()
   message(STATUS "node not found: the MCP SDK interop test is left out")
 endif()

@@ -94,6 +94,13 @@ TEST(Reply, FramesEveryKindOfMessage) {
         EXPECT_EQ(fixture.reply(c.line), c.expected) << c.line.substr(0, 80);
         EXPECT_TRUE(fixture.runs.empty());
     }
+    // The catalogue itself has golden tests of its own; here only the framing of its answer.
+    Fixture fixture;
+    const auto listed = fixture.reply(R"({"id":7,"method":"tools/list","params":"ignored"})");
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->rfind(R"({"jsonrpc":"2.0","id":7,"result":{"tools":[{"name":"team_stuck",)", 0), 0u) << *listed;
+    EXPECT_TRUE(listed->ends_with(R"("name":"withdraw_proposal","description":"Withdraw a pending proposal by its id.","inputSchema":{"type":"object","properties":{"id":{"type":"integer","minimum":1}},"required":["id"],"additionalProperties":false}}]}})"));
+    EXPECT_TRUE(fixture.runs.empty());
 }
 
 // The catalogue itself is checked on its own; here only its frame, and that params are ignored.
