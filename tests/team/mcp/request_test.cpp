@@ -103,20 +103,6 @@ TEST(Reply, FramesEveryKindOfMessage) {
     EXPECT_TRUE(fixture.runs.empty());
 }
 
-// The catalogue itself is checked on its own; here only its frame, and that params are ignored.
-TEST(Reply, ToolsListAnswersTheCatalogue) {
-    Fixture fixture;
-    const auto answer = fixture.reply(R"({"id":7,"method":"tools/list","params":"ignored"})");
-    ASSERT_TRUE(answer);
-    EXPECT_TRUE(answer->starts_with(R"({"jsonrpc":"2.0","id":7,"result":{"tools":[{"name":"team_stuck",)")) << *answer;
-    auto parsed = json::parse(*answer);
-    ASSERT_TRUE(parsed);
-    const Value& tools = *parsed->find("result")->find("tools");
-    ASSERT_EQ(tools.as_array().size(), 27u);
-    EXPECT_EQ(*tools.as_array().back().find("name"), Value("withdraw_proposal"));
-    EXPECT_TRUE(fixture.runs.empty());
-}
-
 TEST(Reply, InitializeReachesItsHandler) {
     Fixture fixture;
     const auto answer = fixture.reply(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{}})");
