@@ -10,16 +10,19 @@
 
 #include "core/json/decode.h"
 #include "core/json/value.h"
+#include "team/mcp/server_words.h"
 #include "team/mcp/tool_outcome.h"
 
 namespace mcp {
 
 class Server;
 
-// What a catalogue entry may vary with.
+// What a catalogue entry may vary with: the server kind of the request, the reminder presets and
+// the log-comment switch.
 struct CatalogueContext {
+    ServerWords words = ServerWords::easy8();
     std::string_view reminder_presets;
-    bool log_comment = false;
+    bool log_comment = true;
 };
 
 struct Tool {

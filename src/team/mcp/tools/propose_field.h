@@ -1,0 +1,43 @@
+// The arguments of `propose_field`: the ticket, which of its fields, the new value (null asks to
+// clear the field, so it is a value here, not an absent key) and the reason.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/json/decode.h"
+#include "core/json/value.h"
+
+namespace mcp {
+
+enum class TicketField { Due, Sprint, Priority, Parent, Status };
+
+struct FieldArgs {
+    std::uint64_t issue_id = 0;
+    TicketField field = TicketField::Due;
+    json::Value value;
+    std::string why;
+    bool operator==(const FieldArgs&) const = default;
+};
+
+}  // namespace mcp
+
+template <>
+constexpr auto json::variants<mcp::TicketField>() {
+    using mcp::TicketField;
+    return json::enumeration<TicketField>("Field", {{"due", TicketField::Due},
+                                                    {"sprint", TicketField::Sprint},
+                                                    {"priority", TicketField::Priority},
+                                                    {"parent", TicketField::Parent},
+                                                    {"status", TicketField::Status}});
+}
+
+template <>
+constexpr auto json::fields<mcp::FieldArgs>() {
+    return json::record("FieldArgs",
+                        json::required("issueId", &mcp::FieldArgs::issue_id),
+                        json::required("field", &mcp::FieldArgs::field),
+                        json::required("value", &mcp::FieldArgs::value),
+                        json::required("why", &mcp::FieldArgs::why))
+        .refusing_unknown();
+}
