@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 #include <unicode/uidna.h>
 
+#include "core/json/reader.h"
+
 namespace url {
 
 namespace {
@@ -63,36 +65,6 @@ std::string percent_decoded(std::string_view text) {
         out.push_back(text[i]);
     }
     return out;
-}
-
-bool valid_utf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-        const unsigned char lead = byte(i);
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (lead < 0x80) length = 1;
-        else if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        if (length > 1 && (byte(i + 1) < low || byte(i + 1) > high)) return false;
-        for (std::size_t k = 2; k < length; ++k) {
-            if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return false;
-        }
-        i += length;
-    }
-    return true;
 }
 
 // ---- IPv4 --------------------------------------------------------------------------------------
@@ -253,7 +225,7 @@ std::optional<std::string> host_of(std::string_view text) {
         return ipv6(text.substr(1, text.size() - 2));
     }
     const std::string domain = percent_decoded(text);
-    if (!valid_utf8(domain)) return std::nullopt;
+    if (!json::valid_utf8(domain)) return std::nullopt;
     const auto ascii = domain_to_ascii(domain);
     if (!ascii) return std::nullopt;
     if (std::any_of(ascii->begin(), ascii->end(), [](char c) { return forbidden_in_domain(static_cast<unsigned char>(c)); })) {
