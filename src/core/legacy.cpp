@@ -4,7 +4,6 @@
 #include "core/legacy.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "core/shared_file.h"
 #include "core/utf8.h"
 
 namespace legacy {
@@ -112,38 +112,6 @@ core::Status<> write_file(const fs::path& path, std::string_view text) {
 }
 
 bool is_lock_file(const fs::path& path) { return path.extension() == ".lock"; }
-
-// The exclusive lock that writers of a shared file take: "<stem>.lock" beside the data file.
-class FileLock {
-public:
-    explicit FileLock(int descriptor) : descriptor_(descriptor) {}
-    FileLock(FileLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-    FileLock& operator=(FileLock&&) = delete;
-    ~FileLock() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-
-private:
-    int descriptor_;
-};
-
-core::Result<FileLock> lock_file(const fs::path& data_file) {
-    const fs::path directory = data_file.has_parent_path() ? data_file.parent_path() : fs::path(".");
-    const std::string stem = utf8::lossy(data_file.filename().stem().native());
-    std::error_code code;
-    fs::create_directories(directory, code);
-    if (code) return failure(code);
-    const fs::path lock = directory / (stem + ".lock");
-    const int descriptor = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0) return failure_from_errno();
-    FileLock held(descriptor);
-    while (::flock(descriptor, LOCK_EX) != 0) {
-        if (errno != EINTR) return failure_from_errno();
-    }
-    return held;
-}
 
 }  // namespace
 
@@ -257,7 +225,9 @@ core::Status<> refresh(const fs::path& previous, const fs::path& current, fs::fi
         const fs::file_time_type changed = entry.last_write_time(code);
         if (code) return failure(code);
         if (changed <= mark_time) continue;
-        const FileLock lock = TRY(lock_file(target));
+        // Under the file's shared lock, so a refresh and a locked change of the file exclude each other.
+        auto lock = shared::lock_file(target);
+        if (!lock) return core::fail(std::move(lock.error().message));
         (void)fs::status(target, code);
         if (code && !is_not_found(code)) return failure(code);
         if (!code) {

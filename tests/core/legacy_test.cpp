@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <regex>
+#include <thread>
 #include <string>
 #include <vector>
 
+#include "core/shared_file.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -167,6 +169,20 @@ TEST(Legacy, MarkedSharedDirectoryTakesLaterChangesAndKeepsOurs) {
     const auto again = fixture.migrate(legacy::Refresh::Yes);
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->empty());
+}
+
+TEST(Legacy, RefreshWaitsForAWriterOfTheSameFile) {
+    Marked fixture;
+    auto writer = shared::locked(fixture.current, "theirs");
+    ASSERT_TRUE(writer);
+    std::optional<core::Result<legacy::Kept>> result;
+    std::thread start([&] { result.emplace(fixture.migrate(legacy::Refresh::Yes)); });
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(read_text(fixture.current / "theirs.json"), "current theirs");  // not while the lock is held
+    { auto released = std::move(*writer); }
+    start.join();
+    ASSERT_TRUE(result && *result);
+    EXPECT_EQ(read_text(fixture.current / "theirs.json"), "previous theirs");
 }
 
 TEST(Legacy, RemovesOnlyItsOwnAbandonedCopies) {
