@@ -11,6 +11,7 @@
 #include <unicode/utf8.h>
 
 #include "core/lang.h"
+#include "team/mask/agents.h"
 #include "team/mcp/arguments.h"
 #include "team/mcp/instructions.h"
 #include "team/mcp/server.h"
@@ -73,7 +74,7 @@ json::Value Server::initialize(const json::Value& params) {
     const InstructionsInput input{
         .words = ServerWords::current(),
         .client = client,
-        .pseudonyms = true,
+        .pseudonyms = mask::Agents::load(data_dir).level != mask::Level::Full,
         .log_comment = log_comment(),
         .polish = lang::load(data_dir) == lang::Lang::Pl,
     };

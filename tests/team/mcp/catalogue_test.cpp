@@ -12,17 +12,31 @@
 #include "core/instance.h"
 #include "core/json/writer.h"
 #include "helpers/golden.h"
+#include "helpers/local_clock.h"
+#include "helpers/temp_dir.h"
+#include "team/mcp/presets.h"
 #include "team/mcp/server.h"
+#include "team/reminded.h"
 
 namespace {
 
 using mcp::CatalogueContext;
 using mcp::ServerWords;
 
-// The quick reminder times as they read on a Thursday at 11:00 for a user who usually sets 10:30.
+// A fixed preset line for the tests that only need some text there.
 constexpr std::string_view kPresets =
     "afternoon = today at 15:00, morning = the next workday at 09:00, next week = next Monday at 09:00, their usual "
     "time = 10:30 on the next workday, or today if it is still ahead";
+
+// The quick reminder times as the menu offers them on Wednesday 11 June 2025 at 10:17 in Warsaw,
+// with no habit log and no holidays.
+std::string presets_at_a_fixed_now() {
+    const testing_clock::Zone zone(testing_clock::kWarsaw);
+    const testing_clock::WithCalendar calendar(testing_clock::no_holidays());
+    const testing_files::TempDir shared;
+    return mcp::reminder_phrases(
+        reminded::presets_with(ticket_reminders::Store(shared.path()), testing_clock::local("2025-06-11T10:17:45")));
+}
 
 std::vector<std::string> names_of(const json::Value& entries) {
     std::vector<std::string> names;
@@ -61,9 +75,13 @@ TEST(Catalogue, WholeListingsMatchGoldenFiles) {
         {"easy8-comment.json", ServerWords::easy8(), true},
         {"easy8-no-comment.json", ServerWords::easy8(), false},
     };
+    const std::string presets = presets_at_a_fixed_now();
+    ASSERT_EQ(presets,
+              "in an hour = now plus one hour, afternoon = today at 15:00, morning = the next workday at 09:00, next "
+              "week = next Monday at 09:00");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const json::Value listing = mcp::catalogue({c.words, kPresets, c.log_comment});
+        const json::Value listing = mcp::catalogue({c.words, presets, c.log_comment});
         golden::check("catalogue/" + c.file, json::pretty(listing));
     }
 }

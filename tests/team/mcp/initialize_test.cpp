@@ -11,7 +11,8 @@
 #include "core/instance.h"
 #include "core/json/reader.h"
 #include "core/json/writer.h"
-#include "helpers/scratch_dir.h"
+#include "helpers/file_text.h"
+#include "helpers/temp_dir.h"
 #include "team/mcp/server.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST(Initialize, ResultHasItsFourKeysInOrder) {
 }
 
 TEST(Initialize, RecordsTheClientAndLinksForIt) {
-    const testing_files::ScratchDir data;
+    const testing_files::TempDir data;
     mcp::Server server;
     server.data_dir = data.path();
     server.client = "agent";
@@ -107,7 +108,7 @@ struct ServerKind {
 };
 
 TEST(Initialize, InstructionsFollowTheRequestsServerAndTheUsersLanguage) {
-    const testing_files::ScratchDir data;
+    const testing_files::TempDir data;
     mcp::Server server;
     server.data_dir = data.path();
 
@@ -126,11 +127,41 @@ TEST(Initialize, InstructionsFollowTheRequestsServerAndTheUsersLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lang_file);
         const ServerKind kind(c.kind);
-        if (c.lang_file.empty()) data.remove("lang.json");
-        else data.write("lang.json", c.lang_file);
+        if (c.lang_file.empty()) std::filesystem::remove(data / "lang.json");
+        else testing_files::write_text(data / "lang.json", c.lang_file);
         const std::string text = server.initialize(json::Value::object()).find("instructions")->as_string();
         EXPECT_TRUE(text.starts_with(c.opening));
         EXPECT_NE(text.find("The user reads Velmora " + c.language), std::string::npos);
+    }
+}
+
+TEST(Initialize, InstructionsFollowAgentsJson) {
+    const testing_files::TempDir data;
+    mcp::Server server;
+    server.data_dir = data.path();
+
+    struct Case {
+        std::string agents;  // empty: no agents.json
+        bool pseudonyms;
+        bool clause;
+    };
+    const std::vector<Case> cases = {
+        {"", true, true},
+        {R"({"level": "full"})", false, true},
+        {R"({"level": "noPeople", "logComment": false})", true, false},
+        {R"({"level": "metadata", "logComment": true})", true, true},
+        {R"({"level": "full", "logComment": "no"})", false, true},
+        {R"({"level": "everything"})", true, true},
+        {"{", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.agents);
+        if (c.agents.empty()) std::filesystem::remove(data / "agents.json");
+        else testing_files::write_text(data / "agents.json", c.agents);
+        const std::string text = server.initialize(json::Value::object()).find("instructions")->as_string();
+        EXPECT_EQ(text.find("People appear as Person-<number> tokens") != std::string::npos, c.pseudonyms);
+        EXPECT_EQ(text.find("with the hours spent and a one-line comment saying what was done.") != std::string::npos, c.clause);
+        EXPECT_EQ(text.find("with the hours spent. Before") != std::string::npos, !c.clause);
     }
 }
 
