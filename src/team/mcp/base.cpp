@@ -25,7 +25,10 @@ std::string not_connected(const std::filesystem::path& data_dir) {
 core::Result<std::string, ToolError> Server::base() const {
     auto address = instance::load(shared_dir);
     if (!address) return core::fail(ToolError{not_connected(data_dir)});
-    const auto recorded = store::load<Recorded>(data_dir / "cache.json");
+    // cache.json can run to tens of megabytes and is read at every tool call: the fast front end
+    // accepts exactly what the strict reader does, at a fraction of the cost.
+    json::FastReader reader;
+    const auto recorded = store::load_fast<Recorded>(data_dir / "cache.json", reader);
     if (recorded.base_url && *recorded.base_url != *address) return core::fail(ToolError{not_connected(data_dir)});
     return std::move(*address);
 }

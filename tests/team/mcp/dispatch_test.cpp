@@ -138,14 +138,29 @@ TEST_F(Dispatch, ReadsTheArgumentRecordsWithExactMessages) {
     for (const Case& c : cases) EXPECT_EQ(run(c.name, c.arguments), c.expected) << c.name << " " << c.arguments;
 }
 
-TEST(ServerRun, UsesTheRegistry) {
+TEST(ServerRun, ChecksTheConnectionBeforeEveryToolOfTheRegistryThenReadsItsRecord) {
     testing_files::TempDir data;
     testing_files::TempDir shared;
-    std::ofstream(shared / "instance.json") << R"({"url": "https://tickets.example.com"})";
     mcp::Server server;
     server.data_dir = data.path();
     server.shared_dir = shared.path();
-    EXPECT_EQ(outcome_text(server.run("no_such_tool", json::Value::object())), "rpc -32602: Unknown tool: no_such_tool");
+    instance::set_current(instance::Kind::Easy8);
+    ASSERT_EQ(mcp::registry().size(), 27u);
+    const std::string not_connected = "tool error: Velmora is not connected to an Easy8 server. Open Velmora and connect it.";
+    for (const mcp::Tool& tool : mcp::registry()) {
+        EXPECT_EQ(outcome_text(server.run(tool.name, json::Value(7))), not_connected) << tool.name;
+    }
+    EXPECT_EQ(outcome_text(server.run("no_such_tool", json::Value(7))), not_connected);
+
+    std::ofstream(shared / "instance.json") << R"({"url": "https://tickets.example.com"})";
+    // Every record refuses a bare number, so each tool shows that it read its own record.
+    for (const mcp::Tool& tool : mcp::registry()) {
+        const std::string outcome = outcome_text(server.run(tool.name, json::Value(7)));
+        EXPECT_EQ(outcome.rfind("rpc -32602: Invalid params: invalid type: integer `7`, expected struct ", 0), 0u)
+            << tool.name << ": " << outcome;
+    }
+    EXPECT_EQ(outcome_text(server.run("Ticket", json::Value::object())), "rpc -32602: Unknown tool: Ticket");
+    EXPECT_EQ(outcome_text(server.run("ticket", json::Value::object())), "rpc -32602: Invalid params: missing field `id`");
 }
 
 }  // namespace
