@@ -7,30 +7,19 @@
 
 #include "core/json/decode.h"
 #include "core/json/value.h"
+#include "core/proposals/fields.h"
 
 namespace mcp {
 
-enum class TicketField { Due, Sprint, Priority, Parent, Status };
-
 struct FieldArgs {
     std::uint64_t issue_id = 0;
-    TicketField field = TicketField::Due;
+    proposals::Field field = proposals::Field::Due;
     json::Value value;
     std::string why;
     bool operator==(const FieldArgs&) const = default;
 };
 
 }  // namespace mcp
-
-template <>
-constexpr auto json::variants<mcp::TicketField>() {
-    using mcp::TicketField;
-    return json::enumeration<TicketField>("Field", {{"due", TicketField::Due},
-                                                    {"sprint", TicketField::Sprint},
-                                                    {"priority", TicketField::Priority},
-                                                    {"parent", TicketField::Parent},
-                                                    {"status", TicketField::Status}});
-}
 
 template <>
 constexpr auto json::fields<mcp::FieldArgs>() {

@@ -10,10 +10,11 @@
 
 #include "core/json/decode.h"
 #include "core/json/value.h"
+#include "core/proposals/fields.h"
 
 namespace mcp {
 
-enum class RowField { Title, Info, Ac, Pm, PmBackup };
+using proposals::RowField;
 
 struct MoveChange {
     std::string from;
@@ -61,16 +62,6 @@ struct RoadmapArgs {
 };
 
 }  // namespace mcp
-
-template <>
-constexpr auto json::variants<mcp::RowField>() {
-    using mcp::RowField;
-    return json::enumeration<RowField>("RowField", {{"title", RowField::Title},
-                                                    {"info", RowField::Info},
-                                                    {"ac", RowField::Ac},
-                                                    {"pm", RowField::Pm},
-                                                    {"pmBackup", RowField::PmBackup}});
-}
 
 template <>
 constexpr auto json::fields<mcp::MoveChange>() {
