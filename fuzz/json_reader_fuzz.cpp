@@ -67,7 +67,12 @@ void check_place(std::string_view text, const json::ParseError& error) {
     check(line == error.line, "fault line inside the text");
     const std::size_t line_end = std::min(text.find('\n', line_start), text.size());
     check(error.column <= line_end - line_start + 1, "fault column inside its line");
-    if (error.eof) check(error.line == json::position_of(text, text.size()).line, "EOF fault on the last line");
+    if (!error.eof) {
+        check(error.column >= 1, "a fault names its byte");
+        return;
+    }
+    const json::Position end = json::position_of(text, text.size());
+    check(error.line == end.line && error.column == end.column, "an EOF fault stands at the end");
 }
 
 // What the writer makes of a value reads back as the same value, in both forms, and writes

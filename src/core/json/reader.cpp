@@ -32,11 +32,18 @@ Position position_of(std::string_view text, std::size_t offset) {
 
 namespace {
 
-// Length of the UTF-8 sequence starting at `at`, or 0 when it is not well-formed.
-std::size_t utf8_sequence(std::string_view text, std::size_t at) {
+// The UTF-8 sequence starting at `at`: its length, or 0 when it is not well-formed. `cut_short`
+// tells a sequence that is well-formed as far as the text goes but stops with the text (a file
+// read while it was being written) from bytes that could never be one.
+struct Utf8Sequence {
+    std::size_t length = 0;
+    bool cut_short = false;
+};
+
+Utf8Sequence utf8_sequence(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
-    if (lead < 0x80) return 1;
+    if (lead < 0x80) return {1};
     std::size_t length = 0;
     unsigned char low = 0x80, high = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) {
@@ -50,14 +57,15 @@ std::size_t utf8_sequence(std::string_view text, std::size_t at) {
         if (lead == 0xF0) low = 0x90;
         if (lead == 0xF4) high = 0x8F;
     } else {
-        return 0;
+        return {};
     }
-    if (at + length > text.size()) return 0;
-    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
+    const std::size_t available = std::min(length, text.size() - at);
+    if (available > 1 && (byte(at + 1) < low || byte(at + 1) > high)) return {};
+    for (std::size_t i = 2; i < available; ++i) {
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return {};
     }
-    return length;
+    if (available < length) return {0, true};
+    return {length};
 }
 
 void append_utf8(std::string& out, std::uint32_t code) {
@@ -480,7 +488,8 @@ private:
             }
             if (b < 0x20) return fault_here("control character (\\u0000-\\u001F) found while parsing a string");
             if (b >= 0x80) {
-                const std::size_t length = utf8_sequence(text_, at_);
+                const auto [length, cut_short] = utf8_sequence(text_, at_);
+                if (cut_short) return fault_eof("EOF while parsing a string");
                 if (length == 0) return fault_here("invalid unicode code point");
                 out.append(text_.data() + at_, length);
                 at_ += length;
@@ -545,7 +554,7 @@ core::Result<Value, ParseError> parse(std::string_view text, ReadOptions options
 bool valid_utf8(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t length = utf8_sequence(text, at);
+        const std::size_t length = utf8_sequence(text, at).length;
         if (length == 0) return false;
         at += length;
     }

@@ -9,6 +9,8 @@
 
 namespace json {
 
+// A TooDeep marker (Depth::Defer) is written as null: such a value is for record readers to
+// refuse or skip, never to be written back.
 std::string dump(const Value& value);
 std::string pretty(const Value& value);
 

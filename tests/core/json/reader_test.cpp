@@ -146,13 +146,24 @@ TEST(Reader, AcceptsOnlyJsonWhiteSpaceAndUtf8) {
         {"\"\xED\xA0\x80\"", "invalid unicode code point at line 1 column 2"},         // an encoded surrogate
         {"\"\xF4\x90\x80\x80\"", "invalid unicode code point at line 1 column 2"},     // past U+10FFFF
         {"\"\xF8\x88\x80\x80\x80\"", "invalid unicode code point at line 1 column 2"}, // five bytes
-        {"\"\xE2\x82", "invalid unicode code point at line 1 column 2"},               // cut short
+        {"\"\xE2\x82\"", "invalid unicode code point at line 1 column 2"},             // cut short by the quote
+        {"\"\xF0\x9F\x98 ", "invalid unicode code point at line 1 column 2"},         // by a space
         {"{\"k\xFF\":1}", "invalid unicode code point at line 1 column 4"},
         {"[\"\xC3\xA9\",\n\"\x80\"]", "invalid unicode code point at line 2 column 2"},
     };
     for (const FaultCase& c : cases) {
         EXPECT_EQ(fault_of(c.text), c.message) << c.text;
     }
+    // A character cut off by the end of the text is the end of the text (a file read while it is
+    // written), not a bad byte; one that could never be completed is still a bad byte.
+    for (const std::string cut : {"[\"\xE2\x82", "[\"\xC3", "{\"\xF0\x9F\x98"}) {
+        auto parsed = json::parse(cut);
+        ASSERT_FALSE(parsed.ok());
+        EXPECT_EQ(parsed.error().message(), "EOF while parsing a string at line 1 column " + std::to_string(cut.size()));
+        EXPECT_TRUE(parsed.error().eof);
+    }
+    EXPECT_EQ(fault_of("\"\xE0\x80"), "invalid unicode code point at line 1 column 2");  // overlong already
+    EXPECT_EQ(fault_of("\"\xF5"), "invalid unicode code point at line 1 column 2");
     auto spaced = json::parse(" \t\r\n{\"\xC3\xA9\xF0\x9F\x98\x80\": \"\xE2\x80\xA8\xEF\xBF\xBF\"} \t\r\n");
     ASSERT_TRUE(spaced.ok());
     EXPECT_EQ(spaced->find("\xC3\xA9\xF0\x9F\x98\x80")->as_string(), "\xE2\x80\xA8\xEF\xBF\xBF");
