@@ -1,7 +1,8 @@
 // Arbitrary bytes through the strict reader in every mode, the record decoder and the writer.
 // It must never crash, and it checks the reader's promises against each other: the modes accept
 // the same texts (but for depth), a fault names a place inside the text, every text read is
-// valid UTF-8, and what the writer makes of a value reads back as the same value.
+// valid UTF-8, and what the writer makes of a value (or of any bytes as a text) reads back as
+// the same value.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +103,12 @@ void decode_all(const json::Value& value, std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     using json::Depth, json::Duplicates;
+
+    // Any bytes as a text written by us read back: as they were when they are UTF-8.
+    const json::Value as_text{std::string(text)};
+    auto text_back = json::parse(json::dump(as_text));
+    check(text_back.ok(), "a written text reads back");
+    if (json::valid_utf8(text)) check(*text_back == as_text, "a written UTF-8 text reads back unchanged");
 
     auto collapse_limit = json::parse(text, {Duplicates::Collapse, Depth::Limit});
     auto keep_limit = json::parse(text, {Duplicates::Keep, Depth::Limit});

@@ -42,6 +42,28 @@ TEST(Writer, EscapesOnlyQuoteBackslashAndControlCharacters) {
     EXPECT_EQ(json::dump(json::object({{"a\nb", 1}})), R"({"a\nb":1})");
 }
 
+// A text built in code from outside bytes may hold some that are no UTF-8; the line written
+// must still be JSON that reads back.
+TEST(Writer, WritesBytesThatAreNoUtf8AsReplacementCharacters) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    struct Case {
+        std::string text;
+        std::string written;
+    };
+    const std::vector<Case> cases = {
+        {"a\xFF" "b", "\"a" + replacement + "b\""},
+        {"\xC3", "\"" + replacement + "\""},
+        {"\xE2\x82\n", "\"" + replacement + "\\n\""},
+        {"\xED\xA0\x80", "\"" + replacement + replacement + replacement + "\""},
+        {"\xC3\xA9\x80\"", "\"\xC3\xA9" + replacement + "\\\"\""},
+    };
+    for (const Case& c : cases) {
+        const std::string written = json::dump(json::object({{c.text, c.text}}));
+        EXPECT_EQ(written, "{" + c.written + ":" + c.written + "}");
+        EXPECT_TRUE(json::parse(written).ok()) << written;
+    }
+}
+
 TEST(Writer, PrintsFloatsShortestWithAPointOrAnExponent) {
     struct Case {
         double number;
