@@ -95,9 +95,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // is zero, not a fault, so the magnitude tells the two apart.
 std::optional<double> to_double(std::string_view number) {
     double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)end;
-    if (error == std::errc()) return value;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc()) return value;
     // The power of ten of the first significant digit, plus the exponent.
     std::size_t at = number[0] == '-' ? 1 : 0;
     std::int64_t power = 0;
