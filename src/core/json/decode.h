@@ -335,10 +335,11 @@ struct Codec<std::map<K, T>> {
 enum class Presence { Required, Optional, Defaulted };
 enum class Write { Always, OmitNone, OmitDefault };
 
-template <class T, class M>
+template <class T, class M, class C = Codec<M>>
 struct Field {
     using Owner = T;
     using Type = M;
+    using Coder = C;
     std::string_view name;
     M T::*member;
     Presence presence;
@@ -348,6 +349,10 @@ struct Field {
     constexpr Field omit_default() const { return {name, member, presence, Write::OmitDefault}; }
     // Write an absent optional member as null instead of leaving it out.
     constexpr Field write_null() const { return {name, member, presence, Write::Always}; }
+    // Read and write this one member with another codec than its type's own (a field whose file
+    // form is looser or stricter than the type's everywhere else). The codec works on M.
+    template <class Other>
+    constexpr Field<T, M, Other> with_codec() const { return {name, member, presence, write}; }
 };
 
 // A member that must be present (null is refused unless the member is optional).
@@ -464,8 +469,8 @@ struct RecordCodec {
         if constexpr (I < count) {
             if (index != I) return decode_field<I + 1>(index, node, out, context);
             const auto& field = std::get<I>(declaration.fields);
-            using M = typename std::decay_t<decltype(field)>::Type;
-            return Codec<M>::decode(node, out.*(field.member), context);
+            using Coder = typename std::decay_t<decltype(field)>::Coder;
+            return Coder::decode(node, out.*(field.member), context);
         } else {
             return true;
         }
@@ -565,7 +570,8 @@ struct RecordCodec {
             if constexpr (std::is_default_constructible_v<M> && std::equality_comparable<M>) {
                 if (field.write == Write::OmitDefault && member == M{}) skip = true;
             }
-            if (!skip) out.push(std::string(field.name), Codec<M>::encode(member));
+            using Coder = typename std::decay_t<decltype(field)>::Coder;
+            if (!skip) out.push(std::string(field.name), Coder::encode(member));
             encode_fields<I + 1>(value, out);
         }
     }
