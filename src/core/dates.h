@@ -1,4 +1,5 @@
-// Stand-in until the calendar work lands: calendar dates "YYYY-MM-DD" in files.
+// Calendar dates as Velmora writes them in its files: "YYYY-MM-DD", nothing before or after.
+// One reader and one writer, so every file that holds dates accepts and rejects the same texts.
 #pragma once
 
 #include <chrono>
@@ -10,11 +11,16 @@
 
 namespace dates {
 
+// A four-digit year, a two-digit month and a two-digit day that exist together; anything else
+// (a sign, missing zeros, blanks, 30 February) is no date.
 std::optional<std::chrono::year_month_day> parse(std::string_view text);
+
+// The same form back; years outside 0..9999 are written with a sign or more digits as they come.
 std::string format(std::chrono::year_month_day date);
 
 }  // namespace dates
 
+// A date in a JSON file is a string holding the form above.
 template <>
 struct json::Codec<std::chrono::year_month_day> {
     static constexpr std::string_view expecting() { return "a date (YYYY-MM-DD)"; }

@@ -1,48 +1,80 @@
-// Stand-in until the calendar work lands.
+// Working-day counts in closed form: the weekdays of a range come from whole weeks, and only the
+// holidays and skipped days in range are visited one by one, so a count across centuries costs
+// no more than its holidays. The day-by-day definition stays in the tests as the oracle.
 #include "core/workdays.h"
 
 #include <algorithm>
 #include <ctime>
+#include <vector>
 
-#include <date/date.h>
+#include <fmt/format.h>
+
+#include "core/calendar.h"
 
 namespace workdays {
 
 namespace {
-bool weekday(std::chrono::sys_days day) {
-    const unsigned w = std::chrono::weekday(day).c_encoding();
-    return w != 0 && w != 6;
+
+using std::chrono::days;
+using std::chrono::sys_days;
+
+std::int64_t floor_div(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+
+// Days counted from Monday 29 December 1969, so that a week starts at every multiple of 7.
+std::int64_t monday_serial(sys_days date) { return date.time_since_epoch().count() + 3; }
+
+// The Mondays to Fridays before a day (on this serial scale); only differences are meaningful.
+std::int64_t weekdays_before(std::int64_t serial) {
+    const std::int64_t weeks = floor_div(serial, 7);
+    return 5 * weeks + std::min<std::int64_t>(serial - 7 * weeks, 5);
 }
+
+bool weekday(Date date) {
+    const unsigned iso = std::chrono::weekday{sys_days{date}}.iso_encoding();
+    return iso <= 5;
+}
+
+int digits(std::string_view text, std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
 }  // namespace
 
 std::uint32_t workdays_between_except(Date first, Date last, std::span<const Date> skip) {
-    std::uint32_t count = 0;
-    for (std::chrono::sys_days day = std::chrono::sys_days(first) + std::chrono::days(1); day <= std::chrono::sys_days(last);
-         day += std::chrono::days(1)) {
-        if (weekday(day) && std::find(skip.begin(), skip.end(), Date(day)) == skip.end()) ++count;
+    if (!(first < last)) return 0;
+    const auto calendar = calendar::current();
+    const sys_days after_first = sys_days{first} + days{1};
+    const sys_days end = sys_days{last};
+
+    std::int64_t count = weekdays_before(monday_serial(end) + 1) - weekdays_before(monday_serial(after_first));
+    calendar::for_each_holiday(*calendar, Date{after_first}, last, [&count](Date holiday) {
+        if (weekday(holiday)) --count;
+    });
+
+    std::vector<Date> skipped(skip.begin(), skip.end());
+    std::sort(skipped.begin(), skipped.end());
+    skipped.erase(std::unique(skipped.begin(), skipped.end()), skipped.end());
+    for (Date date : skipped) {
+        const sys_days day{date};
+        if (day >= after_first && day <= end && weekday(date) && !calendar->is_holiday(date)) --count;
     }
-    return count;
+    return static_cast<std::uint32_t>(std::max<std::int64_t>(count, 0));
 }
 
-std::uint32_t workdays_between(Date first, Date last) {
-    const std::chrono::sys_days from(first);
-    const std::chrono::sys_days to(last);
-    if (from >= to) return 0;
-    // Whole weeks, then the remaining days one by one.
-    const auto days = (to - from).count();
-    std::uint32_t count = static_cast<std::uint32_t>(days / 7 * 5);
-    for (auto day = from + std::chrono::days(days / 7 * 7 + 1); day <= to; day += std::chrono::days(1)) {
-        if (weekday(day)) ++count;
-    }
-    return count;
-}
+std::uint32_t workdays_between(Date first, Date last) { return workdays_between_except(first, last, {}); }
 
 Date local_date(std::chrono::sys_time<std::chrono::microseconds> instant) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::seconds>(instant));
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(instant);
+    const std::time_t time = static_cast<std::time_t>(seconds.time_since_epoch().count());
     std::tm local{};
-    localtime_r(&seconds, &local);
-    return Date{std::chrono::year(local.tm_year + 1900), std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
-                std::chrono::day(static_cast<unsigned>(local.tm_mday))};
+    if (localtime_r(&time, &local) == nullptr) return Date{std::chrono::floor<days>(instant)};
+    return Date{std::chrono::year{local.tm_year + 1900}, std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
 std::uint32_t working_days_except(std::chrono::sys_time<std::chrono::microseconds> first,
@@ -51,54 +83,62 @@ std::uint32_t working_days_except(std::chrono::sys_time<std::chrono::microsecond
 }
 
 std::optional<Timestamp> parse(std::string_view text) {
-    // YYYY-MM-DDTHH:MM:SS[.frac](Z|+HH:MM|-HH:MM)
-    const auto digits = [&](std::size_t at, std::size_t count, int& out) {
-        out = 0;
-        if (at + count > text.size()) return false;
-        for (std::size_t i = 0; i < count; ++i) {
-            const char c = text[at + i];
-            if (c < '0' || c > '9') return false;
-            out = out * 10 + (c - '0');
-        }
-        return true;
-    };
-    int y, mo, d, h, mi, s;
-    if (!digits(0, 4, y) || text.size() < 20 || text[4] != '-' || !digits(5, 2, mo) || text[7] != '-' || !digits(8, 2, d) ||
-        (text[10] != 'T' && text[10] != 't' && text[10] != ' ') || !digits(11, 2, h) || text[13] != ':' || !digits(14, 2, mi) ||
-        text[16] != ':' || !digits(17, 2, s)) {
-        return std::nullopt;
-    }
-    const Date date{std::chrono::year(y), std::chrono::month(static_cast<unsigned>(mo)), std::chrono::day(static_cast<unsigned>(d))};
+    // "YYYY-MM-DDTHH:MM:SS" is the fixed part; a fraction and the offset follow.
+    if (text.size() < 20 || text[4] != '-' || text[7] != '-' || text[13] != ':' || text[16] != ':') return std::nullopt;
+    if (text[10] != 'T' && text[10] != 't' && text[10] != ' ') return std::nullopt;
+    const int y = digits(text, 0, 4), mo = digits(text, 5, 2), d = digits(text, 8, 2);
+    const int h = digits(text, 11, 2), mi = digits(text, 14, 2), s = digits(text, 17, 2);
+    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || s < 0) return std::nullopt;
+    const Date date{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(mo)},
+                    std::chrono::day{static_cast<unsigned>(d)}};
+    // A leap second (:60) reads as the second before it.
     if (!date.ok() || h > 23 || mi > 59 || s > 60) return std::nullopt;
+
     std::size_t at = 19;
     std::int64_t micros = 0;
-    if (at < text.size() && text[at] == '.') {
+    if (text[at] == '.') {
         ++at;
-        std::size_t count = 0;
+        const std::size_t start = at;
         while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-            if (count < 6) micros = micros * 10 + (text[at] - '0');
-            ++count, ++at;
+            if (at - start < 6) micros = micros * 10 + (text[at] - '0');
+            ++at;
         }
-        if (count == 0) return std::nullopt;
-        for (; count < 6; ++count) micros *= 10;
+        if (at == start) return std::nullopt;
+        for (std::size_t kept = at - start; kept < 6; ++kept) micros *= 10;
     }
     if (at >= text.size()) return std::nullopt;
-    int offset = 0;
-    if (text[at] == 'Z' || text[at] == 'z') {
-        ++at;
-    } else if (text[at] == '+' || text[at] == '-') {
-        const int sign = text[at] == '-' ? -1 : 1;
-        int oh, om;
-        if (!digits(at + 1, 2, oh) || at + 3 >= text.size() || text[at + 3] != ':' || !digits(at + 4, 2, om)) return std::nullopt;
-        offset = sign * (oh * 60 + om);
-        at += 6;
+
+    std::chrono::minutes offset{0};
+    const char zone = text[at];
+    if (zone == 'Z' || zone == 'z') {
+        if (at + 1 != text.size()) return std::nullopt;
+    } else if (zone == '+' || zone == '-') {
+        if (at + 6 != text.size() || text[at + 3] != ':') return std::nullopt;
+        const int offset_hours = digits(text, at + 1, 2), offset_minutes = digits(text, at + 4, 2);
+        if (offset_hours < 0 || offset_minutes < 0 || offset_hours > 23 || offset_minutes > 59) return std::nullopt;
+        offset = std::chrono::minutes{offset_hours * 60 + offset_minutes};
+        if (zone == '-') offset = -offset;
     } else {
         return std::nullopt;
     }
-    if (at != text.size()) return std::nullopt;
-    const auto local = std::chrono::sys_days(date) + std::chrono::hours(h) + std::chrono::minutes(mi) + std::chrono::seconds(s) +
-                       std::chrono::microseconds(micros);
-    return Timestamp{local - std::chrono::minutes(offset), std::chrono::minutes(offset)};
+
+    const auto local = sys_days{date} + std::chrono::hours{h} + std::chrono::minutes{mi} +
+                       std::chrono::seconds{std::min(s, 59)} + std::chrono::microseconds{micros};
+    return Timestamp{local - offset, offset};
+}
+
+std::string format(const Timestamp& timestamp) {
+    const auto local = timestamp.instant + timestamp.offset;
+    const auto day = std::chrono::floor<days>(local);
+    const Date date{day};
+    const std::chrono::hh_mm_ss<std::chrono::microseconds> time{local - day};
+    std::string out = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(date.year()),
+                                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                                  time.hours().count(), time.minutes().count(), time.seconds().count());
+    if (time.subseconds().count() != 0) out += fmt::format(".{:06}", time.subseconds().count());
+    if (timestamp.offset.count() == 0) return out + "Z";
+    const auto magnitude = timestamp.offset.count() < 0 ? -timestamp.offset.count() : timestamp.offset.count();
+    return out + fmt::format("{}{:02}:{:02}", timestamp.offset.count() < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
 }
 
 }  // namespace workdays

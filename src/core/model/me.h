@@ -1,7 +1,9 @@
-// Stand-in until the calendar work lands: one user of the server (the cache's "me", people.json).
+// One user of the project-management server as Velmora records it: the signed-in user of the
+// cache ("me") and each person of people.json. The server only reads these records.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,13 @@ struct Me {
     bool operator==(const Me&) const = default;
 };
 
+// The whole of people.json.
 using People = std::vector<Me>;
 
 }  // namespace model
 
+// All three keys are required; other keys are skipped. The generic readers of std::optional and
+// std::vector make the optional "me" of the cache and the list of people.json from this one.
 template <>
 constexpr auto json::fields<model::Me>() {
     return json::record("Me",
