@@ -13,7 +13,7 @@ namespace model {
 
 using Instant = std::chrono::sys_time<std::chrono::microseconds>;
 
-// "YYYY-MM-DDTHH:MM:SS" in UTC with "Z", and the fraction of a second only when there is one.
+// "YYYY-MM-DDTHH:MM:SS" in UTC with "Z", and six digits of fraction only when there is one.
 std::string rfc3339(Instant instant);
 
 }  // namespace model

@@ -17,7 +17,7 @@ TEST(Fetched, TimestampsNeedAnOffsetAndAreHeldInUtc) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->at, sys_days(year(2024) / 5 / 6) + hours(10));
     EXPECT_EQ(model::rfc3339(failure->at), "2024-05-06T10:00:00Z");
-    EXPECT_EQ(model::rfc3339(failure->at + microseconds(250000)), "2024-05-06T10:00:00.25Z");
+    EXPECT_EQ(model::rfc3339(failure->at + microseconds(250000)), "2024-05-06T10:00:00.250000Z");
 
     const char* refused[] = {
         R"({"at":"2024-05-06T12:00:00","answer":"failed"})",
