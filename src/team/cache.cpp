@@ -10,7 +10,7 @@ namespace model {
 Cache Cache::load(const std::filesystem::path& path, json::FastReader& reader) {
     Cache cache;
     if (reader.load_file(path)) {
-        if (auto read = reader.read<Cache>(); read.ok()) cache = std::move(*read);
+        if (auto read = reader.read_in_pieces<Cache>(); read.ok()) cache = std::move(*read);
     }
     cache.learn(Cache{});
     return cache;

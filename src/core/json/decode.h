@@ -315,10 +315,12 @@ struct Codec<std::map<K, T>> {
         const bool ok = Ops::members(node, [&](std::string_view key_text, N item) {
             K key{};
             if (!KeyCodec<K>::decode(key_text, key, context, Ops::offset(node))) return false;
-            T value{};
-            if (!Codec<T>::decode(item, value, context)) return false;
-            out.insert_or_assign(std::move(key), std::move(value));
-            return true;
+            // Decoded in place (files list ids ascending, so the hint makes the insert cheap); a
+            // repeated key starts again from a fresh value, so the later entry wins whole.
+            const std::size_t before = out.size();
+            const auto entry = out.try_emplace(out.end(), std::move(key));
+            if (out.size() == before) entry->second = T{};
+            return Codec<T>::decode(item, entry->second, context);
         });
         --context.depth;
         return ok;
@@ -463,6 +465,12 @@ struct RecordCodec {
         }
         return count;
     }
+    // Writers put the keys in declaration order, so the field after the last one found is tried
+    // first.
+    static constexpr std::size_t find(std::string_view key, std::size_t expected) {
+        if (expected < count && names[expected] == key) return expected;
+        return find(key);
+    }
 
     template <std::size_t I = 0, class N>
     static bool decode_field(std::size_t index, N node, T& out, Context& context) {
@@ -494,8 +502,10 @@ struct RecordCodec {
     static bool decode_object(N node, T& out, Context& context) {
         using Ops = NodeOps<N>;
         std::uint64_t seen = 0;
+        std::size_t expected = 0;
         const bool ok = Ops::members(node, [&](std::string_view key, N item) {
-            const std::size_t index = find(key);
+            const std::size_t index = find(key, expected);
+            expected = index + 1;
             if (index == count) {
                 if (!declaration.tag.empty() && key == declaration.tag) return true;
                 if (declaration.rest.member != nullptr) {

@@ -1,0 +1,192 @@
+// How loading cache.json compares with simdjson's own parse of the same file, and what one load
+// costs in memory. Three measurements in one run, each after a warm-up and taken as the median:
+//   (a) read the file + simdjson DOM parse (parser and buffer reused): the floor;
+//   (b) read + decode into the typed Cache records (no norms);
+//   (c) Cache::load: (b) plus learning the status norms.
+// Memory is measured in a fresh process (this program re-run with --one-load): the heap's peak
+// during one load and what stays allocated after it, counted by a replaced operator new, and the
+// growth of the peak resident set.
+//
+// Usage: bench_cache_load [tickets=20000] [rounds=9]
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <simdjson.h>
+
+#include "cache_generator.h"
+#include "core/json/fast_reader.h"
+#include "core/model/cache.h"
+
+// ---- heap accounting: every operator new / delete of the process -----------------------------
+
+namespace {
+std::atomic<std::size_t> g_live{0};
+std::atomic<std::size_t> g_peak{0};
+
+void* counted(std::size_t size) {
+    void* block = std::malloc(size + 16);
+    if (block == nullptr) throw std::bad_alloc();
+    *static_cast<std::size_t*>(block) = size;
+    const std::size_t live = g_live.fetch_add(size) + size;
+    std::size_t peak = g_peak.load();
+    while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {
+    }
+    return static_cast<char*>(block) + 16;
+}
+void uncounted(void* pointer) {
+    if (pointer == nullptr) return;
+    void* block = static_cast<char*>(pointer) - 16;
+    g_live.fetch_sub(*static_cast<std::size_t*>(block));
+    std::free(block);
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return counted(size); }
+void* operator new[](std::size_t size) { return counted(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return counted(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return counted(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* pointer) noexcept { uncounted(pointer); }
+void operator delete[](void* pointer) noexcept { uncounted(pointer); }
+void operator delete(void* pointer, std::size_t) noexcept { uncounted(pointer); }
+void operator delete[](void* pointer, std::size_t) noexcept { uncounted(pointer); }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+long max_rss_kb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// (a): the same file reading as FastReader, then simdjson's DOM parse.
+class Floor {
+public:
+    bool run(const std::filesystem::path& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        const auto size = static_cast<std::size_t>(std::filesystem::file_size(path));
+        if (buffer_.size() < size + simdjson::SIMDJSON_PADDING) buffer_.resize(size + simdjson::SIMDJSON_PADDING);
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t n = ::read(fd, buffer_.data() + got, size - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        simdjson::dom::element root;
+        return parser_.parse(reinterpret_cast<const std::uint8_t*>(buffer_.data()), got, false).get(root) == simdjson::SUCCESS;
+    }
+
+private:
+    std::vector<char> buffer_;
+    simdjson::dom::parser parser_;
+};
+
+int one_load(const char* path) {
+    const std::size_t size = std::filesystem::file_size(path);
+    const long rss_before = max_rss_kb();
+    const std::size_t live_before = g_live.load();
+    g_peak.store(live_before);
+    std::size_t kept = 0;
+    std::size_t tickets = 0;
+    {
+        const model::Cache cache = model::Cache::load(path);
+        kept = g_live.load() - live_before;
+        tickets = cache.issues.size();
+    }
+    const std::size_t peak = g_peak.load() - live_before;
+    const std::size_t after = g_live.load() - live_before;
+    const long rss_growth = (max_rss_kb() - rss_before) * 1024;
+    std::printf("one Cache::load in a fresh process (%zu tickets, file %.1f MB):\n", tickets, size / 1e6);
+    std::printf("  heap peak during the load   %8.1f MB  = %.2f x file\n", peak / 1e6, double(peak) / double(size));
+    std::printf("  peak resident set growth    %8.1f MB  = %.2f x file\n", rss_growth / 1e6, double(rss_growth) / double(size));
+    std::printf("  heap the returned cache holds %6.1f MB  = %.2f x file\n", kept / 1e6, double(kept) / double(size));
+    std::printf("  heap left once it is dropped  %6zu bytes\n", after);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--one-load") return one_load(argv[2]);
+
+    bench_data::Shape shape;
+    if (argc > 1) shape.tickets = std::strtoull(argv[1], nullptr, 10);
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 9;
+
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vx-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path path = dir / "cache.json";
+    {
+        const std::string text = bench_data::generate_cache(shape);
+        std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    const double megabytes = std::filesystem::file_size(path) / 1e6;
+
+    Floor floor;
+    json::FastReader reader;
+    std::vector<double> a, b, c;
+    std::size_t tickets = 0, keys = 0;
+    for (int round = -1; round < rounds; ++round) {  // round -1 warms up buffers and caches
+        auto start = Clock::now();
+        if (!floor.run(path)) return std::fprintf(stderr, "simdjson refused the file\n"), 1;
+        const double ta = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+
+        start = Clock::now();
+        if (!reader.load_file(path)) return std::fprintf(stderr, "cannot read the file\n"), 1;
+        auto decoded = reader.read_in_pieces<model::Cache>();
+        const double tb = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (!decoded.ok()) return std::fprintf(stderr, "decode failed: %s\n", decoded.error().message.c_str()), 1;
+        tickets = decoded->issues.size();
+        decoded = model::Cache{};  // freeing the records is not part of (b)
+
+        start = Clock::now();
+        model::Cache loaded = model::Cache::load(path, reader);
+        const double tc = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        keys = loaded.norms.stays.size();
+        if (round >= 0) a.push_back(ta), b.push_back(tb), c.push_back(tc);
+    }
+    const double ma = median(a), mb = median(b), mc = median(c);
+    std::printf("cache.json: %zu tickets, %.1f MB, %zu status norms; median of %d rounds\n", tickets, megabytes, keys, rounds);
+    std::printf("  (a) read + simdjson DOM parse   %8.1f ms  %6.0f MB/s\n", ma, megabytes / ma * 1e3);
+    std::printf("  (b) read + typed decode         %8.1f ms  %6.0f MB/s\n", mb, megabytes / mb * 1e3);
+    std::printf("  (c) Cache::load (with norms)    %8.1f ms  %6.0f MB/s\n", mc, megabytes / mc * 1e3);
+    std::printf("  (b)/(a) = %.2f   (c)/(a) = %.2f   goal (c)/(a) <= 2\n", mb / ma, mc / ma);
+    std::fflush(stdout);
+
+    const std::string command = "'" + std::string(argv[0]) + "' --one-load '" + path.string() + "'";
+    const int status = std::system(command.c_str());
+    std::filesystem::remove_all(dir);
+    return status == 0 ? 0 : 1;
+}
