@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "core/dates.h"
-#include "core/shared_file_stand_in.h"
+#include "core/shared_file.h"
 
 namespace calendar {
 

@@ -7,7 +7,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-#include "core/shared_file_stand_in.h"
+#include "core/shared_file.h"
 #include "core/url.h"
 
 namespace instance {

@@ -1,30 +1,13 @@
 // lang.json is read whole with the strict JSON reader; any failure falls back to English, the
-// same way the data-directory store treats every file it reads.
+// same way the data-directory store treats every file it reads (that store lives above core).
 #include "core/lang.h"
 
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include "core/shared_file.h"
 
 namespace lang {
 
-namespace {
-
-std::optional<std::string> read_file(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return bytes.str();
-}
-
-}  // namespace
-
 Lang load(const std::filesystem::path& data_dir) {
-    const auto text = read_file(data_dir / "lang.json");
+    const auto text = shared::read_file(data_dir / "lang.json");
     if (!text) return Lang::En;
     const auto saved = json::read<Saved>(*text);
     if (!saved || !saved->lang) return Lang::En;

@@ -1,7 +1,7 @@
 // Merging the two files of logins. Either file may be missing or broken without hiding the other.
 #include "core/logins.h"
 
-#include "core/shared_file_stand_in.h"
+#include "core/shared_file.h"
 
 namespace logins {
 

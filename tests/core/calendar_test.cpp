@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "core/dates.h"
-#include "helpers/scratch_dir.h"
+#include "helpers/file_text.h"
+#include "helpers/temp_dir.h"
 
 namespace {
 
 using namespace std::chrono;
 using calendar::Calendar;
 using calendar::Date;
-using testing_files::ScratchDir;
+using testing_files::TempDir;
+using testing_files::write_text;
 
 // The current calendar is process-wide: every test leaves it as it found it.
 class CalendarTest : public ::testing::Test {
@@ -143,8 +145,8 @@ TEST_F(CalendarTest, HolidaySourcesOfTheFile) {
         {"empty vx ignored", R"({"holidays": "pl", "vx": {"days": []}})", {"2025-01-01"}, {"2025-03-03"}},
     };
     for (const Case& c : cases) {
-        const ScratchDir shared;
-        shared.write("calendar.json", c.file);
+        const TempDir shared;
+        write_text(shared / "calendar.json", c.file);
         const auto saved = calendar::load_saved(shared.path());
         ASSERT_TRUE(saved) << c.name;
         EXPECT_EQ(*saved, calendar::load(shared.path())) << c.name;
@@ -175,8 +177,8 @@ TEST_F(CalendarTest, WorkingDayOfTheFile) {
         {R"([9.5, "T09:15"])", 9.5, calendar::TimeOfDay{9, 15}},
     };
     for (const Case& c : cases) {
-        const ScratchDir shared;
-        shared.write("calendar.json", std::string(R"({"holidays": "pl", "workingTime": )") + std::string(c.working_time) + "}");
+        const TempDir shared;
+        write_text(shared / "calendar.json", std::string(R"({"holidays": "pl", "workingTime": )") + std::string(c.working_time) + "}");
         const auto saved = calendar::load_saved(shared.path());
         ASSERT_TRUE(saved) << c.working_time;
         calendar::set(*saved);
@@ -192,18 +194,18 @@ TEST_F(CalendarTest, UnreadableFileKeepsTheCurrentCalendar) {
                                        R"({"holidays": "pl", "icsFetchedOn": "2025-02-30"})",
                                        R"({"holidays": "pl", "holidays": "none"})"};
     for (std::string_view text : broken) {
-        const ScratchDir shared;
-        shared.write("calendar.json", text);
+        const TempDir shared;
+        write_text(shared / "calendar.json", text);
         EXPECT_EQ(calendar::load_saved(shared.path()), std::nullopt) << text;
         EXPECT_EQ(calendar::load(shared.path()).holidays, calendar::Holidays{calendar::holidays::None{}}) << text;
     }
-    const ScratchDir shared;
+    const TempDir shared;
     std::filesystem::create_directory(shared.path() / "calendar.json");
     EXPECT_EQ(calendar::load_saved(shared.path()), std::nullopt);
 }
 
 TEST_F(CalendarTest, MissingFileLeavesNothingToSet) {
-    const ScratchDir shared;
+    const TempDir shared;
     EXPECT_EQ(calendar::load_saved(shared.path()), std::nullopt);
     EXPECT_EQ(calendar::load_saved(shared.path() / "absent"), std::nullopt);
     EXPECT_EQ(calendar::load(shared.path()).holidays, calendar::Holidays{calendar::holidays::None{}});

@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "helpers/scratch_dir.h"
+#include "helpers/file_text.h"
+#include "helpers/temp_dir.h"
 
 namespace {
 
-using testing_files::ScratchDir;
+using testing_files::TempDir;
+using testing_files::write_text;
 
 TEST(Instance, ReadsKindAddressAndOverride) {
     struct Case {
@@ -45,8 +47,8 @@ TEST(Instance, ReadsKindAddressAndOverride) {
         {R"({"resolvedStatusId": 3, "kind": "redmine", "resolvedStatusId": 7})", Kind::Redmine, std::nullopt, 7},
     };
     for (const Case& c : cases) {
-        const ScratchDir shared;
-        if (c.file) shared.write("instance.json", *c.file);
+        const TempDir shared;
+        if (c.file) write_text(shared / "instance.json", *c.file);
         const std::string label(c.file.value_or("(no file)"));
         EXPECT_EQ(instance::kind(shared.path()), c.kind) << label;
         EXPECT_EQ(instance::load(shared.path()), c.address) << label;
@@ -55,7 +57,7 @@ TEST(Instance, ReadsKindAddressAndOverride) {
 }
 
 TEST(Instance, UnreadableFileMeansEasy8AndNothingElse) {
-    const ScratchDir shared;
+    const TempDir shared;
     std::filesystem::create_directory(shared.path() / "instance.json");
     EXPECT_EQ(instance::kind(shared.path()), instance::Kind::Easy8);
     EXPECT_EQ(instance::load(shared.path()), std::nullopt);
@@ -72,14 +74,14 @@ TEST(Instance, CurrentKindDecidesTheServerWord) {
     EXPECT_EQ(instance::current(), instance::Kind::Easy8);
     EXPECT_EQ(instance::server_word(), "Easy8");
 
-    const ScratchDir shared;
-    shared.write("instance.json", R"({"kind": "redmine"})");
+    const TempDir shared;
+    write_text(shared / "instance.json", R"({"kind": "redmine"})");
     instance::set_current(instance::kind(shared.path()));
     EXPECT_EQ(instance::current(), instance::Kind::Redmine);
     EXPECT_EQ(instance::server_word(), "Redmine");
 
     // A change of the file counts only once the next request stores it.
-    shared.remove("instance.json");
+    std::filesystem::remove(shared / "instance.json");
     EXPECT_EQ(instance::server_word(), "Redmine");
     instance::set_current(instance::kind(shared.path()));
     EXPECT_EQ(instance::server_word(), "Easy8");

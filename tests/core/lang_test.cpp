@@ -5,12 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "helpers/scratch_dir.h"
+#include "helpers/file_text.h"
+#include "helpers/temp_dir.h"
+#include "team/store.h"
 
 namespace {
 
 using lang::Lang;
-using testing_files::ScratchDir;
+using testing_files::TempDir;
+using testing_files::write_text;
 
 TEST(Lang, PolishOnlyWhenTheFileSaysSo) {
     struct Case {
@@ -33,14 +36,17 @@ TEST(Lang, PolishOnlyWhenTheFileSaysSo) {
         {std::nullopt, Lang::En},
     };
     for (const Case& c : cases) {
-        const ScratchDir data;
-        if (c.file) data.write("lang.json", *c.file);
+        const TempDir data;
+        if (c.file) write_text(data / "lang.json", *c.file);
         EXPECT_EQ(lang::load(data.path()), c.expected) << c.file.value_or("(no file)");
+        // The store's generic read of the record gives the same answer.
+        const bool polish = store::load<lang::Saved>(data / "lang.json").lang == Lang::Pl;
+        EXPECT_EQ(polish, c.expected == Lang::Pl) << c.file.value_or("(no file)");
     }
 }
 
 TEST(Lang, DirectoryInPlaceOfTheFileMeansEnglish) {
-    const ScratchDir data;
+    const TempDir data;
     std::filesystem::create_directory(data.path() / "lang.json");
     EXPECT_EQ(lang::load(data.path()), Lang::En);
 }

@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "helpers/scratch_dir.h"
+#include "helpers/file_text.h"
+#include "helpers/temp_dir.h"
 
 namespace {
 
-using testing_files::ScratchDir;
+using testing_files::TempDir;
+using testing_files::write_text;
 
 TEST(Logins, MergesBothFilesPeopleWinning) {
     struct Case {
@@ -42,9 +44,9 @@ TEST(Logins, MergesBothFilesPeopleWinning) {
         {"empty files", "", "", {}},
     };
     for (const Case& c : cases) {
-        const ScratchDir shared;
-        if (c.logins) shared.write("logins.json", *c.logins);
-        if (c.people) shared.write("people.json", *c.people);
+        const TempDir shared;
+        if (c.logins) write_text(shared / "logins.json", *c.logins);
+        if (c.people) write_text(shared / "people.json", *c.people);
         EXPECT_EQ(logins::everyone(shared.path()), c.expected) << c.name;
     }
 }

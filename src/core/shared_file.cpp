@@ -1,0 +1,341 @@
+// The system calls behind the shared-file protocol: whole-file reads, the lock files, and the
+// write-sync-rename of a temporary file. Every descriptor opened here is close-on-exec, and no
+// path out of a function leaves a descriptor or a temporary file of its own behind.
+#include "core/shared_file.h"
+
+#include <cerrno>
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+namespace shared {
+
+std::atomic<std::uint64_t> WRITES{0};
+
+namespace {
+
+// How many temporary names a write tries before it gives up: a name is taken only when an earlier
+// process with the same id died between write and rename, or when someone planted a file there.
+constexpr int kNameAttempts = 16;
+
+IoError from_errno(int error) {
+    const bool missing = error == ENOENT || error == ENOTDIR;
+    return IoError{missing ? IoError::Kind::NotFound : IoError::Kind::Other, std::generic_category().message(error)};
+}
+
+IoError from_error_code(const std::error_code& error) {
+    const bool missing = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+    return IoError{missing ? IoError::Kind::NotFound : IoError::Kind::Other, error.message()};
+}
+
+// The locks this process holds, by the lock file's identity, with the thread holding each. Like
+// WRITES this is process-wide state, and deliberately minimal: it exists only so that a change
+// that asks again for a lock its own thread holds gets an error instead of waiting for itself
+// for ever (flock locks of two descriptors exclude each other even within one process).
+struct HeldLocks {
+    std::mutex mutex;
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::thread::id> owners;
+};
+
+HeldLocks& held_locks() {
+    static HeldLocks held;
+    return held;
+}
+
+// Path bytes as text: each invalid UTF-8 sequence (its longest valid-looking start) becomes U+FFFD,
+// so a lock name is the same whichever program derives it from the data file's name.
+std::string lossy_utf8(std::string_view bytes) {
+    static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        if (lead < 0x80) {
+            out += static_cast<char>(lead);
+            ++at;
+            continue;
+        }
+        std::size_t follow = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            follow = 1;
+        } else if (lead == 0xE0) {
+            follow = 2;
+            low = 0xA0;
+        } else if (lead == 0xED) {
+            follow = 2;
+            high = 0x9F;
+        } else if (lead >= 0xE1 && lead <= 0xEF) {
+            follow = 2;
+        } else if (lead == 0xF0) {
+            follow = 3;
+            low = 0x90;
+        } else if (lead >= 0xF1 && lead <= 0xF3) {
+            follow = 3;
+        } else if (lead == 0xF4) {
+            follow = 3;
+            high = 0x8F;
+        } else {
+            out += kReplacement;
+            ++at;
+            continue;
+        }
+        std::size_t taken = 1;
+        while (taken <= follow && at + taken < bytes.size()) {
+            const auto next = static_cast<unsigned char>(bytes[at + taken]);
+            if (next < (taken == 1 ? low : 0x80) || next > (taken == 1 ? high : 0xBF)) break;
+            ++taken;
+        }
+        if (taken > follow) {
+            out.append(bytes.substr(at, taken));
+        } else {
+            out += kReplacement;
+        }
+        at += taken;
+    }
+    return out;
+}
+
+// The stem whose temporary names a data file uses: its name without ".json".
+std::string stem_of(const std::filesystem::path& data_file) {
+    const std::string name = data_file.filename().string();
+    static constexpr std::string_view kExtension = ".json";
+    if (name.size() > kExtension.size() && name.ends_with(kExtension)) {
+        return name.substr(0, name.size() - kExtension.size());
+    }
+    return data_file.stem().string();
+}
+
+// Opens a fresh temporary file: never an existing file, never through a link.
+core::Result<int, IoError> create_temporary(std::filesystem::path& temporary, const std::filesystem::path& data_file) {
+    for (int attempt = 1;; ++attempt) {
+        const int descriptor =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0) return descriptor;
+        const int error = errno;
+        if (error == EINTR) continue;
+        if (error != EEXIST || attempt >= kNameAttempts) return core::fail(from_errno(error));
+        temporary = tmp(data_file.parent_path(), stem_of(data_file));
+    }
+}
+
+core::Status<IoError> write_all(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return core::fail(from_errno(errno));
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return core::Ok{};
+}
+
+// The bytes must be on disk before the rename makes them the data file, or a crash could leave a
+// data file that is empty or cut short.
+core::Status<IoError> sync(int descriptor) {
+#ifdef __APPLE__
+    // fsync on macOS stops at the drive's cache; F_FULLFSYNC goes through it where supported.
+    if (::fcntl(descriptor, F_FULLFSYNC) == 0) return core::Ok{};
+#endif
+    while (::fsync(descriptor) != 0) {
+        if (errno != EINTR) return core::fail(from_errno(errno));
+    }
+    return core::Ok{};
+}
+
+core::Status<IoError> write_synced(int descriptor, std::string_view bytes) {
+    TRY(write_all(descriptor, bytes));
+    TRY(sync(descriptor));
+    return core::Ok{};
+}
+
+}  // namespace
+
+// ---- Lock ------------------------------------------------------------------------------------
+
+Lock::Lock(int descriptor, std::uint64_t device, std::uint64_t inode, std::filesystem::path path)
+    : descriptor_(descriptor), device_(device), inode_(inode), path_(std::move(path)) {}
+
+Lock::Lock(Lock&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      device_(other.device_),
+      inode_(other.inode_),
+      path_(std::move(other.path_)) {}
+
+Lock& Lock::operator=(Lock&& other) noexcept {
+    if (this != &other) {
+        release();
+        descriptor_ = std::exchange(other.descriptor_, -1);
+        device_ = other.device_;
+        inode_ = other.inode_;
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+Lock::~Lock() { release(); }
+
+void Lock::release() {
+    if (descriptor_ < 0) return;
+    {
+        // Forgotten before the close: once closed, another thread may take the lock and record it.
+        HeldLocks& held = held_locks();
+        const std::lock_guard guard(held.mutex);
+        held.owners.erase({device_, inode_});
+    }
+    ::close(descriptor_);
+    descriptor_ = -1;
+}
+
+// ---- names -----------------------------------------------------------------------------------
+
+std::filesystem::path data_file(const std::filesystem::path& dir, std::string_view stem) {
+    return dir / fmt::format("{}.json", stem);
+}
+
+std::filesystem::path tmp(const std::filesystem::path& dir, std::string_view stem) {
+    const std::uint64_t counter = WRITES.fetch_add(1);
+    return dir / fmt::format("{}.json.{}-{}.tmp", stem, ::getpid(), counter);
+}
+
+// ---- locks -----------------------------------------------------------------------------------
+
+core::Result<Lock, IoError> locked(const std::filesystem::path& dir, std::string_view stem) {
+    if (!dir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(dir, error);
+        if (error) return core::fail(from_error_code(error));
+    }
+    std::filesystem::path path = dir / fmt::format("{}.lock", stem);
+    int descriptor = -1;
+    while ((descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666)) < 0) {
+        if (errno != EINTR) return core::fail(from_errno(errno));
+    }
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0) {
+        const IoError error = from_errno(errno);
+        ::close(descriptor);
+        return core::fail(error);
+    }
+    const std::pair<std::uint64_t, std::uint64_t> identity{info.st_dev, info.st_ino};
+    {
+        HeldLocks& held = held_locks();
+        const std::lock_guard guard(held.mutex);
+        const auto found = held.owners.find(identity);
+        if (found != held.owners.end() && found->second == std::this_thread::get_id()) {
+            ::close(descriptor);
+            return core::fail(IoError{IoError::Kind::WouldDeadlock,
+                                      fmt::format("{}.json is already being changed by this process", stem)});
+        }
+    }
+    while (::flock(descriptor, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        const IoError error = from_errno(errno);
+        ::close(descriptor);
+        return core::fail(error);
+    }
+    {
+        HeldLocks& held = held_locks();
+        const std::lock_guard guard(held.mutex);
+        held.owners[identity] = std::this_thread::get_id();
+    }
+    return Lock(descriptor, identity.first, identity.second, std::move(path));
+}
+
+core::Result<Lock, IoError> lock_file(const std::filesystem::path& data_file) {
+    std::filesystem::path dir = data_file.parent_path();
+    if (dir.empty()) dir = ".";
+    return locked(dir, lossy_utf8(data_file.filename().stem().native()));
+}
+
+// ---- reading ---------------------------------------------------------------------------------
+
+core::Result<std::string, IoError> read_file(const std::filesystem::path& path) {
+    int descriptor = -1;
+    // Non-blocking, so that a pipe at the path cannot stall the open; no effect on regular files.
+    while ((descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) < 0) {
+        if (errno != EINTR) return core::fail(from_errno(errno));
+    }
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0) {
+        const IoError error = from_errno(errno);
+        ::close(descriptor);
+        return core::fail(error);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        if (S_ISDIR(info.st_mode)) return core::fail(from_errno(EISDIR));
+        return core::fail(IoError{IoError::Kind::Other, "not a regular file"});
+    }
+    std::string bytes;
+    // One byte more than the size, so that a file read whole ends in a read of 0 without growing.
+    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t used = 0;
+    while (true) {
+        if (used == bytes.size()) bytes.resize(bytes.size() * 2);  // the file grew meanwhile
+        const ssize_t got = ::read(descriptor, bytes.data() + used, bytes.size() - used);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const IoError error = from_errno(errno);
+            ::close(descriptor);
+            return core::fail(error);
+        }
+        if (got == 0) break;
+        used += static_cast<std::size_t>(got);
+    }
+    ::close(descriptor);
+    bytes.resize(used);
+    return bytes;
+}
+
+IoError rejected(json::ReadError error) {
+    return IoError{error.eof ? IoError::Kind::UnexpectedEof : IoError::Kind::InvalidData, std::move(error.message)};
+}
+
+core::Status<IoError> set_aside(const std::filesystem::path& data_file) {
+    std::filesystem::path bad = data_file;
+    bad.replace_extension("json.bad");
+    if (::rename(data_file.c_str(), bad.c_str()) != 0) return core::fail(from_errno(errno));
+    return core::Ok{};
+}
+
+// ---- writing ---------------------------------------------------------------------------------
+
+core::Status<IoError> replace(const std::filesystem::path& temporary, const std::filesystem::path& data_file,
+                              std::string_view bytes) {
+    std::filesystem::path created = temporary;
+    const int descriptor = TRY(create_temporary(created, data_file));
+    auto written = write_synced(descriptor, bytes);
+    // close can report a failed delayed write (NFS and the like): that too must stop the rename.
+    const int close_error = ::close(descriptor) == 0 ? 0 : errno;
+    if (written.ok() && close_error != 0 && close_error != EINTR) written = core::fail(from_errno(close_error));
+    if (!written.ok()) {
+        ::unlink(created.c_str());
+        return written;
+    }
+    if (::rename(created.c_str(), data_file.c_str()) != 0) {
+        const IoError error = from_errno(errno);
+        ::unlink(created.c_str());
+        return core::fail(error);
+    }
+    return core::Ok{};
+}
+
+core::Status<IoError> remove(const std::filesystem::path& dir, std::string_view stem) {
+    const Lock lock = TRY(locked(dir, stem));
+    if (::unlink(data_file(dir, stem).c_str()) != 0 && errno != ENOENT) return core::fail(from_errno(errno));
+    return core::Ok{};
+}
+
+}  // namespace shared
