@@ -4,14 +4,12 @@
 #include "core/model/cache.h"
 
 #include "core/json/fast_reader.h"
+#include "team/store.h"
 
 namespace model {
 
 Cache Cache::load(const std::filesystem::path& path, json::FastReader& reader) {
-    Cache cache;
-    if (reader.load_file(path)) {
-        if (auto read = reader.read_in_pieces<Cache>(); read.ok()) cache = std::move(*read);
-    }
+    Cache cache = store::load_fast<Cache>(path, reader);
     cache.learn(Cache{});
     return cache;
 }

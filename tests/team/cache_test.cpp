@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/json/fast_reader.h"
-#include "helpers/scratch_dir.h"
+#include "helpers/file_text.h"
+#include "helpers/temp_dir.h"
 #include "support/tickets.h"
 
 namespace {
@@ -22,7 +23,7 @@ std::string one_ticket(const std::string& lookups) {
 }
 
 TEST(CacheLoad, AnyFaultGivesTheEmptyCache) {
-    testing_files::ScratchDir dir;
+    testing_files::TempDir dir;
     const std::string valid = one_ticket("{}");
     const std::string faults[] = {
         "",
@@ -39,7 +40,7 @@ TEST(CacheLoad, AnyFaultGivesTheEmptyCache) {
     };
     json::FastReader reader;
     for (const std::string& text : faults) {
-        dir.write("cache.json", text);
+        testing_files::write_text(dir / "cache.json", text);
         const Cache cache = Cache::load(dir.path() / "cache.json", reader);
         EXPECT_EQ(cache, Cache{}) << text;
         EXPECT_FALSE(cache.fetched_at);
@@ -48,7 +49,7 @@ TEST(CacheLoad, AnyFaultGivesTheEmptyCache) {
     EXPECT_EQ(Cache::load(dir.path(), reader), Cache{});  // a directory
 
     // The same reader serves a good file after all those.
-    dir.write("cache.json", valid);
+    testing_files::write_text(dir / "cache.json", valid);
     const Cache cache = Cache::load(dir.path() / "cache.json", reader);
     EXPECT_EQ(cache.issues.size(), 1u);
     EXPECT_EQ(cache.fetched_at, "2024-02-08T08:00:00Z");
@@ -69,9 +70,9 @@ TEST(CacheLoad, SettlesTheLearnedResolvedStatus) {
         {one_ticket(R"({"learned_resolved_status_id":9,"closed_status_ids":[2]})"), 9, true},
         {one_ticket("{}"), std::nullopt, true},
     };
-    testing_files::ScratchDir dir;
+    testing_files::TempDir dir;
     for (const Case& c : cases) {
-        dir.write("cache.json", c.text);
+        testing_files::write_text(dir / "cache.json", c.text);
         const Cache cache = Cache::load(dir.path() / "cache.json");
         EXPECT_EQ(cache.lookups.learned_resolved_status_id, c.learned) << c.text;
         EXPECT_EQ(!cache.norms.stays.empty(), c.norms) << c.text;
