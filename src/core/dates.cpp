@@ -6,9 +6,6 @@
 
 namespace dates {
 
-namespace {
-
-// The value of `count` decimal digits at `at`, or -1 when any of them is not a digit.
 int digits(std::string_view text, std::size_t at, std::size_t count) {
     int value = 0;
     for (std::size_t i = at; i < at + count; ++i) {
@@ -17,8 +14,6 @@ int digits(std::string_view text, std::size_t at, std::size_t count) {
     }
     return value;
 }
-
-}  // namespace
 
 std::optional<std::chrono::year_month_day> parse(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;

@@ -15,6 +15,10 @@ namespace dates {
 // (a sign, missing zeros, blanks, 30 February) is no date.
 std::optional<std::chrono::year_month_day> parse(std::string_view text);
 
+// The value of `count` decimal digits at `at` (the caller has checked the length), or -1 when any
+// of them is not a digit. Shared by the readers of fixed-width date and time texts.
+int digits(std::string_view text, std::size_t at, std::size_t count);
+
 // The same form back; years outside 0..9999 are written with a sign or more digits as they come.
 std::string format(std::chrono::year_month_day date);
 

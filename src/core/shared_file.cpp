@@ -2,6 +2,7 @@
 // write-sync-rename of a temporary file. Every descriptor opened here is close-on-exec, and no
 // path out of a function leaves a descriptor or a temporary file of its own behind.
 #include "core/shared_file.h"
+#include "core/utf8.h"
 
 #include <cerrno>
 #include <map>
@@ -50,61 +51,6 @@ HeldLocks& held_locks() {
     return held;
 }
 
-// Path bytes as text: each invalid UTF-8 sequence (its longest valid-looking start) becomes U+FFFD,
-// so a lock name is the same whichever program derives it from the data file's name.
-std::string lossy_utf8(std::string_view bytes) {
-    static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-    std::string out;
-    out.reserve(bytes.size());
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        if (lead < 0x80) {
-            out += static_cast<char>(lead);
-            ++at;
-            continue;
-        }
-        std::size_t follow = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            follow = 1;
-        } else if (lead == 0xE0) {
-            follow = 2;
-            low = 0xA0;
-        } else if (lead == 0xED) {
-            follow = 2;
-            high = 0x9F;
-        } else if (lead >= 0xE1 && lead <= 0xEF) {
-            follow = 2;
-        } else if (lead == 0xF0) {
-            follow = 3;
-            low = 0x90;
-        } else if (lead >= 0xF1 && lead <= 0xF3) {
-            follow = 3;
-        } else if (lead == 0xF4) {
-            follow = 3;
-            high = 0x8F;
-        } else {
-            out += kReplacement;
-            ++at;
-            continue;
-        }
-        std::size_t taken = 1;
-        while (taken <= follow && at + taken < bytes.size()) {
-            const auto next = static_cast<unsigned char>(bytes[at + taken]);
-            if (next < (taken == 1 ? low : 0x80) || next > (taken == 1 ? high : 0xBF)) break;
-            ++taken;
-        }
-        if (taken > follow) {
-            out.append(bytes.substr(at, taken));
-        } else {
-            out += kReplacement;
-        }
-        at += taken;
-    }
-    return out;
-}
 
 // The stem whose temporary names a data file uses: its name without ".json".
 std::string stem_of(const std::filesystem::path& data_file) {
@@ -256,7 +202,7 @@ core::Result<Lock, IoError> locked(const std::filesystem::path& dir, std::string
 core::Result<Lock, IoError> lock_file(const std::filesystem::path& data_file) {
     std::filesystem::path dir = data_file.parent_path();
     if (dir.empty()) dir = ".";
-    return locked(dir, lossy_utf8(data_file.filename().stem().native()));
+    return locked(dir, utf8::lossy(data_file.filename().stem().native()));
 }
 
 // ---- reading ---------------------------------------------------------------------------------

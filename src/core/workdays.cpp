@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "core/calendar.h"
+#include "core/dates.h"
 
 namespace workdays {
 
@@ -34,14 +35,7 @@ bool weekday(Date date) {
     return iso <= 5;
 }
 
-int digits(std::string_view text, std::size_t at, std::size_t count) {
-    int value = 0;
-    for (std::size_t i = at; i < at + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') return -1;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
-}
+using dates::digits;
 
 }  // namespace
 

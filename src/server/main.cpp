@@ -1,2 +1,47 @@
-// Process entry of the vx-mcp server.
-int main() { return 0; }
+// Process entry of the vx-mcp server: the command line, the two directories (migrated from the
+// previous version when derived), the one Server record, then the input loop, whose result is the
+// exit code. Nothing of the start-up writes to standard output.
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/utf8.h"
+#include "server/loop.h"
+#include "server/output.h"
+#include "team/app_dirs.h"
+#include "team/command_line.h"
+#include "team/mcp/server.h"
+
+namespace {
+
+int run_stdio(const std::vector<std::string>& arguments) {
+    const std::optional<command_line::Options> options = command_line::read(arguments);
+    if (!options) {
+        server::warn(command_line::kUsage);
+        return 2;
+    }
+    auto dirs = app_dirs::default_dirs(app_dirs::application_data_dir(), options->data, options->shared,
+                                       server::warn);
+    if (!dirs) {
+        server::warn("vx-mcp: " + dirs.error().message);
+        return 2;
+    }
+
+    mcp::Server record;
+    record.data_dir = std::move(dirs->data);
+    record.shared_dir = std::move(dirs->shared);
+    if (const auto executable = mcp::running_executable()) record.exe = mcp::stamp(*executable);
+    if (const char* client = std::getenv("VX_MCP_CLIENT")) record.client = utf8::lossy(client);
+    return server::run_loop(record, arguments);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A client that closes its end of standard output must get exit code 1 and a line on standard
+    // error, not a silent death by signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return run_stdio(arguments);
+}

@@ -1,10 +1,24 @@
-// Turns a tool call into work. A stand-in until the catalogue's tools land: every name is unknown.
+// Turns a tool call into work. The connection check comes before the name is even looked at: until
+// Velmora is connected, every call answers the same not-connected tool error, so an agent is told
+// what to fix rather than which tool names exist.
+#include "team/mcp/dispatch.h"
+
+#include <algorithm>
+#include <string>
+
 #include "team/mcp/server.h"
 
 namespace mcp {
 
-ToolOutcome Server::run(std::string_view name, json::Value) {
-    return RpcError{-32602, "Unknown tool: " + std::string(name)};
+ToolOutcome dispatch(Server& server, std::span<const Tool> tools, std::string_view name, json::Value arguments) {
+    if (auto base = server.base(); !base) return std::move(base).error();
+    const auto tool = std::find_if(tools.begin(), tools.end(), [&](const Tool& t) { return t.name == name; });
+    if (tool == tools.end()) return RpcError{-32602, "Unknown tool: " + std::string(name)};
+    return tool->run(server, arguments);
+}
+
+ToolOutcome Server::run(std::string_view name, json::Value arguments) {
+    return dispatch(*this, registry(), name, std::move(arguments));
 }
 
 }  // namespace mcp

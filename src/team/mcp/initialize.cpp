@@ -1,8 +1,84 @@
-// The answer to `initialize`. A stand-in until the instructions and version negotiation land.
+// The answer to `initialize`: the protocol version, what the server offers, who it is, and the
+// instructions for the agent. It also records the client's name, which decides how tickets are
+// linked and is stored with every proposal as its source. It never fails: every file it reads has
+// a default.
+#include "team/mcp/initialize.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include <unicode/utf8.h>
+
+#include "core/lang.h"
+#include "team/mask/agents.h"
+#include "team/mcp/arguments.h"
+#include "team/mcp/instructions.h"
 #include "team/mcp/server.h"
+#include "team/mcp/server_words.h"
 
 namespace mcp {
 
-json::Value Server::initialize(const json::Value&) { return json::Value::object(); }
+namespace {
+
+// Newest first; the first is what a client gets that asks for a version this server does not know.
+constexpr std::array<std::string_view, 3> kProtocolVersions = {"2025-06-18", "2025-03-26", "2024-11-05"};
+
+constexpr std::size_t kClientNameCharacters = 100;
+
+// The first `count` characters (scalar values) of a text, never cutting one in two.
+std::string first_characters(std::string_view text, std::size_t count) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::int32_t at = 0;
+    for (std::size_t taken = 0; taken < count && at < length; ++taken) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, at, length, c);
+    }
+    return std::string(text.substr(0, static_cast<std::size_t>(at)));
+}
+
+}  // namespace
+
+std::string_view protocol_version(const json::Value& params) {
+    const json::Value* asked = params.find("protocolVersion");
+    if (asked != nullptr && asked->is_string()) {
+        for (std::string_view known : kProtocolVersions) {
+            if (asked->as_string() == known) return known;
+        }
+    }
+    return kProtocolVersions.front();
+}
+
+std::optional<std::string> client_name(const json::Value& params) {
+    const json::Value* info = params.find("clientInfo");
+    const json::Value* name = info != nullptr ? info->find("name") : nullptr;
+    if (name == nullptr || !name->is_string()) return std::nullopt;
+    // No limit here: a long name is cut, not refused; only the trimming is wanted.
+    auto trimmed = optional("name", name->as_string(), std::numeric_limits<std::uint64_t>::max());
+    if (!trimmed || !trimmed->has_value()) return std::nullopt;
+    return first_characters(**trimmed, kClientNameCharacters);
+}
+
+json::Value initialize_result(std::string_view protocol_version, std::string instructions) {
+    return json::object({
+        {"protocolVersion", protocol_version},
+        {"capabilities", json::object({{"tools", json::object({{"listChanged", false}})}})},
+        {"serverInfo", json::object({{"name", kServerName}, {"version", kServerVersion}})},
+        {"instructions", std::move(instructions)},
+    });
+}
+
+json::Value Server::initialize(const json::Value& params) {
+    if (auto name = client_name(params)) client = std::move(*name);
+    const InstructionsInput input{
+        .words = ServerWords::current(),
+        .client = client,
+        .pseudonyms = mask::Agents::load(data_dir).level != mask::Level::Full,
+        .log_comment = log_comment(),
+        .polish = lang::load(data_dir) == lang::Lang::Pl,
+    };
+    return initialize_result(protocol_version(params), instructions(input));
+}
 
 }  // namespace mcp

@@ -5,15 +5,30 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/json/value.h"
 #include "core/result.h"
 #include "team/mcp/tool_outcome.h"
 
 namespace mcp {
+
+class LineReader;
+
+// The tool result for a `tools/call` while the executable has changed under the running process.
+inline constexpr std::string_view kUpdated =
+    "Velmora was updated. Reconnect the vx server (in Claude Code: /mcp, then reconnect vx) and call the tool "
+    "again.";
+// The one tool error after which a call is run again: another process numbered people meanwhile.
+inline constexpr std::string_view kPseudonymsChanged =
+    "Velmora's pseudonyms changed during this call; call the tool again.";
+// How many times a call is run again after kPseudonymsChanged, at most.
+inline constexpr int kReruns = 3;
 
 // The running executable's canonical path and modification time (full precision).
 struct ExecutableStamp {
@@ -28,25 +43,45 @@ public:
     std::string client = "agent";
     std::optional<ExecutableStamp> exe;
     std::chrono::milliseconds fetch_wait{8000};
+    // Runs one tool in place of `run` when set; tests put a stand-in tool here.
+    std::function<ToolOutcome(std::string_view name, json::Value arguments)> runner;
 
     // request.cpp: one input line to at most one answer line (without its line end).
     std::optional<std::string> reply(std::string_view line);
     // request.cpp: a tools/call from reading its params on; the tool result object or an error.
     core::Result<json::Value, RpcError> call(const json::Value& params);
 
-    // self_update.cpp: true when the executable changed since the process started.
+    // self_update.cpp: true when the executable changed since the process started, or can no
+    // longer be read. Always false without a stamp.
     bool stale() const;
+    // self_update.cpp: replaces the process by the stamped executable with the same `arguments`
+    // (those after the program name), handing over the client name and every unhandled byte
+    // (`line`, then what `reader` holds). Returns only when that fails, with the failure.
+    core::Error swap(std::string_view line, const LineReader& reader, std::span<const std::string> arguments) const;
 
     // initialize.cpp: the result of `initialize`; stores the client's name.
     json::Value initialize(const json::Value& params);
 
+    // base.cpp: the base address of the server Velmora is connected to, when cache.json is that
+    // server's; otherwise the not-connected tool error, in the user's language.
+    core::Result<std::string, ToolError> base() const;
+
     // dispatch.cpp: the connection check, the tool lookup, the argument record, the handler.
     ToolOutcome run(std::string_view name, json::Value arguments);
 
-    // catalogue.cpp: the reminder presets shown in the catalogue, and the log-comment switch.
+    // presets.cpp: the reminder presets shown in the catalogue, and the log-comment switch.
     std::string reminder_times() const;
     bool log_comment() const;
 };
+
+// self_update.cpp: the path of the running executable, as the platform gives it.
+std::optional<std::filesystem::path> running_executable();
+// self_update.cpp: the canonical path and modification time of `executable`, or nothing.
+std::optional<ExecutableStamp> stamp(const std::filesystem::path& executable);
+// self_update.cpp: `environment` ("NAME=value" entries) with VX_MCP_CLIENT and VX_MCP_PENDING set
+// to the given values, replacing earlier ones.
+std::vector<std::string> handover_environment(const char* const* environment, std::string_view client,
+                                              std::string_view pending);
 
 // catalogue.cpp: the entries of `tools/list`, in catalogue order.
 json::Value tools(std::string_view reminder_presets, bool log_comment);

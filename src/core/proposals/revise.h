@@ -1,0 +1,54 @@
+// Revising a pending proposal in place, under the file's lock. The proposal keeps its id, place,
+// kind and header; it takes the new action and "why", the time of the revision, the values the
+// revision replaced ("previous") so Velmora can show what changed, and the revision's texts in
+// their stored form ("masked"). What may change in each kind, and how, is the caller's change
+// function; this only finds the proposal, gives the refusals and updates the stored record.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <variant>
+
+#include "core/json/value.h"
+#include "core/proposals/action.h"
+#include "core/proposals/proposal.h"
+#include "core/proposals/store.h"
+#include "core/proposals/timestamp.h"
+#include "core/result.h"
+
+namespace proposals {
+
+// Why a revision was not made.
+struct Refusal {
+    enum class Kind {
+        Unknown,     // no known pending proposal has the id, and it was never given (0, or not below "next")
+        NotPending,  // it was given, and has been answered, withdrawn, replaced, or is kept aside
+        Refused,     // the change function refused; `message` is its text
+    };
+    Kind kind = Kind::Unknown;
+    std::string message;
+    bool operator==(const Refusal&) const = default;
+};
+
+// The change function's answer: the new "why" as stored, and the stored action with the revised
+// values set (same kind; values left alone compare equal and stay out of "previous").
+struct Revision {
+    std::string why;
+    Action action;
+};
+
+// Called at most once, inside the locked edit, with the stored proposal, which it only reads; a
+// refusal is an error whose message is handed back unchanged. It must not edit proposals.json.
+using Reviser = std::function<core::Result<Revision>(const Proposal&)>;
+
+// The proposal as stored after the revision, or why there was none.
+using Revised = std::variant<Proposal, Refusal>;
+
+// `texts`: the revision's texts in stored form, keyed by argument name, merged into "masked".
+core::Result<Revised, StoreError> revise(const std::filesystem::path& shared_dir, std::uint64_t id,
+                                         const json::Value& texts, const Reviser& change,
+                                         const Clock& clock = system_now);
+
+}  // namespace proposals

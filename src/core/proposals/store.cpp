@@ -1,0 +1,194 @@
+// Every decision of a change is made inside the locked edit, on the file as it is at that moment,
+// so concurrent writers (other server processes, Velmora) never make it decide on a stale list.
+#include "core/proposals/store.h"
+
+#include <algorithm>
+#include <limits>
+#include <variant>
+
+#include <fmt/format.h>
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include "core/shared_file.h"
+
+namespace proposals {
+namespace {
+
+// White space (the Unicode property) off both ends, then the full default lowercase mapping.
+std::string folded(std::string_view text) {
+    const icu::UnicodeString whole =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    std::int32_t start = 0;
+    std::int32_t end = whole.length();
+    while (start < end) {
+        const UChar32 code = whole.char32At(start);
+        if (!u_isUWhiteSpace(code)) break;
+        start += U16_LENGTH(code);
+    }
+    while (end > start) {
+        const UChar32 code = whole.char32At(end - 1);
+        if (!u_isUWhiteSpace(code)) break;
+        end -= U16_LENGTH(code);
+    }
+    icu::UnicodeString trimmed(whole, start, end - start);
+    trimmed.toLower(icu::Locale::getRoot());
+    std::string out;
+    trimmed.toUTF8String(out);
+    return out;
+}
+
+bool same_text(std::string_view a, std::string_view b) { return folded(a) == folded(b); }
+
+bool same_roadmap_slot(const Action::Roadmap& existing, const Action::Roadmap& proposed) {
+    if (existing.row_id != proposed.row_id) return false;
+    if (!existing.row_id.empty()) return true;
+    const auto* existing_add = std::get_if<RoadmapChange::Add>(&existing.change.value);
+    const auto* proposed_add = std::get_if<RoadmapChange::Add>(&proposed.change.value);
+    if (existing_add != nullptr && proposed_add != nullptr && existing_add->team != proposed_add->team) return false;
+    return same_text(existing.row, proposed.row);
+}
+
+// Where the refused change of an add is explained to its caller.
+StoreError full() {
+    return {StoreError::Kind::Full,
+            fmt::format("too many pending proposals ({}); ask the user to review them in Velmora", kLimit)};
+}
+
+StoreError no_id_left() {
+    return {StoreError::Kind::NoIdLeft, "every proposal id has been given; no new proposal can be stored"};
+}
+
+// The largest of "next", 1 and one more than every id in the file (kept entries included), or
+// none when that is the largest number: "next" must stay above every id given.
+std::optional<std::uint64_t> next_id(const Proposals& proposals) {
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t id = std::max<std::uint64_t>(proposals.next, 1);
+    const auto above = [&](std::uint64_t taken) {
+        if (taken < id) return true;
+        if (taken == kMax) return false;
+        id = taken + 1;
+        return true;
+    };
+    for (const Proposal& proposal : proposals.list) {
+        if (!above(proposal.id)) return std::nullopt;
+    }
+    for (const json::Value& entry : proposals.unknown) {
+        const json::Value* taken = entry.find("id");
+        if (taken != nullptr && taken->kind() == json::Kind::UInt && !above(taken->as_u64())) return std::nullopt;
+    }
+    if (id == kMax) return std::nullopt;
+    return id;
+}
+
+StoreError unreadable(shared::IoError error) { return {StoreError::Kind::Unreadable, std::move(error.message)}; }
+
+}  // namespace
+
+namespace detail {
+
+core::Status<StoreError> edit(const std::filesystem::path& shared_dir, const std::function<void(Proposals&)>& change) {
+    bool ran = false;
+    auto edited = shared::edit<Proposals>(shared_dir, kStem, [&](Proposals& proposals) {
+        ran = true;
+        change(proposals);
+    });
+    if (edited) return core::Ok{};
+    shared::IoError error = std::move(edited).error();
+    if (ran) return core::fail(StoreError{StoreError::Kind::Unwritable, std::move(error.message)});
+    if (error.kind == shared::IoError::Kind::InvalidData || error.kind == shared::IoError::Kind::UnexpectedEof) {
+        return core::fail(unreadable(std::move(error)));
+    }
+    // Before the change ran, either the lock or the read failed; a file that reads now was not the cause.
+    const bool reads = shared::load<Proposals>(shared_dir, kStem).ok();
+    return core::fail(StoreError{reads ? StoreError::Kind::Unwritable : StoreError::Kind::Unreadable,
+                                 std::move(error.message)});
+}
+
+}  // namespace detail
+
+bool same_slot(const Proposal& existing, const NewProposal& proposal) {
+    if (existing.action.kind() != proposal.action.kind()) return false;
+    return std::visit(
+        [&](const auto& held) -> bool {
+            using A = std::remove_cvref_t<decltype(held)>;
+            const A& proposed = std::get<A>(proposal.action.value);
+            if constexpr (std::is_same_v<A, Action::NewIssue>) {
+                return existing.issue_id == proposal.issue_id && held.project_id == proposed.project_id &&
+                       same_text(held.title, proposed.title);
+            } else if constexpr (std::is_same_v<A, Action::Set>) {
+                return existing.issue_id == proposal.issue_id && held.field == proposed.field;
+            } else if constexpr (std::is_same_v<A, Action::Roadmap>) {
+                return same_roadmap_slot(held, proposed);
+            } else {
+                return existing.issue_id == proposal.issue_id;
+            }
+        },
+        existing.action.value);
+}
+
+core::Result<Added, StoreError> add(const std::filesystem::path& shared_dir, const NewProposal& proposal,
+                                    const Clock& clock) {
+    std::optional<StoreError> refused;
+    Added added;
+    TRY(detail::edit(shared_dir, [&](Proposals& proposals) {
+        const auto slot = std::find_if(proposals.list.begin(), proposals.list.end(),
+                                       [&](const Proposal& existing) { return same_slot(existing, proposal); });
+        const bool replacing = slot != proposals.list.end();
+        if (!replacing && proposals.list.size() + proposals.unknown.size() >= kLimit) {
+            refused = full();
+            return;
+        }
+        const std::optional<std::uint64_t> id = next_id(proposals);
+        if (!id) {
+            refused = no_id_left();
+            return;
+        }
+        proposals.next = *id + 1;
+        Proposal made{.id = *id,
+                      .created_at = utc_seconds(clock()),
+                      .source = proposal.source,
+                      .issue_id = proposal.issue_id,
+                      .subject = proposal.subject,
+                      .why = proposal.why,
+                      .action = proposal.action,
+                      .revised_at = std::nullopt,
+                      .previous = std::nullopt,
+                      .masked = proposal.masked.is_object() ? proposal.masked : json::Value::object()};
+        if (replacing) *slot = std::move(made);
+        else proposals.list.push_back(std::move(made));
+        added = Added{*id, replacing};
+    }));
+    if (refused) return core::fail(std::move(*refused));
+    return added;
+}
+
+core::Result<std::optional<Proposal>, StoreError> remove(const std::filesystem::path& shared_dir, std::uint64_t id) {
+    std::optional<Proposal> removed;
+    TRY(detail::edit(shared_dir, [&](Proposals& proposals) {
+        const auto found = std::find_if(proposals.list.begin(), proposals.list.end(),
+                                        [&](const Proposal& proposal) { return proposal.id == id; });
+        if (found == proposals.list.end()) return;
+        removed = std::move(*found);
+        proposals.list.erase(found);
+    }));
+    return removed;
+}
+
+core::Result<std::vector<Proposal>, StoreError> list(const std::filesystem::path& shared_dir) {
+    auto loaded = shared::load<Proposals>(shared_dir, kStem);
+    if (!loaded) return core::fail(unreadable(std::move(loaded).error()));
+    return std::move(loaded->list);
+}
+
+core::Result<bool, StoreError> from_newer_build(const std::filesystem::path& shared_dir, std::uint64_t id) {
+    auto loaded = shared::load<Proposals>(shared_dir, kStem);
+    if (!loaded) return core::fail(unreadable(std::move(loaded).error()));
+    return std::any_of(loaded->unknown.begin(), loaded->unknown.end(), [&](const json::Value& entry) {
+        const json::Value* given = entry.find("id");
+        return given != nullptr && given->kind() == json::Kind::UInt && given->as_u64() == id;
+    });
+}
+
+}  // namespace proposals

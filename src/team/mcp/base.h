@@ -1,0 +1,27 @@
+// The connection check that comes before every tool: Velmora must be signed in to a server, and
+// the cache must be that server's, or the agent would be shown one server's tickets as another's.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/json/decode.h"
+
+namespace mcp {
+
+// What the check reads of cache.json: the server address the cache was synced from.
+struct Recorded {
+    std::optional<std::string> base_url;
+    bool operator==(const Recorded&) const = default;
+};
+
+// "Velmora is not connected to a Redmine server. ..." in the user's language and server kind.
+std::string not_connected(const std::filesystem::path& data_dir);
+
+}  // namespace mcp
+
+template <>
+constexpr auto json::fields<mcp::Recorded>() {
+    return json::record("Recorded", json::optional("baseUrl", &mcp::Recorded::base_url));
+}

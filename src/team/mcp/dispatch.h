@@ -1,0 +1,21 @@
+// The dispatcher over any list of tools, so the order of its checks can be shown with tools of a
+// test's own; Server::run calls it with the registry.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "core/json/value.h"
+#include "team/mcp/tool.h"
+#include "team/mcp/tool_outcome.h"
+
+namespace mcp {
+
+class Server;
+
+// First the connection check (its tool error ends the call, whatever the name or arguments), then
+// the tool by its exact name (-32602 "Unknown tool: {}", arguments unread), then the tool itself,
+// which reads its argument record and answers.
+ToolOutcome dispatch(Server& server, std::span<const Tool> tools, std::string_view name, json::Value arguments);
+
+}  // namespace mcp

@@ -1,0 +1,145 @@
+// One JSON-RPC line in, at most one answer line out. Every fault of a message becomes an answer,
+// nothing here throws, ends the process or writes to standard error, and the answer's members
+// always stand in the order "jsonrpc", "id", "result" or "error".
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <variant>
+
+#include "core/calendar.h"
+#include "core/instance.h"
+#include "core/json/reader.h"
+#include "core/json/writer.h"
+#include "team/mcp/call.h"
+#include "team/mcp/server.h"
+#include "team/mcp/tool.h"
+
+namespace mcp {
+
+namespace {
+
+constexpr std::int64_t kParseError = -32700;
+constexpr std::int64_t kInvalidRequest = -32600;
+constexpr std::int64_t kMethodNotFound = -32601;
+
+// True when the line holds nothing but Unicode white space (U+00A0 and U+3000 included).
+bool blank(std::string_view line) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(line.data());
+    const std::size_t length = line.size();
+    std::size_t at = 0;
+    while (at < length) {
+        UChar32 code = 0;
+        U8_NEXT(data, at, length, code);
+        if (code < 0 || !u_hasBinaryProperty(code, UCHAR_WHITE_SPACE)) return false;
+    }
+    return true;
+}
+
+std::string answer(json::Value id, json::Value result) {
+    json::Value out = json::Value::object();
+    out.push("jsonrpc", "2.0");
+    out.push("id", std::move(id));
+    out.push("result", std::move(result));
+    return json::dump(out);
+}
+
+json::Value text_content(std::string text) {
+    json::Value item = json::Value::object();
+    item.push("type", "text");
+    item.push("text", std::move(text));
+    return json::Value::array({std::move(item)});
+}
+
+json::Value value_result(json::Value value) {
+    json::Value out = json::Value::object();
+    out.push("content", text_content(json::pretty(value)));
+    out.push("structuredContent", std::move(value));
+    return out;
+}
+
+json::Value error_result(std::string text) {
+    json::Value out = json::Value::object();
+    out.push("content", text_content(std::move(text)));
+    out.push("isError", true);
+    return out;
+}
+
+bool pseudonyms_changed(const ToolOutcome& outcome) {
+    const auto* failure = std::get_if<ToolError>(&outcome);
+    return failure != nullptr && failure->text == kPseudonymsChanged;
+}
+
+}  // namespace
+
+std::string error(json::Value id, std::int64_t code, std::string_view message) {
+    json::Value body = json::Value::object();
+    body.push("code", code);
+    body.push("message", std::string(message));
+    json::Value out = json::Value::object();
+    out.push("jsonrpc", "2.0");
+    out.push("id", std::move(id));
+    out.push("error", std::move(body));
+    return json::dump(out);
+}
+
+std::optional<std::string> Server::reply(std::string_view line) {
+    if (blank(line)) return std::nullopt;
+    auto parsed = json::parse(line);
+    if (!parsed) return error(json::Value(), kParseError, "Parse error: " + parsed.error().message());
+    json::Value& request = *parsed;
+    if (!request.is_object()) return error(json::Value(), kInvalidRequest, "Invalid Request");
+    json::Value* id_member = request.find("id");
+    if (id_member == nullptr) return std::nullopt;
+    json::Value id = std::move(*id_member);
+    const json::Value* method_member = request.find("method");
+    if (method_member == nullptr || !method_member->is_string()) {
+        return error(std::move(id), kInvalidRequest, "Invalid Request: method must be a string");
+    }
+    const std::string& method = method_member->as_string();
+    json::Value* params_member = request.find("params");
+    const json::Value params = params_member != nullptr ? std::move(*params_member) : json::Value::object();
+
+    // Every text of this request that names the server (catalogue, instructions, tools) reads it.
+    instance::set_current(instance::kind(shared_dir));
+
+    core::Result<json::Value, RpcError> result = json::Value();
+    if (method == "ping") {
+        result = json::Value::object();
+    } else if (method == "initialize") {
+        result = initialize(params);
+    } else if (method == "tools/list") {
+        json::Value listing = json::Value::object();
+        listing.push("tools", tools(reminder_times(), log_comment()));
+        result = std::move(listing);
+    } else if (method == "tools/call") {
+        if (stale()) {
+            result = error_result(std::string(kUpdated));
+        } else {
+            // The team's calendar when calendar.json exists; otherwise the current one stays.
+            if (auto saved = calendar::load_saved(shared_dir)) calendar::set(std::move(*saved));
+            result = call(params);
+        }
+    } else {
+        result = core::fail(RpcError{kMethodNotFound, "Method not found: " + method});
+    }
+    if (!result) return error(std::move(id), result.error().code, result.error().message);
+    return answer(std::move(id), std::move(*result));
+}
+
+core::Result<json::Value, RpcError> Server::call(const json::Value& params) {
+    Call request = TRY(parse<Call>(params));
+    if (request.arguments.is_null()) request.arguments = json::Value::object();
+
+    // Each run gets its own copy: a tool may consume its arguments, and a re-run needs them whole.
+    const auto run_once = [&] {
+        return runner ? runner(request.name, request.arguments) : run(request.name, request.arguments);
+    };
+    ToolOutcome outcome = run_once();
+    for (int rerun = 0; rerun < kReruns && pseudonyms_changed(outcome); ++rerun) outcome = run_once();
+
+    if (auto* failure = std::get_if<RpcError>(&outcome)) return core::fail(std::move(*failure));
+    if (auto* failure = std::get_if<ToolError>(&outcome)) return error_result(std::move(failure->text));
+    return value_result(std::get<json::Value>(std::move(outcome)));
+}
+
+}  // namespace mcp

@@ -1,0 +1,47 @@
+// The arguments of `moved_this_week`: every key optional, null counts as absent, every other key
+// refused. The period names are those of the Moved screen; the reader takes one more name than
+// the catalogue offers (sinceLastWorkday), which the screen's own hand-off prompt may carry.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/json/decode.h"
+#include "core/json/value.h"
+
+namespace mcp {
+
+enum class MovedRange { Today, Yesterday, ThisWeek, LastWeek, TwoWeeks, SinceLastWorkday, Sprint, PreviousSprint };
+
+struct MovedArgs {
+    std::optional<json::Value> person_id;
+    std::optional<std::uint64_t> limit;
+    std::optional<MovedRange> range;
+    std::optional<std::uint32_t> step;
+    bool operator==(const MovedArgs&) const = default;
+};
+
+}  // namespace mcp
+
+template <>
+constexpr auto json::variants<mcp::MovedRange>() {
+    using mcp::MovedRange;
+    return json::enumeration<MovedRange>("Range", {{"today", MovedRange::Today},
+                                                   {"yesterday", MovedRange::Yesterday},
+                                                   {"thisWeek", MovedRange::ThisWeek},
+                                                   {"lastWeek", MovedRange::LastWeek},
+                                                   {"twoWeeks", MovedRange::TwoWeeks},
+                                                   {"sinceLastWorkday", MovedRange::SinceLastWorkday},
+                                                   {"sprint", MovedRange::Sprint},
+                                                   {"previousSprint", MovedRange::PreviousSprint}});
+}
+
+template <>
+constexpr auto json::fields<mcp::MovedArgs>() {
+    return json::record("MovedArgs",
+                        json::optional("personId", &mcp::MovedArgs::person_id),
+                        json::optional("limit", &mcp::MovedArgs::limit),
+                        json::optional("range", &mcp::MovedArgs::range),
+                        json::optional("step", &mcp::MovedArgs::step))
+        .refusing_unknown();
+}

@@ -1,0 +1,67 @@
+// The `propose_hand_off` and `propose_nudge` tools: their catalogue entries and runs.
+#include "team/mcp/tools/propose_hand_off.h"
+
+#include <fmt/format.h>
+
+#include "team/mcp/schema.h"
+#include "team/mcp/tools/not_available.h"
+#include "team/mcp/tools/tools.h"
+
+namespace mcp {
+
+namespace {
+
+constexpr std::string_view kHandOff = "propose_hand_off";
+constexpr std::string_view kNudge = "propose_nudge";
+
+json::Value hand_off_entry(const CatalogueContext& context) {
+    json::Value properties = json::object({
+        {"issueId", ticket_number_value(context.words)},
+        {"assigneeId",
+         person_property(fmt::format("A teammate or someone seen on the team's tickets, by the id the read tools "
+                                     "show: Person-<number>, or the {} user id when they show names",
+                                     context.words.name))},
+        {"statusId", json::object({{"type", "integer"}, {"minimum", 1}})},
+        {"note",
+         json::object({{"type", "string"},
+                       {"maxLength", 2000},
+                       {"description", fmt::format("A comment that goes with the hand-off. {}", kDraftingSentence)}})},
+        {"why", why_value()},
+    });
+    return tool(kHandOff,
+                "Propose handing a ticket to someone, optionally with a new status and a note. The user reviews it in "
+                "Velmora before anything changes.",
+                schema(std::move(properties), {"issueId", "assigneeId", "why"}));
+}
+
+json::Value nudge_entry(const CatalogueContext& context) {
+    json::Value properties = json::object({
+        {"issueId", ticket_number_value(context.words)},
+        {"personId",
+         person_property(fmt::format(
+             "The teammate, by the id the read tools show: Person-<number>, or the {} user id when they show names",
+             context.words.name))},
+        {"text", message_value()},
+        {"why", why_value()},
+    });
+    return tool(kNudge,
+                "Propose a short message the user can send a teammate about a ticket. The user sends it from Velmora "
+                "as a comment on the ticket.",
+                schema(std::move(properties), {"issueId", "personId", "text", "why"}));
+}
+
+}  // namespace
+
+constinit const Tool propose_hand_off_tool = {
+    .name = kHandOff,
+    .entry = hand_off_entry,
+    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<HandOffArgs>(kHandOff, arguments); },
+};
+
+constinit const Tool propose_nudge_tool = {
+    .name = kNudge,
+    .entry = nudge_entry,
+    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<NudgeArgs>(kNudge, arguments); },
+};
+
+}  // namespace mcp

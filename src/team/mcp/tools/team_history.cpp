@@ -1,0 +1,29 @@
+// The `team_history` tool: its catalogue entry and its run. It takes no arguments.
+#include "team/mcp/schema.h"
+#include "team/mcp/tools/not_available.h"
+#include "team/mcp/common_args.h"
+#include "team/mcp/tools/tools.h"
+
+namespace mcp {
+
+namespace {
+
+constexpr std::string_view kName = "team_history";
+
+json::Value entry(const CatalogueContext&) {
+    return tool(kName,
+                "How the team's work usually flows, from the last 8 weeks of closed tickets: each project's usual "
+                "working days to close, its closes this week and its open tickets older than usual. It has nothing "
+                "per person.",
+                schema(json::Value::object(), {}));
+}
+
+}  // namespace
+
+constinit const Tool team_history_tool = {
+    .name = kName,
+    .entry = entry,
+    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<NoArgs>(kName, arguments); },
+};
+
+}  // namespace mcp

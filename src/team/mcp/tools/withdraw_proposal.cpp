@@ -1,0 +1,27 @@
+// The `withdraw_proposal` tool: its catalogue entry and its run. Its argument is the proposal's
+// number.
+#include "team/mcp/schema.h"
+#include "team/mcp/tools/not_available.h"
+#include "team/mcp/common_args.h"
+#include "team/mcp/tools/tools.h"
+
+namespace mcp {
+
+namespace {
+
+constexpr std::string_view kName = "withdraw_proposal";
+
+json::Value entry(const CatalogueContext&) {
+    return tool(kName, "Withdraw a pending proposal by its id.",
+                schema(json::object({{"id", json::object({{"type", "integer"}, {"minimum", 1}})}}), {"id"}));
+}
+
+}  // namespace
+
+constinit const Tool withdraw_proposal_tool = {
+    .name = kName,
+    .entry = entry,
+    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<IdArgs>(kName, arguments); },
+};
+
+}  // namespace mcp

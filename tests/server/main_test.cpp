@@ -1,0 +1,248 @@
+// The server as a client meets it: a real process with pipes. Start-up (command line, directories,
+// exit codes), the input loop, and the self-update with a real copy of the executable replaced
+// between two requests.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "child.h"
+#include "scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const std::string kUsage = "usage: vx-mcp [--data <dir>] [--shared <dir>]\n";
+
+std::string ping(std::string_view id) { return R"({"jsonrpc":"2.0","id":)" + std::string(id) + R"(,"method":"ping"})"; }
+std::string pong(std::string_view id) { return R"({"jsonrpc":"2.0","id":)" + std::string(id) + R"(,"result":{}})"; }
+
+// Scratch directories and an environment that points the server at them only.
+struct Fixture {
+    ScratchDir dir;
+    Child::Options options;
+
+    Fixture() {
+        options.arguments = {"--data", (dir / "data").string(), "--shared", (dir / "shared").string()};
+        options.environment = {{"HOME", (dir / "home").string()},
+                               {"XDG_DATA_HOME", std::nullopt},
+                               {"VX_MCP_CLIENT", std::nullopt},
+                               {"VX_MCP_PENDING", std::nullopt}};
+    }
+    Child start(const fs::path& program = VX_MCP_EXE) { return Child(program, options); }
+};
+
+TEST(Start, CommandLineErrorsEndWithTheUsageLine) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--data"}, {"--data=x"}, {"--data", "x", "y"}, {"-h"}, {""}, {"--shared", "s", "--data"},
+    };
+    for (const auto& arguments : cases) {
+        Fixture fixture;
+        fixture.options.arguments = arguments;
+        Child child = fixture.start();
+        EXPECT_EQ(child.wait(), 2);
+        EXPECT_EQ(child.errors(), kUsage);
+        EXPECT_EQ(child.rest_of_output(), "");
+    }
+}
+
+TEST(Start, UnknownApplicationDataDirectory) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int code;
+        std::string errors;
+    };
+    const std::string unknown =
+        "vx-mcp: the user data dir is unknown; pass both --data <dir> and --shared <dir>\n";
+    const std::vector<Case> cases = {
+        {{}, 2, unknown},
+        {{"--data", "d"}, 2, unknown},
+        {{"--shared", "--data"}, 2, unknown},
+        {{"--data", "nowhere/d", "--shared", ""}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        Fixture fixture;
+        fixture.options.arguments = c.arguments;
+        fixture.options.environment["HOME"] = std::nullopt;
+        Child child = fixture.start();
+        child.close_input();
+        EXPECT_EQ(child.wait(), c.code);
+        EXPECT_EQ(child.errors(), c.errors);
+        EXPECT_EQ(child.rest_of_output(), "");
+    }
+}
+
+TEST(Start, DerivedDirectoriesAreMigratedAndReported) {
+    Fixture fixture;
+    const fs::path base = fixture.dir / "xdg";
+    write_text(base / "vx-mcp-data-v1" / "team.json", "{}");
+    write_text(base / "vx-mcp-shared-v1" / "calendar.json", "{}");
+    write_text(base / "vx-mcp-data", "in the way");  // the data directory's migration fails
+    fixture.options.arguments = {};
+    fixture.options.environment["XDG_DATA_HOME"] = base.string();
+    Child child = fixture.start();
+    child.write(ping("1") + "\n");
+    EXPECT_EQ(child.read_line(), pong("1"));
+    child.close_input();
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.errors(), "vx-mcp: copying the data of the previous version failed: Not a directory\n");
+    EXPECT_EQ(read_text(base / "vx-mcp-shared" / "calendar.json"), "{}");
+    EXPECT_TRUE(fs::exists(base / "vx-mcp-shared" / ".migrated"));
+}
+
+TEST(Loop, AnswersCarriedInputThenStandardInput) {
+    Fixture fixture;
+    // A carried half line goes on with the first bytes of standard input.
+    fixture.options.environment["VX_MCP_PENDING"] = ping("1") + "\n\n" + ping("2") + "\r\n" + R"({"id":3,)";
+    Child child = fixture.start();
+    child.write(R"("method":"ping"})"
+                "\n   \n{\"method\":\"ping\"}\n\xFF\xFE\n" +
+                ping("4"));  // the last line has no line feed
+    child.close_input();
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.rest_of_output(),
+              pong("1") + "\n" + pong("2") + "\n" + pong("3") + "\n" +
+                  R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700,"message":"Parse error: expected value at line 1 column 1"}})"
+                  "\n" +
+                  pong("4") + "\n");
+    EXPECT_EQ(child.errors(), "");
+}
+
+TEST(Loop, LongLinesAndDeepNestingAreAnswered) {
+    Fixture fixture;
+    Child child = fixture.start();
+    std::thread writer([&] {
+        child.write(R"({"id":1,"method":"ping","params":")" + std::string(5 * 1024 * 1024, 'x') + "\"}\n");
+        child.write(std::string(100000, '[') + "\n");
+        child.write(R"([{"id":2,"method":"ping"}])" "\n");
+        child.close_input();
+    });
+    EXPECT_EQ(child.read_line(), pong("1"));
+    const auto deep = child.read_line();
+    ASSERT_TRUE(deep);
+    EXPECT_NE(deep->find("recursion limit exceeded"), std::string::npos);
+    EXPECT_EQ(child.read_line(), R"({"jsonrpc":"2.0","id":null,"error":{"code":-32600,"message":"Invalid Request"}})");
+    writer.join();
+    EXPECT_EQ(child.wait(), 0);
+}
+
+TEST(Loop, ClosedStandardOutputEndsWithCodeOne) {
+    Fixture fixture;
+    Child child = fixture.start();
+    child.close_output();
+    child.write(ping("1") + "\n");
+    EXPECT_EQ(child.wait(), 1);  // an exit, not a death by SIGPIPE (that would be 141)
+    EXPECT_EQ(child.errors(), "vx-mcp: writing stdout failed: Broken pipe\n");
+}
+
+TEST(Loop, UnreadableStandardInputEndsWithCodeOne) {
+    Fixture fixture;
+    fixture.options.stdin_file = fixture.dir.path();  // a directory: read(2) fails
+    fixture.options.environment["VX_MCP_PENDING"] = ping("1") + "\n";
+    Child child = fixture.start();
+    EXPECT_EQ(child.wait(), 1);
+    EXPECT_EQ(child.rest_of_output(), pong("1") + "\n");
+    EXPECT_EQ(child.errors(), "vx-mcp: reading stdin failed: Is a directory\n");
+}
+
+// The environment a process started with (for a replaced process: the one it was given).
+std::map<std::string, std::string> environment_of(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::map<std::string, std::string> out;
+    std::size_t at = 0;
+    while (at < all.size()) {
+        const std::size_t end = all.find('\0', at);
+        const std::string entry = all.substr(at, end - at);
+        out[entry.substr(0, entry.find('='))] = entry.substr(entry.find('=') + 1);
+        at = end == std::string::npos ? all.size() : end + 1;
+    }
+    return out;
+}
+
+// Installs a new copy of the executable the way an update does: written aside, then renamed over.
+void replace_executable(const fs::path& target, fs::file_time_type modified) {
+    const fs::path fresh = target.string() + ".new";
+    fs::copy_file(VX_MCP_EXE, fresh, fs::copy_options::overwrite_existing);
+    fs::last_write_time(fresh, modified);
+    fs::rename(fresh, target);
+}
+
+TEST(SelfUpdate, ReplacedExecutableAnswersFromTheCurrentLineOn) {
+    if (!fs::exists("/proc/self/environ")) GTEST_SKIP() << "needs /proc";
+    Fixture fixture;
+    const fs::path executable = fixture.dir / "bin" / "vx-mcp";
+    fs::create_directories(executable.parent_path());
+    fs::copy_file(VX_MCP_EXE, executable);
+    fixture.options.environment["VX_MCP_CLIENT"] = "tester";
+    Child child = fixture.start(executable);
+
+    child.write(ping("1") + "\n");
+    ASSERT_EQ(child.read_line(), pong("1"));
+    EXPECT_EQ(environment_of(child.pid()).count("VX_MCP_PENDING"), 0u);
+
+    // A new executable, then three requests in one write; the second is longer than the input
+    // buffer, so part of it is still on standard input when the process replaces itself.
+    replace_executable(executable, fs::last_write_time(executable) + 5s);
+    const std::string two = ping("2") + "\n";
+    const std::string three = R"({"id":3,"method":"ping","params":")" + std::string(10000, 'p') + "\"}\n";
+    const std::string four = ping("4") + "\n";
+    child.write(two + three + four);
+    EXPECT_EQ(child.read_line(), pong("2"));
+    EXPECT_EQ(child.read_line(), pong("3"));
+    EXPECT_EQ(child.read_line(), pong("4"));
+    auto environment = environment_of(child.pid());
+    EXPECT_EQ(environment["VX_MCP_CLIENT"], "tester");
+    const std::string& handed = environment["VX_MCP_PENDING"];
+    EXPECT_GT(handed.size(), two.size());
+    EXPECT_EQ(handed, (two + three + four).substr(0, handed.size()));  // line 2 first, then the unread rest
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(child.pid()) + "/exe"), executable);
+
+    // Touched without a change of contents: the replaced process replaces itself again.
+    fs::last_write_time(executable, fs::last_write_time(executable) + 5s);
+    child.write(ping("5") + "\n");
+    EXPECT_EQ(child.read_line(), pong("5"));
+    environment = environment_of(child.pid());
+    EXPECT_EQ(environment["VX_MCP_PENDING"], ping("5") + "\n");
+    EXPECT_EQ(environment["VX_MCP_CLIENT"], "tester");
+    EXPECT_EQ(child.errors_so_far(), "");
+
+    // Input the environment cannot carry: a NUL byte, then a line too long for it. The running
+    // process answers both itself and tries again before the next line.
+    fs::last_write_time(executable, fs::last_write_time(executable) + 5s);
+    child.write(std::string("\0\n", 2));
+    EXPECT_EQ(child.read_line(),
+              R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700,"message":"Parse error: expected value at line 1 column 1"}})");
+    const std::string big = R"({"id":6,"method":"ping","params":")" + std::string(300000, 'b') + "\"}\n";
+    std::thread writer([&] { child.write(big); });
+    EXPECT_EQ(child.read_line(), pong("6"));
+    writer.join();
+    EXPECT_EQ(child.errors_so_far(),
+              "vx-mcp: switching to the updated executable failed: the unread input holds a NUL byte\n"
+              "vx-mcp: switching to the updated executable failed: Argument list too long\n");
+    child.write(ping("7") + "\n");
+    EXPECT_EQ(child.read_line(), pong("7"));
+    EXPECT_EQ(environment_of(child.pid())["VX_MCP_PENDING"], ping("7") + "\n");
+
+    // The executable removed: every line reports the failed switch, tool calls get the update text.
+    fs::remove(executable);
+    child.write(R"({"jsonrpc":"2.0","id":8,"method":"tools/call","params":{"name":"my_tickets"}})" "\n");
+    const auto refused = child.read_line();
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->find(R"("text":"Velmora was updated. Reconnect the vx server)"), std::string::npos) << *refused;
+    EXPECT_NE(refused->find(R"("isError":true)"), std::string::npos);
+    child.write(ping("9") + "\n");
+    EXPECT_EQ(child.read_line(), pong("9"));
+    child.close_input();
+    EXPECT_EQ(child.wait(), 0);
+    const std::string switch_failed = "vx-mcp: switching to the updated executable failed: No such file or directory\n";
+    EXPECT_EQ(child.errors(),
+              "vx-mcp: switching to the updated executable failed: the unread input holds a NUL byte\n"
+              "vx-mcp: switching to the updated executable failed: Argument list too long\n" +
+                  switch_failed + switch_failed);
+}
+
+}  // namespace
