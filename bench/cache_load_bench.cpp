@@ -3,6 +3,7 @@
 //   (a) read the file + simdjson DOM parse (parser and buffer reused): the floor;
 //   (b) read + decode into the typed Cache records (no norms);
 //   (c) Cache::load: (b) plus learning the status norms.
+// For comparison it also times (b) through one simdjson tree of the whole document.
 // Memory is measured in a fresh process (this program re-run with --one-load): the heap's peak
 // during one load and what stays allocated after it, counted by a replaced operator new, and the
 // growth of the peak resident set.
@@ -113,7 +114,9 @@ private:
     simdjson::dom::parser parser_;
 };
 
-int one_load(const char* path) {
+// One load in this fresh process: Cache::load, or (whole) the records decoded from one tree of
+// the whole document, as the reader did before reading in pieces.
+int one_load(const char* path, bool whole) {
     const std::size_t size = std::filesystem::file_size(path);
     const long rss_before = max_rss_kb();
     const std::size_t live_before = g_live.load();
@@ -121,14 +124,21 @@ int one_load(const char* path) {
     std::size_t kept = 0;
     std::size_t tickets = 0;
     {
-        const model::Cache cache = model::Cache::load(path);
+        model::Cache cache;
+        if (whole) {
+            json::FastReader reader;
+            if (reader.load_file(path)) cache = std::move(*reader.read<model::Cache>());
+        } else {
+            cache = model::Cache::load(path);
+        }
         kept = g_live.load() - live_before;
         tickets = cache.issues.size();
     }
     const std::size_t peak = g_peak.load() - live_before;
     const std::size_t after = g_live.load() - live_before;
     const long rss_growth = (max_rss_kb() - rss_before) * 1024;
-    std::printf("one Cache::load in a fresh process (%zu tickets, file %.1f MB):\n", tickets, size / 1e6);
+    std::printf("%s in a fresh process (%zu tickets, file %.1f MB):\n",
+                whole ? "one decode from a whole-document tree (for comparison)" : "one Cache::load", tickets, size / 1e6);
     std::printf("  heap peak during the load   %8.1f MB  = %.2f x file\n", peak / 1e6, double(peak) / double(size));
     std::printf("  peak resident set growth    %8.1f MB  = %.2f x file\n", rss_growth / 1e6, double(rss_growth) / double(size));
     std::printf("  heap the returned cache holds %6.1f MB  = %.2f x file\n", kept / 1e6, double(kept) / double(size));
@@ -139,7 +149,8 @@ int one_load(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--one-load") return one_load(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--one-load") return one_load(argv[2], false);
+    if (argc == 3 && std::string(argv[1]) == "--one-load-whole") return one_load(argv[2], true);
 
     bench_data::Shape shape;
     if (argc > 1) shape.tickets = std::strtoull(argv[1], nullptr, 10);
@@ -156,7 +167,7 @@ int main(int argc, char** argv) {
 
     Floor floor;
     json::FastReader reader;
-    std::vector<double> a, b, c;
+    std::vector<double> a, b, c, whole;
     std::size_t tickets = 0, keys = 0;
     for (int round = -1; round < rounds; ++round) {  // round -1 warms up buffers and caches
         auto start = Clock::now();
@@ -175,7 +186,14 @@ int main(int argc, char** argv) {
         model::Cache loaded = model::Cache::load(path, reader);
         const double tc = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         keys = loaded.norms.stays.size();
-        if (round >= 0) a.push_back(ta), b.push_back(tb), c.push_back(tc);
+        loaded = model::Cache{};
+
+        start = Clock::now();
+        if (!reader.load_file(path)) return std::fprintf(stderr, "cannot read the file\n"), 1;
+        auto from_tree = reader.read<model::Cache>();
+        const double tw = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        from_tree = model::Cache{};
+        if (round >= 0) a.push_back(ta), b.push_back(tb), c.push_back(tc), whole.push_back(tw);
     }
     const double ma = median(a), mb = median(b), mc = median(c);
     std::printf("cache.json: %zu tickets, %.1f MB, %zu status norms; median of %d rounds\n", tickets, megabytes, keys, rounds);
@@ -183,10 +201,15 @@ int main(int argc, char** argv) {
     std::printf("  (b) read + typed decode         %8.1f ms  %6.0f MB/s\n", mb, megabytes / mb * 1e3);
     std::printf("  (c) Cache::load (with norms)    %8.1f ms  %6.0f MB/s\n", mc, megabytes / mc * 1e3);
     std::printf("  (b)/(a) = %.2f   (c)/(a) = %.2f   goal (c)/(a) <= 2\n", mb / ma, mc / ma);
+    std::printf("  for comparison, (b) from one tree of the whole document: %.1f ms = %.2f x (a)\n", median(whole),
+                median(whole) / ma);
     std::fflush(stdout);
 
-    const std::string command = "'" + std::string(argv[0]) + "' --one-load '" + path.string() + "'";
-    const int status = std::system(command.c_str());
+    int status = 0;
+    for (const char* mode : {"--one-load", "--one-load-whole"}) {
+        const std::string command = "'" + std::string(argv[0]) + "' " + mode + " '" + path.string() + "'";
+        status |= std::system(command.c_str());
+    }
     std::filesystem::remove_all(dir);
     return status == 0 ? 0 : 1;
 }

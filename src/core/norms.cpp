@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "core/workdays.h"
 
@@ -45,34 +46,24 @@ struct Collected {
 
 using Collecting = std::unordered_map<Key, Collected, KeyHash>;
 
-// The journals in id order; file order is kept for equal ids. Usually already sorted.
-std::vector<const model::Journal*> in_id_order(const model::Issue& ticket) {
-    std::vector<const model::Journal*> journals;
-    journals.reserve(ticket.journals.size());
-    for (const model::Journal& journal : ticket.journals) journals.push_back(&journal);
-    const auto by_id = [](const model::Journal* a, const model::Journal* b) { return a->id < b->id; };
-    if (!std::is_sorted(journals.begin(), journals.end(), by_id)) std::stable_sort(journals.begin(), journals.end(), by_id);
-    return journals;
-}
-
-void collect(const model::Issue& ticket, Collecting& collecting) {
-    const std::vector<const model::Journal*> journals = in_id_order(ticket);
-
+// Walks one ticket's journals, given in id order.
+template <class Journals>
+void collect_in_order(const model::Issue& ticket, const Journals& journals, Collecting& collecting) {
     Id current = ticket.status.id;
-    for (const model::Journal* journal : journals) {
-        if (const model::Detail* change = status_change(*journal)) {
+    for (const model::Journal& journal : journals) {
+        if (const model::Detail* change = status_change(journal)) {
             if (const auto entry = id_in(change->old_value)) current = *entry;
             break;
         }
     }
 
     std::optional<Moment> start = moment(ticket.created_on);
-    for (const model::Journal* journal : journals) {
-        const model::Detail* change = status_change(*journal);
+    for (const model::Journal& journal : journals) {
+        const model::Detail* change = status_change(journal);
         if (change == nullptr) continue;
         const auto next = id_in(change->new_value);
         if (!next || *next == current) continue;
-        std::optional<Moment> at = moment(journal->created_on);
+        std::optional<Moment> at = moment(journal.created_on);
         if (start && at) {
             const std::uint32_t days = workdays::workdays_between(start->date, at->date);
             collecting[Key{ticket.project.id, current}].exits.push_back(Exit{*next, days});
@@ -81,6 +72,22 @@ void collect(const model::Issue& ticket, Collecting& collecting) {
         current = *next;
     }
     if (start) collecting[Key{ticket.project.id, current}].open.push_back(start->instant);
+}
+
+// The journals in id order, file order kept for equal ids. Usually they are sorted already and
+// the ticket's own list serves without a copy.
+void collect(const model::Issue& ticket, Collecting& collecting) {
+    const auto by_id = [](const model::Journal& a, const model::Journal& b) { return a.id < b.id; };
+    if (std::is_sorted(ticket.journals.begin(), ticket.journals.end(), by_id)) {
+        collect_in_order(ticket, ticket.journals, collecting);
+        return;
+    }
+    std::vector<const model::Journal*> sorted;
+    sorted.reserve(ticket.journals.size());
+    for (const model::Journal& journal : ticket.journals) sorted.push_back(&journal);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const model::Journal* a, const model::Journal* b) { return a->id < b->id; });
+    collect_in_order(ticket, sorted | std::views::transform([](const model::Journal* journal) -> const model::Journal& { return *journal; }),
+                     collecting);
 }
 
 StatusNorm settle(Collected& collected) {

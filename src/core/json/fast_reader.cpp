@@ -1,6 +1,7 @@
 // Reading a file into a padded buffer and handing it to simdjson.
 #include "core/json/fast_reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace json {
 
@@ -68,15 +73,44 @@ void FastReader::load_text(std::string_view text) {
 
 namespace {
 
+// The first byte from `at` that equals `a` or `b`, or `end`. Sixteen or eight bytes at a time: the
+// scans below pass over whole files. Reads up to fifteen bytes past `end`, which the buffer's
+// padding holds.
+const char* find_either(const char* at, const char* end, char a, char b) {
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(a);
+    const __m128i second = _mm_set1_epi8(b);
+    for (; at < end; at += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, first), _mm_cmpeq_epi8(chunk, second)));
+        if (hits != 0) return std::min(at + std::countr_zero(static_cast<unsigned>(hits)), end);
+    }
+    return end;
+#else
+    static_assert(std::endian::native == std::endian::little, "the first match is found from the low byte");
+    // The lowest set bit of each test is exact (the bits above it may not be).
+    const auto equal = [](std::uint64_t word, char c) {
+        const std::uint64_t x = word ^ (0x0101010101010101ull * static_cast<unsigned char>(c));
+        return (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+    };
+    for (; at < end; at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        const std::uint64_t hits = equal(word, a) | equal(word, b);
+        if (hits != 0) return std::min(at + std::countr_zero(hits) / 8, end);
+    }
+    return end;
+#endif
+}
+
 // simdjson reads the number -0 as the integer 0, ours as the float -0.0 (a negative zero is not an
 // integer). A document that may hold one goes to our reader. A "-0" inside a text only costs speed.
 bool may_hold_negative_zero(std::string_view bytes) {
     const char* at = bytes.data();
     const char* const end = bytes.data() + bytes.size();
-    while (at < end) {
-        const void* found = std::memchr(at, '-', static_cast<std::size_t>(end - at));
-        if (found == nullptr) return false;
-        const char* minus = static_cast<const char*>(found);
+    while (true) {
+        const char* minus = find_either(at, end, '-', '-');
+        if (minus == end) return false;
         at = minus + 1;
         if (at < end && *at == '0') {
             const char next = at + 1 < end ? at[1] : ' ';
@@ -84,7 +118,6 @@ bool may_hold_negative_zero(std::string_view bytes) {
             if (!continues) return true;
         }
     }
-    return false;
 }
 
 }  // namespace
@@ -116,33 +149,15 @@ namespace {
 
 bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// The bytes of `word` equal to the byte repeated in `pattern`: the lowest set bit is exact (the
-// bits above it may not be).
-std::uint64_t bytes_equal(std::uint64_t word, std::uint64_t pattern) {
-    const std::uint64_t x = word ^ pattern;
-    return (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
-}
-
 // Past the closing quote of the string that starts at `at`, or null when it does not close.
-// Eight bytes at a time: strings are most of a cache file. Reads up to seven bytes past `end`,
-// which the buffer's padding holds.
 const char* string_end(const char* at, const char* end) {
-    static_assert(std::endian::native == std::endian::little, "the first match is found from the low byte");
     const char* p = at + 1;
-    while (p < end) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, p, sizeof word);
-        const std::uint64_t hits = bytes_equal(word, 0x2222222222222222ull) | bytes_equal(word, 0x5C5C5C5C5C5C5C5Cull);
-        if (hits == 0) {
-            p += sizeof word;
-            continue;
-        }
-        p += std::countr_zero(hits) / 8;
-        if (p >= end) return nullptr;
+    while (true) {
+        p = find_either(p, end, '"', '\\');
+        if (p == end) return nullptr;
         if (*p == '"') return p + 1;
         p += 2;  // a backslash and the character it escapes
     }
-    return nullptr;
 }
 
 }  // namespace
