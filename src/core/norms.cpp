@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 #include "core/workdays.h"
 
@@ -46,24 +45,25 @@ struct Collected {
 
 using Collecting = std::unordered_map<Key, Collected, KeyHash>;
 
-// Walks one ticket's journals, given in id order.
-template <class Journals>
-void collect_in_order(const model::Issue& ticket, const Journals& journals, Collecting& collecting) {
+// Walks one ticket's journals in id order: `journal(i)` is the i-th of them.
+template <class Nth>
+void collect_in_order(const model::Issue& ticket, Nth&& journal, Collecting& collecting) {
+    const std::size_t count = ticket.journals.size();
     Id current = ticket.status.id;
-    for (const model::Journal& journal : journals) {
-        if (const model::Detail* change = status_change(journal)) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (const model::Detail* change = status_change(journal(i))) {
             if (const auto entry = id_in(change->old_value)) current = *entry;
             break;
         }
     }
 
     std::optional<Moment> start = moment(ticket.created_on);
-    for (const model::Journal& journal : journals) {
-        const model::Detail* change = status_change(journal);
+    for (std::size_t i = 0; i < count; ++i) {
+        const model::Detail* change = status_change(journal(i));
         if (change == nullptr) continue;
         const auto next = id_in(change->new_value);
         if (!next || *next == current) continue;
-        std::optional<Moment> at = moment(journal.created_on);
+        std::optional<Moment> at = moment(journal(i).created_on);
         if (start && at) {
             const std::uint32_t days = workdays::workdays_between(start->date, at->date);
             collecting[Key{ticket.project.id, current}].exits.push_back(Exit{*next, days});
@@ -79,15 +79,14 @@ void collect_in_order(const model::Issue& ticket, const Journals& journals, Coll
 void collect(const model::Issue& ticket, Collecting& collecting) {
     const auto by_id = [](const model::Journal& a, const model::Journal& b) { return a.id < b.id; };
     if (std::is_sorted(ticket.journals.begin(), ticket.journals.end(), by_id)) {
-        collect_in_order(ticket, ticket.journals, collecting);
+        collect_in_order(ticket, [&](std::size_t i) -> const model::Journal& { return ticket.journals[i]; }, collecting);
         return;
     }
     std::vector<const model::Journal*> sorted;
     sorted.reserve(ticket.journals.size());
     for (const model::Journal& journal : ticket.journals) sorted.push_back(&journal);
     std::stable_sort(sorted.begin(), sorted.end(), [](const model::Journal* a, const model::Journal* b) { return a->id < b->id; });
-    collect_in_order(ticket, sorted | std::views::transform([](const model::Journal* journal) -> const model::Journal& { return *journal; }),
-                     collecting);
+    collect_in_order(ticket, [&](std::size_t i) -> const model::Journal& { return *sorted[i]; }, collecting);
 }
 
 StatusNorm settle(Collected& collected) {
