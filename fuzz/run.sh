@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for a while. libFuzzer comes with clang only, so fuzzing gets its own
 # clang-built tree, build-fuzz/, next to the g++ ones; the corpus it grows is kept there between runs.
+# A dictionary fuzz/<prefix>.dict and seeds in fuzz/seeds/<prefix>/ are used for every target whose
+# name starts with that prefix (fuzz/json.dict for fuzz_json_reader and fuzz_json_differential).
 # Usage: fuzz/run.sh fuzz_<name> <seconds>
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,4 +21,18 @@ cmake --build build-fuzz --target "$target"
 corpus=build-fuzz/corpus/$target
 artifacts=build-fuzz/artifacts/$target
 mkdir -p "$corpus" "$artifacts"
-"build-fuzz/fuzz/$target" -max_total_time="$seconds" -artifact_prefix="$artifacts/" "$corpus"
+name=${target#fuzz_}
+extra=()
+for dict in fuzz/*.dict; do
+  [ -e "$dict" ] || continue
+  prefix=$(basename "$dict" .dict)
+  case $name in "$prefix"*) extra+=("-dict=$dict") ;; esac
+done
+seeds=()
+for dir in fuzz/seeds/*/; do
+  [ -d "$dir" ] || continue
+  prefix=$(basename "$dir")
+  case $name in "$prefix"*) seeds+=("$dir") ;; esac
+done
+# New inputs go to the first corpus directory; the checked-in seeds are only read.
+"build-fuzz/fuzz/$target" -max_total_time="$seconds" -artifact_prefix="$artifacts/" "${extra[@]}" "$corpus" "${seeds[@]}"

@@ -187,10 +187,12 @@ struct Codec<Value> {
                 const bool ok = Ops::members(node, [&](std::string_view key, N item) {
                     Value element;
                     if (!decode(item, element, context)) return false;
-                    out.set(key, std::move(element));
+                    out.push(std::string(key), std::move(element));
                     return true;
                 });
                 --context.depth;
+                // A repeated key keeps its first place and its last value, as on a request line.
+                collapse_repeated_keys(out.as_object());
                 return ok;
             }
         }
@@ -511,7 +513,7 @@ struct RecordCodec {
                 if (declaration.rest.member != nullptr) {
                     Value kept;
                     if (!Codec<Value>::decode(item, kept, context)) return false;
-                    (out.*(declaration.rest.member)).set(key, std::move(kept));
+                    (out.*(declaration.rest.member)).push(std::string(key), std::move(kept));
                     return true;
                 }
                 if (declaration.refuse_unknown) {
@@ -525,6 +527,10 @@ struct RecordCodec {
             return decode_field(index, item, out, context);
         });
         if (!ok) return false;
+        if (declaration.rest.member != nullptr) {
+            Value& rest = out.*(declaration.rest.member);
+            if (rest.is_object()) collapse_repeated_keys(rest.as_object());
+        }
         return check_missing(seen, Ops::offset(node), context);
     }
 
@@ -590,7 +596,9 @@ struct RecordCodec {
         Value out = Value::object();
         encode_fields(value, out);
         if (declaration.rest.member != nullptr) {
-            for (const Member& member : (value.*(declaration.rest.member)).as_object()) out.set(member.key, member.value);
+            // A kept key that a field also writes replaces the field's value in its place.
+            for (const Member& member : (value.*(declaration.rest.member)).as_object()) out.push(member.key, member.value);
+            collapse_repeated_keys(out.as_object());
         }
         return out;
     }
@@ -665,7 +673,7 @@ struct Codec<E> {
         bool ok = true;
         Ops::members(node, [&](std::string_view key, N item) {
             ok = by_name(key, out, context, Ops::offset(node));
-            if (ok && Ops::kind(item) != Kind::Null) ok = wrong_type(item, "unit variant", context);
+            if (ok && Ops::kind(item) != Kind::Null) ok = wrong_type(item, "unit", context);
             return false;
         });
         return ok;

@@ -2,15 +2,23 @@
 // control and invisible characters show as escapes instead of breaking the message.
 #include "core/json/describe.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <fmt/format.h>
 #include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include "core/json/writer.h"
 
 namespace json {
 namespace {
 
+// Shown as it is in a message: not a control, format, private, unassigned or separator
+// character (but the space), and not a mark that would join the character before it (a
+// combining accent right after the opening quote would sit on the quote).
 bool printable(UChar32 code) {
+    if (u_hasBinaryProperty(code, UCHAR_GRAPHEME_EXTEND)) return false;
     const auto category = static_cast<UCharCategory>(u_charType(code));
     switch (category) {
         case U_CONTROL_CHAR:
@@ -25,17 +33,14 @@ bool printable(UChar32 code) {
     }
 }
 
-// Decodes one UTF-8 sequence of valid text (the reader has checked it).
+// Decodes one UTF-8 sequence; negative when the bytes are not one. Text from the reader is
+// valid, but a value built in code may not be.
 UChar32 next_code(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) return text[at++];
-    int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    UChar32 code = lead & (0x3F >> (length - 1));
-    for (int i = 1; i < length && at + static_cast<std::size_t>(i) < text.size(); ++i) {
-        code = (code << 6) | (byte(at + static_cast<std::size_t>(i)) & 0x3F);
-    }
-    at += static_cast<std::size_t>(length);
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    auto index = static_cast<std::int32_t>(at);
+    UChar32 code = 0;
+    U8_NEXT(reinterpret_cast<const std::uint8_t*>(text.data()), index, length, code);
+    at = static_cast<std::size_t>(index);
     return code;
 }
 
@@ -53,6 +58,10 @@ std::string describe_string(std::string_view text) {
     while (at < text.size()) {
         const std::size_t start = at;
         const UChar32 code = next_code(text, at);
+        if (code < 0) {
+            out.append("\xEF\xBF\xBD");  // U+FFFD for bytes that are no character
+            continue;
+        }
         switch (code) {
             case '"': out.append("\\\""); continue;
             case '\\': out.append("\\\\"); continue;

@@ -2,8 +2,9 @@
 // way for every caller.
 #include "core/json/reader.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -31,11 +32,18 @@ Position position_of(std::string_view text, std::size_t offset) {
 
 namespace {
 
-// Length of the UTF-8 sequence starting at `at`, or 0 when it is not well-formed.
-std::size_t utf8_sequence(std::string_view text, std::size_t at) {
+// The UTF-8 sequence starting at `at`: its length, or 0 when it is not well-formed. `cut_short`
+// tells a sequence that is well-formed as far as the text goes but stops with the text (a file
+// read while it was being written) from bytes that could never be one.
+struct Utf8Sequence {
+    std::size_t length = 0;
+    bool cut_short = false;
+};
+
+Utf8Sequence utf8_sequence(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
-    if (lead < 0x80) return 1;
+    if (lead < 0x80) return {1};
     std::size_t length = 0;
     unsigned char low = 0x80, high = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) {
@@ -49,14 +57,15 @@ std::size_t utf8_sequence(std::string_view text, std::size_t at) {
         if (lead == 0xF0) low = 0x90;
         if (lead == 0xF4) high = 0x8F;
     } else {
-        return 0;
+        return {};
     }
-    if (at + length > text.size()) return 0;
-    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
+    const std::size_t available = std::min(length, text.size() - at);
+    if (available > 1 && (byte(at + 1) < low || byte(at + 1) > high)) return {};
+    for (std::size_t i = 2; i < available; ++i) {
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return {};
     }
-    return length;
+    if (available < length) return {0, true};
+    return {length};
 }
 
 void append_utf8(std::string& out, std::uint32_t code) {
@@ -75,6 +84,48 @@ void append_utf8(std::string& out, std::uint32_t code) {
         out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
     }
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A number the reader has checked against the JSON grammar, as the nearest double; none when it
+// is too large for one. std::from_chars rounds correctly whatever the process locale is (strtod
+// would stop at the point under a locale with a decimal comma) and reads long digit runs in
+// linear time. It reports underflow as out of range too, but a number too small for a double
+// is zero, not a fault, so the magnitude tells the two apart.
+std::optional<double> to_double(std::string_view number) {
+    double value = 0.0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc()) return value;
+    // The power of ten of the first significant digit, plus the exponent.
+    std::size_t at = number[0] == '-' ? 1 : 0;
+    std::int64_t power = 0;
+    bool significant = false;
+    const std::size_t integer_start = at;
+    while (at < number.size() && is_digit(number[at])) ++at;
+    if (number[integer_start] != '0') {
+        power = static_cast<std::int64_t>(at - integer_start) - 1;
+        significant = true;
+    }
+    if (at < number.size() && number[at] == '.') {
+        ++at;
+        for (std::int64_t place = -1; at < number.size() && is_digit(number[at]); ++at, --place) {
+            if (!significant && number[at] != '0') {
+                power = place;
+                significant = true;
+            }
+        }
+    }
+    std::int64_t exponent = 0;
+    if (at < number.size()) {  // 'e' or 'E'
+        ++at;
+        const bool negative_exponent = number[at] == '-';
+        if (number[at] == '-' || number[at] == '+') ++at;
+        constexpr std::int64_t kCeiling = 1'000'000'000'000;  // far past any double, far from overflow
+        for (; at < number.size(); ++at) exponent = std::min(kCeiling, exponent * 10 + (number[at] - '0'));
+        if (negative_exponent) exponent = -exponent;
+    }
+    if (significant && power + exponent > 0) return std::nullopt;
+    return number[0] == '-' ? -0.0 : 0.0;
 }
 
 // One open array or object.
@@ -116,13 +167,21 @@ private:
         }
     }
 
-    // A fault at the byte about to be read (column counts that byte).
-    std::nullopt_t fault_here(const char* fault) { return fault_at(fault, at_ + 1, false); }
-    // A fault once the text ran out.
-    std::nullopt_t fault_eof(const char* fault) { return fault_at(fault, text_.size(), true); }
-    std::nullopt_t fault_at(const char* fault, std::size_t offset, bool eof) {
-        const Position position = position_of(text_, offset);
-        error_ = ParseError{fault, position.line, position.column, eof};
+    // A fault at the byte about to be read.
+    std::nullopt_t fault_here(const char* fault) { return fault_on(fault, at_); }
+    // A fault at the byte just read (the last of an escape or a number).
+    std::nullopt_t fault_behind(const char* fault) { return fault_on(fault, at_ - 1); }
+    // A fault at one byte: its line, and its column counted from 1. The byte may itself be a line
+    // feed (inside a string or a literal); it still belongs to the line it ends.
+    std::nullopt_t fault_on(const char* fault, std::size_t index) {
+        const Position position = position_of(text_, index);
+        error_ = ParseError{fault, position.line, position.column + 1, false};
+        return std::nullopt;
+    }
+    // A fault once the text ran out: the column is the length of the last line.
+    std::nullopt_t fault_eof(const char* fault) {
+        const Position position = position_of(text_, text_.size());
+        error_ = ParseError{fault, position.line, position.column, true};
         return std::nullopt;
     }
 
@@ -339,14 +398,12 @@ private:
         return true;
     }
 
-    static bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
     std::optional<Value> read_number() {
         const std::size_t start = at_;
         const bool negative = peek() == '-';
         if (negative) {
             ++at_;
-            if (done()) return fault_at("invalid number", at_, false);
+            if (done()) return fault_eof("EOF while parsing a value");
             if (!is_digit(peek())) return fault_here("invalid number");
         }
         bool integer_overflow = false;
@@ -385,16 +442,19 @@ private:
                 return Value(static_cast<std::int64_t>(0 - significand));
             }
         }
-        const std::string digits(text_.substr(start, at_ - start));
-        const double number = std::strtod(digits.c_str(), nullptr);
-        if (std::isinf(number)) return fault_at("number out of range", at_, false);
-        return Value(number);
+        const std::optional<double> number = to_double(text_.substr(start, at_ - start));
+        if (!number) return fault_behind("number out of range");
+        return Value(*number);
     }
 
     std::optional<std::uint32_t> read_hex4() {
+        // Fewer than four bytes left is the end of the text, whatever they are.
+        if (text_.size() - at_ < 4) {
+            at_ = text_.size();
+            return fault_eof("EOF while parsing a string");
+        }
         std::uint32_t code = 0;
         for (int i = 0; i < 4; ++i) {
-            if (done()) return fault_eof("EOF while parsing a string");
             const char c = peek();
             std::uint32_t digit = 0;
             if (c >= '0' && c <= '9') digit = static_cast<std::uint32_t>(c - '0');
@@ -426,7 +486,8 @@ private:
             }
             if (b < 0x20) return fault_here("control character (\\u0000-\\u001F) found while parsing a string");
             if (b >= 0x80) {
-                const std::size_t length = utf8_sequence(text_, at_);
+                const auto [length, cut_short] = utf8_sequence(text_, at_);
+                if (cut_short) return fault_eof("EOF while parsing a string");
                 if (length == 0) return fault_here("invalid unicode code point");
                 out.append(text_.data() + at_, length);
                 at_ += length;
@@ -449,24 +510,24 @@ private:
                     std::optional<std::uint32_t> code = read_hex4();
                     if (!code) return std::nullopt;
                     if (*code >= 0xDC00 && *code <= 0xDFFF) {
-                        return fault_at("lone leading surrogate in hex escape", at_, false);
+                        return fault_behind("lone leading surrogate in hex escape");
                     }
                     if (*code >= 0xD800 && *code <= 0xDBFF) {
                         if (done()) return fault_eof("EOF while parsing a string");
-                        if (peek() != '\\') return fault_at("lone leading surrogate in hex escape", at_, false);
+                        if (peek() != '\\') return fault_behind("lone leading surrogate in hex escape");
                         ++at_;
                         if (done()) return fault_eof("EOF while parsing a string");
-                        if (peek() != 'u') return fault_at("lone leading surrogate in hex escape", at_, false);
+                        if (peek() != 'u') return fault_behind("lone leading surrogate in hex escape");
                         ++at_;
                         std::optional<std::uint32_t> low = read_hex4();
                         if (!low) return std::nullopt;
-                        if (*low < 0xDC00 || *low > 0xDFFF) return fault_at("invalid unicode code point", at_, false);
+                        if (*low < 0xDC00 || *low > 0xDFFF) return fault_behind("lone leading surrogate in hex escape");
                         *code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
                     }
                     append_utf8(out, *code);
                     break;
                 }
-                default: return fault_at("invalid escape", at_, false);
+                default: return fault_behind("invalid escape");
             }
         }
     }
@@ -491,7 +552,7 @@ core::Result<Value, ParseError> parse(std::string_view text, ReadOptions options
 bool valid_utf8(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t length = utf8_sequence(text, at);
+        const std::size_t length = utf8_sequence(text, at).length;
         if (length == 0) return false;
         at += length;
     }

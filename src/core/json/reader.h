@@ -34,8 +34,9 @@ struct ReadOptions {
 
 struct ParseError {
     std::string fault;        // "expected value", "trailing characters", ...
-    std::size_t line = 1;     // 1-based
-    std::size_t column = 0;   // 1-based byte column; 0 when the fault is at the start of a line
+    std::size_t line = 1;     // 1-based: the line holding the offending byte (a line feed ends its line)
+    std::size_t column = 0;   // 1-based byte column of the offending byte; at the end of the text,
+                              // the length of the last line (so "" is line 1 column 0)
     bool eof = false;         // the text stopped before the value was complete
 
     std::string message() const;  // "{fault} at line {line} column {column}"

@@ -2,6 +2,8 @@
 #include "core/json/value.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace json {
 
@@ -67,6 +69,35 @@ Value& Value::push(Value value) {
     return items_.back();
 }
 
+namespace {
+
+// Same keys with the same values, in any order of keys; the values of a repeated key in the
+// same order. Members in the same order compare in one pass; otherwise both sides are sorted by
+// key (stably, so repeated keys keep their order) and compared pairwise.
+bool same_members(const Object& ours, const Object& theirs) {
+    if (ours.size() != theirs.size()) return false;
+    std::size_t common = 0;
+    for (; common < ours.size() && ours[common].key == theirs[common].key; ++common) {
+        if (!(ours[common].value == theirs[common].value)) return false;
+    }
+    if (common == ours.size()) return true;
+    const auto sorted_rest = [common](const Object& members) {
+        std::vector<const Member*> rest;
+        rest.reserve(members.size() - common);
+        for (std::size_t i = common; i < members.size(); ++i) rest.push_back(&members[i]);
+        std::stable_sort(rest.begin(), rest.end(), [](const Member* a, const Member* b) { return a->key < b->key; });
+        return rest;
+    };
+    const std::vector<const Member*> mine = sorted_rest(ours);
+    const std::vector<const Member*> yours = sorted_rest(theirs);
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        if (mine[i]->key != yours[i]->key || !(mine[i]->value == yours[i]->value)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool Value::operator==(const Value& other) const {
     if (kind_ != other.kind_) return false;
     switch (kind_) {
@@ -78,16 +109,34 @@ bool Value::operator==(const Value& other) const {
         case Kind::Float: return scalar_.f == other.scalar_.f;
         case Kind::String: return string_ == other.string_;
         case Kind::Array: return items_ == other.items_;
-        case Kind::Object: {
-            if (members_.size() != other.members_.size()) return false;
-            for (const Member& member : members_) {
-                const Value* theirs = other.find(member.key);
-                if (theirs == nullptr || !(member.value == *theirs)) return false;
-            }
-            return true;
-        }
+        case Kind::Object: return same_members(members_, other.members_);
     }
     return false;
+}
+
+void collapse_repeated_keys(Object& members) {
+    if (members.size() < 2) return;
+    // Where each member's key first stands. The views point into keys that stay in place until
+    // the final compaction.
+    std::unordered_map<std::string_view, std::size_t> first;
+    first.reserve(members.size());
+    std::vector<bool> repeated(members.size(), false);
+    bool any = false;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const auto [place, inserted] = first.emplace(members[i].key, i);
+        if (inserted) continue;
+        members[place->second].value = std::move(members[i].value);
+        repeated[i] = true;
+        any = true;
+    }
+    if (!any) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (repeated[i]) continue;
+        if (kept != i) members[kept] = std::move(members[i]);
+        ++kept;
+    }
+    members.resize(kept);
 }
 
 Value object(std::initializer_list<std::pair<std::string_view, Value>> members) {

@@ -89,7 +89,8 @@ public:
     std::size_t end() const { return end_; }
     void set_end(std::size_t end) { end_ = end; }
 
-    // Objects compare without regard to member order, like maps; numbers only within one kind.
+    // Objects compare without regard to member order, like maps (a key kept twice must hold the
+    // same values in the same order on both sides); numbers only within one kind.
     bool operator==(const Value& other) const;
 
 private:
@@ -136,6 +137,11 @@ inline Value::Value(Value&&) noexcept = default;
 inline Value& Value::operator=(const Value&) = default;
 inline Value& Value::operator=(Value&&) noexcept = default;
 inline Value::~Value() = default;
+
+// Keeps one member per key: the first place of a repeated key, holding its last value (how a
+// request line reads, and how `set` would have built it). Linear time, so a huge object with
+// repeated keys costs no more than one without.
+void collapse_repeated_keys(Object& members);
 
 // A short way to build an object in code: object({{"a", 1}, {"b", "x"}}).
 Value object(std::initializer_list<std::pair<std::string_view, Value>> members);

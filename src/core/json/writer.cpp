@@ -2,11 +2,16 @@
 // that integral floats keep their ".0" and stay floats when read back.
 #include "core/json/writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include <fmt/format.h>
+#include <unicode/utf8.h>
+
+#include "core/json/reader.h"
 
 namespace json {
 namespace {
@@ -90,7 +95,34 @@ void write_value(std::string& out, const Value& value, int indent, int level) {
 
 }  // namespace
 
+namespace {
+
+// The text with every byte run that is no UTF-8 character replaced by U+FFFD. Texts read by our
+// reader are valid already; one built in code from outside bytes (a path, an environment value)
+// may not be, and a written line must stay JSON that any client can read.
+std::string with_replacement_characters(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto window = static_cast<std::int32_t>(std::min<std::size_t>(4, text.size() - at));
+        std::int32_t length = 0;
+        UChar32 code = 0;
+        U8_NEXT(reinterpret_cast<const std::uint8_t*>(text.data() + at), length, window, code);
+        if (code < 0) out.append("\xEF\xBF\xBD");
+        else out.append(text.substr(at, static_cast<std::size_t>(length)));
+        at += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+}  // namespace
+
 void append_quoted(std::string& out, std::string_view text) {
+    if (!valid_utf8(text)) {
+        append_quoted(out, with_replacement_characters(text));
+        return;
+    }
     static constexpr char kHex[] = "0123456789abcdef";
     out.push_back('"');
     std::size_t run = 0;

@@ -1,6 +1,7 @@
 // Writes JSON values: compact for answer lines, pretty (two-space indent, no final newline) for
 // files and for the text of a tool result. Only the quotation mark, the backslash and control
-// characters are escaped; everything else, non-ASCII included, is written as UTF-8.
+// characters are escaped; everything else, non-ASCII included, is written as UTF-8. Bytes of a
+// text that are no UTF-8 are written as U+FFFD, so what is written is always valid JSON.
 #pragma once
 
 #include <string>
@@ -9,6 +10,8 @@
 
 namespace json {
 
+// A TooDeep marker (Depth::Defer) is written as null: such a value is for record readers to
+// refuse or skip, never to be written back.
 std::string dump(const Value& value);
 std::string pretty(const Value& value);
 

@@ -1,0 +1,94 @@
+// A small set of records for the JSON fuzz targets: between them they use every kind of field
+// and codec the decoder has (ids, signed and float numbers, texts, optional / defaulted /
+// required, lists, sets, id maps, text maps, enumerations, nested records, any-value fields, the
+// kept rest, refused unknown keys), so arbitrary bytes reach every decoding path.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/json/decode.h"
+
+namespace fuzzing {
+
+enum class Level { Full, NoPeople, Metadata };
+
+struct Leaf {
+    std::uint64_t id = 0;
+    std::optional<std::string> name;
+    bool operator==(const Leaf&) const = default;
+};
+
+struct Tree {
+    std::uint64_t id = 0;
+    std::int32_t delta = 0;
+    double hours = 0.0;
+    std::string title;
+    std::optional<Level> level;
+    std::vector<Leaf> leaves;
+    std::set<std::uint64_t> tags;
+    std::map<std::uint64_t, Leaf> by_id;
+    std::map<std::string, std::int64_t> counts;
+    std::optional<json::Value> extra;
+    bool operator==(const Tree&) const = default;
+};
+
+struct Strict {
+    std::uint64_t id = 0;
+    bool operator==(const Strict&) const = default;
+};
+
+struct Open {
+    std::string kind;
+    std::uint8_t small = 0;
+    json::Value others;
+    bool operator==(const Open&) const = default;
+};
+
+}  // namespace fuzzing
+
+template <>
+constexpr auto json::variants<fuzzing::Level>() {
+    using fuzzing::Level;
+    return json::enumeration<Level>("Level", {{"full", Level::Full}, {"noPeople", Level::NoPeople}, {"metadata", Level::Metadata}});
+}
+
+template <>
+constexpr auto json::fields<fuzzing::Leaf>() {
+    using fuzzing::Leaf;
+    return json::record("Leaf", json::required("id", &Leaf::id), json::optional("name", &Leaf::name));
+}
+
+template <>
+constexpr auto json::fields<fuzzing::Tree>() {
+    using fuzzing::Tree;
+    return json::record("Tree",
+        json::required("id", &Tree::id),
+        json::defaulted("delta", &Tree::delta),
+        json::defaulted("hours", &Tree::hours),
+        json::defaulted("title", &Tree::title),
+        json::optional("level", &Tree::level),
+        json::defaulted("leaves", &Tree::leaves).omit_default(),
+        json::defaulted("tags", &Tree::tags).omit_default(),
+        json::defaulted("by_id", &Tree::by_id).omit_default(),
+        json::defaulted("counts", &Tree::counts).omit_default(),
+        json::optional("extra", &Tree::extra));
+}
+
+template <>
+constexpr auto json::fields<fuzzing::Strict>() {
+    using fuzzing::Strict;
+    return json::record("Strict", json::required("id", &Strict::id)).refusing_unknown();
+}
+
+template <>
+constexpr auto json::fields<fuzzing::Open>() {
+    using fuzzing::Open;
+    return json::record("Open", json::required("kind", &Open::kind), json::defaulted("small", &Open::small))
+        .keeping_rest(&Open::others)
+        .tagged_by("tag");
+}

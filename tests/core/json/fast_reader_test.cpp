@@ -1,0 +1,193 @@
+// The simdjson front end must be a faster json::read and nothing else: the same documents
+// accepted, the same values, the same fault texts (which come from our reader).
+#include "core/json/fast_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/json/writer.h"
+
+namespace {
+
+enum class Shade { Light, Dark };
+
+struct Item {
+    std::uint64_t id = 0;
+    std::string name;
+    std::optional<double> hours;
+    std::vector<std::int64_t> marks;
+    std::optional<Shade> shade;
+    bool operator==(const Item&) const = default;
+};
+
+struct File {
+    std::uint32_t version = 1;
+    std::map<std::uint64_t, Item> items;
+    std::optional<json::Value> extra;
+    bool operator==(const File&) const = default;
+};
+
+struct OnlyVersion {
+    std::uint32_t version = 0;
+    bool operator==(const OnlyVersion&) const = default;
+};
+
+}  // namespace
+
+template <>
+constexpr auto json::variants<Shade>() {
+    return json::enumeration<Shade>("Shade", {{"light", Shade::Light}, {"dark", Shade::Dark}});
+}
+template <>
+constexpr auto json::fields<Item>() {
+    return json::record("Item",
+        json::required("id", &Item::id),
+        json::defaulted("name", &Item::name),
+        json::optional("hours", &Item::hours),
+        json::defaulted("marks", &Item::marks).omit_default(),
+        json::optional("shade", &Item::shade));
+}
+template <>
+constexpr auto json::fields<File>() {
+    return json::record("File",
+        json::defaulted("version", &File::version),
+        json::defaulted("items", &File::items),
+        json::optional("extra", &File::extra));
+}
+template <>
+constexpr auto json::fields<OnlyVersion>() {
+    return json::record("OnlyVersion", json::required("version", &OnlyVersion::version));
+}
+
+namespace {
+
+std::string nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// "accepted: <value written>" or the fault text.
+template <class T>
+std::string outcome(const core::Result<T, json::ReadError>& result) {
+    if (!result.ok()) return result.error().message;
+    return "accepted: " + json::dump(json::encode(*result));
+}
+
+template <class T>
+void expect_agreement(json::FastReader& reader, const std::string& text) {
+    reader.load_text(text);
+    EXPECT_EQ(outcome(reader.read<T>()), outcome(json::read<T>(text))) << text.substr(0, 200);
+}
+
+// Documents on both sides of every line where simdjson and our reader could part: numbers at
+// the edges of their kinds, -0, texts and escapes, white space, repeated keys, depth past our
+// limit and past simdjson's, and faults.
+const std::vector<std::string>& documents() {
+    static const std::vector<std::string> list = {
+        "{}", "[]", "null", "true", "0", "\"x\"", " \t\r\n{} \t\r\n",
+        R"({"version":2,"items":{"5":{"id":5,"name":"a","hours":1.5,"marks":[-1,2],"shade":"dark"}}})",
+        R"({"version":2,"items":{"5":{"id":5},"5":{"id":6,"name":"later"}}})",
+        R"({"items":{"05":{"id":5}}})",
+        R"({"items":{"5":{"id":5,"id":6}}})",
+        R"({"items":{"5":{"id":5,"shade":{"light":null}}}})",
+        R"({"items":{"5":{"id":5,"shade":"grey"}}})",
+        R"({"items":{"5":[5,"n",null,[3]]}})",
+        R"({"version":-0})", R"({"version":0,"extra":-0})", "-0", "[-0,-0.0,0,-0e1]", R"({"extra":"-0"})",
+        R"({"extra":[18446744073709551615,18446744073709551616,-9223372036854775808,-9223372036854775809]})",
+        R"({"extra":[1e308,1.7976931348623157e308,1e-400,-1e-400,5e-324,0.1,1E2,2.5e-3]})",
+        R"({"extra":1e400})", R"({"version":4294967296})", R"({"version":1.0})",
+        R"({"extra":"\u00e9\ud83d\ude00\u0000\/\b"})", "\"\\ud800\"", "\"\\udc00\"", "\"\\ud800\\u0041\"",
+        "\"a\x01\"", "\"\xff\"", "[\"\xed\xa0\x80\"]", "{\"\xc3\xa9\":1}", "\xEF\xBB\xBF{}", "{}\xEF\xBB\xBF",
+        "{} \xc2\xa0", "\x0c{}", std::string("{}\0", 3), "", "   ", "{", "[1,]", "{\"a\":1,}", "[1 2]", "01", "1.", "tru", "nulll",
+        R"({"extra":{"a":1,"a":2}})", R"({"extra":{"a":{"b":1,"b":[]}}})", R"({"version":1,"version":2})",
+        R"({"unknown":)" + nested(2000) + R"(,"version":3})",
+        R"({"extra":)" + nested(126) + "}", R"({"extra":)" + nested(127) + "}", nested(127), nested(128), nested(1500),
+        std::string(3000, '['),
+    };
+    return list;
+}
+
+TEST(FastReader, AgreesWithOurReader) {
+    json::FastReader reader;
+    for (const std::string& text : documents()) {
+        expect_agreement<json::Value>(reader, text);
+        expect_agreement<File>(reader, text);
+        expect_agreement<OnlyVersion>(reader, text);
+        expect_agreement<std::vector<json::Value>>(reader, text);
+    }
+}
+
+// Regression: simdjson reads -0 as the integer 0; a value read whole must still hold -0.0.
+TEST(FastReader, KeepsNegativeZeroAFloat) {
+    json::FastReader reader;
+    reader.load_text("[-0, 0, -0.0]");
+    auto value = reader.read<json::Value>();
+    ASSERT_TRUE(value.ok());
+    EXPECT_EQ(json::dump(*value), "[-0.0,0,-0.0]");
+}
+
+TEST(FastReader, RefusesAByteOrderMarkLikeOurReader) {
+    json::FastReader reader;
+    reader.load_text("\xEF\xBB\xBF{\"version\":1}");
+    auto read = reader.read<OnlyVersion>();
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().message, "expected value at line 1 column 1");
+}
+
+class FastReaderFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        directory_ = std::filesystem::temp_directory_path() / ("vx_fast_reader_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(directory_);
+    }
+    void TearDown() override { std::filesystem::remove_all(directory_); }
+    std::filesystem::path write(const std::string& name, const std::string& text) {
+        const std::filesystem::path path = directory_ / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    std::filesystem::path directory_;
+};
+
+TEST_F(FastReaderFile, ReadsFilesOneAfterAnother) {
+    std::string big = R"({"version":3,"items":{)";
+    for (int i = 1; i <= 20000; ++i) {
+        if (i > 1) big += ",";
+        big += "\"" + std::to_string(i) + "\":{\"id\":" + std::to_string(i) + ",\"name\":\"n\\u00e9" + std::to_string(i) + "\"}";
+    }
+    big += "}}";
+    json::FastReader reader;
+    ASSERT_TRUE(reader.load_file(write("big.json", big)));
+    auto file = reader.read<File>();
+    ASSERT_TRUE(file.ok()) << file.error().message;
+    EXPECT_EQ(file->items.size(), 20000u);
+    EXPECT_EQ(file->items.at(20000).name, "n\xC3\xA9" "20000");
+    EXPECT_EQ(*file, *json::read<File>(big));
+
+    // A smaller file after a bigger one: nothing of the earlier text is left over.
+    ASSERT_TRUE(reader.load_file(write("small.json", R"({"version":4})")));
+    EXPECT_EQ(reader.text(), R"({"version":4})");
+    EXPECT_EQ(reader.read<File>()->version, 4u);
+
+    ASSERT_TRUE(reader.load_file(write("empty.json", "")));
+    EXPECT_EQ(reader.read<File>().error().message, "EOF while parsing a value at line 1 column 0");
+
+    reader.release();
+    ASSERT_TRUE(reader.load_file(write("again.json", R"({"version":5})")));
+    EXPECT_EQ(reader.read<File>()->version, 5u);
+}
+
+TEST_F(FastReaderFile, FailsOnMissingFilesAndDirectories) {
+    json::FastReader reader;
+    EXPECT_FALSE(reader.load_file(directory_ / "missing.json"));
+    EXPECT_FALSE(reader.load_file(directory_));
+    EXPECT_EQ(reader.text(), "");
+}
+
+}  // namespace
