@@ -169,32 +169,46 @@ int main(int argc, char** argv) {
     json::FastReader reader;
     std::vector<double> a, b, c, whole;
     std::size_t tickets = 0, keys = 0;
-    for (int round = -1; round < rounds; ++round) {  // round -1 warms up buffers and caches
-        auto start = Clock::now();
-        if (!floor.run(path)) return std::fprintf(stderr, "simdjson refused the file\n"), 1;
-        const double ta = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-
-        start = Clock::now();
-        if (!reader.load_file(path)) return std::fprintf(stderr, "cannot read the file\n"), 1;
-        auto decoded = reader.read_in_pieces<model::Cache>();
-        const double tb = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        if (!decoded.ok()) return std::fprintf(stderr, "decode failed: %s\n", decoded.error().message.c_str()), 1;
-        tickets = decoded->issues.size();
-        decoded = model::Cache{};  // freeing the records is not part of (b)
-
-        start = Clock::now();
-        model::Cache loaded = model::Cache::load(path, reader);
-        const double tc = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        keys = loaded.norms.stays.size();
-        loaded = model::Cache{};
-
-        start = Clock::now();
-        if (!reader.load_file(path)) return std::fprintf(stderr, "cannot read the file\n"), 1;
-        auto from_tree = reader.read<model::Cache>();
-        const double tw = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        from_tree = model::Cache{};
-        if (round >= 0) a.push_back(ta), b.push_back(tb), c.push_back(tc), whole.push_back(tw);
+    // Each round runs the four measurements in a rotated order, so that none always follows the
+    // freeing of a large cache (which leaves the allocator busier for whoever comes next).
+    const auto elapsed = [](Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+    bool ok = true;
+    const auto measure = [&](int which) {
+        const auto start = Clock::now();
+        switch (which) {
+            case 0:
+                ok &= floor.run(path);
+                a.push_back(elapsed(start));
+                break;
+            case 1: {
+                ok &= reader.load_file(path);
+                auto decoded = reader.read_in_pieces<model::Cache>();
+                b.push_back(elapsed(start));  // freeing the records is not part of (b)
+                ok &= decoded.ok();
+                tickets = decoded.ok() ? decoded->issues.size() : 0;
+                break;
+            }
+            case 2: {
+                const model::Cache loaded = model::Cache::load(path, reader);
+                c.push_back(elapsed(start));
+                keys = loaded.norms.stays.size();
+                break;
+            }
+            default: {
+                ok &= reader.load_file(path);
+                auto decoded = reader.read<model::Cache>();
+                whole.push_back(elapsed(start));
+                ok &= decoded.ok();
+                break;
+            }
+        }
+    };
+    for (int which = 0; which < 4; ++which) measure(which);  // warms up buffers and caches
+    a.clear(), b.clear(), c.clear(), whole.clear();
+    for (int round = 0; round < rounds; ++round) {
+        for (int step = 0; step < 4; ++step) measure((round + step) % 4);
     }
+    if (!ok) return std::fprintf(stderr, "a reading of the generated cache failed\n"), 1;
     const double ma = median(a), mb = median(b), mc = median(c);
     std::printf("cache.json: %zu tickets, %.1f MB, %zu status norms; median of %d rounds\n", tickets, megabytes, keys, rounds);
     std::printf("  (a) read + simdjson DOM parse   %8.1f ms  %6.0f MB/s\n", ma, megabytes / ma * 1e3);
