@@ -317,10 +317,12 @@ struct Codec<std::map<K, T>> {
         const bool ok = Ops::members(node, [&](std::string_view key_text, N item) {
             K key{};
             if (!KeyCodec<K>::decode(key_text, key, context, Ops::offset(node))) return false;
-            T value{};
-            if (!Codec<T>::decode(item, value, context)) return false;
-            out.insert_or_assign(std::move(key), std::move(value));
-            return true;
+            // Decoded in place (files list ids ascending, so the hint makes the insert cheap); a
+            // repeated key starts again from a fresh value, so the later entry wins whole.
+            const std::size_t before = out.size();
+            const auto entry = out.try_emplace(out.end(), std::move(key));
+            if (out.size() == before) entry->second = T{};
+            return Codec<T>::decode(item, entry->second, context);
         });
         --context.depth;
         return ok;
@@ -337,10 +339,11 @@ struct Codec<std::map<K, T>> {
 enum class Presence { Required, Optional, Defaulted };
 enum class Write { Always, OmitNone, OmitDefault };
 
-template <class T, class M>
+template <class T, class M, class C = Codec<M>>
 struct Field {
     using Owner = T;
     using Type = M;
+    using Coder = C;
     std::string_view name;
     M T::*member;
     Presence presence;
@@ -350,6 +353,10 @@ struct Field {
     constexpr Field omit_default() const { return {name, member, presence, Write::OmitDefault}; }
     // Write an absent optional member as null instead of leaving it out.
     constexpr Field write_null() const { return {name, member, presence, Write::Always}; }
+    // Read and write this one member with another codec than its type's own (a field whose file
+    // form is looser or stricter than the type's everywhere else). The codec works on M.
+    template <class Other>
+    constexpr Field<T, M, Other> with_codec() const { return {name, member, presence, write}; }
 };
 
 // A member that must be present (null is refused unless the member is optional).
@@ -460,14 +467,20 @@ struct RecordCodec {
         }
         return count;
     }
+    // Writers put the keys in declaration order, so the field after the last one found is tried
+    // first.
+    static constexpr std::size_t find(std::string_view key, std::size_t expected) {
+        if (expected < count && names[expected] == key) return expected;
+        return find(key);
+    }
 
     template <std::size_t I = 0, class N>
     static bool decode_field(std::size_t index, N node, T& out, Context& context) {
         if constexpr (I < count) {
             if (index != I) return decode_field<I + 1>(index, node, out, context);
             const auto& field = std::get<I>(declaration.fields);
-            using M = typename std::decay_t<decltype(field)>::Type;
-            return Codec<M>::decode(node, out.*(field.member), context);
+            using Coder = typename std::decay_t<decltype(field)>::Coder;
+            return Coder::decode(node, out.*(field.member), context);
         } else {
             return true;
         }
@@ -491,8 +504,10 @@ struct RecordCodec {
     static bool decode_object(N node, T& out, Context& context) {
         using Ops = NodeOps<N>;
         std::uint64_t seen = 0;
+        std::size_t expected = 0;
         const bool ok = Ops::members(node, [&](std::string_view key, N item) {
-            const std::size_t index = find(key);
+            const std::size_t index = find(key, expected);
+            expected = index + 1;
             if (index == count) {
                 if (!declaration.tag.empty() && key == declaration.tag) return true;
                 if (declaration.rest.member != nullptr) {
@@ -571,7 +586,8 @@ struct RecordCodec {
             if constexpr (std::is_default_constructible_v<M> && std::equality_comparable<M>) {
                 if (field.write == Write::OmitDefault && member == M{}) skip = true;
             }
-            if (!skip) out.push(std::string(field.name), Codec<M>::encode(member));
+            using Coder = typename std::decay_t<decltype(field)>::Coder;
+            if (!skip) out.push(std::string(field.name), Coder::encode(member));
             encode_fields<I + 1>(value, out);
         }
     }

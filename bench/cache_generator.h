@@ -1,0 +1,278 @@
+// A large, deterministic cache.json for the benchmarks: tickets in several projects with about six
+// journals each (notes, changed fields, reactions), attachments, relations, subtasks, Polish and
+// English text with escapes, plus the lookups and side entries Velmora writes. The same seed
+// gives the same bytes on every run and machine (own generator, no std distributions).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+namespace bench_data {
+
+// splitmix64: tiny, fast and the same everywhere.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // Uniform in [low, high].
+    std::uint64_t between(std::uint64_t low, std::uint64_t high) { return low + next() % (high - low + 1); }
+    bool chance(unsigned percent) { return next() % 100 < percent; }
+    template <class T, std::size_t N>
+    const T& pick(const T (&items)[N]) {
+        return items[next() % N];
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+inline constexpr const char* kPeople[] = {
+    "Agnieszka Nowak", "James Smith", "Katarzyna Wiśniewska", "Emily Brown", "Paweł Zieliński", "Michał Wójcik",
+    "Oliver Jones", "Małgorzata Kamińska", "Sophie Taylor", "Grzegorz Lewandowski", "Harry Williams", "Zofia Dąbrowska",
+    "Jack Wilson", "Łukasz Kozłowski", "Olivia Davies", "Joanna Jankowska", "Thomas Evans", "Krzysztof Mazur",
+    "Amelia Thomas", "Ewa Krawczyk", "George Roberts", "Tomasz Piotrowski", "Isla Johnson", "Barbara Grabowska",
+};
+inline constexpr std::size_t kPeopleCount = sizeof(kPeople) / sizeof(kPeople[0]);
+
+inline constexpr const char* kSubjects[] = {
+    "Logowanie przez SSO zwraca błąd 500", "Export invoices to CSV", "Aplikacja zamyka się przy zmianie orientacji",
+    "Renew the IdP signing certificate", "Dark mode for the settings screen", "Poprawić walidację numeru NIP",
+    "Slow search on the customer list", "Błędne zaokrąglenie kwot w fakturze", "Add retry to the payment webhook",
+    "Raport miesięczny nie uwzględnia korekt", "Password reset e-mail lands in spam", "Zmiana układu pulpitu",
+    "Upgrade the database driver", "Tłumaczenie komunikatów błędów", "Timeout when uploading large files",
+};
+
+inline constexpr const char* kSentences[] = {
+    "Sprawdziłem na środowisku testowym i błąd nadal występuje.",
+    "Could you attach the server log from the time of the failure?",
+    "Po wdrożeniu poprawki proszę o weryfikację przez zespół QA.",
+    "This looks related to the change we made in the last sprint.",
+    "Klient zgłosił, że problem pojawia się tylko w przeglądarce Safari.",
+    "I have pushed a fix to the \\\"release/2.4\\\" branch.",
+    "Wygląda na wygasły certyfikat – trzeba odnowić go przed piątkiem.",
+    "The migration took 14 minutes on a copy of production data.",
+    "Dodałem testy jednostkowe; pokrycie wzrosło do 82%.",
+    "Please keep the old endpoint until all clients are updated.\\n\\nThanks!",
+    "Zgłoszenie zduplikowane z innym, ale zostawiam do decyzji.",
+    "Reproduced on Android 14 with a Samsung Galaxy A54.",
+};
+
+struct Shape {
+    std::size_t tickets = 20000;
+    std::size_t projects = 8;
+    std::size_t statuses = 8;
+};
+
+// Appends an ISO timestamp for a day offset from 2023-01-02 (a Monday) and a minute of that day.
+inline void timestamp(std::string& out, std::uint64_t day, std::uint64_t minute) {
+    // Proleptic Gregorian from a day count (civil_from_days).
+    const std::int64_t z = 19359 + static_cast<std::int64_t>(day) + 719468;  // 19359: days to 2023-01-02
+    const std::int64_t era = z / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
+    const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
+    const std::int64_t y = yoe + era * 400 + (m <= 2);
+    fmt::format_to(std::back_inserter(out), "{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", y, m, d, minute / 60 % 24, minute % 60,
+                   (day * 7 + minute) % 60);
+}
+
+inline void named(std::string& out, std::uint64_t id, std::string_view name) {
+    fmt::format_to(std::back_inserter(out), R"({{"id":{},"name":"{}"}})", id, name);
+}
+
+inline void person(std::string& out, Random& random) {
+    const std::uint64_t index = random.next() % kPeopleCount;
+    named(out, index + 1, kPeople[index]);
+}
+
+inline void html(std::string& out, Random& random, std::size_t sentences) {
+    out += "<p>";
+    for (std::size_t i = 0; i < sentences; ++i) {
+        if (i) out += i % 3 == 0 ? "</p><p>" : " ";
+        out += random.pick(kSentences);
+    }
+    out += "</p>";
+}
+
+inline void journal(std::string& out, Random& random, std::uint64_t id, std::uint64_t day, std::uint64_t& status,
+                    const Shape& shape) {
+    fmt::format_to(std::back_inserter(out), R"({{"id":{},"user":)", id);
+    person(out, random);
+    const bool note = random.chance(60);
+    if (note) {
+        out += R"(,"notes":")";
+        html(out, random, random.between(1, 4));
+        out += '"';
+        if (random.chance(30)) out += R"(,"source":"Zobacz **log** i `stacktrace`.")";
+    } else {
+        out += R"(,"notes":"")";
+    }
+    out += R"(,"private_notes":false,"created_on":")";
+    timestamp(out, day, random.between(420, 1080));
+    out += '"';
+    if (note && random.chance(20)) {
+        out += R"(,"updated_on":")";
+        timestamp(out, day + 1, 600);
+        out += R"(","updated_by":)";
+        person(out, random);
+    }
+    out += R"(,"details":[)";
+    bool first = true;
+    const auto detail = [&](std::string_view name, std::string_view old_value, std::string_view new_value) {
+        if (!first) out += ',';
+        first = false;
+        fmt::format_to(std::back_inserter(out), R"({{"property":"attr","name":"{}","old_value":{},"new_value":{}}})", name,
+                       old_value, new_value);
+    };
+    if (!note || random.chance(40)) {
+        const std::uint64_t next = random.between(1, shape.statuses);
+        detail("status_id", fmt::format("\"{}\"", status), fmt::format("\"{}\"", next));
+        status = next;
+    }
+    if (random.chance(20)) {
+        detail("assigned_to_id", fmt::format("\"{}\"", random.between(1, kPeopleCount)),
+               fmt::format("\"{}\"", random.between(1, kPeopleCount)));
+    }
+    if (random.chance(8)) detail("due_date", "null", "\"2024-06-28\"");
+    out += ']';
+    if (random.chance(15)) fmt::format_to(std::back_inserter(out), R"(,"reacted_by":[{},{}])", random.between(1, 24), random.between(1, 24));
+    out += '}';
+}
+
+inline void ticket(std::string& out, Random& random, std::uint64_t id, const Shape& shape) {
+    const std::uint64_t project = random.between(1, shape.projects);
+    const std::uint64_t day = random.between(0, 600);
+    std::uint64_t status = random.between(1, 3);
+    const std::uint64_t journals = random.between(2, 10);
+    // Journals first (they move the status), then the header with the final status.
+    std::string history;
+    history.reserve(journals * 400);
+    for (std::uint64_t j = 0; j < journals; ++j) {
+        if (j) history += ',';
+        journal(history, random, id * 16 + j, day + j * random.between(0, 3), status, shape);
+    }
+    fmt::format_to(std::back_inserter(out), R"({{"id":{},"project":)", id);
+    named(out, project, fmt::format("Projekt {}", project));
+    out += R"(,"tracker":)";
+    named(out, random.between(1, 3), "Błąd");
+    out += R"(,"status":)";
+    named(out, status, fmt::format("Status {}", status));
+    out += R"(,"priority":)";
+    named(out, random.between(1, 4), "Normal");
+    out += R"(,"author":)";
+    person(out, random);
+    if (random.chance(85)) {
+        out += R"(,"assigned_to":)";
+        person(out, random);
+    }
+    fmt::format_to(std::back_inserter(out), R"(,"subject":"{} #{}","description":")", random.pick(kSubjects), id);
+    html(out, random, random.between(2, 8));
+    out += '"';
+    if (random.chance(40)) fmt::format_to(std::back_inserter(out), R"(,"due_date":"2024-{:02}-{:02}")", random.between(1, 12), random.between(1, 28));
+    out += R"(,"created_on":")";
+    timestamp(out, day, 480);
+    out += R"(","updated_on":")";
+    timestamp(out, day + journals * 2, 900);
+    out += '"';
+    if (status >= shape.statuses - 1) {
+        out += R"(,"closed_on":")";
+        timestamp(out, day + journals * 2, 900);
+        out += '"';
+    }
+    out += R"(,"journals":[)" + history + ']';
+    if (random.chance(40)) {
+        out += R"(,"attachments":[)";
+        for (std::uint64_t a = 0, count = random.between(1, 3); a < count; ++a) {
+            if (a) out += ',';
+            const std::uint64_t attachment = id * 4 + a;
+            fmt::format_to(std::back_inserter(out),
+                           R"({{"id":{0},"filename":"zrzut-ekranu-{0}.png","filesize":{1},"content_type":"image/png",)"
+                           R"("content_url":"https://projekty.example.pl/attachments/download/{0}/zrzut-ekranu-{0}.png",)"
+                           R"("thumbnail_url":"https://projekty.example.pl/attachments/thumbnail/{0}","author":)",
+                           attachment, random.between(1000, 5'000'000));
+            person(out, random);
+            out += R"(,"created_on":")";
+            timestamp(out, day, 500);
+            out += "\"}";
+        }
+        out += ']';
+    }
+    if (random.chance(50)) fmt::format_to(std::back_inserter(out), R"(,"easy_sprint":{{"id":{0},"name":"Sprint {0}","due_date":"2024-03-15"}})", random.between(1, 40));
+    if (random.chance(40)) fmt::format_to(std::back_inserter(out), R"(,"easy_story_points":{})", random.between(1, 13));
+    if (random.chance(15)) {
+        out += R"(,"parent":)";
+        named(out, 10000 + random.between(0, shape.tickets - 1), "");
+    }
+    if (random.chance(70)) {
+        if (random.chance(10)) fmt::format_to(std::back_inserter(out), R"(,"estimated_hours":"{}.5")", random.between(1, 40));
+        else fmt::format_to(std::back_inserter(out), R"(,"estimated_hours":{})", random.between(1, 40));
+    }
+    if (random.chance(20)) {
+        const std::uint64_t other = 10000 + random.between(0, shape.tickets - 1);
+        const char* kinds[] = {"blocks", "blocked", "relates", "precedes"};
+        fmt::format_to(std::back_inserter(out), R"(,"relations":[{{"issue_id":{},"issue_to_id":{},"relation_type":"{}"}}])", id, other,
+                       random.pick(kinds));
+    }
+    if (random.chance(15)) {
+        out += R"(,"children":[)";
+        for (std::uint64_t c = 0, count = random.between(1, 4); c < count; ++c) {
+            if (c) out += ',';
+            fmt::format_to(std::back_inserter(out), R"({{"id":{},"subject":"Podzadanie {} – {}"}})", id * 10 + c, c + 1,
+                           random.pick(kSubjects));
+        }
+        out += ']';
+    }
+    if (random.chance(30)) {
+        fmt::format_to(std::back_inserter(out), R"(,"done_ratio":{},"custom_fields":[{{"id":4,"name":"Klient","value":"ACME sp. z o.o."}},{{"id":9,"name":"Tags","value":["a","b"]}}])",
+                       random.between(0, 10) * 10);
+    }
+    out += '}';
+}
+
+// The whole file: "issues" keyed by id, with the lookups and the side entries around it.
+inline std::string generate_cache(const Shape& shape = {}, std::uint64_t seed = 20240610) {
+    Random random(seed);
+    std::string out;
+    out.reserve(shape.tickets * 4200);
+    out += R"({"fetchedAt":"2024-06-10T07:30:00Z","baseUrl":"https://projekty.example.pl","serverDate":"2024-06-10",)";
+    out += R"("me":{"id":1,"login":"anowak","name":"Agnieszka Nowak"},"lookups":{"statuses":{)";
+    for (std::size_t s = 1; s <= shape.statuses; ++s) fmt::format_to(std::back_inserter(out), R"({}"{}":"Status {}")", s > 1 ? "," : "", s, s);
+    out += R"(},"priorities":{"1":"Low","2":"Normal","3":"High","4":"Urgent"},"priority_order":[1,2,3,4],"users":{)";
+    for (std::size_t p = 0; p < kPeopleCount; ++p) fmt::format_to(std::back_inserter(out), R"({}"{}":"{}")", p ? "," : "", p + 1, kPeople[p]);
+    fmt::format_to(std::back_inserter(out), R"(}},"initial_status_id":1,"closed_status_ids":[{},{}],"members":{{)", shape.statuses - 1, shape.statuses);
+    for (std::size_t p = 1; p <= shape.projects; ++p) fmt::format_to(std::back_inserter(out), R"({}"{}":[1,2,3,{},{}])", p > 1 ? "," : "", p, p + 3, p + 10);
+    out += R"(},"issue_people":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24],"sprints":{"1":"Sprint 1"}},)";
+    out += R"("openStatusIds":[1,2,3,4,5,6],"myHours":{)";
+    for (std::size_t t = 0; t < shape.tickets; t += 40) fmt::format_to(std::back_inserter(out), R"({}"{}":{}.25)", t ? "," : "", 10000 + t, t % 7);
+    out += R"(},"myDays":{)";
+    for (std::size_t t = 0; t < shape.tickets; t += 40) fmt::format_to(std::back_inserter(out), R"({}"{}":{{"2024-06-03":1.5,"2024-06-04":2}})", t ? "," : "", 10000 + t);
+    out += R"(},"issues":{)";
+    for (std::size_t t = 0; t < shape.tickets; ++t) {
+        if (t) out += ',';
+        fmt::format_to(std::back_inserter(out), R"("{}":)", 10000 + t);
+        ticket(out, random, 10000 + t, shape);
+    }
+    out += R"(},"onDemand":{)";
+    for (std::size_t t = 0; t < 40; ++t) {
+        if (t) out += ',';
+        fmt::format_to(std::back_inserter(out), R"("{}":{{"issue":)", 90000 + t);
+        ticket(out, random, 90000 + t, shape);
+        out += R"(,"fetchedAt":"2024-06-09T14:02:11Z","lastUsed":"2024-06-09T14:02:11+02:00"})";
+    }
+    out += R"(},"blockers":{"90001":{"status":"New","open":true}},"fetches":{"attempts":["2024-06-09T14:02:10Z"]},)";
+    out += R"("members":{"Zespół":[{"id":1,"name":"Agnieszka Nowak","active":true,"projects":[1,2],"shared":2}]}})";
+    return out;
+}
+
+}  // namespace bench_data

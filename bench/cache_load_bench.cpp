@@ -1,0 +1,229 @@
+// How loading cache.json compares with simdjson's own parse of the same file, and what one load
+// costs in memory. Three measurements in one run, each after a warm-up and taken as the median:
+//   (a) read the file + simdjson DOM parse (parser and buffer reused): the floor;
+//   (b) read + decode into the typed Cache records (no norms);
+//   (c) Cache::load: (b) plus learning the status norms.
+// For comparison it also times (b) through one simdjson tree of the whole document.
+// Memory is measured in a fresh process (this program re-run with --one-load): the heap's peak
+// during one load and what stays allocated after it, counted by a replaced operator new, and the
+// growth of the peak resident set.
+//
+// Usage: bench_cache_load [tickets=20000] [rounds=9]
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <simdjson.h>
+
+#include "cache_generator.h"
+#include "core/json/fast_reader.h"
+#include "core/model/cache.h"
+
+// ---- heap accounting: every operator new / delete of the process -----------------------------
+
+namespace {
+std::atomic<std::size_t> g_live{0};
+std::atomic<std::size_t> g_peak{0};
+
+void* counted(std::size_t size) {
+    void* block = std::malloc(size + 16);
+    if (block == nullptr) throw std::bad_alloc();
+    *static_cast<std::size_t*>(block) = size;
+    const std::size_t live = g_live.fetch_add(size) + size;
+    std::size_t peak = g_peak.load();
+    while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {
+    }
+    return static_cast<char*>(block) + 16;
+}
+void uncounted(void* pointer) {
+    if (pointer == nullptr) return;
+    void* block = static_cast<char*>(pointer) - 16;
+    g_live.fetch_sub(*static_cast<std::size_t*>(block));
+    std::free(block);
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return counted(size); }
+void* operator new[](std::size_t size) { return counted(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return counted(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return counted(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* pointer) noexcept { uncounted(pointer); }
+void operator delete[](void* pointer) noexcept { uncounted(pointer); }
+void operator delete(void* pointer, std::size_t) noexcept { uncounted(pointer); }
+void operator delete[](void* pointer, std::size_t) noexcept { uncounted(pointer); }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+long max_rss_kb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// (a): the same file reading as FastReader, then simdjson's DOM parse.
+class Floor {
+public:
+    bool run(const std::filesystem::path& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        const auto size = static_cast<std::size_t>(std::filesystem::file_size(path));
+        if (buffer_.size() < size + simdjson::SIMDJSON_PADDING) buffer_.resize(size + simdjson::SIMDJSON_PADDING);
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t n = ::read(fd, buffer_.data() + got, size - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        simdjson::dom::element root;
+        return parser_.parse(reinterpret_cast<const std::uint8_t*>(buffer_.data()), got, false).get(root) == simdjson::SUCCESS;
+    }
+
+private:
+    std::vector<char> buffer_;
+    simdjson::dom::parser parser_;
+};
+
+// One load in this fresh process: Cache::load, or (whole) the records decoded from one tree of
+// the whole document, as the reader did before reading in pieces.
+int one_load(const char* path, bool whole) {
+    const std::size_t size = std::filesystem::file_size(path);
+    const long rss_before = max_rss_kb();
+    const std::size_t live_before = g_live.load();
+    g_peak.store(live_before);
+    std::size_t kept = 0;
+    std::size_t tickets = 0;
+    {
+        model::Cache cache;
+        if (whole) {
+            json::FastReader reader;
+            if (reader.load_file(path)) cache = std::move(*reader.read<model::Cache>());
+        } else {
+            cache = model::Cache::load(path);
+        }
+        kept = g_live.load() - live_before;
+        tickets = cache.issues.size();
+    }
+    const std::size_t peak = g_peak.load() - live_before;
+    const std::size_t after = g_live.load() - live_before;
+    const long rss_growth = (max_rss_kb() - rss_before) * 1024;
+    std::printf("%s in a fresh process (%zu tickets, file %.1f MB):\n",
+                whole ? "one decode from a whole-document tree (for comparison)" : "one Cache::load", tickets, size / 1e6);
+    std::printf("  heap peak during the load   %8.1f MB  = %.2f x file\n", peak / 1e6, double(peak) / double(size));
+    std::printf("  peak resident set growth    %8.1f MB  = %.2f x file\n", rss_growth / 1e6, double(rss_growth) / double(size));
+    std::printf("  heap the returned cache holds %6.1f MB  = %.2f x file\n", kept / 1e6, double(kept) / double(size));
+    std::printf("  heap left once it is dropped  %6zu bytes\n", after);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--one-load") return one_load(argv[2], false);
+    if (argc == 3 && std::string(argv[1]) == "--one-load-whole") return one_load(argv[2], true);
+
+    bench_data::Shape shape;
+    if (argc > 1) shape.tickets = std::strtoull(argv[1], nullptr, 10);
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 9;
+
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vx-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path path = dir / "cache.json";
+    {
+        const std::string text = bench_data::generate_cache(shape);
+        std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    const double megabytes = std::filesystem::file_size(path) / 1e6;
+
+    Floor floor;
+    json::FastReader reader;
+    std::vector<double> a, b, c, whole;
+    std::size_t tickets = 0, keys = 0;
+    // Each round runs the four measurements in a rotated order, so that none always follows the
+    // freeing of a large cache (which leaves the allocator busier for whoever comes next).
+    const auto elapsed = [](Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+    bool ok = true;
+    const auto measure = [&](int which) {
+        const auto start = Clock::now();
+        switch (which) {
+            case 0:
+                ok &= floor.run(path);
+                a.push_back(elapsed(start));
+                break;
+            case 1: {
+                ok &= reader.load_file(path);
+                auto decoded = reader.read_in_pieces<model::Cache>();
+                b.push_back(elapsed(start));  // freeing the records is not part of (b)
+                ok &= decoded.ok();
+                tickets = decoded.ok() ? decoded->issues.size() : 0;
+                break;
+            }
+            case 2: {
+                const model::Cache loaded = model::Cache::load(path, reader);
+                c.push_back(elapsed(start));
+                keys = loaded.norms.stays.size();
+                break;
+            }
+            default: {
+                ok &= reader.load_file(path);
+                auto decoded = reader.read<model::Cache>();
+                whole.push_back(elapsed(start));
+                ok &= decoded.ok();
+                break;
+            }
+        }
+    };
+    for (int which = 0; which < 4; ++which) measure(which);  // warms up buffers and caches
+    a.clear(), b.clear(), c.clear(), whole.clear();
+    for (int round = 0; round < rounds; ++round) {
+        for (int step = 0; step < 4; ++step) measure((round + step) % 4);
+    }
+    if (!ok) return std::fprintf(stderr, "a reading of the generated cache failed\n"), 1;
+    const double ma = median(a), mb = median(b), mc = median(c);
+    std::printf("cache.json: %zu tickets, %.1f MB, %zu status norms; median of %d rounds\n", tickets, megabytes, keys, rounds);
+    std::printf("  (a) read + simdjson DOM parse   %8.1f ms  %6.0f MB/s\n", ma, megabytes / ma * 1e3);
+    std::printf("  (b) read + typed decode         %8.1f ms  %6.0f MB/s\n", mb, megabytes / mb * 1e3);
+    std::printf("  (c) Cache::load (with norms)    %8.1f ms  %6.0f MB/s\n", mc, megabytes / mc * 1e3);
+    std::printf("  (b)/(a) = %.2f   (c)/(a) = %.2f   goal (c)/(a) <= 2\n", mb / ma, mc / ma);
+    std::printf("  for comparison, (b) from one tree of the whole document: %.1f ms = %.2f x (a)\n", median(whole),
+                median(whole) / ma);
+    std::fflush(stdout);
+
+    int status = 0;
+    for (const char* mode : {"--one-load", "--one-load-whole"}) {
+        const std::string command = "'" + std::string(argv[0]) + "' " + mode + " '" + path.string() + "'";
+        status |= std::system(command.c_str());
+    }
+    std::filesystem::remove_all(dir);
+    return status == 0 ? 0 : 1;
+}

@@ -1,0 +1,31 @@
+// The rules on the reference tables.
+#include "core/model/lookups.h"
+
+#include <fmt/format.h>
+
+namespace model {
+
+bool Lookups::done_for_assignee(Id status) const {
+    if (closed_status_ids && closed_status_ids->contains(status)) return true;
+    const std::optional<Id> resolved = resolved_override     ? resolved_override
+                                       : resolved_status_id ? resolved_status_id
+                                                            : learned_resolved_status_id;
+    return resolved && *resolved == status;
+}
+
+bool Lookups::bot(Id user, Id project) const {
+    // Without membership data for the project nobody can be told a bot.
+    if (!members.contains(project)) return false;
+    for (const auto& [other_project, users] : members) {
+        if (users.contains(user)) return false;
+    }
+    return !issue_people.contains(user);
+}
+
+std::string Lookups::user_name(Id user) const {
+    const auto found = users.find(user);
+    if (found != users.end()) return found->second;
+    return fmt::format("user #{}", user);
+}
+
+}  // namespace model

@@ -1,0 +1,144 @@
+// How long tickets usually stay in each status of each project, learned from the history of all
+// cached tickets each time the cache is loaded, and which status acts as "resolved" when the
+// server does not say. Pure computation: no file, no clock (callers pass "now"), no text shown.
+// Working days follow the current calendar; dates are the process's local dates.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/json/decode.h"
+#include "core/model/instant.h"
+#include "core/model/issue.h"
+#include "core/model/lookups.h"
+
+namespace norms {
+
+using Id = std::uint64_t;
+
+// A norm needs this many completed stays before anyone is shown it.
+inline constexpr std::uint64_t kMinSamples = 8;
+
+// The completed and running stays of one status in one project.
+struct StatusNorm {
+    std::vector<std::pair<Id, std::uint64_t>> next;  // where stays ended, ranked (see `ranked`)
+    std::vector<std::uint32_t> days;                 // working days of each completed stay, ascending
+    std::vector<model::Instant> open;                // when each running stay began (unsorted)
+    std::uint64_t samples = 0;                       // completed stays
+    bool operator==(const StatusNorm&) const = default;
+};
+
+// One completed stay while the norms are built.
+struct Exit {
+    Id to = 0;
+    std::uint32_t days = 0;
+};
+
+struct StayNote;
+
+// The usual stay in a status beside the ticket's current stay, in working days.
+struct Usual {
+    std::string status;
+    std::uint64_t samples = 0;
+    std::uint32_t median = 0;
+    std::uint32_t slow = 0;
+    std::uint32_t now = 0;
+
+    // Longer when the stay passed the slow threshold; otherwise UpTo only when asked for.
+    std::optional<StayNote> note(bool show_up_to) const;
+
+    bool operator==(const Usual&) const = default;
+};
+
+// A remark on a stay: within the usual, or longer than the slow threshold.
+struct StayNote {
+    enum class Kind { UpTo, Longer };
+    Kind kind = Kind::UpTo;
+    Usual usual;
+    bool operator==(const StayNote&) const = default;
+};
+
+struct Key {
+    Id project = 0;
+    Id status = 0;
+    bool operator==(const Key&) const = default;
+};
+
+struct KeyHash {
+    std::size_t operator()(const Key& key) const noexcept {
+        return std::hash<std::uint64_t>()(key.project * 0x9E3779B97F4A7C15ull ^ key.status);
+    }
+};
+
+struct Norms {
+    std::unordered_map<Key, StatusNorm, KeyHash> stays;
+
+    // The norm of a status in a project, only with at least kMinSamples completed stays.
+    const StatusNorm* stay(Id project, Id status) const;
+    // The usual stay for the ticket's project and status, measured against `now`.
+    std::optional<Usual> usual(const model::Issue& ticket, model::Instant now) const;
+    // The status that tickets are resolved into, learned from the transitions; none without the
+    // lookups' closed statuses or without a status that qualifies.
+    std::optional<Id> resolved_status(const model::Lookups& lookups) const;
+    // Settles the lookups' learned resolved status: cleared when the server or an override names
+    // one, kept when Velmora already wrote one, else learned. Returns what it set.
+    std::optional<Id> learn_resolved(model::Lookups& lookups) const;
+
+    bool operator==(const Norms&) const = default;
+};
+
+// Learns the norms from the tickets, walked in ascending id order.
+Norms compute(const std::map<Id, model::Issue>& tickets);
+
+// The time text at which the ticket entered its current status: the newest journal that set it,
+// else the ticket's creation.
+std::string status_since(const model::Issue& ticket);
+
+// The nearest-rank p-th percentile of a non-empty list sorted ascending, p from 1 to 100.
+std::uint32_t nearest_rank(std::span<const std::uint32_t> values, std::uint32_t p);
+
+// Kaplan-Meier: the first completed-stay length at which the share of stays still running falls
+// to x, counting running stays (`open`, any order) as censored. `day` means nothing when not found.
+struct Survival {
+    bool found = false;
+    std::uint32_t day = 0;
+};
+Survival survival(std::span<const std::uint32_t> days, std::span<const std::uint32_t> open, double x);
+
+// Counts by id, ordered by count descending, then id ascending.
+std::vector<std::pair<Id, std::uint64_t>> ranked(const std::map<Id, std::uint64_t>& counts);
+
+// The id in a journal detail value: decimal digits, optionally after one "+", within 64 bits.
+std::optional<Id> id_of(std::string_view text);
+
+}  // namespace norms
+
+// "status", "median", "slow", "samples", "now" in this order.
+template <>
+constexpr auto json::fields<norms::Usual>() {
+    using norms::Usual;
+    return json::record("Usual",
+        json::required("status", &Usual::status),
+        json::required("median", &Usual::median),
+        json::required("slow", &Usual::slow),
+        json::required("samples", &Usual::samples),
+        json::required("now", &Usual::now));
+}
+
+// Written as the usual's object led by "kind": "upTo" or "longer". Only ever written.
+template <>
+struct json::Codec<norms::StayNote> {
+    static Value encode(const norms::StayNote& note) {
+        Value out = Value::object();
+        out.push("kind", Value(note.kind == norms::StayNote::Kind::UpTo ? "upTo" : "longer"));
+        Value usual = json::encode(note.usual);
+        for (Member& member : usual.as_object()) out.push(std::move(member.key), std::move(member.value));
+        return out;
+    }
+};
