@@ -7,7 +7,6 @@
 #include <array>
 #include <mutex>
 #include <shared_mutex>
-#include <system_error>
 
 #include "core/dates.h"
 #include "core/shared_file.h"
@@ -198,10 +197,11 @@ Calendar from_file(const CalendarFile& file) {
 }
 
 std::optional<Calendar> load_saved(const std::filesystem::path& shared_dir) {
-    std::error_code error;
-    const auto status = std::filesystem::status(shared_dir / (std::string(kStem) + ".json"), error);
-    if (error || !std::filesystem::exists(status)) return std::nullopt;
-    const auto file = shared::load<CalendarFile>(shared_dir, kStem);
+    // One read decides: a file that is missing, vanishes after a look at its metadata, is no
+    // regular file or does not read all leave the current calendar, never an empty one.
+    const auto bytes = shared::read_file(shared::data_file(shared_dir, kStem));
+    if (!bytes) return std::nullopt;
+    const auto file = json::read<CalendarFile>(*bytes);
     if (!file) return std::nullopt;
     return from_file(*file);
 }

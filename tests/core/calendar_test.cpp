@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,45 @@ TEST_F(CalendarTest, OffDaysWithin400DaysEitherSide) {
                            .start = std::nullopt});
     EXPECT_EQ(calendar::off_days(2025y / June / 15),
               (std::vector<std::string>{"2024-05-11", "2025-06-14", "2026-07-20"}));
+}
+
+// The listing behind off_days visits years and holidays rather than days; it must name exactly
+// the dates that the day rule calls holidays, weekends included, for every kind of source.
+TEST_F(CalendarTest, HolidaysBetweenAgreesWithTheDayRule) {
+    const auto with = [](calendar::Holidays holidays) {
+        return Calendar{.hours = std::nullopt, .holidays = std::move(holidays), .start = std::nullopt};
+    };
+    // Dates listed apart from their own year count only where that year is covered too.
+    const std::set<Date> fetched = {2024y / June / 1, 2025y / January / 1, 2025y / May / 2, 2025y / December / 27,
+                                    2026y / January / 2, 2028y / March / 4};
+    const Calendar calendars[] = {
+        Calendar{},
+        with(calendar::holidays::None{}),
+        with(calendar::holidays::Days{{2023y / December / 31, 2024y / January / 1, 2025y / March / 8, 2030y / July / 1}}),
+        with(calendar::holidays::Country{"PL", std::nullopt, fetched, {2025}}),
+        with(calendar::holidays::Country{"PL", "14", fetched, {2025, 2026}}),
+        with(calendar::holidays::Country{"DE", std::nullopt, fetched, {2025, 2028}}),
+        with(calendar::holidays::Country{"pl", std::nullopt, fetched, {2024, 2025}}),
+    };
+    struct Range {
+        Date first, last;
+    };
+    const Range ranges[] = {
+        {2020y / January / 1, 2030y / December / 31},
+        {2025y / December / 27, 2025y / December / 27},
+        {2025y / May / 2, 2025y / May / 1},
+        {2024y / December / 31, 2025y / January / 1},
+    };
+    for (std::size_t i = 0; i < std::size(calendars); ++i) {
+        for (const Range& range : ranges) {
+            std::vector<Date> walked;
+            for (sys_days d{range.first}; d <= sys_days{range.last}; d += days{1}) {
+                if (calendars[i].is_holiday(Date{d})) walked.push_back(Date{d});
+            }
+            EXPECT_EQ(texts(calendar::holidays_between(calendars[i], range.first, range.last)), texts(walked))
+                << "calendar " << i << " from " << dates::format(range.first);
+        }
+    }
 }
 
 TEST_F(CalendarTest, DemoFileUsesThePolishHolidays) {
