@@ -80,11 +80,19 @@ try {
     const transport = transportFor(data, shared);
 
     await step(`initialize with the SDK's protocol version ${LATEST_PROTOCOL_VERSION}`, async () => {
+        // The SDK hands the agreed version to a transport that asks for it; stdio does not, so
+        // the hook is added here to see what the server answered.
+        let agreed;
+        transport.setProtocolVersion = (version) => {
+            agreed = version;
+        };
         await client.connect(transport);
-        const server = client.getServerVersion();
-        assert.equal(server?.name, 'vx');
-        assert.ok(client.getServerCapabilities()?.tools, 'the server offers tools');
-        assert.equal(typeof client.getInstructions(), 'string');
+        // 2025-06-18 is the newest version the server speaks: echoed when asked for, and what a
+        // newer client (this SDK asks for its own latest) is answered with.
+        assert.equal(agreed, '2025-06-18');
+        assert.deepEqual(client.getServerVersion(), { name: 'vx', version: '0.140.1' });
+        assert.deepEqual(client.getServerCapabilities(), { tools: { listChanged: false } });
+        assert.ok(client.getInstructions()?.startsWith("Read-only view of the user's Easy8 (Easy Redmine) work"));
     });
 
     await step('ping', async () => {
@@ -95,7 +103,9 @@ try {
     await step('tools/list passes the SDK schema', async () => {
         ({ tools } = await client.listTools());
         const names = tools.map((tool) => tool.name);
+        assert.equal(names.length, 27);
         assert.equal(new Set(names).size, names.length, 'tool names are unique');
+        assert.deepEqual([names[0], names[26]], ['team_stuck', 'withdraw_proposal']);
         for (const tool of tools) assert.equal(tool.inputSchema.type, 'object', tool.name);
     });
 
