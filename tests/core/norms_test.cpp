@@ -5,7 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include "helpers/local_clock.h"
 #include "support/tickets.h"
+
+// Readable failures instead of byte dumps.
+namespace norms {
+void PrintTo(const StatusNorm& norm, std::ostream* out) {
+    *out << "{next:";
+    for (const auto& [to, count] : norm.next) *out << " " << to << "x" << count;
+    *out << ", days:";
+    for (const std::uint32_t day : norm.days) *out << " " << day;
+    *out << ", open: " << norm.open.size() << ", samples: " << norm.samples << "}";
+}
+void PrintTo(const Usual& usual, std::ostream* out) { *out << json::dump(json::encode(usual)); }
+}  // namespace norms
 
 namespace {
 
@@ -112,6 +125,32 @@ TEST(Norms, UsualStayAgainstNow) {
     model::Issue elsewhere = issue;
     elsewhere.project.id = 11;
     EXPECT_FALSE(norm_of({1, 2, 2, 3, 3, 3, 5, 8}).usual(elsewhere, noon(12)));
+}
+
+// Stays are counted between local dates of the team's calendar: a time just before midnight UTC
+// is already the next day in Warsaw, and a holiday is no working day.
+TEST(Norms, StaysCountWorkingDaysBetweenLocalDates) {
+    const testing_clock::Zone zone(testing_clock::kWarsaw);
+    const testing_clock::WithCalendar calendar(testing_clock::holidays_on({year(2024) / 2 / 14}));
+    const auto at = [](const char* text) { return workdays::parse(text)->instant; };
+
+    // Created Friday the 9th 00:30 in Warsaw (Thursday in UTC); to status 2 on Monday the 12th;
+    // to status 3 on Friday the 16th 00:30 in Warsaw, over the holiday on the 14th.
+    model::Issue issue = ticket(1, 10, 3, "2024-02-08T23:30:00Z");
+    move(issue, 1, text(12), 1, 2);
+    move(issue, 2, "2024-02-15T23:30:00Z", 2, 3);
+    const Norms norms = norms::compute({{1, issue}});
+    EXPECT_EQ(norms.stays.at(Key{10, 1}), (StatusNorm{{{2, 1}}, {1}, {}, 1}));
+    EXPECT_EQ(norms.stays.at(Key{10, 2}), (StatusNorm{{{3, 1}}, {3}, {}, 1}));
+    EXPECT_EQ(norms.stays.size(), 2u);
+
+    // In status 2 since Tuesday the 13th 00:30 in Warsaw, "now" Saturday the 17th 00:30: the
+    // 15th and 16th are working days, the 14th is not. Eight stays still running as long make
+    // survival stop at one half, so slow is the longest of them.
+    model::Issue waiting = ticket(2, 10, 2, text(1));
+    move(waiting, 1, "2024-02-12T23:30:00Z", 1, 2);
+    const Norms running = norm_of({1, 1, 1, 1, 1, 1, 1, 1}, std::vector(8, at("2024-02-12T23:30:00Z")));
+    EXPECT_EQ(running.usual(waiting, at("2024-02-16T23:30:00Z")), (norms::Usual{"Status 2", 8, 1, 2, 2}));
 }
 
 TEST(Norms, NoteOnAStay) {

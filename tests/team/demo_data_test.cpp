@@ -2,6 +2,7 @@
 // become an empty cache or team, so each is checked to differ from its default.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,6 +29,14 @@ TEST(DemoData, CacheTeamAndInstanceAreReadWhole) {
     EXPECT_GE(cache.issues.size(), 5u);
     EXPECT_TRUE(cache.me);
     EXPECT_FALSE(cache.norms.stays.empty());
+    // "blockers" holds the state of blocking tickets that are not cached themselves.
+    for (const auto& [id, blocker] : cache.blockers) {
+        EXPECT_FALSE(cache.issues.contains(id)) << id;
+        const bool blocks_one = std::any_of(cache.issues.begin(), cache.issues.end(), [&](const auto& entry) {
+            return std::ranges::count(model::blocker_ids(entry.second), id) > 0;
+        });
+        EXPECT_TRUE(blocks_one) << id;
+    }
 
     const auto team = json::read<team::TeamSettings>(text_of(kDemo / "data" / "team.json"));
     ASSERT_TRUE(team.ok()) << team.error().message;

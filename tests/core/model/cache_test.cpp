@@ -115,6 +115,35 @@ TEST(Cache, ReadsEveryKeyAndTheLaterDuplicateWins) {
     EXPECT_FALSE(only_issues->fetched_at);
 }
 
+// A repeated id replaces the earlier entry whole: nothing of the earlier value shows through.
+TEST(Cache, ALaterEntryReplacesTheEarlierWhole) {
+    const std::string earlier = support::ticket_json(3, R"("estimated_hours":2,"journals":[{"id":1,"user":{"id":5},"created_on":"x"}],)");
+    const auto read = read_both<Cache>(R"({
+        "issues": {"3": )" + earlier + R"(, "3": )" + support::ticket_json(3) + R"(},
+        "backlog": {"1": [)" + support::ticket_json(4) + R"(], "1": []},
+        "myDays": {"7": {"2024-05-06": 1, "2024-05-06": 2}, "7": {"2024-05-07": 3}},
+        "myLast": {"7": {"hours": 1, "spentOn": "2024-05-06", "comments": "x"}, "7": {"hours": 2, "spentOn": "2024-05-07"}}
+    })");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->issues.size(), 1u);
+    EXPECT_FALSE(read->issues.at(3).estimated_hours);
+    EXPECT_TRUE(read->issues.at(3).journals.empty());
+    EXPECT_TRUE(read->backlog.at(1).empty());
+    EXPECT_EQ(read->my_days.at(7), (std::map<model::Date, double>{{year(2024) / 5 / 7, 3.0}}));
+    EXPECT_EQ(read->my_last.at(7), (model::LastEntry{2.0, "2024-05-07", std::nullopt}));
+
+    // Every entry is still read: a malformed earlier one fails the file.
+    EXPECT_FALSE(read_both<Cache>(R"({"issues":{"3":{"id":3},"3":)" + support::ticket_json(3) + "}}"));
+}
+
+TEST(Cache, OnlyASyncTimeIsAnEmptyCacheThatCountsAsSynced) {
+    const auto read = read_both<Cache>(R"({"fetchedAt":"2024-05-06T12:00:00Z"})");
+    ASSERT_TRUE(read);
+    Cache expected;
+    expected.fetched_at = "2024-05-06T12:00:00Z";
+    EXPECT_EQ(*read, expected);
+}
+
 TEST(Cache, ClosedStatusesComeFromTheLookupsOrFromTheStatusesNotOpen) {
     struct Case {
         const char* text;

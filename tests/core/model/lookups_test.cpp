@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/model/me.h"
+
 #include "support/read_both.h"
 
 namespace {
@@ -96,6 +98,26 @@ TEST(Lookups, UserNameFallsBackToTheId) {
     EXPECT_EQ(read.user_name(7), "Łukasz Nowak");
     EXPECT_EQ(read.user_name(43), "user #43");
     EXPECT_EQ(Lookups{}.user_name(42), "user #42");
+}
+
+TEST(Lookups, MeNeedsAllThreeKeys) {
+    struct Case {
+        const char* text;
+        std::optional<model::Me> read;
+    };
+    const Case cases[] = {
+        {R"({"id":3,"login":"anowak","name":"Agnieszka Nowak","mail":["a@example.pl"]})", model::Me{3, "anowak", "Agnieszka Nowak"}},
+        {R"([5,"jsmith","James Smith"])", model::Me{5, "jsmith", "James Smith"}},
+        {R"({"id":3,"login":"anowak"})", std::nullopt},
+        {R"({"id":3,"login":"anowak","name":null})", std::nullopt},
+        {R"({"id":-3,"login":"anowak","name":"A"})", std::nullopt},
+        {R"({"id":"3","login":"anowak","name":"A"})", std::nullopt},
+        {R"({"id":3,"id":3,"login":"anowak","name":"A"})", std::nullopt},
+        {R"([5,"jsmith"])", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(read_both<model::Me>(c.text), c.read) << c.text;
+    EXPECT_EQ(read_both<model::People>(R"([{"id":1,"login":"a","name":"A"},{"id":1,"login":"a","name":"A"}])")->size(), 2u);
+    EXPECT_FALSE(read_both<model::People>(R"([{"id":1,"login":"a","name":"A"},null])"));
 }
 
 TEST(Lookups, RoleRuleNeedsBothIds) {
