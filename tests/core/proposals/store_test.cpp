@@ -305,7 +305,9 @@ TEST(Store, WhatANewerBuildWroteSurvivesEveryChange) {
     ASSERT_TRUE(remove(dir.path(), 99).ok());
     EXPECT_EQ(shared::WRITES.load(), names_before + 1);
     kept_aside();
-    ASSERT_TRUE(remove(dir.path(), 4)->has_value());
+    const auto withdrawn = remove(dir.path(), 4);
+    ASSERT_TRUE(withdrawn.ok());
+    EXPECT_TRUE(withdrawn->has_value());
     kept_aside();
     EXPECT_EQ(dir.bytes(), json::to_file_text(loaded(dir)));
     EXPECT_TRUE(dir.bytes().starts_with("{\n  \"next\": 5,\n  \"list\": [\n    {\n      \"id\": 3,"));
