@@ -62,29 +62,34 @@ void apply(Proposal& proposal, Revision revision, const Value& texts, std::chron
 
 }  // namespace
 
+namespace detail {
+
+Revised revise_in(Proposals& proposals, std::uint64_t id, const Value& texts, const Reviser& change,
+                  std::chrono::system_clock::time_point now) {
+    const auto found = std::find_if(proposals.list.begin(), proposals.list.end(),
+                                    [&](const Proposal& proposal) { return proposal.id == id; });
+    if (found == proposals.list.end()) {
+        const bool given = id > 0 && id < proposals.next;
+        return Refusal{given ? Refusal::Kind::NotPending : Refusal::Kind::Unknown, {}};
+    }
+    auto revision = change(*found);
+    if (!revision) return Refusal{Refusal::Kind::Refused, std::move(revision.error().message)};
+    // A kind never changes in a proposal's life; a change function that tries is at fault.
+    if (revision->action.kind() != found->action.kind()) {
+        return Refusal{Refusal::Kind::Refused, "a revision cannot change the kind of a proposal"};
+    }
+    apply(*found, std::move(revision).value(), texts, now);
+    return *found;
+}
+
+}  // namespace detail
+
 core::Result<Revised, StoreError> revise(const std::filesystem::path& shared_dir, std::uint64_t id,
                                          const Value& texts, const Reviser& change, const Clock& clock) {
+    // A refusal is the change's result, not the edit's: the file is still written back.
     std::optional<Revised> outcome;
     TRY(detail::edit(shared_dir, [&](Proposals& proposals) {
-        const auto found = std::find_if(proposals.list.begin(), proposals.list.end(),
-                                        [&](const Proposal& proposal) { return proposal.id == id; });
-        if (found == proposals.list.end()) {
-            const bool given = id > 0 && id < proposals.next;
-            outcome = Refusal{given ? Refusal::Kind::NotPending : Refusal::Kind::Unknown, {}};
-            return;
-        }
-        auto revision = change(*found);
-        if (!revision) {
-            outcome = Refusal{Refusal::Kind::Refused, std::move(revision.error().message)};
-            return;
-        }
-        if (revision->action.kind() != found->action.kind()) {
-            // A kind never changes in a proposal's life; a change function that tries is at fault.
-            outcome = Refusal{Refusal::Kind::Refused, "a revision cannot change the kind of a proposal"};
-            return;
-        }
-        apply(*found, std::move(revision).value(), texts, clock());
-        outcome = *found;
+        outcome = detail::revise_in(proposals, id, texts, change, clock());
     }));
     return std::move(*outcome);
 }

@@ -51,4 +51,10 @@ core::Result<Revised, StoreError> revise(const std::filesystem::path& shared_dir
                                          const json::Value& texts, const Reviser& change,
                                          const Clock& clock = system_now);
 
+namespace detail {
+// What the locked edit of `revise` decides on the file's contents, without the file.
+Revised revise_in(Proposals& proposals, std::uint64_t id, const json::Value& texts, const Reviser& change,
+                  std::chrono::system_clock::time_point now);
+}  // namespace detail
+
 }  // namespace proposals

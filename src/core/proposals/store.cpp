@@ -83,27 +83,56 @@ std::optional<std::uint64_t> next_id(const Proposals& proposals) {
 }
 
 StoreError unreadable(shared::IoError error) { return {StoreError::Kind::Unreadable, std::move(error.message)}; }
+StoreError unwritable(shared::IoError error) { return {StoreError::Kind::Unwritable, std::move(error.message)}; }
 
 }  // namespace
 
 namespace detail {
 
+// The steps of the shared layer's locked edit, taken one by one so that each failure is sorted by
+// the step that failed.
 core::Status<StoreError> edit(const std::filesystem::path& shared_dir, const std::function<void(Proposals&)>& change) {
-    bool ran = false;
-    auto edited = shared::edit<Proposals>(shared_dir, kStem, [&](Proposals& proposals) {
-        ran = true;
-        change(proposals);
-    });
-    if (edited) return core::Ok{};
-    shared::IoError error = std::move(edited).error();
-    if (ran) return core::fail(StoreError{StoreError::Kind::Unwritable, std::move(error.message)});
-    if (error.kind == shared::IoError::Kind::InvalidData || error.kind == shared::IoError::Kind::UnexpectedEof) {
-        return core::fail(unreadable(std::move(error)));
-    }
-    // Before the change ran, either the lock or the read failed; a file that reads now was not the cause.
-    const bool reads = shared::load<Proposals>(shared_dir, kStem).ok();
-    return core::fail(StoreError{reads ? StoreError::Kind::Unwritable : StoreError::Kind::Unreadable,
-                                 std::move(error.message)});
+    auto lock = shared::locked(shared_dir, kStem);
+    if (!lock) return core::fail(unwritable(std::move(lock).error()));
+    auto loaded = shared::load<Proposals>(shared_dir, kStem);
+    if (!loaded) return core::fail(unreadable(std::move(loaded).error()));
+    change(*loaded);
+    auto written = shared::detail::write(shared_dir, kStem, *loaded);
+    if (!written) return core::fail(unwritable(std::move(written).error()));
+    return core::Ok{};
+}
+
+core::Result<Added, StoreError> add_to(Proposals& proposals, const NewProposal& proposal,
+                                       std::chrono::system_clock::time_point now) {
+    const auto slot = std::find_if(proposals.list.begin(), proposals.list.end(),
+                                   [&](const Proposal& existing) { return same_slot(existing, proposal); });
+    const bool replacing = slot != proposals.list.end();
+    if (!replacing && proposals.list.size() + proposals.unknown.size() >= kLimit) return core::fail(full());
+    const std::optional<std::uint64_t> id = next_id(proposals);
+    if (!id) return core::fail(no_id_left());
+    proposals.next = *id + 1;
+    Proposal made{.id = *id,
+                  .created_at = utc_seconds(now),
+                  .source = proposal.source,
+                  .issue_id = proposal.issue_id,
+                  .subject = proposal.subject,
+                  .why = proposal.why,
+                  .action = proposal.action,
+                  .revised_at = std::nullopt,
+                  .previous = std::nullopt,
+                  .masked = proposal.masked.is_object() ? proposal.masked : json::Value::object()};
+    if (replacing) *slot = std::move(made);
+    else proposals.list.push_back(std::move(made));
+    return Added{*id, replacing};
+}
+
+std::optional<Proposal> remove_from(Proposals& proposals, std::uint64_t id) {
+    const auto found = std::find_if(proposals.list.begin(), proposals.list.end(),
+                                    [&](const Proposal& proposal) { return proposal.id == id; });
+    if (found == proposals.list.end()) return std::nullopt;
+    Proposal removed = std::move(*found);
+    proposals.list.erase(found);
+    return removed;
 }
 
 }  // namespace detail
@@ -130,49 +159,15 @@ bool same_slot(const Proposal& existing, const NewProposal& proposal) {
 
 core::Result<Added, StoreError> add(const std::filesystem::path& shared_dir, const NewProposal& proposal,
                                     const Clock& clock) {
-    std::optional<StoreError> refused;
-    Added added;
-    TRY(detail::edit(shared_dir, [&](Proposals& proposals) {
-        const auto slot = std::find_if(proposals.list.begin(), proposals.list.end(),
-                                       [&](const Proposal& existing) { return same_slot(existing, proposal); });
-        const bool replacing = slot != proposals.list.end();
-        if (!replacing && proposals.list.size() + proposals.unknown.size() >= kLimit) {
-            refused = full();
-            return;
-        }
-        const std::optional<std::uint64_t> id = next_id(proposals);
-        if (!id) {
-            refused = no_id_left();
-            return;
-        }
-        proposals.next = *id + 1;
-        Proposal made{.id = *id,
-                      .created_at = utc_seconds(clock()),
-                      .source = proposal.source,
-                      .issue_id = proposal.issue_id,
-                      .subject = proposal.subject,
-                      .why = proposal.why,
-                      .action = proposal.action,
-                      .revised_at = std::nullopt,
-                      .previous = std::nullopt,
-                      .masked = proposal.masked.is_object() ? proposal.masked : json::Value::object()};
-        if (replacing) *slot = std::move(made);
-        else proposals.list.push_back(std::move(made));
-        added = Added{*id, replacing};
-    }));
-    if (refused) return core::fail(std::move(*refused));
-    return added;
+    // A refusal is the change's result, not the edit's: the file is still written back.
+    std::optional<core::Result<Added, StoreError>> outcome;
+    TRY(detail::edit(shared_dir, [&](Proposals& proposals) { outcome = detail::add_to(proposals, proposal, clock()); }));
+    return std::move(*outcome);
 }
 
 core::Result<std::optional<Proposal>, StoreError> remove(const std::filesystem::path& shared_dir, std::uint64_t id) {
     std::optional<Proposal> removed;
-    TRY(detail::edit(shared_dir, [&](Proposals& proposals) {
-        const auto found = std::find_if(proposals.list.begin(), proposals.list.end(),
-                                        [&](const Proposal& proposal) { return proposal.id == id; });
-        if (found == proposals.list.end()) return;
-        removed = std::move(*found);
-        proposals.list.erase(found);
-    }));
+    TRY(detail::edit(shared_dir, [&](Proposals& proposals) { removed = detail::remove_from(proposals, id); }));
     return removed;
 }
 

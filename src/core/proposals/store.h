@@ -5,6 +5,7 @@
 // rename leaves the file's bytes as they were and is reported, never taken for success.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -75,8 +76,17 @@ core::Result<std::vector<Proposal>, StoreError> list(const std::filesystem::path
 core::Result<bool, StoreError> from_newer_build(const std::filesystem::path& shared_dir, std::uint64_t id);
 
 namespace detail {
-// The locked edit every change goes through, with its failure sorted into the store's kinds.
+// The locked edit every change goes through, with its failure sorted into the store's kinds: a
+// lock, temporary file or rename that fails is Unwritable, a file that cannot be read or is
+// rejected is Unreadable. The file is written back after every run of the change.
 core::Status<StoreError> edit(const std::filesystem::path& shared_dir, const std::function<void(Proposals&)>& change);
+
+// What the locked edits decide on the file's contents, without the file.
+// Stores the proposal as `add` does, created at `now`; a refusal changes nothing.
+core::Result<Added, StoreError> add_to(Proposals& proposals, const NewProposal& proposal,
+                                       std::chrono::system_clock::time_point now);
+// Takes the first known proposal with the id out of the list.
+std::optional<Proposal> remove_from(Proposals& proposals, std::uint64_t id);
 }  // namespace detail
 
 }  // namespace proposals

@@ -66,6 +66,13 @@ TEST(Revise, RefusalsSayWhetherTheIdWasEverGiven) {
         EXPECT_EQ(std::get<Refusal>(*result), (Refusal{c.kind, ""})) << c.id;
         EXPECT_FALSE(called);
     }
+    // Each refusal still rewrote the file in its saved form.
+    EXPECT_EQ(dir.bytes(), json::to_file_text(shared::load<Proposals>(dir.path(), kStem).value()));
+    // The entry kept aside comes through a revision as it was.
+    revised(revise(dir.path(), 4, json::Value::object(), log_time(3, std::nullopt), kClock));
+    const Proposals after = shared::load<Proposals>(dir.path(), kStem).value();
+    ASSERT_EQ(after.unknown.size(), 1u);
+    EXPECT_EQ(json::dump(after.unknown[0]), R"({"id":3,"createdAt":"c","source":"a","issueId":1,"subject":"s","why":"w","kind":"later"})");
 }
 
 TEST(Revise, ARefusedChangeLeavesTheProposalAndRewritesTheFile) {

@@ -249,6 +249,17 @@ TEST(Store, AnUnreadableFileFailsEveryOperationAndKeepsItsBytes) {
     EXPECT_EQ(dir.bytes(), "{\"next\": 3,");
 }
 
+// Each failure is sorted by the step that failed, whatever the other steps would have done.
+TEST(Store, AFileThatCannotBeReadIsNotAWriteFailure) {
+    SharedDir dir;
+    std::filesystem::create_directory(dir.file());
+    const auto added = add(dir.path(), make(comment()), kClock);
+    ASSERT_FALSE(added.ok());
+    EXPECT_EQ(added.error().kind, StoreError::Kind::Unreadable);
+    EXPECT_EQ(list(dir.path()).error().kind, StoreError::Kind::Unreadable);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file()));
+}
+
 TEST(Store, ALockThatCannotBeTakenIsAWriteFailure) {
     SharedDir dir;
     dir.write(R"({"next":3})");
@@ -271,6 +282,36 @@ TEST(Store, AFailedWriteAfterTheChangeReportsNoId) {
     ASSERT_FALSE(added.ok());
     EXPECT_EQ(added.error().kind, StoreError::Kind::Unwritable);
     EXPECT_EQ(dir.bytes(), R"({"next":3})");
+}
+
+// A newer build's entries and top-level members come through every change exactly as they were,
+// and a change that changes nothing still rewrites the file under a new temporary name.
+TEST(Store, WhatANewerBuildWroteSurvivesEveryChange) {
+    SharedDir dir;
+    const std::string later =
+        R"({"id":3,"createdAt":"c","source":"a","issueId":1,"subject":"s","why":"w","kind":"later","z":[1.5,{"b":null,"a":-2}],"a":"x"})";
+    dir.write(fmt::format(R"({{"schema":{{"v":2,"u":[true]}},"list":[{}],"next":4,"extra":"e"}})", later));
+    const auto kept_aside = [&] {
+        const Proposals now = loaded(dir);
+        EXPECT_EQ(now.unknown.size(), 1u);
+        EXPECT_EQ(json::dump(now.unknown.at(0)), later);
+        EXPECT_EQ(json::dump(now.others), R"({"schema":{"v":2,"u":[true]},"extra":"e"})");
+    };
+    const auto added = add(dir.path(), make(comment()), kClock);
+    ASSERT_TRUE(added.ok());
+    EXPECT_EQ(*added, (Added{4, false}));
+    kept_aside();
+    const std::uint64_t names_before = shared::WRITES.load();
+    ASSERT_TRUE(remove(dir.path(), 99).ok());
+    EXPECT_EQ(shared::WRITES.load(), names_before + 1);
+    kept_aside();
+    const auto withdrawn = remove(dir.path(), 4);
+    ASSERT_TRUE(withdrawn.ok());
+    EXPECT_TRUE(withdrawn->has_value());
+    kept_aside();
+    EXPECT_EQ(dir.bytes(), json::to_file_text(loaded(dir)));
+    EXPECT_TRUE(dir.bytes().starts_with("{\n  \"next\": 5,\n  \"list\": [\n    {\n      \"id\": 3,"));
+    EXPECT_TRUE(dir.bytes().ends_with("\n  ],\n  \"schema\": {\n    \"v\": 2,\n    \"u\": [\n      true\n    ]\n  },\n  \"extra\": \"e\"\n}"));
 }
 
 TEST(Store, ListGivesKnownProposalsInFileOrder) {
