@@ -247,6 +247,45 @@ TEST(SelfUpdate, ReplacedExecutableAnswersFromTheCurrentLineOn) {
 }
 
 
+TEST(SelfUpdate, HandsOverTheClientNameInForce) {
+    if (!fs::exists("/proc/self/environ")) GTEST_SKIP() << "needs /proc";
+    struct Case {
+        std::optional<std::string> variable;
+        std::optional<std::string> initialized_as;
+        std::string handed;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, std::nullopt, "agent"},
+        {"", std::nullopt, ""},
+        {"a\xFF" "b", std::nullopt, "a\xEF\xBF\xBD" "b"},  // invalid UTF-8 becomes U+FFFD
+        {"tester", "Da Deru", "Da Deru"},
+    };
+    for (const Case& c : cases) {
+        Fixture fixture;
+        const fs::path executable = fixture.dir / "bin" / "vx-mcp";
+        fs::create_directories(executable.parent_path());
+        fs::copy_file(VX_MCP_EXE, executable);
+        fixture.options.environment["VX_MCP_CLIENT"] = c.variable;
+        Child child = fixture.start(executable);
+        if (c.initialized_as) {
+            child.write(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"clientInfo":{"name":")" +
+                        *c.initialized_as + "\"}}}\n");
+        } else {
+            child.write(ping("1") + "\n");
+        }
+        ASSERT_TRUE(child.read_line());
+
+        fs::last_write_time(executable, fs::last_write_time(executable) + 5s);
+        child.write(ping("2") + "\n");
+        EXPECT_EQ(child.read_line(), pong("2"));
+        const auto environment = environment_of(child.pid());
+        ASSERT_EQ(environment.count("VX_MCP_CLIENT"), 1u);
+        EXPECT_EQ(environment.at("VX_MCP_CLIENT"), c.handed);
+        child.close_input();
+        EXPECT_EQ(child.wait(), 0);
+    }
+}
+
 TEST(SelfUpdate, CarriedInputStillUnhandledGoesOverInOrder) {
     if (!fs::exists("/proc/self/environ")) GTEST_SKIP() << "needs /proc";
     Fixture fixture;
