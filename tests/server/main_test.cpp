@@ -296,7 +296,9 @@ TEST(SelfUpdate, CarriedInputStillUnhandledGoesOverInOrder) {
     // answer is some 25 KB) fill the output pipe while nobody reads it, so the process is held
     // inside the carried input, which is longer than the input buffer, and ends in half a line.
     std::string carried;
-    for (int id = 1; id <= 12; ++id) carried += R"({"jsonrpc":"2.0","id":)" + std::to_string(id) + R"(,"method":"tools/list"})" "\n";
+    for (int id = 1; id <= 12; ++id) {
+        carried += R"({"jsonrpc":"2.0","id":)" + std::to_string(id) + R"(,"method":"tools/list"})" "\n";
+    }
     carried += R"({"id":13,"method":"ping","params":")" + std::string(10000, 'p') + "\"}\n";
     carried += ping("14") + "\n" + R"({"id":15,)";
     fixture.options.environment["VX_MCP_PENDING"] = carried;
@@ -308,7 +310,8 @@ TEST(SelfUpdate, CarriedInputStillUnhandledGoesOverInOrder) {
     for (int id = 2; id <= 12; ++id) {
         const auto listed = child.read_line();
         ASSERT_TRUE(listed) << id;
-        EXPECT_EQ(listed->rfind(R"({"jsonrpc":"2.0","id":)" + std::to_string(id) + R"(,"result":{"tools":)", 0), 0u) << id;
+        const std::string start = R"({"jsonrpc":"2.0","id":)" + std::to_string(id) + R"(,"result":{"tools":)";
+        EXPECT_TRUE(listed->starts_with(start)) << id;
     }
     EXPECT_EQ(child.read_line(), pong("13"));
     EXPECT_EQ(child.read_line(), pong("14"));

@@ -104,7 +104,8 @@ TEST(AppDirs, MigrationFailureIsReportedAndTheStartGoesOn) {
     write_text(base / app_dirs::kPreviousShared / "proposals.json", "{}");
     write_text(base / app_dirs::kShared / ".migrated", "");
     write_text(base / app_dirs::kShared / "proposals.json", "{\"ours\":1}");
-    fs::last_write_time(base / app_dirs::kShared / ".migrated", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const auto mark = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(base / app_dirs::kShared / ".migrated", mark);
     ASSERT_TRUE(app_dirs::default_dirs(base, std::nullopt, std::nullopt, fixture.warn));
     EXPECT_EQ(fixture.lines, (std::vector<std::string>{
                                  "vx-mcp: copying the data of the previous version failed: Not a directory",
