@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ mcp::Server& server() {
         auto* made = new mcp::Server;
         made->data_dir = std::filesystem::path(pattern) / "data";
         made->shared_dir = std::filesystem::path(pattern) / "shared";
+        // Connected, so that tool calls get past the connection check to their argument readers.
+        std::filesystem::create_directories(made->shared_dir);
+        std::ofstream(made->shared_dir / "instance.json") << R"({"url":"https://pm.example","kind":"redmine"})";
         return made;
     }();
     return *instance;

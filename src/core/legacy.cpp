@@ -70,8 +70,9 @@ void clean_up(const fs::path& current, const Warn& warn) {
     const auto report = [&](const std::error_code& code) {
         warn(fmt::format("cleaning up stale copies of {} failed: {}", name, code.message()));
     };
+    if (parent.empty()) return;
     std::error_code code;
-    fs::directory_iterator entries(parent.empty() ? fs::path(".") : parent, code);
+    fs::directory_iterator entries(parent, code);
     if (code) {
         if (!is_not_found(code)) report(code);
         return;
@@ -228,11 +229,12 @@ core::Status<> refresh(const fs::path& previous, const fs::path& current, fs::fi
         // Under the file's shared lock, so a refresh and a locked change of the file exclude each other.
         auto lock = shared::lock_file(target);
         if (!lock) return core::fail(std::move(lock.error().message));
-        (void)fs::status(target, code);
-        if (code && !is_not_found(code)) return failure(code);
-        if (!code) {
-            const fs::file_time_type ours = fs::last_write_time(target, code);
-            if (code) return failure(code);
+        std::error_code target_code;
+        (void)fs::status(target, target_code);
+        if (target_code && !is_not_found(target_code)) return failure(target_code);
+        if (!target_code) {
+            const fs::file_time_type ours = fs::last_write_time(target, target_code);
+            if (target_code) return failure(target_code);
             if (ours > mark_time) {
                 kept.push_back(target);
                 continue;

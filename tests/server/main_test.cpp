@@ -9,6 +9,7 @@
 
 #include "child.h"
 #include "scratch_dir.h"
+#include "team/mcp/line_reader.h"
 
 namespace {
 
@@ -243,6 +244,99 @@ TEST(SelfUpdate, ReplacedExecutableAnswersFromTheCurrentLineOn) {
               "vx-mcp: switching to the updated executable failed: the unread input holds a NUL byte\n"
               "vx-mcp: switching to the updated executable failed: Argument list too long\n" +
                   switch_failed + switch_failed);
+}
+
+
+TEST(SelfUpdate, HandsOverTheClientNameInForce) {
+    if (!fs::exists("/proc/self/environ")) GTEST_SKIP() << "needs /proc";
+    struct Case {
+        std::optional<std::string> variable;
+        std::optional<std::string> initialized_as;
+        std::string handed;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, std::nullopt, "agent"},
+        {"", std::nullopt, ""},
+        {"a\xFF" "b", std::nullopt, "a\xEF\xBF\xBD" "b"},  // invalid UTF-8 becomes U+FFFD
+        {"tester", "Da Deru", "Da Deru"},
+    };
+    for (const Case& c : cases) {
+        Fixture fixture;
+        const fs::path executable = fixture.dir / "bin" / "vx-mcp";
+        fs::create_directories(executable.parent_path());
+        fs::copy_file(VX_MCP_EXE, executable);
+        fixture.options.environment["VX_MCP_CLIENT"] = c.variable;
+        Child child = fixture.start(executable);
+        if (c.initialized_as) {
+            child.write(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"clientInfo":{"name":")" +
+                        *c.initialized_as + "\"}}}\n");
+        } else {
+            child.write(ping("1") + "\n");
+        }
+        ASSERT_TRUE(child.read_line());
+
+        fs::last_write_time(executable, fs::last_write_time(executable) + 5s);
+        child.write(ping("2") + "\n");
+        EXPECT_EQ(child.read_line(), pong("2"));
+        const auto environment = environment_of(child.pid());
+        ASSERT_EQ(environment.count("VX_MCP_CLIENT"), 1u);
+        EXPECT_EQ(environment.at("VX_MCP_CLIENT"), c.handed);
+        child.close_input();
+        EXPECT_EQ(child.wait(), 0);
+    }
+}
+
+TEST(SelfUpdate, CarriedInputStillUnhandledGoesOverInOrder) {
+    if (!fs::exists("/proc/self/environ")) GTEST_SKIP() << "needs /proc";
+    Fixture fixture;
+    const fs::path executable = fixture.dir / "bin" / "vx-mcp";
+    fs::create_directories(executable.parent_path());
+    fs::copy_file(VX_MCP_EXE, executable);
+    // Started as a replaced image is: with several lines carried in. Their answers (each tools/list
+    // answer is some 25 KB) fill the output pipe while nobody reads it, so the process is held
+    // inside the carried input, which is longer than the input buffer, and ends in half a line.
+    std::string carried;
+    for (int id = 1; id <= 12; ++id) {
+        carried += R"({"jsonrpc":"2.0","id":)" + std::to_string(id) + R"(,"method":"tools/list"})" "\n";
+    }
+    carried += R"({"id":13,"method":"ping","params":")" + std::string(10000, 'p') + "\"}\n";
+    carried += ping("14") + "\n" + R"({"id":15,)";
+    fixture.options.environment["VX_MCP_PENDING"] = carried;
+    Child child = fixture.start(executable);
+    ASSERT_TRUE(child.read_line());  // the first answer: the stamp is taken
+
+    replace_executable(executable, fs::last_write_time(executable) + 5s);
+    child.write(R"("method":"ping"})" "\n" + ping("16") + "\n");
+    for (int id = 2; id <= 12; ++id) {
+        const auto listed = child.read_line();
+        ASSERT_TRUE(listed) << id;
+        const std::string start = R"({"jsonrpc":"2.0","id":)" + std::to_string(id) + R"(,"result":{"tools":)";
+        EXPECT_TRUE(listed->starts_with(start)) << id;
+    }
+    EXPECT_EQ(child.read_line(), pong("13"));
+    EXPECT_EQ(child.read_line(), pong("14"));
+    EXPECT_EQ(child.read_line(), pong("15"));
+    EXPECT_EQ(child.read_line(), pong("16"));
+
+    // The new image got the line it was replaced at and everything after it, the unread end of the
+    // carried input included.
+    const std::string handed = environment_of(child.pid())["VX_MCP_PENDING"];
+    ASSERT_LT(handed.size(), carried.size());
+    EXPECT_TRUE(carried.ends_with(handed));
+    EXPECT_EQ(carried[carried.size() - handed.size() - 1], '\n');
+    EXPECT_GT(handed.size(), carried.size() - mcp::LineReader::kBufferSize);
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(child.pid()) + "/exe"), executable);
+    const fs::path descriptors = "/proc/" + std::to_string(child.pid()) + "/fd";
+    const fs::path standard_input = fs::read_symlink(descriptors / "0");
+    int on_standard_input = 0;
+    for (const auto& entry : fs::directory_iterator(descriptors)) {
+        std::error_code gone;
+        on_standard_input += fs::read_symlink(entry.path(), gone) == standard_input;
+    }
+    EXPECT_EQ(on_standard_input, 2);  // 0 and the new image's own duplicate; the old one's was closed
+    child.close_input();
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.errors(), "");
 }
 
 }  // namespace

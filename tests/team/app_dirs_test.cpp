@@ -98,6 +98,19 @@ TEST(AppDirs, MigrationFailureIsReportedAndTheStartGoesOn) {
     EXPECT_EQ(dirs->data, base / "vx-mcp-data");
     EXPECT_EQ(fixture.lines,
               std::vector<std::string>{"vx-mcp: copying the data of the previous version failed: Not a directory"});
+
+    // Both derived: the data directory's line comes first, then the shared directory's.
+    fixture.lines.clear();
+    write_text(base / app_dirs::kPreviousShared / "proposals.json", "{}");
+    write_text(base / app_dirs::kShared / ".migrated", "");
+    write_text(base / app_dirs::kShared / "proposals.json", "{\"ours\":1}");
+    const auto mark = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(base / app_dirs::kShared / ".migrated", mark);
+    ASSERT_TRUE(app_dirs::default_dirs(base, std::nullopt, std::nullopt, fixture.warn));
+    EXPECT_EQ(fixture.lines, (std::vector<std::string>{
+                                 "vx-mcp: copying the data of the previous version failed: Not a directory",
+                                 "vx-mcp: kept " + (base / "vx-mcp-shared" / "proposals.json").string() +
+                                     "; the previous version changed it too"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The one `Server` of the process: its directories, the client's name, the executable stamp that
-// tells when to re-execute, the fetch wait. Request handling changes only `client`; tools get the
-// record read-only. Methods live in the files named after them (request.cpp, dispatch.cpp, ...).
+// tells when to re-execute, the fetch wait, the secrets vault. Request handling changes only
+// `client`; tools get the record read-only. Methods live in the files named after them
+// (request.cpp, dispatch.cpp, ...).
 #pragma once
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "core/json/value.h"
 #include "core/result.h"
 #include "team/mcp/tool_outcome.h"
+#include "team/secrets/vault.h"
 
 namespace mcp {
 
@@ -43,6 +45,8 @@ public:
     std::string client = "agent";
     std::optional<ExecutableStamp> exe;
     std::chrono::milliseconds fetch_wait{8000};
+    // A new, empty vault for each process; every Mask of a tool call holds a copy of the handle.
+    secrets::Vault held;
     // Runs one tool in place of `run` when set; tests put a stand-in tool here.
     std::function<ToolOutcome(std::string_view name, json::Value arguments)> runner;
 
