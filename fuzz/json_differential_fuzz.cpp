@@ -87,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     compare_pieces<fuzzing::Tree>(text);
     compare<fuzzing::Strict>(text);
     compare<fuzzing::Open>(text);
+    compare<std::vector<fuzzing::Shape>>(text);
     compare<std::vector<fuzzing::Leaf>>(text);
     compare<std::map<std::uint64_t, fuzzing::Level>>(text);
     return 0;

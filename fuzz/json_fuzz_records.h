@@ -9,9 +9,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/json/decode.h"
+#include "core/json/tagged.h"
 
 namespace fuzzing {
 
@@ -40,6 +42,24 @@ struct Tree {
 struct Strict {
     std::uint64_t id = 0;
     bool operator==(const Strict&) const = default;
+};
+
+// An internally tagged union, one variant holding a nested record (read in place in the array form).
+struct Mark {
+    std::uint64_t at = 0;
+    std::optional<std::string> note;
+    bool operator==(const Mark&) const = default;
+};
+
+struct Boxed {
+    Leaf leaf;
+    std::vector<std::uint64_t> ids;
+    bool operator==(const Boxed&) const = default;
+};
+
+struct Shape {
+    std::variant<Mark, Boxed> value;
+    bool operator==(const Shape&) const = default;
 };
 
 struct Open {
@@ -91,4 +111,22 @@ constexpr auto json::fields<fuzzing::Open>() {
     return json::record("Open", json::required("kind", &Open::kind), json::defaulted("small", &Open::small))
         .keeping_rest(&Open::others)
         .tagged_by("tag");
+}
+
+template <>
+constexpr auto json::fields<fuzzing::Mark>() {
+    using fuzzing::Mark;
+    return json::record("Mark", json::required("at", &Mark::at), json::optional("note", &Mark::note)).tagged_by("kind");
+}
+
+template <>
+constexpr auto json::fields<fuzzing::Boxed>() {
+    using fuzzing::Boxed;
+    return json::record("Boxed", json::required("leaf", &Boxed::leaf), json::defaulted("ids", &Boxed::ids))
+        .tagged_by("kind");
+}
+
+template <>
+constexpr auto json::union_of<fuzzing::Shape>() {
+    return json::tagged_union("Shape", "kind", &fuzzing::Shape::value, {"mark", "boxed"});
 }

@@ -149,6 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decode_all<fuzzing::Tree>(*keep_defer, text);
     decode_all<fuzzing::Strict>(*keep_defer, text);
     decode_all<fuzzing::Open>(*keep_defer, text);
+    decode_all<fuzzing::Shape>(*keep_defer, text);
+    decode_all<std::vector<fuzzing::Shape>>(*keep_defer, text);
     decode_all<std::vector<fuzzing::Leaf>>(*keep_defer, text);
     decode_all<std::map<std::uint64_t, fuzzing::Level>>(*keep_defer, text);
     return 0;

@@ -552,7 +552,7 @@ struct RecordCodec {
         const std::size_t length = Ops::length(node);
         std::size_t index = 0;
         bool failed = false;
-        Ops::elements(node, [&](N item) {
+        Ops::elements(node, [&](auto item) {  // a node of the tree (N may be a view of one)
             if (index >= count) return false;  // the surplus is refused below, unread
             failed = !decode_field(index++, item, out, context);
             return !failed;

@@ -28,6 +28,30 @@
 
 namespace json {
 
+// An array seen without its first element: the values of a variant after its tag. Only what a
+// record's array-form reader uses is offered.
+template <class N>
+struct AfterTag {
+    N array;
+};
+
+template <class N>
+struct NodeOps<AfterTag<N>> {
+    static std::size_t length(AfterTag<N> node) { return NodeOps<N>::length(node.array) - 1; }
+    static std::size_t offset(AfterTag<N> node) { return NodeOps<N>::offset(node.array); }
+    template <class F>
+    static bool elements(AfterTag<N> node, F&& visit) {
+        bool at_tag = true;
+        return NodeOps<N>::elements(node.array, [&](N item) {
+            if (at_tag) {
+                at_tag = false;
+                return true;
+            }
+            return visit(item);
+        });
+    }
+};
+
 template <class T, class... V>
 struct TaggedUnion {
     static constexpr std::size_t count = sizeof...(V);
@@ -97,7 +121,7 @@ struct Codec<T> {
         if (!tag) return context.fail(missing_field(declaration.tag), Ops::offset(node));
         std::size_t index = 0;
         if (!variant_index(*tag, index, context)) return false;
-        return decode_variant(index, node, Form::Object, out, context);
+        return decode_variant<Form::Object>(index, node, out, context);
     }
 
     static Value encode(const T& value) {
@@ -152,40 +176,33 @@ private:
         }
     }
 
-    // The array form: the tag, then the variant's values in declaration order.
+    // The array form: the tag, then the variant's values in declaration order, read where they
+    // stand (so a fault among them is placed, and a record among them refuses a repeated key).
     template <class N>
     static bool decode_array(N node, T& out, Context& context) {
         using Ops = NodeOps<N>;
         std::optional<N> tag;
-        Value rest = Value::array();
-        const bool ok = Ops::elements(node, [&](N item) {
-            if (!tag) {
-                tag = item;
-                return true;
-            }
-            Value element;
-            if (!Codec<Value>::decode(item, element, context)) return false;
-            rest.push(std::move(element));
-            return true;
+        Ops::elements(node, [&](N item) {
+            tag = item;
+            return false;
         });
-        if (!ok) return false;
         if (!tag) return context.fail(missing_field(declaration.tag), Ops::offset(node));
         std::size_t index = 0;
         if (!variant_index(*tag, index, context)) return false;
-        rest.set_end(Ops::offset(node));
-        return decode_variant(index, static_cast<const Value*>(&rest), Form::Array, out, context);
+        return decode_variant<Form::Array>(index, AfterTag<N>{node}, out, context);
     }
 
-    template <std::size_t I = 0, class N>
-    static bool decode_variant(std::size_t index, N node, Form form, T& out, Context& context) {
+    template <Form form, std::size_t I = 0, class N>
+    static bool decode_variant(std::size_t index, N node, T& out, Context& context) {
         if constexpr (I < count) {
-            if (index != I) return decode_variant<I + 1>(index, node, form, out, context);
+            if (index != I) return decode_variant<form, I + 1>(index, node, out, context);
             using V = std::variant_alternative_t<I, Variant>;
             static_assert(RecordCodec<V>::declaration.tag == declaration.tag,
                           "each variant of a tagged union is a record declared .tagged_by(the union's tag)");
             V value{};
-            const bool ok = form == Form::Object ? RecordCodec<V>::decode_object(node, value, context)
-                                                 : RecordCodec<V>::decode_array(node, value, context);
+            bool ok = false;
+            if constexpr (form == Form::Object) ok = RecordCodec<V>::decode_object(node, value, context);
+            else ok = RecordCodec<V>::decode_array(node, value, context);
             if (!ok) return false;
             (out.*(declaration.member)).template emplace<I>(std::move(value));
             return true;

@@ -1,6 +1,7 @@
 // The record decoder: both forms of a record, what each kind of field accepts, and the exact
 // words of every refusal, since tool-argument messages reach the client as they are.
 #include "core/json/decode.h"
+#include "core/json/tagged.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -78,6 +80,18 @@ struct Payload {
 };
 struct Chain {
     std::vector<Chain> next;
+};
+
+// An internally tagged union whose variant holds a nested record.
+struct Dot {
+    std::uint64_t size = 0;
+};
+struct Framed {
+    Holder frame;
+    std::uint64_t width = 0;
+};
+struct Shape {
+    std::variant<Dot, Framed> value;
 };
 
 }  // namespace
@@ -152,6 +166,19 @@ constexpr auto json::fields<Payload>() {
 template <>
 constexpr auto json::fields<Chain>() {
     return json::record("Chain", json::defaulted("next", &Chain::next));
+}
+template <>
+constexpr auto json::fields<Dot>() {
+    return json::record("Dot", json::required("size", &Dot::size)).tagged_by("kind");
+}
+template <>
+constexpr auto json::fields<Framed>() {
+    return json::record("Framed", json::required("frame", &Framed::frame), json::required("width", &Framed::width))
+        .tagged_by("kind");
+}
+template <>
+constexpr auto json::union_of<Shape>() {
+    return json::tagged_union("Shape", "kind", &Shape::value, {"dot", "framed"});
 }
 
 namespace {
@@ -471,6 +498,34 @@ TEST(Decode, DepthCountsBuiltLevelsOnly) {
     EXPECT_TRUE(json::read<Chain>(chain + "{}" + closing).ok());
     EXPECT_EQ(json::read<Chain>(chain + R"({"next":[]})" + closing).error().message,
               "recursion limit exceeded at line 1 column 577");
+}
+
+// The array form of a tagged union (the tag, then the variant's values) reads its values in
+// place: a fault among them is placed in the file, and a record among them still refuses a
+// repeated key, exactly as in the object form.
+TEST(Decode, TaggedUnionArrayFormReadsItsValuesInPlace) {
+    auto framed = json::read<Shape>(R"(["framed", {"id": 4}, 2])");
+    ASSERT_TRUE(framed.ok()) << framed.error().message;
+    ASSERT_EQ(framed->value.index(), 1u);
+    EXPECT_EQ(std::get<Framed>(framed->value).frame.id, 4u);
+    EXPECT_EQ(std::get<Framed>(framed->value).width, 2u);
+
+    struct FileCase {
+        std::string text;
+        std::string message;
+    };
+    const std::vector<FileCase> cases = {
+        {"[\"dot\",\n -3]", "invalid value: integer `-3`, expected u64 at line 2 column 3"},
+        {"[\"framed\",\n {\"id\": 1, \"id\": 2}, 2]", "duplicate field `id` at line 2 column 19"},
+        {"{\"kind\": \"framed\", \"frame\":\n {\"id\": 1, \"id\": 2}, \"width\": 2}", "duplicate field `id` at line 2 column 19"},
+        {"[\"framed\", {\"id\": 1}]", "invalid length 1, expected struct Framed with 2 elements at line 1 column 21"},
+        {"[\"round\", [[1]]]", "unknown variant `round`, expected `dot` or `framed` at line 1 column 8"},
+    };
+    for (const FileCase& c : cases) {
+        auto read = json::read<Shape>(c.text);
+        ASSERT_FALSE(read.ok()) << c.text;
+        EXPECT_EQ(read.error().message, c.message) << c.text;
+    }
 }
 
 }  // namespace
