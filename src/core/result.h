@@ -25,6 +25,8 @@ Unexpected<std::decay_t<E>> fail(E&& error) {
 }
 
 inline Unexpected<Error> fail(std::string message) { return {Error{std::move(message)}}; }
+// A literal message is an Error too, not a bare pointer that only some compilers turn into one.
+inline Unexpected<Error> fail(const char* message) { return {Error{message}}; }
 
 template <class T, class E = Error>
 class [[nodiscard]] Result {
