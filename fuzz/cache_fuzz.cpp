@@ -1,5 +1,5 @@
-// The cache reader's three front ends (our own reader, simdjson whole, simdjson in pieces) must
-// accept the same texts and read the same caches; any difference aborts.
+// The cache reader's two front ends (our own reader, the fast one-pass reader) must accept the
+// same texts and read the same caches; any difference aborts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,9 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static json::FastReader reader;
     const auto slow = json::read<model::Cache>(text);
     reader.load_text(text);
-    const auto whole = reader.read<model::Cache>();
-    const auto pieces = reader.read_in_pieces<model::Cache>();
-    if (slow.ok() != whole.ok() || slow.ok() != pieces.ok()) std::abort();
-    if (slow.ok() && !(*slow == *whole && *slow == *pieces)) std::abort();
+    const auto fast = reader.read<model::Cache>();
+    if (slow.ok() != fast.ok()) std::abort();
+    if (slow.ok() && !(*slow == *fast)) std::abort();
     return 0;
 }

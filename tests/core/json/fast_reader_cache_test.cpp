@@ -1,6 +1,6 @@
-// Reading a large object in pieces must accept exactly what the whole-document readers accept
-// and read the same values; where its skeleton scan meets anything unusual it hands the whole
-// text to them. Checked on a generated cache and on texts made to trip the scan.
+// The one-pass reader must accept exactly the caches our own reader accepts and read the same
+// values. Checked on a generated cache and on texts made to trip a reader that skims: escapes in
+// member names and ids, brackets and quotes inside texts, deep skipped values, faults anywhere.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +15,7 @@ namespace {
 using model::Cache;
 using support::read_both;
 
-TEST(FastReaderPieces, AGeneratedCacheReadsTheSameEveryWay) {
+TEST(FastReaderCache, AGeneratedCacheReadsTheSameEveryWay) {
     bench_data::Shape shape;
     shape.tickets = 300;
     const std::string text = bench_data::generate_cache(shape);
@@ -25,7 +25,7 @@ TEST(FastReaderPieces, AGeneratedCacheReadsTheSameEveryWay) {
     EXPECT_EQ(read->on_demand.size(), 40u);
 }
 
-TEST(FastReaderPieces, UnusualTextsGoTheWholeDocumentWay) {
+TEST(FastReaderCache, UnusualTextsReadAlike) {
     const std::string ticket = support::ticket_json(7);
     struct Case {
         std::string text;
