@@ -6,7 +6,7 @@
 // Memory is measured in a fresh process (this program re-run with --one-load): the heap's peak
 // during one load and what stays allocated after it, counted by a replaced operator new (by the
 // allocator's own block sizes, so the count adds nothing to what it counts), and the growth of
-// the peak resident set.
+// the peak resident set. Only that process counts: the timed one allocates at full speed.
 //
 // Usage: bench_cache_load [tickets=20000] [rounds=9]
 #include <malloc.h>
@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,22 +35,25 @@
 // ---- heap accounting: every operator new / delete of the process -----------------------------
 
 namespace {
-std::atomic<std::size_t> g_live{0};
-std::atomic<std::size_t> g_peak{0};
+bool g_counting = false;  // set once, first thing in main, in the memory process only
+// Signed: blocks allocated before counting began may be freed while it goes on.
+std::atomic<std::int64_t> g_live{0};
+std::atomic<std::int64_t> g_peak{0};
 
 void* counted(std::size_t size) {
     void* block = std::malloc(size == 0 ? 1 : size);
     if (block == nullptr) throw std::bad_alloc();
-    const std::size_t usable = malloc_usable_size(block);
-    const std::size_t live = g_live.fetch_add(usable) + usable;
-    std::size_t peak = g_peak.load();
+    if (!g_counting) return block;
+    const auto usable = static_cast<std::int64_t>(malloc_usable_size(block));
+    const std::int64_t live = g_live.fetch_add(usable) + usable;
+    std::int64_t peak = g_peak.load();
     while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {
     }
     return block;
 }
 void uncounted(void* pointer) {
     if (pointer == nullptr) return;
-    g_live.fetch_sub(malloc_usable_size(pointer));
+    if (g_counting) g_live.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(pointer)));
     std::free(pointer);
 }
 }  // namespace
@@ -118,23 +122,23 @@ private:
 int one_load(const char* path) {
     const std::size_t size = std::filesystem::file_size(path);
     const long rss_before = max_rss_kb();
-    const std::size_t live_before = g_live.load();
+    const std::int64_t live_before = g_live.load();
     g_peak.store(live_before);
-    std::size_t kept = 0;
+    std::int64_t kept = 0;
     std::size_t tickets = 0;
     {
         const model::Cache cache = model::Cache::load(path);
         kept = g_live.load() - live_before;
         tickets = cache.issues.size();
     }
-    const std::size_t peak = g_peak.load() - live_before;
-    const std::size_t after = g_live.load() - live_before;
+    const std::int64_t peak = g_peak.load() - live_before;
+    const std::int64_t after = g_live.load() - live_before;
     const long rss_growth = (max_rss_kb() - rss_before) * 1024;
     std::printf("one Cache::load in a fresh process (%zu tickets, file %.1f MB):\n", tickets, size / 1e6);
     std::printf("  heap peak during the load   %8.1f MB  = %.2f x file\n", peak / 1e6, double(peak) / double(size));
     std::printf("  peak resident set growth    %8.1f MB  = %.2f x file\n", rss_growth / 1e6, double(rss_growth) / double(size));
     std::printf("  heap the returned cache holds %6.1f MB  = %.2f x file\n", kept / 1e6, double(kept) / double(size));
-    std::printf("  heap left once it is dropped  %6zu bytes\n", after);
+    std::printf("  heap left once it is dropped  %6lld bytes\n", static_cast<long long>(after));
     std::printf("  goal: peak <= 3 x file, nothing left once dropped\n");
     return 0;
 }
@@ -142,7 +146,10 @@ int one_load(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--one-load") return one_load(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--one-load") {
+        g_counting = true;
+        return one_load(argv[2]);
+    }
 
     bench_data::Shape shape;
     if (argc > 1) shape.tickets = std::strtoull(argv[1], nullptr, 10);

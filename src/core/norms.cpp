@@ -162,12 +162,22 @@ std::optional<StayNote> Usual::note(bool show_up_to) const {
     return std::nullopt;
 }
 
+void Gathering::push(Stay stay) {
+    if (stays_.empty() || stays_.back().size() == kChunk) {
+        stays_.emplace_back();
+        stays_.back().reserve(kChunk);
+    }
+    stays_.back().push_back(stay);
+    ++count_;
+}
+
 void Gathering::add(Id ticket, const model::Issue& issue) {
-    const std::size_t first = stays_.size();
+    const std::size_t first = count_;
     collect(
-        issue, [this](Key key, Exit exit) { stays_.push_back(Stay{key, exit, false, Instant{}}); },
-        [this](Key key, Instant since) { stays_.push_back(Stay{key, Exit{}, true, since}); });
-    readings_.push_back(Reading{ticket, first, stays_.size() - first});
+        issue,
+        [this](Key key, Exit exit) { push(Stay{key.status, static_cast<std::int64_t>(exit.to), exit.days, false}); },
+        [this](Key key, Instant since) { push(Stay{key.status, since.time_since_epoch().count(), 0, true}); });
+    readings_.push_back(Reading{ticket, issue.project.id, first, static_cast<std::uint32_t>(count_ - first)});
 }
 
 std::size_t Gathering::tickets() const {
@@ -191,9 +201,10 @@ Norms Gathering::norms() && {
         const Reading& reading = readings_[order[k]];
         if (k + 1 < order.size() && readings_[order[k + 1]].ticket == reading.ticket) continue;  // read again later
         for (std::size_t i = reading.first; i < reading.first + reading.count; ++i) {
-            const Stay& stay = stays_[i];
-            if (stay.open) collecting[stay.key].open.push_back(stay.since);
-            else collecting[stay.key].exits.push_back(stay.exit);
+            const Stay& one = stay(i);
+            Collected& collected = collecting[Key{reading.project, one.status}];
+            if (one.open) collected.open.push_back(Instant{std::chrono::microseconds{one.value}});
+            else collected.exits.push_back(Exit{static_cast<Id>(one.value), one.days});
         }
     }
     Norms norms;

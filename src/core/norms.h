@@ -112,18 +112,26 @@ public:
     bool operator==(const Gathering&) const { return true; }
 
 private:
+    // One stay of a ticket (whose project the reading holds).
     struct Stay {
-        Key key;
-        Exit exit;  // a completed stay, unless `open`
+        Id status = 0;
+        std::int64_t value = 0;  // the next status of a completed stay; when a running one began (µs)
+        std::uint32_t days = 0;  // of a completed stay
         bool open = false;
-        model::Instant since;  // when the running stay began
     };
     struct Reading {
         Id ticket = 0;
-        std::size_t first = 0;  // its stays in `stays_`
-        std::size_t count = 0;
+        Id project = 0;
+        std::size_t first = 0;  // its stays, counted from the first gathered
+        std::uint32_t count = 0;
     };
-    std::vector<Stay> stays_;
+    static constexpr std::size_t kChunk = 1024;
+    void push(Stay stay);
+    const Stay& stay(std::size_t index) const { return stays_[index / kChunk][index % kChunk]; }
+
+    // In chunks, so that growing never copies what was gathered nor holds twice its room.
+    std::vector<std::vector<Stay>> stays_;
+    std::size_t count_ = 0;
     std::vector<Reading> readings_;
 };
 

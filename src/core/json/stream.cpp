@@ -161,10 +161,14 @@ const Stream::Number& Stream::read_number(const char* at) {
         ++p;
         if (digit(*p)) return no_number();
     } else {
-        for (; digit(*p); ++p) {
+        // Nineteen digits always fit; only a twentieth can overflow, and more always do.
+        const char* const digits = p;
+        for (; digit(*p) && p - digits < 19; ++p) significand = significand * 10 + static_cast<std::uint64_t>(*p - '0');
+        if (digit(*p)) {
             const auto next = static_cast<std::uint64_t>(*p - '0');
-            if (significand > (std::numeric_limits<std::uint64_t>::max() - next) / 10) overflow = true;
-            else significand = significand * 10 + next;
+            overflow = significand > (std::numeric_limits<std::uint64_t>::max() - next) / 10;
+            if (!overflow) significand = significand * 10 + next;
+            for (++p; digit(*p); ++p) overflow = true;
         }
     }
     bool is_float = false;
