@@ -23,6 +23,17 @@ TEST(FastReaderCache, AGeneratedCacheReadsTheSameEveryWay) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->issues.size(), 300u);
     EXPECT_EQ(read->on_demand.size(), 40u);
+
+    // Read by the one pass alone, without falling back to the strict reader (which would be
+    // right, but slow).
+    std::string padded = text;
+    padded.append(json::kStreamPadding, '\0');
+    json::Stream stream(std::string_view(padded.data(), text.size()));
+    const json::Cursor root = stream.root();
+    Cache cache;
+    json::Context context;
+    EXPECT_TRUE(json::Codec<Cache>::decode(root, cache, context) && stream.finish(root));
+    EXPECT_EQ(cache, *read);
 }
 
 TEST(FastReaderCache, UnusualTextsReadAlike) {
