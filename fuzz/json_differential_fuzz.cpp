@@ -29,12 +29,26 @@ json::FastReader& fast_reader() {
     return reader;
 }
 
+// The one-pass reader alone, without its fallback to our reader: it must take every text ours
+// takes (else the fallback would hide a slow path) and no other.
+template <class T>
+bool one_pass(std::string_view text) {
+    std::string padded(text);
+    padded.append(json::kStreamPadding, '\0');
+    json::Stream stream(std::string_view(padded.data(), text.size()));
+    const json::Cursor root = stream.root();
+    T out{};
+    json::Context context;
+    return json::Codec<T>::decode(root, out, context) && stream.finish(root);
+}
+
 template <class T>
 void compare(std::string_view text) {
     fast_reader().load_text(text);
     auto fast = fast_reader().read<T>();
     auto ours = json::read<T>(text);
     check(fast.ok() == ours.ok(), "same acceptance", ours.ok() ? "ours accepts" : ours.error().message);
+    check(one_pass<T>(text) == ours.ok(), "the one pass alone decides the same", ours.ok() ? "ours accepts" : ours.error().message);
     if (!ours.ok()) {
         check(fast.error().message == ours.error().message, "same fault", fast.error().message);
         return;
