@@ -202,7 +202,8 @@ TEST(FastReader, AgreesOnCharactersAcrossCheckedBlocks) {
     }
 }
 
-// Regression: simdjson reads -0 as the integer 0; a value read whole must still hold -0.0.
+// Regression: -0 is no integer (simdjson, which this front end once used, read it as 0); a value
+// read whole must still hold -0.0.
 TEST(FastReader, KeepsNegativeZeroAFloat) {
     json::FastReader reader;
     reader.load_text("[-0, 0, -0.0]");
