@@ -1,8 +1,9 @@
 // How loading cache.json compares with simdjson's own parse of the same file, and what one load
 // costs in memory. Three measurements in one run, each after a warm-up and taken as the median:
 //   (a) read the file + simdjson DOM parse (parser and buffer reused): the floor;
-//   (b) read + decode into the typed Cache records (no norms), reader reused;
-//   (c) Cache::load: (b) plus learning the status norms.
+//   (b) read + decode into the typed Cache records, reader reused (this already gathers each
+//       ticket's status stays for the norms, as they are taken while the tickets are read);
+//   (c) Cache::load: (b) plus settling the status norms, as a tool call loads the cache.
 // Memory is measured in a fresh process (this program re-run with --one-load): the heap's peak
 // during one load and what stays allocated after it, counted by a replaced operator new (by the
 // allocator's own block sizes, so the count adds nothing to what it counts), and the growth of
