@@ -1,20 +1,23 @@
 // How loading cache.json compares with simdjson's own parse of the same file, and what one load
 // costs in memory. Three measurements in one run, each after a warm-up and taken as the median:
 //   (a) read the file + simdjson DOM parse (parser and buffer reused): the floor;
-//   (b) read + decode into the typed Cache records (no norms);
-//   (c) Cache::load: (b) plus learning the status norms.
-// For comparison it also times (b) through one simdjson tree of the whole document.
+//   (b) read + decode into the typed Cache records, reader reused (this already gathers each
+//       ticket's status stays for the norms, as they are taken while the tickets are read);
+//   (c) Cache::load: (b) plus settling the status norms, as a tool call loads the cache.
 // Memory is measured in a fresh process (this program re-run with --one-load): the heap's peak
-// during one load and what stays allocated after it, counted by a replaced operator new, and the
-// growth of the peak resident set.
+// during one load and what stays allocated after it, counted by a replaced operator new (by the
+// allocator's own block sizes, so the count adds nothing to what it counts), and the growth of
+// the peak resident set. Only that process counts: the timed one allocates at full speed.
 //
 // Usage: bench_cache_load [tickets=20000] [rounds=9]
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,24 +36,26 @@
 // ---- heap accounting: every operator new / delete of the process -----------------------------
 
 namespace {
-std::atomic<std::size_t> g_live{0};
-std::atomic<std::size_t> g_peak{0};
+bool g_counting = false;  // set once, first thing in main, in the memory process only
+// Signed: blocks allocated before counting began may be freed while it goes on.
+std::atomic<std::int64_t> g_live{0};
+std::atomic<std::int64_t> g_peak{0};
 
 void* counted(std::size_t size) {
-    void* block = std::malloc(size + 16);
+    void* block = std::malloc(size == 0 ? 1 : size);
     if (block == nullptr) throw std::bad_alloc();
-    *static_cast<std::size_t*>(block) = size;
-    const std::size_t live = g_live.fetch_add(size) + size;
-    std::size_t peak = g_peak.load();
+    if (!g_counting) return block;
+    const auto usable = static_cast<std::int64_t>(malloc_usable_size(block));
+    const std::int64_t live = g_live.fetch_add(usable) + usable;
+    std::int64_t peak = g_peak.load();
     while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {
     }
-    return static_cast<char*>(block) + 16;
+    return block;
 }
 void uncounted(void* pointer) {
     if (pointer == nullptr) return;
-    void* block = static_cast<char*>(pointer) - 16;
-    g_live.fetch_sub(*static_cast<std::size_t*>(block));
-    std::free(block);
+    if (g_counting) g_live.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(pointer)));
+    std::free(pointer);
 }
 }  // namespace
 
@@ -114,43 +119,38 @@ private:
     simdjson::dom::parser parser_;
 };
 
-// One load in this fresh process: Cache::load, or (whole) the records decoded from one tree of
-// the whole document, as the reader did before reading in pieces.
-int one_load(const char* path, bool whole) {
+// One Cache::load in this fresh process, as a tool call makes it (no reader kept).
+int one_load(const char* path) {
     const std::size_t size = std::filesystem::file_size(path);
     const long rss_before = max_rss_kb();
-    const std::size_t live_before = g_live.load();
+    const std::int64_t live_before = g_live.load();
     g_peak.store(live_before);
-    std::size_t kept = 0;
+    std::int64_t kept = 0;
     std::size_t tickets = 0;
     {
-        model::Cache cache;
-        if (whole) {
-            json::FastReader reader;
-            if (reader.load_file(path)) cache = std::move(*reader.read<model::Cache>());
-        } else {
-            cache = model::Cache::load(path);
-        }
+        const model::Cache cache = model::Cache::load(path);
         kept = g_live.load() - live_before;
         tickets = cache.issues.size();
     }
-    const std::size_t peak = g_peak.load() - live_before;
-    const std::size_t after = g_live.load() - live_before;
+    const std::int64_t peak = g_peak.load() - live_before;
+    const std::int64_t after = g_live.load() - live_before;
     const long rss_growth = (max_rss_kb() - rss_before) * 1024;
-    std::printf("%s in a fresh process (%zu tickets, file %.1f MB):\n",
-                whole ? "one decode from a whole-document tree (for comparison)" : "one Cache::load", tickets, size / 1e6);
+    std::printf("one Cache::load in a fresh process (%zu tickets, file %.1f MB):\n", tickets, size / 1e6);
     std::printf("  heap peak during the load   %8.1f MB  = %.2f x file\n", peak / 1e6, double(peak) / double(size));
     std::printf("  peak resident set growth    %8.1f MB  = %.2f x file\n", rss_growth / 1e6, double(rss_growth) / double(size));
     std::printf("  heap the returned cache holds %6.1f MB  = %.2f x file\n", kept / 1e6, double(kept) / double(size));
-    std::printf("  heap left once it is dropped  %6zu bytes\n", after);
+    std::printf("  heap left once it is dropped  %6lld bytes\n", static_cast<long long>(after));
+    std::printf("  goal: peak <= 3 x file, nothing left once dropped\n");
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--one-load") return one_load(argv[2], false);
-    if (argc == 3 && std::string(argv[1]) == "--one-load-whole") return one_load(argv[2], true);
+    if (argc == 3 && std::string(argv[1]) == "--one-load") {
+        g_counting = true;
+        return one_load(argv[2]);
+    }
 
     bench_data::Shape shape;
     if (argc > 1) shape.tickets = std::strtoull(argv[1], nullptr, 10);
@@ -167,9 +167,9 @@ int main(int argc, char** argv) {
 
     Floor floor;
     json::FastReader reader;
-    std::vector<double> a, b, c, whole;
+    std::vector<double> a, b, c;
     std::size_t tickets = 0, keys = 0;
-    // Each round runs the four measurements in a rotated order, so that none always follows the
+    // Each round runs the three measurements in a rotated order, so that none always follows the
     // freeing of a large cache (which leaves the allocator busier for whoever comes next).
     const auto elapsed = [](Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
     bool ok = true;
@@ -182,31 +182,24 @@ int main(int argc, char** argv) {
                 break;
             case 1: {
                 ok &= reader.load_file(path);
-                auto decoded = reader.read_in_pieces<model::Cache>();
+                auto decoded = reader.read<model::Cache>();
                 b.push_back(elapsed(start));  // freeing the records is not part of (b)
                 ok &= decoded.ok();
                 tickets = decoded.ok() ? decoded->issues.size() : 0;
                 break;
             }
-            case 2: {
+            default: {
                 const model::Cache loaded = model::Cache::load(path, reader);
                 c.push_back(elapsed(start));
                 keys = loaded.norms.stays.size();
                 break;
             }
-            default: {
-                ok &= reader.load_file(path);
-                auto decoded = reader.read<model::Cache>();
-                whole.push_back(elapsed(start));
-                ok &= decoded.ok();
-                break;
-            }
         }
     };
-    for (int which = 0; which < 4; ++which) measure(which);  // warms up buffers and caches
-    a.clear(), b.clear(), c.clear(), whole.clear();
+    for (int which = 0; which < 3; ++which) measure(which);  // warms up buffers and caches
+    a.clear(), b.clear(), c.clear();
     for (int round = 0; round < rounds; ++round) {
-        for (int step = 0; step < 4; ++step) measure((round + step) % 4);
+        for (int step = 0; step < 3; ++step) measure((round + step) % 3);
     }
     if (!ok) return std::fprintf(stderr, "a reading of the generated cache failed\n"), 1;
     const double ma = median(a), mb = median(b), mc = median(c);
@@ -215,15 +208,10 @@ int main(int argc, char** argv) {
     std::printf("  (b) read + typed decode         %8.1f ms  %6.0f MB/s\n", mb, megabytes / mb * 1e3);
     std::printf("  (c) Cache::load (with norms)    %8.1f ms  %6.0f MB/s\n", mc, megabytes / mc * 1e3);
     std::printf("  (b)/(a) = %.2f   (c)/(a) = %.2f   goal (c)/(a) <= 2\n", mb / ma, mc / ma);
-    std::printf("  for comparison, (b) from one tree of the whole document: %.1f ms = %.2f x (a)\n", median(whole),
-                median(whole) / ma);
     std::fflush(stdout);
 
-    int status = 0;
-    for (const char* mode : {"--one-load", "--one-load-whole"}) {
-        const std::string command = "'" + std::string(argv[0]) + "' " + mode + " '" + path.string() + "'";
-        status |= std::system(command.c_str());
-    }
+    const std::string command = "'" + std::string(argv[0]) + "' --one-load '" + path.string() + "'";
+    const int status = std::system(command.c_str());
     std::filesystem::remove_all(dir);
     return status == 0 ? 0 : 1;
 }

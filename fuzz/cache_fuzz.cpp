@@ -1,8 +1,10 @@
-// The cache reader's three front ends (our own reader, simdjson whole, simdjson in pieces) must
-// accept the same texts and read the same caches; any difference aborts.
+// The cache reader's two front ends (our own reader, the fast one-pass reader) must accept the
+// same texts and read the same caches, and the one pass must do so alone, without falling back
+// to our reader; any difference aborts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "core/json/fast_reader.h"
@@ -13,9 +15,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static json::FastReader reader;
     const auto slow = json::read<model::Cache>(text);
     reader.load_text(text);
-    const auto whole = reader.read<model::Cache>();
-    const auto pieces = reader.read_in_pieces<model::Cache>();
-    if (slow.ok() != whole.ok() || slow.ok() != pieces.ok()) std::abort();
-    if (slow.ok() && !(*slow == *whole && *slow == *pieces)) std::abort();
+    const auto fast = reader.read<model::Cache>();
+    if (slow.ok() != fast.ok()) std::abort();
+    if (slow.ok() && !(*slow == *fast)) std::abort();
+
+    std::string padded(text);
+    padded.append(json::kStreamPadding, '\0');
+    json::Stream stream(std::string_view(padded.data(), size));
+    const json::Cursor root = stream.root();
+    model::Cache alone;
+    json::Context context;
+    const bool taken = json::Codec<model::Cache>::decode(root, alone, context) && stream.finish(root);
+    if (taken != slow.ok()) std::abort();
+    if (taken && !(alone == *slow)) std::abort();
+    // The norms gathered while reading are those of a walk over the tickets read.
+    if (taken) {
+        model::Cache walked = alone.clone();
+        alone.learn_as_read();
+        walked.learn(model::Cache{});
+        if (!(alone.norms == walked.norms) || !(alone.lookups == walked.lookups)) std::abort();
+    }
     return 0;
 }

@@ -1,7 +1,7 @@
-// Arbitrary bytes through both front ends: our reader (json::read) and the simdjson one
+// Arbitrary bytes through both front ends: our reader (json::read) and the fast one-pass reader
 // (json::FastReader). They must accept exactly the same documents and yield the same values,
 // for a whole value as well as for records, since the cache is read by one and small files by
-// the other. simdjson's own verdict on the grammar is checked against our reader's as well, so a
+// the other. simdjson's verdict on the grammar is checked against our reader's as well, so a
 // fallback to our reader cannot hide a text that ours accepts and no strict reader should.
 #include <cstdint>
 #include <cstdio>
@@ -29,12 +29,26 @@ json::FastReader& fast_reader() {
     return reader;
 }
 
+// The one-pass reader alone, without its fallback to our reader: it must take every text ours
+// takes (else the fallback would hide a slow path) and no other.
+template <class T>
+bool one_pass(std::string_view text) {
+    std::string padded(text);
+    padded.append(json::kStreamPadding, '\0');
+    json::Stream stream(std::string_view(padded.data(), text.size()));
+    const json::Cursor root = stream.root();
+    T out{};
+    json::Context context;
+    return json::Codec<T>::decode(root, out, context) && stream.finish(root);
+}
+
 template <class T>
 void compare(std::string_view text) {
     fast_reader().load_text(text);
     auto fast = fast_reader().read<T>();
     auto ours = json::read<T>(text);
     check(fast.ok() == ours.ok(), "same acceptance", ours.ok() ? "ours accepts" : ours.error().message);
+    check(one_pass<T>(text) == ours.ok(), "the one pass alone decides the same", ours.ok() ? "ours accepts" : ours.error().message);
     if (!ours.ok()) {
         check(fast.error().message == ours.error().message, "same fault", fast.error().message);
         return;
@@ -42,23 +56,6 @@ void compare(std::string_view text) {
     const std::string fast_text = json::dump(json::encode(*fast));
     const std::string our_text = json::dump(json::encode(*ours));
     check(fast_text == our_text, "same value", fast_text + " vs " + our_text);
-}
-
-// Reading in pieces (each top-level value, each entry of a keyed map, parsed on its own) against
-// our reader: the same acceptance, fault and value.
-template <class T>
-void compare_pieces(std::string_view text) {
-    fast_reader().load_text(text);
-    auto pieces = fast_reader().read_in_pieces<T>();
-    auto ours = json::read<T>(text);
-    check(pieces.ok() == ours.ok(), "same acceptance in pieces", ours.ok() ? "ours accepts" : ours.error().message);
-    if (!ours.ok()) {
-        check(pieces.error().message == ours.error().message, "same fault in pieces", pieces.error().message);
-        return;
-    }
-    const std::string pieces_text = json::dump(json::encode(*pieces));
-    const std::string our_text = json::dump(json::encode(*ours));
-    check(pieces_text == our_text, "same value in pieces", pieces_text + " vs " + our_text);
 }
 
 // simdjson as a second judge of the grammar: a document it refuses for anything but a number it
@@ -84,7 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     compare_grammar(text);
     compare<json::Value>(text);
     compare<fuzzing::Tree>(text);
-    compare_pieces<fuzzing::Tree>(text);
     compare<fuzzing::Strict>(text);
     compare<fuzzing::Open>(text);
     compare<std::vector<fuzzing::Shape>>(text);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "core/workdays.h"
 
@@ -16,8 +18,9 @@ using workdays::Date;
 // The new value of the journal's status change, when it has one: only its first status detail
 // counts. Null when the journal changes no status.
 const model::Detail* status_change(const model::Journal& journal) {
+    using namespace std::string_view_literals;
     for (const model::Detail& detail : journal.details) {
-        if (detail.property == "attr" && detail.name == "status_id") return &detail;
+        if (std::string_view(detail.name) == "status_id"sv && std::string_view(detail.property) == "attr"sv) return &detail;
     }
     return nullptr;
 }
@@ -45,9 +48,10 @@ struct Collected {
 
 using Collecting = std::unordered_map<Key, Collected, KeyHash>;
 
-// Walks one ticket's journals in id order: `journal(i)` is the i-th of them.
-template <class Nth>
-void collect_in_order(const model::Issue& ticket, Nth&& journal, Collecting& collecting) {
+// Walks one ticket's journals in id order (`journal(i)` is the i-th of them), telling `exit` each
+// completed stay and `open` the running one.
+template <class Nth, class Exits, class Open>
+void collect_in_order(const model::Issue& ticket, Nth&& journal, Exits&& exit, Open&& open) {
     const std::size_t count = ticket.journals.size();
     Id current = ticket.status.id;
     for (std::size_t i = 0; i < count; ++i) {
@@ -66,27 +70,54 @@ void collect_in_order(const model::Issue& ticket, Nth&& journal, Collecting& col
         std::optional<Moment> at = moment(journal(i).created_on);
         if (start && at) {
             const std::uint32_t days = workdays::workdays_between(start->date, at->date);
-            collecting[Key{ticket.project.id, current}].exits.push_back(Exit{*next, days});
+            exit(Key{ticket.project.id, current}, Exit{*next, days});
         }
         start = at;
         current = *next;
     }
-    if (start) collecting[Key{ticket.project.id, current}].open.push_back(start->instant);
+    if (start) open(Key{ticket.project.id, current}, start->instant);
 }
 
 // The journals in id order, file order kept for equal ids. Usually they are sorted already and
 // the ticket's own list serves without a copy.
-void collect(const model::Issue& ticket, Collecting& collecting) {
+template <class Exits, class Open>
+void collect(const model::Issue& ticket, Exits&& exit, Open&& open) {
     const auto by_id = [](const model::Journal& a, const model::Journal& b) { return a.id < b.id; };
     if (std::is_sorted(ticket.journals.begin(), ticket.journals.end(), by_id)) {
-        collect_in_order(ticket, [&](std::size_t i) -> const model::Journal& { return ticket.journals[i]; }, collecting);
+        collect_in_order(ticket, [&](std::size_t i) -> const model::Journal& { return ticket.journals[i]; }, exit, open);
         return;
     }
     std::vector<const model::Journal*> sorted;
     sorted.reserve(ticket.journals.size());
     for (const model::Journal& journal : ticket.journals) sorted.push_back(&journal);
     std::stable_sort(sorted.begin(), sorted.end(), [](const model::Journal* a, const model::Journal* b) { return a->id < b->id; });
-    collect_in_order(ticket, [&](std::size_t i) -> const model::Journal& { return *sorted[i]; }, collecting);
+    collect_in_order(ticket, [&](std::size_t i) -> const model::Journal& { return *sorted[i]; }, exit, open);
+}
+
+// Hints to the processor that the walk will soon read these parts of a ticket.
+void ask_for(const void* address) { __builtin_prefetch(address); }
+
+void ask_for_ticket(const model::Issue& ticket) {
+    ask_for(&ticket.project.id);
+    ask_for(&ticket.status.id);
+    ask_for(&ticket.created_on);
+    ask_for(&ticket.journals);
+}
+
+void ask_for_journals(const model::Issue& ticket) {
+    ask_for(ticket.created_on.data());
+    for (const model::Journal& journal : ticket.journals) {
+        ask_for(&journal.id);
+        ask_for(&journal.created_on);
+        ask_for(&journal.details);
+    }
+}
+
+void ask_for_details(const model::Issue& ticket) {
+    for (const model::Journal& journal : ticket.journals) {
+        ask_for(journal.details.data());
+        ask_for(journal.created_on.data());
+    }
 }
 
 StatusNorm settle(Collected& collected) {
@@ -131,9 +162,51 @@ std::optional<StayNote> Usual::note(bool show_up_to) const {
     return std::nullopt;
 }
 
-Norms compute(const std::map<Id, model::Issue>& tickets) {
+void Gathering::push(Stay stay) {
+    if (stays_.empty() || stays_.back().size() == kChunk) {
+        stays_.emplace_back();
+        stays_.back().reserve(kChunk);
+    }
+    stays_.back().push_back(stay);
+    ++count_;
+}
+
+void Gathering::add(Id ticket, const model::Issue& issue) {
+    const std::size_t first = count_;
+    collect(
+        issue,
+        [this](Key key, Exit exit) { push(Stay{key.status, static_cast<std::int64_t>(exit.to), exit.days, false}); },
+        [this](Key key, Instant since) { push(Stay{key.status, since.time_since_epoch().count(), 0, true}); });
+    readings_.push_back(Reading{ticket, issue.project.id, first, static_cast<std::uint32_t>(count_ - first)});
+}
+
+std::size_t Gathering::tickets() const {
+    const auto ascending = [](const Reading& a, const Reading& b) { return a.ticket >= b.ticket; };
+    if (std::adjacent_find(readings_.begin(), readings_.end(), ascending) == readings_.end()) return readings_.size();
+    std::vector<Id> ids;
+    ids.reserve(readings_.size());
+    for (const Reading& reading : readings_) ids.push_back(reading.ticket);
+    std::sort(ids.begin(), ids.end());
+    return static_cast<std::size_t>(std::unique(ids.begin(), ids.end()) - ids.begin());
+}
+
+Norms Gathering::norms() && {
+    // The last reading of each ticket, in ascending ticket order (usually the order they came in).
+    std::vector<std::size_t> order(readings_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto by_ticket = [this](std::size_t a, std::size_t b) { return readings_[a].ticket < readings_[b].ticket; };
+    if (!std::is_sorted(order.begin(), order.end(), by_ticket)) std::stable_sort(order.begin(), order.end(), by_ticket);
     Collecting collecting;
-    for (const auto& [id, ticket] : tickets) collect(ticket, collecting);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const Reading& reading = readings_[order[k]];
+        if (k + 1 < order.size() && readings_[order[k + 1]].ticket == reading.ticket) continue;  // read again later
+        for (std::size_t i = reading.first; i < reading.first + reading.count; ++i) {
+            const Stay& one = stay(i);
+            Collected& collected = collecting[Key{reading.project, one.status}];
+            if (one.open) collected.open.push_back(Instant{std::chrono::microseconds{one.value}});
+            else collected.exits.push_back(Exit{static_cast<Id>(one.value), one.days});
+        }
+    }
     Norms norms;
     norms.stays.reserve(collecting.size());
     for (auto& [key, collected] : collecting) {
@@ -141,6 +214,23 @@ Norms compute(const std::map<Id, model::Issue>& tickets) {
         norms.stays.emplace(key, settle(collected));
     }
     return norms;
+}
+
+Norms compute(const std::map<Id, model::Issue>& tickets) {
+    // A loaded cache's records lie all over the heap, and each step from a ticket to its history
+    // waits on memory. The walk asks for the parts of the tickets a few places ahead, level by
+    // level, so that the waits overlap.
+    std::vector<std::pair<Id, const model::Issue*>> order;
+    order.reserve(tickets.size());
+    for (const auto& [id, ticket] : tickets) order.emplace_back(id, &ticket);
+    Gathering gathering;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + 8 < order.size()) ask_for_ticket(*order[i + 8].second);
+        if (i + 4 < order.size()) ask_for_journals(*order[i + 4].second);
+        if (i + 2 < order.size()) ask_for_details(*order[i + 2].second);
+        gathering.add(order[i].first, *order[i].second);
+    }
+    return std::move(gathering).norms();
 }
 
 const StatusNorm* Norms::stay(Id project, Id status) const {

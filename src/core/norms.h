@@ -96,6 +96,45 @@ struct Norms {
 // Learns the norms from the tickets, walked in ascending id order.
 Norms compute(const std::map<Id, model::Issue>& tickets);
 
+// The stays of tickets taken one ticket at a time, as the tickets are read, then settled into the
+// norms of exactly the tickets the reading ended with: a ticket read again replaces its earlier
+// reading, and the stays count in ascending ticket id order, as `compute` walks them. Taken while
+// a ticket is read, its parts are still in the processor's cache; a walk over a large cache
+// afterwards waits on memory at every step.
+class Gathering {
+public:
+    void add(Id ticket, const model::Issue& issue);
+    // How many different tickets were added.
+    std::size_t tickets() const;
+    Norms norms() &&;
+
+    // A by-product of reading, part of no value: any two compare equal.
+    bool operator==(const Gathering&) const { return true; }
+
+private:
+    // One stay of a ticket (whose project the reading holds).
+    struct Stay {
+        Id status = 0;
+        std::int64_t value = 0;  // the next status of a completed stay; when a running one began (µs)
+        std::uint32_t days = 0;  // of a completed stay
+        bool open = false;
+    };
+    struct Reading {
+        Id ticket = 0;
+        Id project = 0;
+        std::size_t first = 0;  // its stays, counted from the first gathered
+        std::uint32_t count = 0;
+    };
+    static constexpr std::size_t kChunk = 1024;
+    void push(Stay stay);
+    const Stay& stay(std::size_t index) const { return stays_[index / kChunk][index % kChunk]; }
+
+    // In chunks, so that growing never copies what was gathered nor holds twice its room.
+    std::vector<std::vector<Stay>> stays_;
+    std::size_t count_ = 0;
+    std::vector<Reading> readings_;
+};
+
 // The time text at which the ticket entered its current status: the newest journal that set it,
 // else the ticket's creation.
 std::string status_since(const model::Issue& ticket);

@@ -21,14 +21,14 @@ T load(const std::filesystem::path& path) {
     return std::move(value).value();
 }
 
-// The same through simdjson, for the large cache.json; the reader keeps its buffers between calls.
-// A file that is not a regular file gives the default too, as in load. The file is parsed in
-// pieces (one top-level value, one entry of an id-keyed map at a time), so a read costs little
-// more memory than the text and the records.
+// The same through the fast front end, for the large cache.json; the reader keeps its buffer
+// between calls. A file that is not a regular file gives the default too, as in load. The text is
+// decoded in one pass without a tree, so a read costs little more memory than the text and the
+// records.
 template <class T>
 T load_fast(const std::filesystem::path& path, json::FastReader& reader) {
     if (!reader.load_file(path)) return T{};
-    auto value = reader.read_in_pieces<T>();
+    auto value = reader.read<T>();
     if (!value) return T{};
     return std::move(value).value();
 }

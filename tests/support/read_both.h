@@ -1,6 +1,6 @@
-// Reads a record through every front end (our own reader, the simdjson one whole and in pieces)
-// and fails the test when they disagree, so every table of cases also checks that all of them
-// accept the same documents and read the same values.
+// Reads a record through both front ends (our own reader and the fast one-pass reader) and fails
+// the test when they disagree, so every table of cases also checks that both accept the same
+// documents and read the same values.
 #pragma once
 
 #include <optional>
@@ -20,11 +20,6 @@ std::optional<T> read_both(std::string_view text) {
     reader.load_text(text);
     auto fast = reader.read<T>();
     EXPECT_EQ(slow.ok(), fast.ok()) << "front ends disagree on: " << text;
-    auto pieces = reader.read_in_pieces<T>();
-    EXPECT_EQ(slow.ok(), pieces.ok()) << "reading in pieces disagrees on: " << text;
-    if (slow.ok() && pieces.ok()) {
-        EXPECT_TRUE(*slow == *pieces) << "reading in pieces read another value from: " << text;
-    }
     if (!slow.ok() || !fast.ok()) return std::nullopt;
     EXPECT_TRUE(*slow == *fast) << "front ends read different values from: " << text;
     return std::move(*slow);

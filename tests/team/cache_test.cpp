@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "core/json/fast_reader.h"
 #include "helpers/file_text.h"
 #include "helpers/local_clock.h"
@@ -145,5 +147,41 @@ TEST(CacheLoad, LearnsTheResolvedStatusAndUsualStaysFromTheTickets) {
     EXPECT_EQ(cache.norms.stays.at({1, 1}).days, (std::vector<std::uint32_t>{1, 1, 1, 1, 1, 1, 1, 1, 5}));
     EXPECT_FALSE(cache.norms.usual(cache.issues.at(1), monday));  // closed: only running stays
 }
+
+// The norms are taken from the stays gathered as each ticket is read: they must be those of a
+// walk over the tickets the reading ended with, whatever the order of the ids in the file and
+// when an id comes twice (the later ticket wins, its history with it).
+TEST(CacheLoad, NormsGatheredWhileReadingEqualAWalkOverTheTickets) {
+    const auto moves = [](std::uint64_t first_journal, std::uint64_t from, std::uint64_t to, int day) {
+        return fmt::format(R"({{"id":{},"user":{{"id":5}},"created_on":"2024-02-{:02}T12:00:00Z",)"
+                           R"("details":[{{"property":"attr","name":"status_id","old_value":"{}","new_value":"{}"}}]}})",
+                           first_journal, day, from, to);
+    };
+    const auto ticket = [&](std::uint64_t id, const std::string& journals) {
+        return fmt::format(R"("{}":{})", id, support::ticket_json(id, R"("journals":[)" + journals + "],"));
+    };
+    const std::string texts[] = {
+        // Ascending ids.
+        "{" + ticket(1, moves(1, 1, 2, 6) + "," + moves(2, 2, 3, 9)) + "," + ticket(2, moves(3, 1, 3, 12)) + "}",
+        // Descending ids, and a ticket whose journals come out of id order.
+        "{" + ticket(9, moves(5, 1, 2, 7)) + "," + ticket(4, moves(8, 2, 3, 20) + "," + moves(7, 1, 2, 8)) + "}",
+        // Ticket 3 twice: only the later one counts.
+        "{" + ticket(3, moves(1, 1, 2, 6)) + "," + ticket(5, moves(2, 1, 3, 7)) + "," + ticket(3, moves(4, 1, 4, 9) + "," + moves(6, 4, 2, 14)) + "}",
+    };
+    testing_files::TempDir dir;
+    for (const std::string& tickets : texts) {
+        const std::string text = R"({"fetchedAt":"2024-02-28T08:00:00Z","issues":)" + tickets + "}";
+        testing_files::write_text(dir / "cache.json", text);
+        const Cache cache = Cache::load(dir.path() / "cache.json");
+        ASSERT_FALSE(cache.issues.empty()) << text;
+        EXPECT_FALSE(cache.norms.stays.empty()) << text;
+        EXPECT_EQ(cache.norms, norms::compute(cache.issues)) << text;
+        Cache walked = *json::read<Cache>(text);
+        walked.learn(Cache{});
+        EXPECT_EQ(cache.norms, walked.norms) << text;
+        EXPECT_EQ(cache, walked) << text;
+    }
+}
+
 
 }  // namespace

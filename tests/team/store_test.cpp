@@ -1,5 +1,5 @@
 // The data-directory store gives a record's default on every kind of failure, and the value
-// itself only for one strict JSON document, through both the plain and the simdjson reader.
+// itself only for one strict JSON document, through both the plain and the fast one-pass reader.
 #include "team/store.h"
 
 #include <gtest/gtest.h>

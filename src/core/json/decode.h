@@ -16,8 +16,10 @@
 // Any other type gets its own `json::Codec<T>` specialisation with `expecting`, `decode` and `encode`.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -31,6 +33,7 @@
 #include <fmt/format.h>
 
 #include "core/json/describe.h"
+#include "core/json/names.h"
 #include "core/json/node.h"
 #include "core/json/reader.h"
 #include "core/json/value.h"
@@ -228,11 +231,26 @@ struct Codec<std::vector<T>> {
         if (Ops::kind(node) != Kind::Array) return wrong_type(node, expecting(), context);
         if (!enter(node, context)) return false;
         out.clear();
-        out.reserve(Ops::length(node));
-        const bool ok = Ops::elements(node, [&](N item) {
-            out.emplace_back();
-            return Codec<T>::decode(item, out.back(), context);
-        });
+        bool ok = true;
+        if constexpr (Ops::kOnePass) {
+            // The number of elements is known only once they are read: gather them in room the
+            // reader keeps, then move them into a vector of exactly their number.
+            std::vector<T>& items = Ops::template scratch<T>(node);
+            items.clear();
+            ok = Ops::elements(node, [&](N item) {
+                items.emplace_back();
+                return Codec<T>::decode(item, items.back(), context);
+            });
+            out.reserve(items.size());
+            std::move(items.begin(), items.end(), std::back_inserter(out));
+            items.clear();
+        } else {
+            out.reserve(Ops::length(node));
+            ok = Ops::elements(node, [&](N item) {
+                out.emplace_back();
+                return Codec<T>::decode(item, out.back(), context);
+            });
+        }
         --context.depth;
         return ok;
     }
@@ -310,6 +328,12 @@ struct Codec<std::map<K, T>> {
     static constexpr std::string_view expecting() { return "a map"; }
     template <class N>
     static bool decode(N node, std::map<K, T>& out, Context& context) {
+        return decode_each(node, out, context, [](const K&, const T&) {});
+    }
+    // The same, calling `each` with every entry as soon as it is read (a key read again is
+    // handed over again, with its later value).
+    template <class N, class F>
+    static bool decode_each(N node, std::map<K, T>& out, Context& context, F&& each) {
         using Ops = NodeOps<N>;
         if (Ops::kind(node) != Kind::Object) return wrong_type(node, expecting(), context);
         if (!enter(node, context)) return false;
@@ -322,7 +346,9 @@ struct Codec<std::map<K, T>> {
             const std::size_t before = out.size();
             const auto entry = out.try_emplace(out.end(), std::move(key));
             if (out.size() == before) entry->second = T{};
-            return Codec<T>::decode(item, entry->second, context);
+            if (!Codec<T>::decode(item, entry->second, context)) return false;
+            each(entry->first, entry->second);
+            return true;
         });
         --context.depth;
         return ok;
@@ -441,6 +467,23 @@ inline constexpr bool is_optional = false;
 template <class M>
 inline constexpr bool is_optional<std::optional<M>> = true;
 
+// The members of an object read as a record's: each visited with the index of its name in the
+// table (the table's count for a name it does not hold). A reader that can match names in place
+// does so; any other looks each key up.
+template <class N, class F>
+bool record_members(N node, const NameTable& table, F&& visit) {
+    if constexpr (requires { NodeOps<N>::named_members(node, table, visit); }) {
+        return NodeOps<N>::named_members(node, table, visit);
+    } else {
+        std::size_t expected = 0;
+        return NodeOps<N>::members(node, [&](std::string_view key, N item) {
+            const std::size_t index = table.find(key, expected);
+            expected = index + 1;
+            return visit(index, key, item);
+        });
+    }
+}
+
 template <class T>
 struct RecordCodec {
     static constexpr auto declaration = fields<T>();
@@ -461,26 +504,31 @@ struct RecordCodec {
         return text;
     }
 
-    static constexpr std::size_t find(std::string_view key) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (names[i].size() == key.size() && names[i] == key) return i;
+    static constexpr std::array<PaddedName, count> padded = [] {
+        std::array<PaddedName, count> out{};
+        for (std::size_t i = 0; i < count; ++i) out[i] = padded_name(names[i]);
+        return out;
+    }();
+    static_assert([] {
+        for (const std::string_view name : names) {
+            if (!plain_name(name)) return false;
         }
-        return count;
-    }
-    // Writers put the keys in declaration order, so the field after the last one found is tried
-    // first.
-    static constexpr std::size_t find(std::string_view key, std::size_t expected) {
-        if (expected < count && names[expected] == key) return expected;
-        return find(key);
-    }
+        return true;
+    }(), "a member name is written without escapes");
+    static constexpr NameTable table{names.data(), padded.data(), count};
 
+    // A field's codec may ask for the whole record being read as well (`decode_in`).
     template <std::size_t I = 0, class N>
     static bool decode_field(std::size_t index, N node, T& out, Context& context) {
         if constexpr (I < count) {
             if (index != I) return decode_field<I + 1>(index, node, out, context);
             const auto& field = std::get<I>(declaration.fields);
             using Coder = typename std::decay_t<decltype(field)>::Coder;
-            return Coder::decode(node, out.*(field.member), context);
+            if constexpr (requires { Coder::decode_in(node, out, out.*(field.member), context); }) {
+                return Coder::decode_in(node, out, out.*(field.member), context);
+            } else {
+                return Coder::decode(node, out.*(field.member), context);
+            }
         } else {
             return true;
         }
@@ -504,10 +552,7 @@ struct RecordCodec {
     static bool decode_object(N node, T& out, Context& context) {
         using Ops = NodeOps<N>;
         std::uint64_t seen = 0;
-        std::size_t expected = 0;
-        const bool ok = Ops::members(node, [&](std::string_view key, N item) {
-            const std::size_t index = find(key, expected);
-            expected = index + 1;
+        const bool ok = record_members(node, table, [&](std::size_t index, std::string_view key, N item) {
             if (index == count) {
                 if (!declaration.tag.empty() && key == declaration.tag) return true;
                 if (declaration.rest.member != nullptr) {
@@ -549,18 +594,17 @@ struct RecordCodec {
     template <class N>
     static bool decode_array(N node, T& out, Context& context) {
         using Ops = NodeOps<N>;
-        const std::size_t length = Ops::length(node);
         std::size_t index = 0;
         bool failed = false;
+        bool surplus = false;
         Ops::elements(node, [&](auto item) {  // a node of the tree (N may be a view of one)
-            if (index >= count) return false;  // the surplus is refused below, unread
+            if (index >= count) return surplus = true, false;  // refused below, unread
             failed = !decode_field(index++, item, out, context);
             return !failed;
         });
         if (failed) return false;
-        if (!check_short(length, Ops::offset(node), context)) return false;
-        if (length > count) return context.fail(invalid_length(length, "fewer elements in array"), Ops::offset(node));
-        return true;
+        if (surplus) return context.fail(invalid_length(Ops::length(node), "fewer elements in array"), Ops::offset(node));
+        return check_short(index, Ops::offset(node), context);
     }
 
     template <class N>

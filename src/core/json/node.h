@@ -1,6 +1,6 @@
-// The view a record reader has of a parsed document. Two kinds of tree stand behind it: our own
-// `Value` (request lines, small files) and simdjson's DOM (the large cache file), so one set of
-// record declarations serves both with the same rules and messages.
+// The view a record reader has of a document. Two things stand behind it: our own parsed `Value`
+// tree (request lines, small files) and the one-pass reader of large files (json::Stream), so one
+// set of record declarations serves both with the same rules and messages.
 #pragma once
 
 #include <string>
@@ -18,6 +18,7 @@ struct NodeOps;
 template <>
 struct NodeOps<const Value*> {
     using Node = const Value*;
+    static constexpr bool kOnePass = false;  // lengths are known before the elements are read
     static Kind kind(Node node) { return node->kind(); }
     static bool boolean(Node node) { return node->as_bool(); }
     static std::uint64_t unsigned_number(Node node) { return node->as_u64(); }

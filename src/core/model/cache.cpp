@@ -1,6 +1,8 @@
 // The rules on a loaded cache: learning its norms and the two questions tools ask of it.
 #include "core/model/cache.h"
 
+#include <utility>
+
 namespace model {
 
 void Cache::learn(const Cache& previous) {
@@ -8,6 +10,16 @@ void Cache::learn(const Cache& previous) {
     // costs one comparison of the ticket counts.
     if (issues == previous.issues) return;
     norms = norms::compute(issues);
+    norms.learn_resolved(lookups);
+}
+
+void Cache::learn_as_read() {
+    norms::Gathering gathering = std::exchange(gathered, {});
+    // Against the empty snapshot, learning starts exactly when there are tickets.
+    if (issues.empty()) return;
+    // Only a cache fresh from reading holds the stays of all its tickets and no others.
+    if (gathering.tickets() != issues.size()) return learn(Cache{});
+    norms = std::move(gathering).norms();
     norms.learn_resolved(lookups);
 }
 

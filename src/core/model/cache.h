@@ -75,6 +75,9 @@ struct Cache {
     // Not in the file. The norms are learned at load; the three view maps are filled by the tools
     // showing team views for the length of one call.
     norms::Norms norms;
+    // The tickets' status stays, gathered while "issues" is read; load settles them into the
+    // norms and empties this. Part of no cache's value (see norms::Gathering).
+    norms::Gathering gathered;
     std::map<Id, std::uint8_t> standing_overrides;  // ticket -> the standing override's kind
     std::map<Id, std::vector<Date>> absences;       // person -> absent days
     std::map<Id, std::string> not_delayed;          // ticket -> the user's remark
@@ -88,6 +91,8 @@ struct Cache {
     // Relearns the norms and settles the learned resolved status, unless the tickets equal the
     // previous snapshot's.
     void learn(const Cache& previous);
+    // learn(Cache{}) for a cache just read, whose tickets' stays were gathered as they were read.
+    void learn_as_read();
 
     // The lookups' closed statuses when given (even empty), else the known statuses not open.
     std::set<Id> closed_status_ids() const;
@@ -97,6 +102,23 @@ struct Cache {
     // A deep copy, the fields not in the file included.
     Cache clone() const { return *this; }
     bool operator==(const Cache&) const = default;
+};
+
+// "issues": the tickets, each also handed to the cache's gathering of status stays as soon as it
+// is read, while its parts are still in the processor's cache.
+struct TicketsCodec {
+    using Tickets = std::map<Id, Issue>;
+    static constexpr std::string_view expecting() { return json::Codec<Tickets>::expecting(); }
+    template <class N>
+    static bool decode_in(N node, Cache& cache, Tickets& out, json::Context& context) {
+        return json::Codec<Tickets>::decode_each(node, out, context,
+                                                 [&cache](Id id, const Issue& ticket) { cache.gathered.add(id, ticket); });
+    }
+    template <class N>
+    static bool decode(N node, Tickets& out, json::Context& context) {
+        return json::Codec<Tickets>::decode(node, out, context);
+    }
+    static json::Value encode(const Tickets& tickets) { return json::Codec<Tickets>::encode(tickets); }
 };
 
 }  // namespace model
@@ -158,7 +180,7 @@ template <>
 constexpr auto json::fields<model::Cache>() {
     using model::Cache;
     return json::record("Cache",
-        json::defaulted("issues", &Cache::issues),
+        json::defaulted("issues", &Cache::issues).with_codec<model::TicketsCodec>(),
         json::defaulted("lookups", &Cache::lookups),
         json::defaulted("openStatusIds", &Cache::open_status_ids),
         json::defaulted("fetchedAt", &Cache::fetched_at),

@@ -1,5 +1,5 @@
-// The simdjson front end must be a faster json::read and nothing else: the same documents
-// accepted, the same values, the same fault texts (which come from our reader).
+// The fast front end must be a faster json::read and nothing else: the same documents accepted,
+// the same values, the same fault texts (which come from our reader).
 #include "core/json/fast_reader.h"
 
 #include <gtest/gtest.h>
@@ -79,15 +79,31 @@ std::string outcome(const core::Result<T, json::ReadError>& result) {
     return "accepted: " + json::dump(json::encode(*result));
 }
 
+// Whether the one-pass reader takes the text by itself (where it does not, the strict reader
+// decides, so a refusal here costs only time).
+template <class T>
+bool one_pass(const std::string& text) {
+    std::string padded = text;
+    padded.append(json::kStreamPadding, '\0');
+    json::Stream stream(std::string_view(padded.data(), text.size()));
+    const json::Cursor root = stream.root();
+    T out{};
+    json::Context context;
+    return json::Codec<T>::decode(root, out, context) && stream.finish(root);
+}
+
 template <class T>
 void expect_agreement(json::FastReader& reader, const std::string& text) {
     reader.load_text(text);
-    EXPECT_EQ(outcome(reader.read<T>()), outcome(json::read<T>(text))) << text.substr(0, 200);
+    const auto ours = json::read<T>(text);
+    EXPECT_EQ(outcome(reader.read<T>()), outcome(ours)) << text.substr(0, 200);
+    EXPECT_EQ(one_pass<T>(text), ours.ok()) << "the one pass alone decides otherwise on " << text.substr(0, 200);
 }
 
-// Documents on both sides of every line where simdjson and our reader could part: numbers at
-// the edges of their kinds, -0, texts and escapes, white space, repeated keys, depth past our
-// limit and past simdjson's, and faults.
+// Documents on both sides of every line where the one-pass reader and our strict reader could
+// part: numbers at the edges of their kinds, -0, texts and escapes, white space, repeated and
+// escaped keys, depth past our limit, faults, and all of these again inside values that no
+// record reads (which the one-pass reader checks while skipping them).
 const std::vector<std::string>& documents() {
     static const std::vector<std::string> list = {
         "{}", "[]", "null", "true", "0", "\"x\"", " \t\r\n{} \t\r\n",
@@ -109,9 +125,38 @@ const std::vector<std::string>& documents() {
         R"({"unknown":)" + nested(2000) + R"(,"version":3})",
         R"({"extra":)" + nested(126) + "}", R"({"extra":)" + nested(127) + "}", nested(127), nested(128), nested(1500),
         std::string(3000, '['),
+        R"({"version":3,"extra":[12345678901234567890,99999999999999999999,123456789012345678901,-1234567890123456789012]})",
+        R"({"version":1e0})", R"({"version":18446744073709551615})", R"({"ver\u0073ion":3})", R"({"version" :3 , "items" : { } })",
+        R"({"unknown":"\ud83d\ude00\"\\\/\b\f\n\r\t\u0041","version":1})", R"({"unknown":"\ud800","version":1})",
+        R"({"unknown":"\udc00x","version":1})", R"({"unknown":"\ud800\u0041","version":1})", R"({"unknown":"\x","version":1})",
+        "{\"unknown\":\"a\x1f\",\"version\":1}", "{\"unknown\":\"\xc3\",\"version\":1}", "{\"unknown\xff\":1,\"version\":1}",
+        R"({"unknown":[1e400],"version":1})", R"({"unknown":-1e-400,"version":1})", R"({"unknown":[-],"version":1})",
+        R"({"unknown":[01],"version":1})", R"({"unknown":1.e5,"version":1})", R"({"unknown":1e+,"version":1})",
+        R"({"unknown":[tru],"version":1})", R"({"unknown":[nul],"version":1})", R"({"unknown":[1,],"version":1})",
+        R"({"unknown":{"a":1,},"version":1})", R"({"unknown":{"a" 1},"version":1})", R"({"unknown":{1:1},"version":1})",
+        R"({"unknown":[}],"version":1})", R"({"unknown":{]},"version":1})", R"({"unknown": { "a" : [ 1 , { } , [ ] , "x" ] } ,"version":1})",
+        R"({"unknown":"x","version":1)", R"({"unknown":{"a":[1)",
     };
     return list;
 }
+
+// A record whose member name is too long to be matched in place.
+struct LongName {
+    std::uint64_t a_member_name_of_more_than_thirty_two_bytes = 0;
+    std::uint64_t b = 0;
+    bool operator==(const LongName&) const = default;
+};
+
+}  // namespace
+
+template <>
+constexpr auto json::fields<LongName>() {
+    return json::record("LongName",
+        json::required("a_member_name_of_more_than_thirty_two_bytes", &LongName::a_member_name_of_more_than_thirty_two_bytes),
+        json::defaulted("b", &LongName::b));
+}
+
+namespace {
 
 TEST(FastReader, AgreesWithOurReader) {
     json::FastReader reader;
@@ -123,7 +168,42 @@ TEST(FastReader, AgreesWithOurReader) {
     }
 }
 
-// Regression: simdjson reads -0 as the integer 0; a value read whole must still hold -0.0.
+TEST(FastReader, AgreesOnNamesAndListsOfLists) {
+    json::FastReader reader;
+    const std::string texts[] = {
+        R"({"a_member_name_of_more_than_thirty_two_bytes":1,"b":2})",
+        R"({"b":2,"a_member_name_of_more_than_thirty_two_bytes":1})",
+        R"({"a_member_name_of_more_than_thirty_two_bytes":1,"a_member_name_of_more_than_thirty_two_bytes":1})",
+        R"({"b":2})",
+        R"([[1,2],[3],[],[4,5,6]])",
+        R"([[[1],[2,3]],[[4]],[]])",
+        R"([[1,2],[3,"x"]])",
+    };
+    for (const std::string& text : texts) {
+        expect_agreement<LongName>(reader, text);
+        expect_agreement<std::vector<std::vector<std::int64_t>>>(reader, text);
+        expect_agreement<std::vector<std::vector<std::vector<std::int64_t>>>>(reader, text);
+    }
+}
+
+// The one-pass reader checks UTF-8 a block at a time; characters cut by a block's end, valid or
+// not, read as our reader reads them.
+TEST(FastReader, AgreesOnCharactersAcrossCheckedBlocks) {
+    json::FastReader reader;
+    const std::string characters[] = {"\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\xc3" "a", "\x80\x80\x80\x80", "\xe2\x82"};
+    for (const std::string& character : characters) {
+        for (std::size_t shift = 0; shift < 4; ++shift) {
+            for (const char* key : {"unknown", "extra"}) {
+                const std::string head = std::string(R"({"version":1,")") + key + R"(":")";
+                const std::string text = head + std::string(65536 - head.size() - shift, 'a') + character + "b\"}";
+                expect_agreement<File>(reader, text);
+            }
+        }
+    }
+}
+
+// Regression: -0 is no integer (simdjson, which this front end once used, read it as 0); a value
+// read whole must still hold -0.0.
 TEST(FastReader, KeepsNegativeZeroAFloat) {
     json::FastReader reader;
     reader.load_text("[-0, 0, -0.0]");

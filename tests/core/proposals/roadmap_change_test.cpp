@@ -85,7 +85,8 @@ TEST(RoadmapChange, AMissingAndANullOptionalReadTheSame) {
     EXPECT_EQ(read(R"({"kind":"move"})").value().kind(), RoadmapChange::Kind::Move);
 }
 
-// The union reader is generic over the parsed tree, so the simdjson front end reads it alike.
+// The union reader is generic over the front end (it looks at the object twice), so the fast
+// one-pass reader reads it alike.
 TEST(RoadmapChange, TheFastReaderReadsItAlike) {
     for (const char* text : {R"({"title":"T","kind":"add","team":"Core","x":[1]})", R"(["edit","info","new","old"])",
                              R"({"kind":"link"})"}) {

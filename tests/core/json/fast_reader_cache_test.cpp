@@ -1,6 +1,6 @@
-// Reading a large object in pieces must accept exactly what the whole-document readers accept
-// and read the same values; where its skeleton scan meets anything unusual it hands the whole
-// text to them. Checked on a generated cache and on texts made to trip the scan.
+// The one-pass reader must accept exactly the caches our own reader accepts and read the same
+// values. Checked on a generated cache and on texts made to trip a reader that skims: escapes in
+// member names and ids, brackets and quotes inside texts, deep skipped values, faults anywhere.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +15,7 @@ namespace {
 using model::Cache;
 using support::read_both;
 
-TEST(FastReaderPieces, AGeneratedCacheReadsTheSameEveryWay) {
+TEST(FastReaderCache, AGeneratedCacheReadsTheSameEveryWay) {
     bench_data::Shape shape;
     shape.tickets = 300;
     const std::string text = bench_data::generate_cache(shape);
@@ -23,9 +23,20 @@ TEST(FastReaderPieces, AGeneratedCacheReadsTheSameEveryWay) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->issues.size(), 300u);
     EXPECT_EQ(read->on_demand.size(), 40u);
+
+    // Read by the one pass alone, without falling back to the strict reader (which would be
+    // right, but slow).
+    std::string padded = text;
+    padded.append(json::kStreamPadding, '\0');
+    json::Stream stream(std::string_view(padded.data(), text.size()));
+    const json::Cursor root = stream.root();
+    Cache cache;
+    json::Context context;
+    EXPECT_TRUE(json::Codec<Cache>::decode(root, cache, context) && stream.finish(root));
+    EXPECT_EQ(cache, *read);
 }
 
-TEST(FastReaderPieces, UnusualTextsGoTheWholeDocumentWay) {
+TEST(FastReaderCache, UnusualTextsReadAlike) {
     const std::string ticket = support::ticket_json(7);
     struct Case {
         std::string text;
