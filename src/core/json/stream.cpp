@@ -3,10 +3,7 @@
 // a no).
 #include "core/json/stream.h"
 
-#include <algorithm>
 #include <limits>
-
-#include <simdjson.h>
 
 #include "core/json/grammar.h"
 
@@ -15,7 +12,7 @@ namespace json {
 namespace {
 
 using stream_detail::space;
-using stream_detail::string_stop;
+using stream_detail::text_stop;
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -74,13 +71,13 @@ const char* escape(const char* at, std::string* out) {
 
 // At an opening quote: past the closing one, or null.
 const char* skip_string(const char* at) {
-    const char* stop = string_stop(at + 1);
-    while (*stop == '\\') {
+    const char* stop = text_stop(at + 1);
+    while (stop != nullptr && *stop == '\\') {
         const char* next = escape(stop, nullptr);
         if (next == nullptr) return nullptr;
-        stop = string_stop(next);
+        stop = text_stop(next);
     }
-    return *stop == '"' ? stop + 1 : nullptr;
+    return stop != nullptr && *stop == '"' ? stop + 1 : nullptr;
 }
 
 // At a member name: past the name, its colon and the white space before the value, or null.
@@ -99,29 +96,11 @@ const char* skip_literal(const char* at, std::string_view word) {
 
 }  // namespace
 
-Stream::Stream(std::string_view text)
-    : begin_(text.data()), end_(text.data() + text.size()), checked_(begin_), check_from_(begin_) {}
+Stream::Stream(std::string_view text) : begin_(text.data()), end_(text.data() + text.size()) {}
 
 bool Stream::finish(Cursor root) {
     const char* at = end_of(root);
-    if (at == nullptr || space(at) != end_) return false;
-    check_text(end_);
-    return !failed_;
-}
-
-// simdjson checks a buffer at many bytes per cycle. A block ends before the character that
-// straddles its nominal end, so no block cuts a character in two.
-void Stream::check_text(const char* at) {
-    constexpr std::size_t kBlock = 64 * 1024;
-    while (!failed_ && checked_ < end_ && checked_ - at < static_cast<std::ptrdiff_t>(kBlock)) {
-        const char* cut = checked_ + std::min(kBlock, static_cast<std::size_t>(end_ - checked_));
-        for (int back = 0; cut < end_ && (static_cast<unsigned char>(*cut) & 0xC0) == 0x80; ++back, --cut) {
-            if (back == 3) return void(fail());  // four continuation bytes in a row: no UTF-8
-        }
-        if (!simdjson::validate_utf8(checked_, static_cast<std::size_t>(cut - checked_))) return void(fail());
-        checked_ = cut;
-    }
-    check_from_ = checked_ == end_ ? end_ + 1 : checked_ - kBlock / 2;
+    return at != nullptr && space(at) == end_;
 }
 
 std::string& Stream::key_scratch(std::uint32_t level) {
@@ -134,7 +113,8 @@ const char* Stream::read_escaped(const char* start, const char* stop, std::strin
     while (*stop == '\\') {
         const char* next = escape(stop, &scratch);
         if (next == nullptr) return nullptr;
-        stop = string_stop(next);
+        stop = text_stop(next);
+        if (stop == nullptr) return nullptr;
         scratch.append(next, stop);
     }
     if (*stop != '"') return nullptr;  // a control character, or the end of the text

@@ -9,8 +9,8 @@
 //
 // The text must be followed in memory by at least kStreamPadding zero bytes. The zero just past the
 // text ends every scan, so no scan needs a bounds check, and the string scan reads sixteen bytes at
-// a time. Whether the text is UTF-8 is checked a block ahead of the pass, while those bytes are
-// still in cache for it; texts met before their block is checked only count once it is.
+// a time. It also stops at every byte past ASCII, whose UTF-8 sequence is checked there: outside
+// texts such a byte is a fault anyway, so every byte the strict reader checks is checked.
 #pragma once
 
 #include <bit>
@@ -52,8 +52,8 @@ inline const char* space(const char* at) {
     return at;
 }
 
-// The first byte from `at` that ends a run of plain string content: a quote, a backslash or a
-// control character (the zero after the text is one).
+// The first byte from `at` that ends a run of plain ASCII string content: a quote, a backslash, a
+// control character (the zero after the text is one) or a byte past ASCII.
 inline const char* string_stop(const char* at) {
 #if defined(__SSE2__)
     const __m128i quote = _mm_set1_epi8('"');
@@ -63,7 +63,8 @@ inline const char* string_stop(const char* at) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
         const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)),
                                            _mm_cmpeq_epi8(_mm_max_epu8(chunk, control), control));
-        const int mask = _mm_movemask_epi8(stops);
+        // The sign bits are the bytes past ASCII.
+        const int mask = _mm_movemask_epi8(stops) | _mm_movemask_epi8(chunk);
         if (mask != 0) return at + std::countr_zero(static_cast<unsigned>(mask));
         at += 16;
     }
@@ -77,11 +78,43 @@ inline const char* string_stop(const char* at) {
     while (true) {
         std::uint64_t word = 0;
         std::memcpy(&word, at, sizeof word);
-        const std::uint64_t stops = equal(word, '"') | equal(word, '\\') | below(word, 0x20);
+        const std::uint64_t stops = equal(word, '"') | equal(word, '\\') | below(word, 0x20) | (word & kHighs);
         if (stops != 0) return at + std::countr_zero(stops) / 8;
         at += 8;
     }
 #endif
+}
+
+// At a byte past ASCII inside a text: past the UTF-8 sequence it starts, or null where it starts
+// none (the strict reader's rule: no overlong form, surrogate or value past U+10FFFF; a sequence
+// cut by the end of the text meets the zero after it).
+inline const char* past_utf8(const char* at) {
+    const auto byte = [at](int i) { return static_cast<unsigned char>(at[i]); };
+    const auto continuation = [&byte](int i) { return (byte(i) & 0xC0) == 0x80; };
+    const unsigned char lead = byte(0);
+    if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? at + 2 : nullptr;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+        return byte(1) >= low && byte(1) <= high && continuation(2) ? at + 3 : nullptr;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+        return byte(1) >= low && byte(1) <= high && continuation(2) && continuation(3) ? at + 4 : nullptr;
+    }
+    return nullptr;
+}
+
+// The first byte from `at` that ends a run of string content, checking each UTF-8 sequence met
+// on the way: a quote, a backslash or a control character; null at a sequence that is no UTF-8.
+inline const char* text_stop(const char* at) {
+    while (true) {
+        at = string_stop(at);
+        if (static_cast<unsigned char>(*at) < 0x80) return at;
+        at = past_utf8(at);
+        if (at == nullptr) return nullptr;
+    }
 }
 
 // Whether the text at `at` (just past an opening quote) is the name and its closing quote.
@@ -108,8 +141,8 @@ public:
     Stream& operator=(const Stream&) = delete;
 
     Cursor root() { return Cursor{this, stream_detail::space(begin_), 0}; }
-    // True when nothing failed, the root value was read (or is skipped here) whole, only white
-    // space follows it and the whole text is UTF-8.
+    // True when nothing failed, the root value was read (or is skipped here) whole and only white
+    // space follows it.
     bool finish(Cursor root);
 
     // What NodeOps<Cursor> asks. Scalars are read whole (and checked) when their kind is asked.
@@ -196,12 +229,6 @@ private:
         return skip(value.at);
     }
 
-    // Keeps the UTF-8 check a block ahead of the pass at `at`.
-    void check_ahead(const char* at) {
-        if (at >= check_from_) check_text(at);
-    }
-    void check_text(const char* at);
-
     Kind literal(const char* at, std::string_view word, Kind kind) {
         if (std::memcmp(at, word.data(), word.size()) != 0) return fail(), Kind::Null;
         complete(at, at + word.size());
@@ -222,7 +249,8 @@ private:
     // of the input, or of `scratch` when it held escapes. Null on a fault.
     const char* read_string(const char* at, std::string_view& out, std::string& scratch) {
         const char* const start = at + 1;
-        const char* const stop = stream_detail::string_stop(start);
+        const char* const stop = stream_detail::text_stop(start);
+        if (stop == nullptr) return nullptr;
         if (*stop == '"') {
             out = std::string_view(start, static_cast<std::size_t>(stop - start));
             return stop + 1;
@@ -233,7 +261,8 @@ private:
     // A member name, unescaped (where it must be) into room kept for its depth.
     const char* read_key(const char* at, std::string_view& out, std::uint32_t level) {
         const char* const start = at + 1;
-        const char* const stop = stream_detail::string_stop(start);
+        const char* const stop = stream_detail::text_stop(start);
+        if (stop == nullptr) return nullptr;
         if (*stop == '"') {
             out = std::string_view(start, static_cast<std::size_t>(stop - start));
             return stop + 1;
@@ -246,8 +275,6 @@ private:
 
     const char* begin_;
     const char* end_;
-    const char* checked_;     // the text before it is UTF-8
-    const char* check_from_;  // where the pass asks for the next block
     bool failed_ = false;
     const char* last_start_ = nullptr;
     const char* last_end_ = nullptr;
@@ -284,7 +311,6 @@ bool Stream::members(Cursor object, F&& visit) {
         if (*at == '}') return complete(object.at, at + 1);
         if (*at != ',') return fail();
         at = space(at + 1);
-        check_ahead(at);
     }
 }
 
@@ -321,7 +347,6 @@ bool Stream::named_members(Cursor object, const NameTable& table, F&& visit) {
         if (*at == '}') return complete(object.at, at + 1);
         if (*at != ',') return fail();
         at = space(at + 1);
-        check_ahead(at);
     }
 }
 
@@ -343,7 +368,6 @@ bool Stream::elements(Cursor array, F&& visit) {
         if (*at == ']') return complete(array.at, at + 1);
         if (*at != ',') return fail();
         at = space(at + 1);
-        check_ahead(at);
     }
 }
 

@@ -135,7 +135,8 @@ const std::vector<std::string>& documents() {
         R"({"unknown":[tru],"version":1})", R"({"unknown":[nul],"version":1})", R"({"unknown":[1,],"version":1})",
         R"({"unknown":{"a":1,},"version":1})", R"({"unknown":{"a" 1},"version":1})", R"({"unknown":{1:1},"version":1})",
         R"({"unknown":[}],"version":1})", R"({"unknown":{]},"version":1})", R"({"unknown": { "a" : [ 1 , { } , [ ] , "x" ] } ,"version":1})",
-        R"({"unknown":"x","version":1)", R"({"unknown":{"a":[1)",
+        R"({"unknown":"x","version":1)", R"({"unknown":{"a":[1)", "\"\xc3", "[\"a\xe2\x82", "{\"extra\":\"\xf0\x9f\x98",
+        "{\"extra\":\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\",\"unknown\":[\"\xc5\x9b\xc4\x87\"]}",
     };
     return list;
 }
@@ -186,13 +187,15 @@ TEST(FastReader, AgreesOnNamesAndListsOfLists) {
     }
 }
 
-// The one-pass reader checks UTF-8 a block at a time; characters cut by a block's end, valid or
-// not, read as our reader reads them.
-TEST(FastReader, AgreesOnCharactersAcrossCheckedBlocks) {
+// Characters of every length, valid or not, at every alignment within a long text, in a value
+// that is read and in one that is skipped: the one-pass reader checks UTF-8 as it scans texts
+// sixteen bytes at a time.
+TEST(FastReader, AgreesOnCharactersInLongTexts) {
     json::FastReader reader;
-    const std::string characters[] = {"\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\xc3" "a", "\x80\x80\x80\x80", "\xe2\x82"};
+    const std::string characters[] = {"\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\xc3" "a", "\x80\x80\x80\x80",
+                                      "\xe2\x82", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xc0\xaf", "\xef\xbf\xbf", "\xf0\x90\x80\x80"};
     for (const std::string& character : characters) {
-        for (std::size_t shift = 0; shift < 4; ++shift) {
+        for (std::size_t shift = 0; shift < 17; ++shift) {
             for (const char* key : {"unknown", "extra"}) {
                 const std::string head = std::string(R"({"version":1,")") + key + R"(":")";
                 const std::string text = head + std::string(65536 - head.size() - shift, 'a') + character + "b\"}";
