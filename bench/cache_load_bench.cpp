@@ -1,9 +1,10 @@
 // How loading cache.json compares with simdjson's own parse of the same file, and what one load
-// costs in memory. Three measurements in one run, each after a warm-up and taken as the median:
+// costs in memory. Four measurements in one run, each after a warm-up and taken as the median:
 //   (a) read the file + simdjson DOM parse (parser and buffer reused): the floor;
 //   (b) read + decode into the typed Cache records, reader reused (this already gathers each
 //       ticket's status stays for the norms, as they are taken while the tickets are read);
-//   (c) Cache::load: (b) plus settling the status norms, as a tool call loads the cache.
+//   (c) Cache::load: (b) plus settling the status norms, reader reused;
+//   (d) Cache::load with a reader of its own, given back at the end, as a tool call loads it.
 // Memory is measured in a fresh process (this program re-run with --one-load): the heap's peak
 // during one load and what stays allocated after it, counted by a replaced operator new (by the
 // allocator's own block sizes, so the count adds nothing to what it counts), and the growth of
@@ -136,11 +137,11 @@ int one_load(const char* path) {
     const std::int64_t after = g_live.load() - live_before;
     const long rss_growth = (max_rss_kb() - rss_before) * 1024;
     std::printf("one Cache::load in a fresh process (%zu tickets, file %.1f MB):\n", tickets, size / 1e6);
-    std::printf("  heap peak during the load   %8.1f MB  = %.2f x file\n", peak / 1e6, double(peak) / double(size));
+    std::printf("  heap peak during the load   %8.1f MB  = %.2f x file (the text's mapped pages not counted)\n", peak / 1e6, double(peak) / double(size));
     std::printf("  peak resident set growth    %8.1f MB  = %.2f x file\n", rss_growth / 1e6, double(rss_growth) / double(size));
     std::printf("  heap the returned cache holds %6.1f MB  = %.2f x file\n", kept / 1e6, double(kept) / double(size));
     std::printf("  heap left once it is dropped  %6lld bytes\n", static_cast<long long>(after));
-    std::printf("  goal: peak <= 3 x file, nothing left once dropped\n");
+    std::printf("  goal: resident growth <= 3 x file, nothing left once dropped\n");
     return 0;
 }
 
@@ -167,7 +168,7 @@ int main(int argc, char** argv) {
 
     Floor floor;
     json::FastReader reader;
-    std::vector<double> a, b, c;
+    std::vector<double> a, b, c, d;
     std::size_t tickets = 0, keys = 0;
     // Each round runs the three measurements in a rotated order, so that none always follows the
     // freeing of a large cache (which leaves the allocator busier for whoever comes next).
@@ -188,26 +189,34 @@ int main(int argc, char** argv) {
                 tickets = decoded.ok() ? decoded->issues.size() : 0;
                 break;
             }
-            default: {
+            case 2: {
                 const model::Cache loaded = model::Cache::load(path, reader);
                 c.push_back(elapsed(start));
                 keys = loaded.norms.stays.size();
                 break;
             }
+            default: {
+                // As a tool call loads it: a reader of its own, given back before the call ends.
+                const model::Cache loaded = model::Cache::load(path);
+                d.push_back(elapsed(start));
+                ok &= loaded.issues.size() == tickets;
+                break;
+            }
         }
     };
-    for (int which = 0; which < 3; ++which) measure(which);  // warms up buffers and caches
-    a.clear(), b.clear(), c.clear();
+    for (int which = 0; which < 4; ++which) measure(which);  // warms up buffers and caches
+    a.clear(), b.clear(), c.clear(), d.clear();
     for (int round = 0; round < rounds; ++round) {
-        for (int step = 0; step < 3; ++step) measure((round + step) % 3);
+        for (int step = 0; step < 4; ++step) measure((round + step) % 4);
     }
     if (!ok) return std::fprintf(stderr, "a reading of the generated cache failed\n"), 1;
-    const double ma = median(a), mb = median(b), mc = median(c);
+    const double ma = median(a), mb = median(b), mc = median(c), md = median(d);
     std::printf("cache.json: %zu tickets, %.1f MB, %zu status norms; median of %d rounds\n", tickets, megabytes, keys, rounds);
     std::printf("  (a) read + simdjson DOM parse   %8.1f ms  %6.0f MB/s\n", ma, megabytes / ma * 1e3);
     std::printf("  (b) read + typed decode         %8.1f ms  %6.0f MB/s\n", mb, megabytes / mb * 1e3);
     std::printf("  (c) Cache::load (with norms)    %8.1f ms  %6.0f MB/s\n", mc, megabytes / mc * 1e3);
-    std::printf("  (b)/(a) = %.2f   (c)/(a) = %.2f   goal (c)/(a) <= 2\n", mb / ma, mc / ma);
+    std::printf("  (d) (c) with a fresh reader     %8.1f ms  %6.0f MB/s\n", md, megabytes / md * 1e3);
+    std::printf("  (b)/(a) = %.2f   (c)/(a) = %.2f   (d)/(a) = %.2f   goal (c)/(a) and (d)/(a) <= 2\n", mb / ma, mc / ma, md / ma);
     std::fflush(stdout);
 
     const std::string command = "'" + std::string(argv[0]) + "' --one-load '" + path.string() + "'";

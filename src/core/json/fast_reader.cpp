@@ -6,21 +6,55 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace json {
 
+namespace {
+
+// Below this a buffer comes from the heap; above it, from pages mapped for it alone.
+constexpr std::size_t kMappedFrom = std::size_t{1} << 21;
+
+// A buffer of tens of megabytes that is new for each tool call costs a page fault and a zeroed
+// page every 4 KiB, as much time as reading the file; asking for huge pages makes that a fault
+// every 2 MiB. The kernel may decline, which costs nothing but the gain.
+char* map_pages(std::size_t size) {
+    void* pages = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    ::madvise(pages, size, MADV_HUGEPAGE);
+#endif
+    return static_cast<char*>(pages);
+}
+
+}  // namespace
+
+void FastReader::Unmap::operator()(char* pages) const {
+    if (size < kMappedFrom) {
+        delete[] pages;
+        return;
+    }
+    ::munmap(pages, size);
+}
+
 FastReader::FastReader() = default;
+
+void FastReader::allocate(std::size_t capacity) {
+    // Not zeroed: the bytes past the text are set before each parse, and zeroing tens of
+    // megabytes costs as much as reading them.
+    char* const pages = capacity < kMappedFrom ? new char[capacity] : map_pages(capacity);
+    std::unique_ptr<char[], Unmap> bigger(pages, Unmap{capacity});
+    if (size_ > 0) std::memcpy(bigger.get(), buffer_.get(), size_);
+    buffer_ = std::move(bigger);
+    capacity_ = capacity;
+}
 
 void FastReader::reserve(std::size_t size) {
     const std::size_t needed = size + kStreamPadding;
     if (needed <= capacity_) return;
-    const std::size_t capacity = std::max(needed, capacity_ + capacity_ / 4);
-    // Not zeroed: the bytes past the text are set before each parse, and zeroing tens of
-    // megabytes costs as much as reading them.
-    buffer_.reset(new char[capacity]);
-    capacity_ = capacity;
+    allocate(std::max(needed, capacity_ + capacity_ / 4));
 }
 
 bool FastReader::load_file(const std::filesystem::path& path) {
@@ -40,10 +74,7 @@ bool FastReader::load_file(const std::filesystem::path& path) {
     while (true) {
         if (size_ == capacity_ - kStreamPadding) {
             // The file grew while being read: make room and go on.
-            std::unique_ptr<char[]> bigger(new char[capacity_ * 2]);
-            std::memcpy(bigger.get(), buffer_.get(), size_);
-            buffer_ = std::move(bigger);
-            capacity_ *= 2;
+            allocate(capacity_ * 2);
         }
         const ssize_t got = ::read(fd, buffer_.get() + size_, capacity_ - kStreamPadding - size_);
         if (got < 0) {

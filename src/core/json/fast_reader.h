@@ -52,8 +52,16 @@ private:
     // Zeroes the padding the one-pass reader needs after the text.
     void pad();
     void reserve(std::size_t size);
+    // Replaces the buffer by one of `capacity` bytes that starts with the text read so far.
+    void allocate(std::size_t capacity);
 
-    std::unique_ptr<char[]> buffer_;
+    // Large buffers are mapped pages of their own (see fast_reader.cpp), so the deleter knows
+    // the size it gives back.
+    struct Unmap {
+        std::size_t size;  // no initialiser: it would keep the deleter from being default-made here
+        void operator()(char* pages) const;
+    };
+    std::unique_ptr<char[], Unmap> buffer_;
     std::size_t capacity_ = 0;
     std::size_t size_ = 0;
 };

@@ -266,6 +266,23 @@ TEST_F(FastReaderFile, ReadsFilesOneAfterAnother) {
     EXPECT_EQ(reader.read<File>()->version, 5u);
 }
 
+// Texts of megabytes live in pages mapped for them alone, small ones on the heap: a reader going
+// from one to the other in either direction holds each text whole and nothing of the one before.
+TEST_F(FastReaderFile, MovesBetweenHeapAndMappedBuffers) {
+    const auto list_of = [](std::size_t bytes, char fill) { return "[\"" + std::string(bytes, fill) + "\"]"; };
+    const std::string texts[] = {list_of(100, 'a'), list_of(3u << 20, 'b'), list_of(5u << 20, 'c'), list_of(10, 'd'),
+                                 list_of(4u << 20, 'e')};
+    json::FastReader reader;
+    int n = 0;
+    for (const std::string& text : texts) {
+        ASSERT_TRUE(reader.load_file(write("list" + std::to_string(n++) + ".json", text)));
+        ASSERT_EQ(reader.text(), text);
+        const auto read = reader.read<std::vector<std::string>>();
+        ASSERT_TRUE(read.ok()) << read.error().message;
+        EXPECT_EQ(read->at(0), text.substr(2, text.size() - 4));
+    }
+}
+
 TEST_F(FastReaderFile, FailsOnMissingFilesAndDirectories) {
     json::FastReader reader;
     EXPECT_FALSE(reader.load_file(directory_ / "missing.json"));
