@@ -142,35 +142,40 @@ core::Result<bool> has_entries(const fs::path& directory) {
     return entries != fs::directory_iterator();
 }
 
-core::Status<> fill(const fs::path& source, const fs::path& target) {
+// Calls `visit` with each entry of `directory` and its own status (a link is not followed); the
+// first failure, of the walk or of a visit, ends it.
+template <class Visit>
+core::Status<> each_entry(const fs::path& directory, Visit&& visit) {
     std::error_code code;
-    fs::create_directories(target, code);
-    if (code) return failure(code);
-    fs::directory_iterator entries(source, code);
+    fs::directory_iterator entries(directory, code);
     if (code) return failure(code);
     for (fs::directory_iterator end; entries != end; entries.increment(code)) {
         if (code) return failure(code);
         const fs::directory_entry& entry = *entries;
         const fs::file_status status = entry.symlink_status(code);
         if (code) return failure(code);
-        const fs::path destination = target / entry.path().filename();
-        if (fs::is_regular_file(status)) {
-            if (is_lock_file(entry.path())) continue;
-            // Whatever stands under the name already, even a dangling link, is never replaced.
-            std::error_code absent;
-            if (fs::exists(fs::symlink_status(destination, absent))) continue;
-            fs::copy_file(entry.path(), destination, fs::copy_options::none, code);
-            if (code == std::errc::file_exists) {
-                code.clear();
-                continue;
-            }
-            if (code) return failure(code);
-        } else if (fs::is_directory(status)) {
-            TRY(fill(entry.path(), destination));
-        }
+        TRY(visit(entry, status));
     }
     if (code) return failure(code);
     return core::Ok{};
+}
+
+core::Status<> fill(const fs::path& source, const fs::path& target) {
+    std::error_code code;
+    fs::create_directories(target, code);
+    if (code) return failure(code);
+    return each_entry(source, [&](const fs::directory_entry& entry, fs::file_status status) -> core::Status<> {
+        const fs::path destination = target / entry.path().filename();
+        if (fs::is_directory(status)) return fill(entry.path(), destination);
+        if (!fs::is_regular_file(status) || is_lock_file(entry.path())) return core::Ok{};
+        // Whatever stands under the name already, even a dangling link, is never replaced.
+        std::error_code absent;
+        if (fs::exists(fs::symlink_status(destination, absent))) return core::Ok{};
+        std::error_code copied;
+        fs::copy_file(entry.path(), destination, fs::copy_options::none, copied);
+        if (copied && copied != std::errc::file_exists) return failure(copied);
+        return core::Ok{};
+    });
 }
 
 core::Status<> mark(const fs::path& directory) {
@@ -207,43 +212,33 @@ core::Status<> place(const fs::path& source, const fs::path& target) {
 }
 
 core::Status<> refresh(const fs::path& previous, const fs::path& current, fs::file_time_type mark_time, Kept& kept) {
-    std::error_code code;
-    fs::directory_iterator entries(previous, code);
-    if (code) return failure(code);
-    for (fs::directory_iterator end; entries != end; entries.increment(code)) {
-        if (code) return failure(code);
-        const fs::directory_entry& entry = *entries;
-        const fs::file_status status = entry.symlink_status(code);
-        if (code) return failure(code);
+    return each_entry(previous, [&](const fs::directory_entry& entry, fs::file_status status) -> core::Status<> {
         const fs::path target = current / entry.path().filename();
+        std::error_code code;
         if (fs::is_directory(status)) {
             fs::create_directories(target, code);
             if (code) return failure(code);
-            TRY(refresh(entry.path(), target, mark_time, kept));
-            continue;
+            return refresh(entry.path(), target, mark_time, kept);
         }
-        if (!fs::is_regular_file(status) || is_lock_file(entry.path())) continue;
+        if (!fs::is_regular_file(status) || is_lock_file(entry.path())) return core::Ok{};
         const fs::file_time_type changed = entry.last_write_time(code);
         if (code) return failure(code);
-        if (changed <= mark_time) continue;
+        if (changed <= mark_time) return core::Ok{};
         // Under the file's shared lock, so a refresh and a locked change of the file exclude each other.
         auto lock = shared::lock_file(target);
         if (!lock) return core::fail(std::move(lock.error().message));
-        std::error_code target_code;
-        (void)fs::status(target, target_code);
-        if (target_code && !is_not_found(target_code)) return failure(target_code);
-        if (!target_code) {
-            const fs::file_time_type ours = fs::last_write_time(target, target_code);
-            if (target_code) return failure(target_code);
+        (void)fs::status(target, code);
+        if (code && !is_not_found(code)) return failure(code);
+        if (!code) {
+            const fs::file_time_type ours = fs::last_write_time(target, code);
+            if (code) return failure(code);
             if (ours > mark_time) {
                 kept.push_back(target);
-                continue;
+                return core::Ok{};
             }
         }
-        TRY(place(entry.path(), target));
-    }
-    if (code) return failure(code);
-    return core::Ok{};
+        return place(entry.path(), target);
+    });
 }
 
 core::Status<> settle_with(const fs::path& temporary, const fs::path& current,
