@@ -106,6 +106,26 @@ core::Status<IoError> write_synced(int descriptor, std::string_view bytes) {
     return core::Ok{};
 }
 
+// An open descriptor with the status of what it names.
+struct Opened {
+    int descriptor = -1;
+    struct stat info {};
+};
+
+// Opens `path` (again after a signal) and reads its status; nothing stays open on failure.
+core::Result<Opened, IoError> open_with_status(const std::filesystem::path& path, int flags, mode_t mode = 0) {
+    Opened opened;
+    while ((opened.descriptor = ::open(path.c_str(), flags, mode)) < 0) {
+        if (errno != EINTR) return core::fail(from_errno(errno));
+    }
+    if (::fstat(opened.descriptor, &opened.info) != 0) {
+        const IoError error = from_errno(errno);
+        ::close(opened.descriptor);
+        return core::fail(error);
+    }
+    return opened;
+}
+
 }  // namespace
 
 // ---- Lock ------------------------------------------------------------------------------------
@@ -164,16 +184,7 @@ core::Result<Lock, IoError> locked(const std::filesystem::path& dir, std::string
         if (error) return core::fail(from_error_code(error));
     }
     std::filesystem::path path = dir / fmt::format("{}.lock", stem);
-    int descriptor = -1;
-    while ((descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666)) < 0) {
-        if (errno != EINTR) return core::fail(from_errno(errno));
-    }
-    struct stat info {};
-    if (::fstat(descriptor, &info) != 0) {
-        const IoError error = from_errno(errno);
-        ::close(descriptor);
-        return core::fail(error);
-    }
+    const auto [descriptor, info] = TRY(open_with_status(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
     const std::pair<std::uint64_t, std::uint64_t> identity{info.st_dev, info.st_ino};
     {
         HeldLocks& held = held_locks();
@@ -208,17 +219,8 @@ core::Result<Lock, IoError> lock_file(const std::filesystem::path& data_file) {
 // ---- reading ---------------------------------------------------------------------------------
 
 core::Result<std::string, IoError> read_file(const std::filesystem::path& path) {
-    int descriptor = -1;
     // Non-blocking, so that a pipe at the path cannot stall the open; no effect on regular files.
-    while ((descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) < 0) {
-        if (errno != EINTR) return core::fail(from_errno(errno));
-    }
-    struct stat info {};
-    if (::fstat(descriptor, &info) != 0) {
-        const IoError error = from_errno(errno);
-        ::close(descriptor);
-        return core::fail(error);
-    }
+    const auto [descriptor, info] = TRY(open_with_status(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!S_ISREG(info.st_mode)) {
         ::close(descriptor);
         if (S_ISDIR(info.st_mode)) return core::fail(from_errno(EISDIR));
