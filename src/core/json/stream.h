@@ -248,18 +248,16 @@ private:
     // At an opening quote: the text and the position past the closing quote. The text is a view
     // of the input, or of `scratch` when it held escapes. Null on a fault.
     const char* read_string(const char* at, std::string_view& out, std::string& scratch) {
-        const char* const start = at + 1;
-        const char* const stop = stream_detail::text_stop(start);
-        if (stop == nullptr) return nullptr;
-        if (*stop == '"') {
-            out = std::string_view(start, static_cast<std::size_t>(stop - start));
-            return stop + 1;
-        }
-        return read_escaped(start, stop, out, scratch);
+        return read_text(at, out, [&]() -> std::string& { return scratch; });
     }
-    const char* read_escaped(const char* start, const char* stop, std::string_view& out, std::string& scratch);
     // A member name, unescaped (where it must be) into room kept for its depth.
     const char* read_key(const char* at, std::string_view& out, std::uint32_t level) {
+        return read_text(at, out, [&]() -> std::string& { return key_scratch(level); });
+    }
+    // The text whose opening quote is at `at`: a view of the document where it holds no escape,
+    // else unescaped into the room `scratch()` gives (only asked for then).
+    template <class Scratch>
+    const char* read_text(const char* at, std::string_view& out, Scratch&& scratch) {
         const char* const start = at + 1;
         const char* const stop = stream_detail::text_stop(start);
         if (stop == nullptr) return nullptr;
@@ -267,8 +265,9 @@ private:
             out = std::string_view(start, static_cast<std::size_t>(stop - start));
             return stop + 1;
         }
-        return read_escaped(start, stop, out, key_scratch(level));
+        return read_escaped(start, stop, out, scratch());
     }
+    const char* read_escaped(const char* start, const char* stop, std::string_view& out, std::string& scratch);
     std::string& key_scratch(std::uint32_t level);
 
     const char* skip(const char* at);
@@ -287,31 +286,9 @@ private:
 
 template <class F>
 bool Stream::members(Cursor object, F&& visit) {
-    using stream_detail::space;
-    const char* at = space(object.at + 1);
-    if (*at == '}') return complete(object.at, at + 1);
-    while (true) {
-        std::string_view key;
-        if (*at != '"') return fail();
-        at = read_key(at, key, object.level);
-        if (at == nullptr) return fail();
-        at = space(at);
-        if (*at != ':') return fail();
-        const Cursor item{this, space(at + 1), object.level + 1};
-        last_start_ = nullptr;
-        if (!visit(key, item)) {
-            // The decoder stopped here (a fault, or it found what it looked for): the object
-            // does not count as read.
-            last_start_ = nullptr;
-            return false;
-        }
-        at = end_of(item);
-        if (at == nullptr) return false;
-        at = space(at);
-        if (*at == '}') return complete(object.at, at + 1);
-        if (*at != ',') return fail();
-        at = space(at + 1);
-    }
+    // A table without names: every member is read by its name as it stands.
+    static constexpr NameTable kNoNames{nullptr, nullptr, 0};
+    return named_members(object, kNoNames, [&](std::size_t, std::string_view key, Cursor item) { return visit(key, item); });
 }
 
 template <class F>
@@ -338,6 +315,8 @@ bool Stream::named_members(Cursor object, const NameTable& table, F&& visit) {
         const Cursor item{this, space(at + 1), object.level + 1};
         last_start_ = nullptr;
         if (!visit(index, key, item)) {
+            // The decoder stopped here (a fault, or it found what it looked for): the object
+            // does not count as read.
             last_start_ = nullptr;
             return false;
         }
