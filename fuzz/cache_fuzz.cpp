@@ -19,13 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (slow.ok() != fast.ok()) std::abort();
     if (slow.ok() && !(*slow == *fast)) std::abort();
 
-    std::string padded(text);
-    padded.append(json::kStreamPadding, '\0');
-    json::Stream stream(std::string_view(padded.data(), size));
-    const json::Cursor root = stream.root();
     model::Cache alone;
-    json::Context context;
-    const bool taken = json::Codec<model::Cache>::decode(root, alone, context) && stream.finish(root);
+    const bool taken = reader.read_one_pass(alone);
     if (taken != slow.ok()) std::abort();
     if (taken && !(alone == *slow)) std::abort();
     // The norms gathered while reading are those of a walk over the tickets read.

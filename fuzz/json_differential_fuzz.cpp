@@ -33,13 +33,9 @@ json::FastReader& fast_reader() {
 // takes (else the fallback would hide a slow path) and no other.
 template <class T>
 bool one_pass(std::string_view text) {
-    std::string padded(text);
-    padded.append(json::kStreamPadding, '\0');
-    json::Stream stream(std::string_view(padded.data(), text.size()));
-    const json::Cursor root = stream.root();
+    fast_reader().load_text(text);
     T out{};
-    json::Context context;
-    return json::Codec<T>::decode(root, out, context) && stream.finish(root);
+    return fast_reader().read_one_pass(out);
 }
 
 template <class T>

@@ -31,17 +31,16 @@ public:
     core::Result<T, ReadError> read() {
         {
             T out{};
-            if (read_in_one_pass(out)) return out;
+            if (read_one_pass(out)) return out;
         }
         return json::read<T>(text());
     }
 
-    // Gives back the memory held for the last file.
-    void release();
-
-private:
+    // Reads the buffered text by the one pass alone, without the strict reader behind it: false
+    // where it refuses. Tests and fuzz targets hold it to taking every text the strict reader
+    // takes, since the fallback in `read` would otherwise hide a slow path.
     template <class T>
-    bool read_in_one_pass(T& out) {
+    bool read_one_pass(T& out) {
         pad();
         Stream stream(text());
         const Cursor root = stream.root();
@@ -49,6 +48,10 @@ private:
         return Codec<T>::decode(root, out, context) && stream.finish(root);
     }
 
+    // Gives back the memory held for the last file.
+    void release();
+
+private:
     // Zeroes the padding the one-pass reader needs after the text.
     void pad();
     void reserve(std::size_t size);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../bench/cache_generator.h"
+#include "core/json/fast_reader.h"
 #include "core/model/cache.h"
 #include "support/read_both.h"
 #include "support/tickets.h"
@@ -26,13 +27,10 @@ TEST(FastReaderCache, AGeneratedCacheReadsTheSameEveryWay) {
 
     // Read by the one pass alone, without falling back to the strict reader (which would be
     // right, but slow).
-    std::string padded = text;
-    padded.append(json::kStreamPadding, '\0');
-    json::Stream stream(std::string_view(padded.data(), text.size()));
-    const json::Cursor root = stream.root();
+    json::FastReader reader;
+    reader.load_text(text);
     Cache cache;
-    json::Context context;
-    EXPECT_TRUE(json::Codec<Cache>::decode(root, cache, context) && stream.finish(root));
+    EXPECT_TRUE(reader.read_one_pass(cache));
     EXPECT_EQ(cache, *read);
 }
 

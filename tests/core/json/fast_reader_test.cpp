@@ -83,13 +83,10 @@ std::string outcome(const core::Result<T, json::ReadError>& result) {
 // decides, so a refusal here costs only time).
 template <class T>
 bool one_pass(const std::string& text) {
-    std::string padded = text;
-    padded.append(json::kStreamPadding, '\0');
-    json::Stream stream(std::string_view(padded.data(), text.size()));
-    const json::Cursor root = stream.root();
+    json::FastReader reader;
+    reader.load_text(text);
     T out{};
-    json::Context context;
-    return json::Codec<T>::decode(root, out, context) && stream.finish(root);
+    return reader.read_one_pass(out);
 }
 
 template <class T>
