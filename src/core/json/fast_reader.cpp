@@ -91,6 +91,7 @@ bool FastReader::load_file(const std::filesystem::path& path) {
 }
 
 void FastReader::load_text(std::string_view text) {
+    size_ = 0;  // the text before is not carried into a bigger buffer
     reserve(text.size());
     std::memcpy(buffer_.get(), text.data(), text.size());
     size_ = text.size();
