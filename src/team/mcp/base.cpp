@@ -7,8 +7,8 @@
 
 #include "core/instance.h"
 #include "core/lang.h"
+#include "team/mcp/call.h"
 #include "team/mcp/server.h"
-#include "team/store.h"
 
 namespace mcp {
 
@@ -22,15 +22,16 @@ std::string not_connected(const std::filesystem::path& data_dir) {
                        redmine ? "a Redmine" : "an Easy8");
 }
 
-core::Result<std::string, ToolError> Server::base() const {
-    auto address = instance::load(shared_dir);
-    if (!address) return core::fail(ToolError{not_connected(data_dir)});
-    // cache.json can run to tens of megabytes and is read at every tool call: the fast front end
-    // accepts exactly what the strict reader does, at a fraction of the cost.
-    json::FastReader reader;
-    const auto recorded = store::load_fast<Recorded>(data_dir / "cache.json", reader);
-    if (recorded.base_url && *recorded.base_url != *address) return core::fail(ToolError{not_connected(data_dir)});
-    return std::move(*address);
+core::Result<std::string, ToolError> Server::base(Call& call) const {
+    const Snapshot& snapshot = call.snapshot();
+    if (!snapshot.address) return core::fail(ToolError{not_connected(data_dir)});
+    if (snapshot.recorded && *snapshot.recorded != *snapshot.address) return core::fail(ToolError{not_connected(data_dir)});
+    return *snapshot.address;
+}
+
+core::Result<std::string, ToolError> Server::base() {
+    Call call(*this);
+    return base(call);
 }
 
 }  // namespace mcp

@@ -50,18 +50,21 @@ json::Value nudge_entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"issueId", "personId", "text", "why"}));
 }
 
+ToolResult hand_off_body(Call&, const HandOffArgs&) { return not_available(kHandOff); }
+ToolResult nudge_body(Call&, const NudgeArgs&) { return not_available(kNudge); }
+
 }  // namespace
 
 constinit const Tool propose_hand_off_tool = {
     .name = kHandOff,
     .entry = hand_off_entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<HandOffArgs>(kHandOff, arguments); },
+    .run = typed<HandOffArgs, hand_off_body>,
 };
 
 constinit const Tool propose_nudge_tool = {
     .name = kNudge,
     .entry = nudge_entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<NudgeArgs>(kNudge, arguments); },
+    .run = typed<NudgeArgs, nudge_body>,
 };
 
 }  // namespace mcp

@@ -56,12 +56,14 @@ json::Value entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"title", "why"}));
 }
 
+ToolResult body(Call&, const IssueArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool propose_issue_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<IssueArgs>(kName, arguments); },
+    .run = typed<IssueArgs, body>,
 };
 
 }  // namespace mcp

@@ -42,12 +42,14 @@ json::Value entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"issueId", "hours", "why"}));
 }
 
+ToolResult body(Call&, const LogTimeArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool propose_log_time_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<LogTimeArgs>(kName, arguments); },
+    .run = typed<LogTimeArgs, body>,
 };
 
 }  // namespace mcp

@@ -57,18 +57,21 @@ json::Value comment_entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"issueId", "text", "why"}));
 }
 
+ToolResult note_body(Call&, const NoteArgs&) { return not_available(kNote); }
+ToolResult comment_body(Call&, const NoteArgs&) { return not_available(kComment); }
+
 }  // namespace
 
 constinit const Tool propose_note_tool = {
     .name = kNote,
     .entry = note_entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<NoteArgs>(kNote, arguments); },
+    .run = typed<NoteArgs, note_body>,
 };
 
 constinit const Tool propose_comment_tool = {
     .name = kComment,
     .entry = comment_entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<NoteArgs>(kComment, arguments); },
+    .run = typed<NoteArgs, comment_body>,
 };
 
 }  // namespace mcp

@@ -60,12 +60,14 @@ json::Value entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"change", "why"}));
 }
 
+ToolResult body(Call&, const RoadmapArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool propose_roadmap_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<RoadmapArgs>(kName, arguments); },
+    .run = typed<RoadmapArgs, body>,
 };
 
 }  // namespace mcp

@@ -61,12 +61,14 @@ json::Value entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"id", "why"}));
 }
 
+ToolResult body(Call&, const ReviseArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool revise_proposal_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<ReviseArgs>(kName, arguments); },
+    .run = typed<ReviseArgs, body>,
 };
 
 }  // namespace mcp
