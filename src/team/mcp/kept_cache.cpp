@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -23,10 +25,11 @@ bool unchanged(const std::filesystem::path& path, const FileStamp& read) {
     return FileStamp::of(status) == read;
 }
 
-// True when a read may serve later calls: a whole regular file, older than the settling time when
-// the read began.
+// True when a read may serve later calls: a whole regular file, settled when the read began.
 bool keepable(const CacheRead& read) {
-    return read.stamp && read.began >= read.stamp->modified + KeptCache::kSettled;
+    if (!read.stamp) return false;
+    const auto touched = std::max(read.stamp->modified, read.stamp->changed);
+    return read.began >= touched + KeptCache::kSettled;
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 // differ from a fresh read's, so it is served to a call only while all of these hold:
 // - cache.json is a regular file whose device, inode, size, and modification and status-change
 //   times to the nanosecond are those of the descriptor the kept read came from;
-// - that read began at least kSettled after the file's modification time (a file rewritten in
-//   place, to the same size, within one tick of the file system's clock would pass the first
-//   test; such a read serves its own call only);
+// - that read began at least kSettled after the file's modification and status-change times (a
+//   file rewritten in place, to the same size, within one tick of the file system's clock would
+//   pass the first test, also when its modification time is then set back, as copying tools do;
+//   such a read serves its own call only);
 // - the working calendar in force equals the one it was loaded under (the norms count working
 //   days);
 // - it is the very value the read gave: calls get it shared and const.
@@ -25,7 +26,8 @@ namespace mcp {
 
 class KeptCache {
 public:
-    // How long after its modification time a file must have been when the read began.
+    // How long after its last modification and status change a file must have been when the read
+    // began.
     static constexpr std::chrono::seconds kSettled{2};
 
     // The read of cache.json for one call: the kept one while it may serve, else a fresh read,
