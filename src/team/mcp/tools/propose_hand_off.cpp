@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "team/mcp/arguments.h"
 #include "team/mcp/schema.h"
 #include "team/mcp/tools/not_available.h"
 #include "team/mcp/tools/tools.h"
@@ -24,7 +25,7 @@ json::Value hand_off_entry(const CatalogueContext& context) {
         {"statusId", json::object({{"type", "integer"}, {"minimum", 1}})},
         {"note",
          json::object({{"type", "string"},
-                       {"maxLength", 2000},
+                       {"maxLength", kDraftLimit},
                        {"description", fmt::format("A comment that goes with the hand-off. {}", kDraftingSentence)}})},
         {"why", why_value()},
     });

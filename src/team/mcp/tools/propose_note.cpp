@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "team/mcp/arguments.h"
 #include "team/mcp/schema.h"
 #include "team/mcp/tools/not_available.h"
 #include "team/mcp/tools/tools.h"
@@ -18,7 +19,7 @@ constexpr std::string_view kComment = "propose_comment";
 json::Value text_value(std::string_view description) {
     return json::object({{"type", "string"},
                          {"minLength", 1},
-                         {"maxLength", 2000},
+                         {"maxLength", kDraftLimit},
                          {"description", fmt::format("{} {}", description, kDraftingSentence)}});
 }
 
