@@ -6,8 +6,8 @@
 #include <optional>
 
 #include <fmt/format.h>
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
+
+#include "core/utf8.h"
 
 namespace proposals {
 namespace {
@@ -43,17 +43,7 @@ public:
     bool ok() const { return !fault_; }
 
     // Blanks (any white space) before a part are passed over.
-    void blanks() {
-        std::size_t at = 0;
-        while (at < rest_.size()) {
-            std::size_t next = at;
-            UChar32 code = 0;
-            U8_NEXT(rest_.data(), next, rest_.size(), code);
-            if (code < 0 || !u_isUWhiteSpace(code)) break;
-            at = next;
-        }
-        rest_.remove_prefix(at);
-    }
+    void blanks() { rest_ = utf8::trimmed_start(rest_); }
 
     void literal(char expected) {
         if (!ok()) return;
