@@ -46,8 +46,6 @@ void set_current(Kind kind) { current_kind.store(kind, std::memory_order_relaxed
 
 Kind current() { return current_kind.load(std::memory_order_relaxed); }
 
-std::string_view server_word() { return current() == Kind::Redmine ? "Redmine" : "Easy8"; }
-
 std::optional<std::string> load(const std::filesystem::path& shared_dir) {
     const auto file = read(shared_dir);
     if (!file || !file->url) return std::nullopt;

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "core/instance.h"
 #include "core/utf8.h"
+#include "team/mcp/server_words.h"
 
 namespace mcp {
 
@@ -33,11 +33,11 @@ std::string unsaved_request(shared::IoError error) {
 }
 
 std::string gone(std::uint64_t ticket) {
-    return fmt::format("Ticket #{} doesn't exist in {} or you have no access to it.", ticket, instance::server_word());
+    return fmt::format("Ticket #{} doesn't exist in {} or you have no access to it.", ticket, ServerWords::current().name);
 }
 
 std::string no_answer(std::uint64_t ticket) {
-    return fmt::format("{} didn't answer for #{}. Try again in a minute.", instance::server_word(), ticket);
+    return fmt::format("{} didn't answer for #{}. Try again in a minute.", ServerWords::current().name, ticket);
 }
 
 }  // namespace mcp

@@ -60,7 +60,7 @@ json::Value Server::initialize(const json::Value& params) {
         .client = client,
         .pseudonyms = mask::Agents::load(data_dir).level != mask::Level::Full,
         .log_comment = log_comment(),
-        .polish = lang::load(data_dir) == lang::Lang::Pl,
+        .lang = lang::load(data_dir),
     };
     return initialize_result(protocol_version(params), instructions(input));
 }
