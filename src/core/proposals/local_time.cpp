@@ -1,5 +1,6 @@
-// A small scanner that walks the fixed form part by part and stops at the first fault, so the
-// fault named is the one a reader of the same form elsewhere would name for the same text.
+// A small scanner that walks the fixed form part by part and stops at the first fault: the fault
+// named is always that of the first part, in reading order, that fails (a part's range is checked
+// as soon as it is read), and a whole date outside the calendar is out of range.
 #include "core/proposals/local_time.h"
 
 #include <limits>
@@ -24,7 +25,7 @@ std::string text_of(Fault fault) {
     return {};
 }
 
-// The years a date may have: those of the reader this form is shared with.
+// The years a date may have; any other is out of range, even when it fits in the record.
 constexpr std::int64_t kMinYear = -262144;
 constexpr std::int64_t kMaxYear = 262143;
 
