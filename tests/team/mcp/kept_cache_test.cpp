@@ -46,6 +46,12 @@ void age(const fs::path& path) {
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
 
+// Gives the file the access and modification times of an earlier status.
+void set_times(const fs::path& path, const struct stat& earlier) {
+    const timespec times[2] = {earlier.st_atim, earlier.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
 struct stat status_of(const fs::path& path) {
     struct stat status {};
     ::stat(path.c_str(), &status);
@@ -70,8 +76,11 @@ public:
         opens_.emplace(dir_ / "data", "cache.json");
         ASSERT_TRUE(opens_->ok());
     }
-    // Waits until the cache file is old enough for its read to be kept.
-    static void settle() { std::this_thread::sleep_for(mcp::KeptCache::kSettled + 200ms); }
+    // Starts the server once the cache file is old enough for its read to be kept.
+    void start_settled() {
+        std::this_thread::sleep_for(mcp::KeptCache::kSettled + 200ms);
+        start();
+    }
 
     // One tools/call: the stand-in's answer.
     json::Value call() {
@@ -100,8 +109,7 @@ private:
 
 TEST(KeptCache, ServedWhileUnchangedThenReadAgainAfterAReplacementByRename) {
     Session session;
-    session.start();
-    Session::settle();
+    session.start_settled();
     const json::Value first = session.call();
     EXPECT_EQ(Session::fetched_at(first), kFirst);
     EXPECT_FALSE(Session::kept(first));
@@ -117,8 +125,7 @@ TEST(KeptCache, ServedWhileUnchangedThenReadAgainAfterAReplacementByRename) {
     const struct stat before = status_of(session.cache());
     const fs::path next = session.cache().string() + ".tmp";
     write_text(next, cache_text(kSecond));
-    const timespec times[2] = {before.st_atim, before.st_mtim};
-    ASSERT_EQ(::utimensat(AT_FDCWD, next.c_str(), times, 0), 0);
+    set_times(next, before);
     fs::rename(next, session.cache());
     EXPECT_EQ(Session::fetched_at(session.call()), kSecond);
     EXPECT_EQ(session.reads(), 1);
@@ -126,8 +133,7 @@ TEST(KeptCache, ServedWhileUnchangedThenReadAgainAfterAReplacementByRename) {
 
 TEST(KeptCache, AnInPlaceRewriteWithItsSizeAndTimeRestoredIsSeen) {
     Session session;
-    session.start();
-    Session::settle();
+    session.start_settled();
     EXPECT_EQ(Session::fetched_at(session.call()), kFirst);
     EXPECT_EQ(Session::fetched_at(session.call()), kFirst);
     EXPECT_EQ(session.reads(), 1);
@@ -138,8 +144,7 @@ TEST(KeptCache, AnInPlaceRewriteWithItsSizeAndTimeRestoredIsSeen) {
     ASSERT_GE(file, 0);
     ASSERT_EQ(::pwrite(file, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
     ::close(file);
-    const timespec times[2] = {before.st_atim, before.st_mtim};
-    ASSERT_EQ(::utimensat(AT_FDCWD, session.cache().c_str(), times, 0), 0);
+    set_times(session.cache(), before);
     const struct stat after = status_of(session.cache());
     ASSERT_EQ(after.st_ino, before.st_ino);
     ASSERT_EQ(after.st_size, before.st_size);
@@ -152,8 +157,7 @@ TEST(KeptCache, AnInPlaceRewriteWithItsSizeAndTimeRestoredIsSeen) {
 
 TEST(KeptCache, AChangedCalendarGivesAFreshLoadsNorms) {
     Session session;
-    session.start();
-    Session::settle();
+    session.start_settled();
     EXPECT_EQ(session.call().find("stayDays")->as_u64(), 5u);
     EXPECT_EQ(session.call().find("stayDays")->as_u64(), 5u);
     EXPECT_EQ(session.reads(), 1);
@@ -168,8 +172,7 @@ TEST(KeptCache, AChangedCalendarGivesAFreshLoadsNorms) {
 
 TEST(KeptCache, DroppedAfterTheIdleTimeThenReadAgain) {
     Session session(300ms);
-    session.start();
-    Session::settle();
+    session.start_settled();
     (void)session.call();
     EXPECT_TRUE(Session::kept(session.call()));
     EXPECT_EQ(session.reads(), 1);
