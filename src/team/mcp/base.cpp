@@ -3,7 +3,6 @@
 // address (even one that differs only by a trailing "/") is not trusted to belong to this server.
 #include "team/mcp/base.h"
 
-#include "core/instance.h"
 #include "core/lang.h"
 #include "team/mcp/call.h"
 #include "team/mcp/server.h"
@@ -16,15 +15,18 @@ const lang::Text kNotConnected = {
     "Velmora nie ma połączenia z serwerem {}. Otwórz Velmora i połącz się z serwerem.",
 };
 
+std::string not_connected(lang::Lang lang, const ServerWords& words) {
+    return lang::format(lang, kNotConnected, words.with_article_in(lang));
+}
+
 std::string not_connected(const std::filesystem::path& data_dir) {
-    const lang::Lang lang = lang::load(data_dir);
-    return lang::format(lang, kNotConnected, ServerWords::current().with_article_in(lang));
+    return not_connected(lang::load(data_dir), ServerWords::current());
 }
 
 core::Result<std::string, ToolError> Server::base(Call& call) const {
     const Snapshot& snapshot = call.snapshot();
-    if (!snapshot.address) return core::fail(ToolError{not_connected(data_dir)});
-    if (snapshot.recorded && *snapshot.recorded != *snapshot.address) return core::fail(ToolError{not_connected(data_dir)});
+    const bool connected = snapshot.address && (!snapshot.recorded || *snapshot.recorded == *snapshot.address);
+    if (!connected) return core::fail(ToolError{not_connected(call.lang(), call.words())});
     return *snapshot.address;
 }
 
