@@ -4,37 +4,15 @@
 #include "team/mcp/arguments.h"
 
 #include <fmt/format.h>
-#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include "core/instance.h"
+#include "core/utf8.h"
 
 namespace mcp {
 namespace {
 
-// The byte range left after removing White_Space characters from both ends. A malformed byte
-// sequence is not white space, so it stops the trimming where it stands.
-std::string_view trimmed(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    std::int32_t begin = 0;
-    while (begin < length) {
-        std::int32_t next = begin;
-        UChar32 c = 0;
-        U8_NEXT(bytes, next, length, c);
-        if (c < 0 || !u_isUWhiteSpace(c)) break;
-        begin = next;
-    }
-    std::int32_t end = length;
-    while (end > begin) {
-        std::int32_t previous = end;
-        UChar32 c = 0;
-        U8_PREV(bytes, begin, previous, c);
-        if (c < 0 || !u_isUWhiteSpace(c)) break;
-        end = previous;
-    }
-    return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
-}
+using utf8::trimmed;
 
 // Scalar values; each malformed byte sequence counts as one, as it would once replaced.
 std::uint64_t characters(std::string_view text) {
