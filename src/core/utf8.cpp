@@ -28,6 +28,19 @@ std::string lossy(std::string_view bytes) {
     return out;
 }
 
+std::string_view trimmed_end(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    std::int32_t end = static_cast<std::int32_t>(text.size());
+    while (end > 0) {
+        std::int32_t previous = end;
+        UChar32 c = 0;
+        U8_PREV(bytes, 0, previous, c);
+        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        end = previous;
+    }
+    return text.substr(0, static_cast<std::size_t>(end));
+}
+
 std::string_view trimmed(std::string_view text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto length = static_cast<std::int32_t>(text.size());
@@ -39,15 +52,7 @@ std::string_view trimmed(std::string_view text) {
         if (c < 0 || !u_isUWhiteSpace(c)) break;
         begin = next;
     }
-    std::int32_t end = length;
-    while (end > begin) {
-        std::int32_t previous = end;
-        UChar32 c = 0;
-        U8_PREV(bytes, begin, previous, c);
-        if (c < 0 || !u_isUWhiteSpace(c)) break;
-        end = previous;
-    }
-    return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+    return trimmed_end(text.substr(static_cast<std::size_t>(begin)));
 }
 
 std::string lower(std::string_view text) {

@@ -14,6 +14,8 @@ std::string lossy(std::string_view bytes);
 // The text without the characters of the White_Space property at both ends. A malformed byte
 // sequence is not white space, so it stops the trimming where it stands.
 std::string_view trimmed(std::string_view text);
+// The same at the end only.
+std::string_view trimmed_end(std::string_view text);
 
 // The full default lowercase mapping (root locale), as UTF-8; ill-formed bytes become U+FFFD.
 std::string lower(std::string_view text);
