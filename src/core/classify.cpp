@@ -200,24 +200,9 @@ std::optional<Reason> needs_you(const model::Issue& ticket, const model::Me& use
 }
 
 std::string reason_text(Kind kind, std::string_view who, std::string_view status, lang::Lang lang) {
-    const bool polish = lang == lang::Lang::Pl;
-    std::string_view pattern;
-    switch (kind) {
-        case Kind::Assigned: pattern = polish ? "Przypisanie do Ciebie: {}" : "{} assigned it to you"; break;
-        case Kind::Mentioned: pattern = polish ? "Wzmianka o Tobie: {}" : "{} mentioned you"; break;
-        case Kind::Commented: pattern = polish ? "Komentarz: {}" : "{} commented"; break;
-        case Kind::Resolved:
-            pattern = polish ? "Rozwiązanie: {}, potwierdź lub otwórz ponownie" : "{} resolved it, confirm or reopen";
-            break;
-        case Kind::NeedsReaction: return polish ? "Czeka na Twoją reakcję" : "Needs your reaction";
-        case Kind::EnteredStatus: pattern = polish ? "Nowy status: {}" : "Entered {}"; break;
-    }
-    const std::string_view value = kind == Kind::EnteredStatus ? status : who;
-    const std::size_t at = pattern.find("{}");
-    std::string out(pattern.substr(0, at));
-    out.append(value);
-    out.append(pattern.substr(at + 2));
-    return out;
+    const lang::Text& text = kReasonTexts[static_cast<std::size_t>(kind)];
+    if (kind == Kind::NeedsReaction) return std::string(lang::in(lang, text));
+    return lang::format(lang, text, kind == Kind::EnteredStatus ? status : who);
 }
 
 bool in_progress(const model::Issue& ticket, const model::Lookups& lookups) {

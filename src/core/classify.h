@@ -38,8 +38,18 @@ struct Reason {
 std::optional<Reason> needs_you(const model::Issue& ticket, const model::Me& user, std::span<const model::RoleRule> roles,
                                 const model::Lookups& lookups);
 
-// The line for a reason in the user's language; the placeholder takes `who`, except for an
-// entered status, where it takes the status name.
+// The line of each kind, in the order of Kind. Its one field takes who, except for an entered
+// status, where it takes the status name; "needs your reaction" has none.
+inline constexpr lang::Text kReasonTexts[] = {
+    {"{} assigned it to you", "Przypisanie do Ciebie: {}"},
+    {"{} mentioned you", "Wzmianka o Tobie: {}"},
+    {"{} commented", "Komentarz: {}"},
+    {"{} resolved it, confirm or reopen", "Rozwiązanie: {}, potwierdź lub otwórz ponownie"},
+    {"Needs your reaction", "Czeka na Twoją reakcję"},
+    {"Entered {}", "Nowy status: {}"},
+};
+
+// The line for a reason in the user's language.
 std::string reason_text(Kind kind, std::string_view who, std::string_view status, lang::Lang lang);
 
 // Whether someone works on the ticket: not closed, not in the tracker's (else the server's)

@@ -4,7 +4,6 @@
 #include <array>
 #include <atomic>
 
-
 #include "core/shared_file.h"
 #include "core/url.h"
 #include "core/utf8.h"
@@ -47,8 +46,6 @@ void set_current(Kind kind) { current_kind.store(kind, std::memory_order_relaxed
 
 Kind current() { return current_kind.load(std::memory_order_relaxed); }
 
-std::string_view server_word() { return current() == Kind::Redmine ? "Redmine" : "Easy8"; }
-
 std::optional<std::string> load(const std::filesystem::path& shared_dir) {
     const auto file = read(shared_dir);
     if (!file || !file->url) return std::nullopt;
@@ -56,7 +53,6 @@ std::optional<std::string> load(const std::filesystem::path& shared_dir) {
 }
 
 std::optional<std::string> normalize(std::string_view address) {
-    // Unicode White_Space off both ends: line breaks and no-break spaces included.
     const std::string_view text = utf8::trimmed(address);
     if (text.empty()) return std::nullopt;
     const std::string full = text.find("://") != std::string_view::npos ? std::string(text) : "https://" + std::string(text);

@@ -85,7 +85,7 @@ std::string unquoted(std::string_view html) {
         if (end == std::string::npos) end = cleaned.size();
         std::string_view line(cleaned.data() + start, end - start);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (!utf8::trimmed(line).starts_with("&gt;")) {
+        if (!utf8::trimmed_start(line).starts_with("&gt;")) {
             if (!first) out.push_back('\n');
             out.append(line);
             first = false;
@@ -96,12 +96,12 @@ std::string unquoted(std::string_view html) {
 }
 
 Mentions::Mentions(std::string_view text) {
-    if (text.find('@') != std::string_view::npos) text_ = scalars(utf8::lower(text));
+    if (text.find('@') != std::string_view::npos) text_ = scalars(utf8::folded(text));
 }
 
 bool Mentions::of(std::string_view login) const {
     if (login.empty() || text_.empty()) return false;
-    const std::u32string needle = U"@" + scalars(utf8::lower(login));
+    const std::u32string needle = U"@" + scalars(utf8::folded(login));
     for (std::size_t at = text_.find(needle); at != std::u32string::npos; at = text_.find(needle, at + 1)) {
         if (at > 0 && (joins(text_[at - 1]) || text_[at - 1] == U'.')) continue;
         std::size_t after = at + needle.size();
@@ -134,8 +134,8 @@ const std::string& Note::unquoted() {
 
 bool Note::has_text() {
     // Without markup, entities or NULs (which the parser drops) the text is the note itself.
-    if (html_.find_first_of(std::string_view("<&\0", 3)) == std::string_view::npos) return !utf8::trimmed(html_).empty();
-    return !utf8::trimmed(plain()).empty();
+    if (html_.find_first_of(std::string_view("<&\0", 3)) == std::string_view::npos) return !utf8::blank(html_);
+    return !utf8::blank(plain());
 }
 
 bool Note::may_mention() const { return mention::may_mention(html_); }

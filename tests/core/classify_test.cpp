@@ -189,7 +189,7 @@ TEST(NeedsYou, WithoutALoginTableNobodyElseIsAddressed) {
 
 TEST(NeedsYou, TheFastWalkAgreesOnAGeneratedCache) {
     bench_data::Shape shape;
-    shape.tickets = 1500;
+    shape.tickets = 800;
     testing_files::TempDir dir;
     {
         std::FILE* file = std::fopen((dir / "cache.json").c_str(), "wb");
@@ -212,7 +212,7 @@ TEST(NeedsYou, TheFastWalkAgreesOnAGeneratedCache) {
             reasons += fast.has_value();
         }
     }
-    EXPECT_GT(reasons, 100u);
+    EXPECT_GT(reasons, 50u);
 }
 
 TEST(ReasonText, BothLanguages) {

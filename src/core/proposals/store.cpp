@@ -14,10 +14,10 @@
 namespace proposals {
 namespace {
 
-// White space (the Unicode property) off both ends, then the full default lowercase mapping.
-std::string folded(std::string_view text) { return utf8::lower(utf8::trimmed(text)); }
-
-bool same_text(std::string_view a, std::string_view b) { return folded(a) == folded(b); }
+// Two row names are one when they differ only in white space at their ends and in case.
+bool same_text(std::string_view a, std::string_view b) {
+    return utf8::folded(utf8::trimmed(a)) == utf8::folded(utf8::trimmed(b));
+}
 
 bool same_roadmap_slot(const Action::Roadmap& existing, const Action::Roadmap& proposed) {
     if (existing.row_id != proposed.row_id) return false;
