@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/accepted.h"
 #include "core/json/value.h"
 #include "core/result.h"
 #include "team/mcp/kept_cache.h"
@@ -78,6 +79,10 @@ public:
     // snapshot; without a call, through a call of its own.
     core::Result<std::string, ToolError> base(Call& call) const;
     core::Result<std::string, ToolError> base();
+
+    // accepted.cpp: the tickets the user marked as noted, from the shared directory; a file that
+    // cannot be read is the tool error naming it.
+    core::Result<accepted::Map, ToolError> accepted() const;
 
     // dispatch.cpp: the connection check, the tool lookup, the argument record, the handler.
     ToolOutcome run(std::string_view name, json::Value arguments);
