@@ -262,6 +262,37 @@ struct Codec<std::vector<T>> {
     }
 };
 
+// A fixed number of values written as an array of exactly that many (a pair of ids, say).
+template <class T, std::size_t K>
+struct Codec<std::array<T, K>> {
+    static std::string_view expecting() {
+        static const std::string text = fmt::format("a tuple of size {}", K);
+        return text;
+    }
+    template <class N>
+    static bool decode(N node, std::array<T, K>& out, Context& context) {
+        using Ops = NodeOps<N>;
+        if (Ops::kind(node) != Kind::Array) return wrong_type(node, expecting(), context);
+        if (!enter(node, context)) return false;
+        std::size_t index = 0;
+        bool failed = false;
+        Ops::elements(node, [&](N item) {
+            if (index < K) failed = !Codec<T>::decode(item, out[index], context);
+            ++index;
+            return !failed && index <= K;
+        });
+        --context.depth;
+        if (failed) return false;
+        if (index != K) return context.fail(invalid_length(index, expecting()), Ops::offset(node));
+        return true;
+    }
+    static Value encode(const std::array<T, K>& values) {
+        Value out = Value::array();
+        for (const T& value : values) out.as_array().push_back(Codec<T>::encode(value));
+        return out;
+    }
+};
+
 // A set of ids or texts written as an array; a repeated element is kept once.
 template <class T>
 struct Codec<std::set<T>> {
