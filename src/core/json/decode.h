@@ -781,12 +781,18 @@ core::Result<T> decode(const Value& value) {
     return out;
 }
 
+// How deep a file's values may nest: by default only where its record reads them, so a value the
+// record skips may nest at any depth. A file whose own rule limits every value says so by
+// specialising this as Depth::Limit.
+template <class T>
+inline constexpr Depth read_depth = Depth::Defer;
+
 // Parses a file's text and reads the record; the message names the line and column.
 // Repeated keys are kept for the record to refuse, and values nested too deep are refused only
-// when the record reads them.
+// when the record reads them (unless the record's read_depth limits them all).
 template <class T>
 core::Result<T, ReadError> read(std::string_view text) {
-    auto parsed = parse(text, ReadOptions{Duplicates::Keep, Depth::Defer});
+    auto parsed = parse(text, ReadOptions{Duplicates::Keep, read_depth<T>});
     if (!parsed) return core::fail(ReadError{parsed.error().message(), parsed.error().eof});
     T out{};
     Context context;
