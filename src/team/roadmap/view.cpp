@@ -84,8 +84,11 @@ RowView row_view(const Row& row, const std::vector<Column>& columns, const Axis&
     const auto to = column_index(columns, row.to);
     std::optional<Date> planned_end;
     if (from || to) {
-        const std::size_t lo = std::min(from.value_or(*to), to.value_or(*from));
-        const std::size_t hi = std::max(from.value_or(*to), to.value_or(*from));
+        // A plan that names only one column found spans that column alone.
+        const std::size_t first = from ? *from : *to;
+        const std::size_t last = to ? *to : *from;
+        const std::size_t lo = std::min(first, last);
+        const std::size_t hi = std::max(first, last);
         out.planned = Bar{static_cast<double>(lo) / n, static_cast<double>(hi + 1) / n};
         planned_end = axis.end(hi);
     }
