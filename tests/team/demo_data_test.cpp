@@ -58,7 +58,9 @@ TEST(DemoData, TimeAndRoadmapFilesAgreeWithTheCache) {
     const model::Cache cache = model::Cache::load(data / "cache.json");
     const auto subject_of = [&](std::uint64_t id) {
         const auto found = cache.issues.find(id);
-        return found == cache.issues.end() ? std::string() : std::string(found->second.subject);
+        if (found == cache.issues.end()) return std::string();
+        const auto& [key, ticket] = *found;
+        return std::string(ticket.subject);
     };
 
     const offline::Offline time = offline::Offline::peek(data);
