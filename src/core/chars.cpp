@@ -73,12 +73,18 @@ Chars lower(std::u32string_view characters) {
 }
 
 Chars upper(std::u32string_view characters) {
-    bool ascii = true;
-    for (const char32_t c : characters) ascii = ascii && c < 0x80;
-    if (ascii) {
+    // Below U+0180 only "ß" and "ŉ" have an uppercase mapping of more than one character, so the
+    // simple mapping of each character is the full mapping of the text (all Polish names).
+    bool simple = true;
+    for (const char32_t c : characters) simple = simple && c < 0x180 && c != U'ß' && c != U'ŉ';
+    if (simple) {
         Chars out(characters);
         for (char32_t& c : out) {
-            if (c >= 'a' && c <= 'z') c -= 32;
+            if (c < 0x80) {
+                if (c >= 'a' && c <= 'z') c -= 32;
+            } else {
+                c = static_cast<char32_t>(u_toupper(static_cast<UChar32>(c)));
+            }
         }
         return out;
     }

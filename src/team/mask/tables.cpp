@@ -33,6 +33,11 @@ View trimmed(View part) {
 
 Chars lowered(View text) { return key(text); }
 
+// A Polish diacritic somewhere in the text: only then does `plain` make a new variant.
+bool marked(View text) {
+    return std::any_of(text.begin(), text.end(), [](char32_t c) { return plain(c) != c; });
+}
+
 class Collector {
 public:
     // The adding rule: the text's variants as patterns of the person.
@@ -45,11 +50,12 @@ public:
             return;
         }
         if (text.empty() || letters < 2) return;
-        put(Chars(text), id, false, mention);
+        put(text, id, false, mention);
         const Chars upper = chars::upper(text);
         if (letters > 3) {
-            put(plain(text), id, false, mention);
-            put(plain(upper), id, false, mention);
+            if (marked(text)) put(plain(text), id, false, mention);
+            // Without diacritics the plain capitals are the capitals, added next anyway.
+            if (marked(upper)) put(plain(upper), id, false, mention);
         }
         put(upper, id, false, mention);
     }
@@ -59,7 +65,8 @@ public:
 
     // The patterns in buckets, longest first, in order of addition among equal lengths.
     void bucket(Mask& mask) && {
-        index_.clear();
+        slots_.clear();
+        hashes_.clear();
         std::stable_sort(list_.begin(), list_.end(),
                          [](const Pattern& a, const Pattern& b) { return a.chars.size() > b.chars.size(); });
         for (Pattern& pattern : list_) {
@@ -70,31 +77,45 @@ public:
     }
 
 private:
-    struct Key {
-        Chars chars;
-        bool lower;
-        bool mention;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            return std::hash<Chars>{}(key.chars) ^ (key.lower ? 0x9e3779b97f4a7c15u : 0) ^ (key.mention ? 0x51ed27u : 0);
-        }
-    };
+    static std::size_t hash(View chars, bool lower, bool mention) {
+        return std::hash<View>{}(chars) ^ (lower ? 0x9e3779b97f4a7c15u : 0) ^ (mention ? 0xc2b2ae3d27d4eb4fu : 0);
+    }
 
-    void put(Chars chars, Id id, bool lower, bool mention) {
+    // An open-addressing index over the list: each (characters, lower, mention) once, found without
+    // copying the characters of a pattern already held.
+    void put(View chars, Id id, bool lower, bool mention) {
         if (!lower && stop_word(chars)) return;
-        const auto [found, added] = index_.try_emplace(Key{chars, lower, mention}, list_.size());
-        if (added) {
-            list_.push_back(Pattern{std::move(chars), {id}, lower, mention});
-            return;
+        if ((list_.size() + 1) * 2 > slots_.size()) grow();
+        const std::size_t hashed = hash(chars, lower, mention);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = hashed & mask;; at = (at + 1) & mask) {
+            if (slots_[at] == 0) {
+                slots_[at] = list_.size() + 1;
+                hashes_.push_back(hashed);
+                list_.push_back(Pattern{Chars(chars), {id}, lower, mention});
+                return;
+            }
+            Pattern& held = list_[slots_[at] - 1];
+            if (hashes_[slots_[at] - 1] == hashed && held.lower == lower && held.mention == mention && held.chars == chars) {
+                if (std::find(held.ids.begin(), held.ids.end(), id) == held.ids.end()) held.ids.push_back(id);
+                return;
+            }
         }
-        std::vector<Id>& ids = list_[found->second].ids;
-        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    }
+
+    void grow() {
+        slots_.assign(std::max<std::size_t>(1024, slots_.size() * 2), 0);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = 0; i < list_.size(); ++i) {
+            std::size_t at = hashes_[i] & mask;
+            while (slots_[at] != 0) at = (at + 1) & mask;
+            slots_[at] = i + 1;
+        }
     }
 
     std::vector<Pattern> list_;
-    std::unordered_map<Key, std::size_t, KeyHash> index_;
+    std::vector<std::size_t> hashes_;  // of each pattern of the list
+    std::vector<std::size_t> slots_;   // position in the list + 1; 0 is free
 };
 
 void add_id(std::vector<Id>& ids, Id id) {
@@ -162,22 +183,33 @@ const std::unordered_set<Chars>& nickname_no_typo() {
 }  // namespace
 
 Seen seen(const model::Cache& cache) {
-    Seen out;
-    struct PairHash {
-        std::size_t operator()(const std::pair<Id, std::string_view>& pair) const {
-            return std::hash<std::string_view>{}(pair.second) ^ (pair.first * 0x9e3779b97f4a7c15u);
-        }
+    // One record per person, found by id: the names and projects seen so far. A person appears on
+    // a great many tickets under few names and in few projects, so each appearance costs one
+    // integer lookup and a short comparison.
+    struct Person {
+        std::vector<std::string_view> names;
+        std::vector<Id> projects;
     };
-    std::unordered_set<std::pair<Id, std::string_view>, PairHash> listed;
-    const auto note = [&](Id id, std::string_view name) {
-        if (listed.emplace(id, name).second) out.list.emplace_back(id, name);
+    Seen out;
+    std::unordered_map<Id, Person> people;
+    people.reserve(cache.lookups.users.size() * 2 + 64);
+    const auto note = [&](Id id, std::string_view name) -> Person& {
+        Person& person = people[id];
+        if (std::find(person.names.begin(), person.names.end(), name) == person.names.end()) {
+            person.names.push_back(name);
+            out.list.emplace_back(id, name);
+        }
+        return person;
     };
     for (const auto& [id, name] : cache.lookups.users) note(id, name);
     const auto walk = [&](const model::Issue& ticket) {
         const Id project = ticket.project.id;
         const auto person = [&](const model::Named& named) {
-            note(named.id, named.name);
-            out.pairs.emplace(named.id, project);
+            std::vector<Id>& projects = note(named.id, named.name).projects;
+            if (std::find(projects.begin(), projects.end(), project) == projects.end()) {
+                projects.push_back(project);
+                out.pairs.emplace_back(named.id, project);
+            }
         };
         person(ticket.author);
         if (ticket.assigned_to) person(*ticket.assigned_to);

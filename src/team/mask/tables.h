@@ -3,7 +3,6 @@
 // numbering, which is the only step that touches a file.
 #pragma once
 
-#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -17,7 +16,7 @@ namespace mask {
 // it first appears. The names point into the cache.
 struct Seen {
     std::vector<std::pair<Id, std::string_view>> list;
-    std::set<std::pair<Id, Id>> pairs;  // (person, project of the ticket)
+    std::vector<std::pair<Id, Id>> pairs;  // (person, project of the ticket), each once
 };
 Seen seen(const model::Cache& cache);
 

@@ -6,6 +6,7 @@
 
 #include <re2/re2.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/chars.h"
@@ -60,48 +61,103 @@ void each_match(const RE2& pattern, std::string_view text, Gap&& on_gap, Step&& 
 }
 
 std::string placeholder(Kind kind, std::uint64_t number) {
-    std::string out = "[";
-    out.append(name(kind));
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    const std::string_view kind_name = name(kind);
+    std::string out;
+    out.reserve(kind_name.size() + static_cast<std::size_t>(end - digits) + 3);
+    out.push_back('[');
+    out.append(kind_name);
     out.push_back(' ');
-    out.append(std::to_string(number));
+    out.append(digits, end);
     out.push_back(']');
     return out;
 }
 
 // The value's letters and digits in order, then the kind's own reduction.
 std::string normalise(Kind kind, std::string_view value) {
-    chars::Chars kept;
-    for (const char32_t c : chars::of(value)) {
-        if (chars::alphanumeric(c)) kept.push_back(c);
+    std::string kept;
+    kept.reserve(value.size());
+    std::size_t count = 0;  // characters kept
+    const bool ascii = std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        for (const char c : value) {
+            if (chars::alphanumeric(static_cast<char32_t>(c))) kept.push_back(c);
+        }
+        count = kept.size();
+    } else {
+        for (const char32_t c : chars::of(value)) {
+            if (!chars::alphanumeric(c)) continue;
+            chars::append(kept, c);
+            ++count;
+        }
     }
+    const auto keep_last = [&](std::size_t characters) {
+        if (ascii) {
+            kept.erase(0, kept.size() - characters);
+            return;
+        }
+        chars::Chars all = chars::of(kept);
+        kept = chars::text(std::u32string_view(all).substr(all.size() - characters));
+    };
     if (kind == Kind::Phone) {
         // A Polish number with or without its country code is one number.
-        const bool polish = (kept.size() == 13 && value.starts_with("0048")) ||
-                            (kept.size() == 11 && value.starts_with("+48")) || kept.size() == 9;
-        if (polish) kept.erase(0, kept.size() - 9);
+        const bool polish = (count == 13 && value.starts_with("0048")) || (count == 11 && value.starts_with("+48"));
+        if (polish) keep_last(9);
     }
-    if (kind == Kind::Iban && kept.starts_with(U"PL")) kept.erase(0, 2);
-    return chars::text(kept);
+    if (kind == Kind::Iban && kept.starts_with("PL")) kept.erase(0, 2);
+    return kept;
+}
+
+std::uint64_t hash_of(Kind kind, std::string_view normalised) {
+    return std::hash<std::string_view>{}(normalised) * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(kind);
 }
 
 }  // namespace
 
 std::string_view name(Kind kind) { return kNames[static_cast<std::size_t>(kind)]; }
 
+std::uint64_t Vault::Guarded::find(Kind kind, std::string_view normalised, std::uint64_t hash) const {
+    if (slots.empty()) return 0;
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = hash & mask; slots[at] != 0; at = (at + 1) & mask) {
+        if ((slots[at] >> 32) != (hash >> 32)) continue;
+        const auto position = static_cast<std::uint32_t>(slots[at]) - 1;
+        if (held[position].kind == kind && held[position].normalised == normalised) return numbers[position];
+    }
+    return 0;
+}
+
+void Vault::Guarded::insert(Entry entry, std::uint64_t hash) {
+    std::vector<std::uint32_t>& of_kind = positions[static_cast<std::size_t>(entry.kind)];
+    of_kind.push_back(static_cast<std::uint32_t>(held.size()));
+    numbers.push_back(of_kind.size());
+    hashes.push_back(hash);
+    held.push_back(std::move(entry));
+    const auto place = [&](std::uint32_t position) {
+        const std::uint64_t entry_hash = hashes[position];
+        std::size_t at = entry_hash & (slots.size() - 1);
+        while (slots[at] != 0) at = (at + 1) & (slots.size() - 1);
+        slots[at] = (entry_hash & 0xFFFFFFFF00000000ull) | (position + 1);
+    };
+    // Kept at most half full, so a probe for a value not held ends soon.
+    if (held.size() * 2 > slots.size()) {
+        slots.assign(std::max<std::size_t>(64, slots.size() * 2), 0);
+        for (std::uint32_t position = 0; position < held.size(); ++position) place(position);
+        return;
+    }
+    place(static_cast<std::uint32_t>(held.size() - 1));
+}
+
 std::string Vault::hold(Kind kind, std::string_view value, std::optional<std::string_view> label) const {
     if (label) return std::string(*label);
     std::string normalised = normalise(kind, value);
-    const auto index = static_cast<std::size_t>(kind);
+    const std::uint64_t hash = hash_of(kind, normalised);
     const std::lock_guard lock(shared_->mutex);
     Guarded& guarded = *shared_;
-    const auto found = guarded.numbers[index].find(normalised);
-    if (found != guarded.numbers[index].end()) return placeholder(kind, found->second);
-    std::vector<std::size_t>& positions = guarded.positions[index];
-    positions.push_back(guarded.held.size());
-    const std::uint64_t number = positions.size();
-    guarded.numbers[index].emplace(normalised, number);
-    guarded.held.push_back(Entry{std::move(normalised), kind, std::string(value)});
-    return placeholder(kind, number);
+    if (const std::uint64_t number = guarded.find(kind, normalised, hash); number != 0) return placeholder(kind, number);
+    guarded.insert(Entry{std::move(normalised), kind, std::string(value)}, hash);
+    return placeholder(kind, guarded.numbers.back());
 }
 
 const Entry* Vault::entry(const Guarded& guarded, std::string_view kind_text, std::string_view number_text) {
@@ -110,7 +166,7 @@ const Entry* Vault::entry(const Guarded& guarded, std::string_view kind_text, st
     std::uint64_t number = 0;
     const auto [end, error] = std::from_chars(number_text.data(), number_text.data() + number_text.size(), number);
     if (error != std::errc() || end != number_text.data() + number_text.size() || number == 0) return nullptr;
-    const std::vector<std::size_t>& positions = guarded.positions[static_cast<std::size_t>(*kind)];
+    const std::vector<std::uint32_t>& positions = guarded.positions[static_cast<std::size_t>(*kind)];
     if (number > positions.size()) return nullptr;
     return &guarded.held[positions[number - 1]];
 }
@@ -174,7 +230,7 @@ std::string Vault::unseal(std::string_view text, const Masking& masking) const {
 
 Held Vault::held() const {
     const std::lock_guard lock(shared_->mutex);
-    return shared_->held;
+    return Held(shared_->held.begin(), shared_->held.end());
 }
 
 std::string one_way(std::string_view text) {

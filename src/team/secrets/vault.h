@@ -10,13 +10,13 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/result.h"
@@ -71,10 +71,20 @@ public:
 private:
     struct Guarded {
         std::mutex mutex;
-        Held held;
-        // Per kind: the positions in `held` in number order, and number by normalised text.
-        std::array<std::vector<std::size_t>, kKinds> positions;
-        std::array<std::unordered_map<std::string, std::uint64_t>, kKinds> numbers;
+        std::deque<Entry> held;  // never moved as it grows
+        // Per kind: the positions in `held` in number order.
+        std::array<std::vector<std::uint32_t>, kKinds> positions;
+        // An open-addressing index of `held` by kind and normalised text: each slot holds the
+        // upper half of the entry's hash and its position + 1 (0 is free), so a value not held
+        // yet is mostly told apart without reading the entries; beside it each entry's hash and
+        // number.
+        std::vector<std::uint64_t> slots;
+        std::vector<std::uint64_t> hashes;
+        std::vector<std::uint64_t> numbers;
+
+        // The number of the entry of that kind and normalised text, or 0.
+        std::uint64_t find(Kind kind, std::string_view normalised, std::uint64_t hash) const;
+        void insert(Entry entry, std::uint64_t hash);
     };
     // The held value a placeholder match stands for, or null; the caller holds the lock.
     static const Entry* entry(const Guarded& guarded, std::string_view kind, std::string_view number);
