@@ -149,7 +149,7 @@ void consonant_extras(View word, Forms& out, std::vector<Chars>& stems) {
 Shape shape(View word) {
     using Class = Shape::Class;
     if (word.empty()) return {};
-    const std::size_t letters = chars::count_alphabetic(word);
+    const std::size_t letters = utf8::count_alphabetic(word);
     if (ends_any(word, {U"ski", U"cki", U"dzki"})) return {Class::Ski, Chars(word)};
     if (letters >= 3 && word.ends_with(U"y")) return {Class::Y, Chars(cut(word, 1))};
     if (letters >= 3 && word.ends_with(U"i")) return {Class::I, Chars(word)};
@@ -169,7 +169,7 @@ Shape shape(View word) {
         stem.push_back(U'k');
         return {Class::Ek, std::move(stem)};
     }
-    if (chars::alphabetic(word.back()) && !vowel(word.back())) return {Class::Consonant, consonant_stem(word)};
+    if (utf8::alphabetic(word.back()) && !vowel(word.back())) return {Class::Consonant, consonant_stem(word)};
     return {};
 }
 
@@ -297,9 +297,9 @@ std::vector<View> words(View text) {
     std::vector<View> out;
     std::size_t at = 0;
     while (at < text.size()) {
-        while (at < text.size() && chars::white_space(text[at])) ++at;
+        while (at < text.size() && utf8::white_space(text[at])) ++at;
         const std::size_t start = at;
-        while (at < text.size() && !chars::white_space(text[at])) ++at;
+        while (at < text.size() && !utf8::white_space(text[at])) ++at;
         if (at > start) out.push_back(text.substr(start, at - start));
     }
     return out;
@@ -351,7 +351,7 @@ Chars decline(View name, Case grammatical_case) {
             if (!first_part) out.push_back(U'-');
             first_part = false;
             const Class kind = shape(part).kind;
-            bool keep = part.ends_with(U".") || chars::count_alphabetic(part) < 2;
+            bool keep = part.ends_with(U".") || utf8::count_alphabetic(part) < 2;
             if (feminine) {
                 keep = keep || kind == Class::Y || kind == Class::I || kind == Class::Ek || kind == Class::Consonant;
             } else {
@@ -376,8 +376,8 @@ Chars plain(View text) {
     return out;
 }
 
-char32_t key(char32_t c) { return chars::lower(c); }
+char32_t key(char32_t c) { return utf8::lower(c); }
 
-Chars key(View text) { return chars::lower(text); }
+Chars key(View text) { return utf8::lower(text); }
 
 }  // namespace mask

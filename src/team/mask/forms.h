@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/chars.h"
+#include "core/utf8.h"
 
 namespace mask {
 
-using chars::Chars;
+using utf8::Chars;
 
 // Nominative, genitive, dative, accusative, instrumental, locative.
 enum class Case : std::uint8_t { Nom, Gen, Dat, Acc, Ins, Loc };

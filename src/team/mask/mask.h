@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/chars.h"
+#include "core/utf8.h"
 #include "core/json/value.h"
 #include "core/result.h"
 #include "team/mask/agents.h"
@@ -37,7 +37,7 @@ struct TeamSettings;
 
 namespace mask {
 
-using chars::Chars;
+using utf8::Chars;
 
 // A person the call recognises by full name and login: the team, and the user when off the team.
 struct Known {

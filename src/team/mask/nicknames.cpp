@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/chars.h"
+#include "core/utf8.h"
 
 namespace mask {
 
-using chars::Chars;
+using utf8::Chars;
 
 const std::array<std::pair<std::u32string_view, std::u32string_view>, 82> kNicknames = {{
     {U"Asia", U"Joanna"},       {U"Aśka", U"Joanna"},        {U"Joasia", U"Joanna"},     {U"Kuba", U"Jakub"},
@@ -35,7 +35,7 @@ const std::array<std::pair<std::u32string_view, std::u32string_view>, 82> kNickn
 bool common(std::u32string_view word) {
     static constexpr std::u32string_view kCommon[] = {U"maja",   U"wiara",  U"lilia",    U"róża",    U"kalina",
                                                       U"jagoda", U"malina", U"wiktoria", U"nadzieja"};
-    const Chars lowered = chars::lower(word);
+    const Chars lowered = utf8::lower(word);
     return std::find(std::begin(kCommon), std::end(kCommon), lowered) != std::end(kCommon);
 }
 

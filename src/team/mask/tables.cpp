@@ -43,7 +43,7 @@ public:
     // The adding rule: the text's variants as patterns of the person.
     void add(View text, Id id, bool lower, bool mention) {
         while (!text.empty() && text.front() == U'@') text.remove_prefix(1);
-        const std::size_t letters = chars::count_alphabetic(text);
+        const std::size_t letters = utf8::count_alphabetic(text);
         if (lower) {
             if (text.empty() || letters == 0 || (letters < 2 && text.size() < 3)) return;
             put(lowered(text), id, true, mention);
@@ -51,7 +51,7 @@ public:
         }
         if (text.empty() || letters < 2) return;
         put(text, id, false, mention);
-        const Chars upper = chars::upper(text);
+        const Chars upper = utf8::upper(text);
         if (letters > 3) {
             if (marked(text)) put(plain(text), id, false, mention);
             // Without diacritics the plain capitals are the capitals, added next anyway.
@@ -170,7 +170,7 @@ const std::unordered_set<Chars>& nickname_no_typo() {
         for (const auto& [diminutive, full] : kNicknames) {
             for (const View x : {diminutive, full}) {
                 for (const Chars& form : forms(x)) {
-                    out.insert(chars::upper(form));
+                    out.insert(utf8::upper(form));
                     out.insert(form);
                 }
             }
@@ -260,7 +260,7 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
     for (const Known& k : mask.known) known_names_by_id.try_emplace(k.id, k.name);
     const auto is_known = [&](Id id) { return known_names_by_id.contains(id); };
     std::vector<Chars> known_names;
-    for (const Known& k : mask.known) known_names.push_back(chars::of(k.name));
+    for (const Known& k : mask.known) known_names.push_back(utf8::decode(k.name));
 
     // Surnames of the team, lowercase.
     for (std::size_t n = 0; n < mask.known.size(); ++n) {
@@ -283,7 +283,7 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
             for (const View raw : parts(all[i])) {
                 const View part = trimmed(raw);
                 collector.add(forms(part), k.id);
-                if (i == first && !part.empty() && chars::count_alphabetic(part) >= 4 && !common(part)) {
+                if (i == first && !part.empty() && utf8::count_alphabetic(part) >= 4 && !common(part)) {
                     for (const Case each : kCases) collector.add(lowered(decline_word(part, each)), k.id, false, false);
                 }
                 if (i != first && part.ends_with(U"ek")) {
@@ -292,7 +292,7 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
             }
         }
         if (!k.login.empty()) {
-            const Chars login = chars::of(k.login);
+            const Chars login = utf8::decode(k.login);
             collector.add(login, k.id, true, false);
             collector.add(login, k.id, true, true);
         }
@@ -302,7 +302,7 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
     // name alone.
     for (const auto& [id, name] : mask.people) {
         if (is_known(id)) continue;
-        const Chars characters = chars::of(name);
+        const Chars characters = utf8::decode(name);
         add_full_name(collector, characters, id);
         add_surnames(collector, characters, id);
     }
@@ -310,7 +310,7 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
         const auto known = known_names_by_id.find(id);
         const std::string_view recorded = known != known_names_by_id.end() ? known->second : mask.people.at(id);
         if (recorded == name) continue;
-        const Chars characters = chars::of(name);
+        const Chars characters = utf8::decode(name);
         add_full_name(collector, characters, id);
         add_surnames(collector, characters, id);
     }
@@ -319,7 +319,7 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
     // ordinary word.
     for (const auto& [id, login] : cache.lookups.logins) {
         if (is_known(id) || login.empty()) continue;
-        const Chars characters = chars::of(login);
+        const Chars characters = utf8::decode(login);
         const bool marked = std::any_of(characters.begin(), characters.end(), [](char32_t c) {
             return c == U'-' || c == U'.' || c == U'_' || (c >= U'0' && c <= U'9');
         });
@@ -335,7 +335,7 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
                 for (const auto& [diminutive, full] : kNicknames) {
                     if (full != part || diminutive == part) continue;
                     collector.add(forms(diminutive), id);
-                    if (chars::count_alphabetic(diminutive) >= 4 && !common(diminutive) && !common(part)) {
+                    if (utf8::count_alphabetic(diminutive) >= 4 && !common(diminutive) && !common(part)) {
                         for (const Case each : kCases) collector.add(lowered(decline_word(diminutive, each)), id, false, false);
                     }
                 }
@@ -349,11 +349,11 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
     mask.no_typo = nickname_no_typo();
     for (const auto& [id, name] : mask.people) {
         if (is_known(id)) continue;
-        const Chars characters = chars::of(name);
+        const Chars characters = utf8::decode(name);
         const std::vector<View> all = words(characters);
         if (all.empty()) continue;
         for (const Chars& form : forms(all[0])) {
-            mask.no_typo.insert(chars::upper(form));
+            mask.no_typo.insert(utf8::upper(form));
             mask.no_typo.insert(form);
         }
     }
@@ -364,8 +364,8 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
         for (const View word : words(known_names[n])) {
             for (const View raw : parts(word)) {
                 const View part = trimmed(raw);
-                if (chars::count_alphabetic(part) < 5) continue;
-                const Chars upper = chars::upper(part);
+                if (utf8::count_alphabetic(part) < 5) continue;
+                const Chars upper = utf8::upper(part);
                 for (const Chars& variant : {Chars(part), plain(part), plain(upper), upper}) {
                     std::vector<Typo>& entries = mask.typos[PairKey(variant[0], variant.size())];
                     const Chars folded = key(variant);

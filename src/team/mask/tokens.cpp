@@ -6,7 +6,7 @@ namespace mask {
 
 namespace {
 
-bool spacing(char32_t c) { return c == U'_' || c == U'*' || chars::white_space(c); }
+bool spacing(char32_t c) { return c == U'_' || c == U'*' || utf8::white_space(c); }
 
 bool ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
@@ -23,14 +23,14 @@ std::optional<std::pair<std::uint64_t, std::size_t>> token_at(std::u32string_vie
         if (number > (UINT64_MAX - digit) / 10) return std::nullopt;
         number = number * 10 + digit;
     }
-    if (end == digits || (end < text.size() && chars::alphanumeric(text[end]))) return std::nullopt;
+    if (end == digits || (end < text.size() && utf8::alphanumeric(text[end]))) return std::nullopt;
     return std::pair{number, end};
 }
 
 std::optional<Case> marker(std::u32string_view text, std::size_t at) {
     static constexpr std::array<std::u32string_view, 6> kMarkers = {U"nom", U"gen", U"dat", U"acc", U"ins", U"loc"};
     if (at + 4 > text.size() || text[at] != U':') return std::nullopt;
-    if (at + 4 < text.size() && chars::alphanumeric(text[at + 4])) return std::nullopt;
+    if (at + 4 < text.size() && utf8::alphanumeric(text[at + 4])) return std::nullopt;
     const std::u32string_view word = text.substr(at + 1, 3);
     for (std::size_t i = 0; i < kMarkers.size(); ++i) {
         if (word == kMarkers[i]) return kCases[i];
@@ -55,8 +55,8 @@ std::optional<Case> case_before(std::u32string_view text, std::size_t at) {
     while (end > 0 && spacing(text[end - 1])) --end;
     if (end == std::min(at, text.size())) return std::nullopt;
     std::size_t start = end;
-    while (start > 0 && chars::alphabetic(text[start - 1])) --start;
-    const Chars word = chars::lower(text.substr(start, end - start));
+    while (start > 0 && utf8::alphabetic(text[start - 1])) --start;
+    const Chars word = utf8::lower(text.substr(start, end - start));
     for (const Preposition& each : kPrepositions) {
         if (each.word == word) return each.governs;
     }

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/chars.h"
+#include "core/utf8.h"
 
 namespace secrets {
 
@@ -82,13 +82,13 @@ std::string normalise(Kind kind, std::string_view value) {
     const bool ascii = std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii) {
         for (const char c : value) {
-            if (chars::alphanumeric(static_cast<char32_t>(c))) kept.push_back(c);
+            if (utf8::alphanumeric(static_cast<char32_t>(c))) kept.push_back(c);
         }
         count = kept.size();
     } else {
-        for (const char32_t c : chars::of(value)) {
-            if (!chars::alphanumeric(c)) continue;
-            chars::append(kept, c);
+        for (const char32_t c : utf8::decode(value)) {
+            if (!utf8::alphanumeric(c)) continue;
+            utf8::append(kept, c);
             ++count;
         }
     }
@@ -97,8 +97,8 @@ std::string normalise(Kind kind, std::string_view value) {
             kept.erase(0, kept.size() - characters);
             return;
         }
-        chars::Chars all = chars::of(kept);
-        kept = chars::text(std::u32string_view(all).substr(all.size() - characters));
+        utf8::Chars all = utf8::decode(kept);
+        kept = utf8::encode(std::u32string_view(all).substr(all.size() - characters));
     };
     if (kind == Kind::Phone) {
         // A Polish number with or without its country code is one number.

@@ -14,12 +14,12 @@ namespace {
 using mask::Case;
 using Class = mask::Shape::Class;
 
-std::string text(std::u32string_view characters) { return chars::text(characters); }
-chars::Chars of(std::string_view utf8) { return chars::of(utf8); }
+std::string text(std::u32string_view characters) { return utf8::encode(characters); }
+utf8::Chars of(std::string_view utf8) { return utf8::decode(utf8); }
 
 std::vector<std::string> forms_of(std::string_view word) {
     std::vector<std::string> out;
-    for (const chars::Chars& form : mask::forms(of(word))) out.push_back(text(form));
+    for (const utf8::Chars& form : mask::forms(of(word))) out.push_back(text(form));
     return out;
 }
 
@@ -244,7 +244,7 @@ TEST(UnmaskReaders, MarkerAndCaseBefore) {
         {"Między\u00a0", Case::Ins},
     };
     for (const Before& b : before) {
-        const chars::Chars characters = of(b.text);
+        const utf8::Chars characters = of(b.text);
         EXPECT_EQ(mask::case_before(characters, characters.size()), b.expected) << b.text;
     }
     EXPECT_EQ(text(mask::listed(of(" *a_ b\t,* "))), "ab,");

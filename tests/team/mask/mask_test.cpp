@@ -80,7 +80,7 @@ struct Fixture {
 };
 
 const mask::Pattern* find(const Mask& mask, std::string_view text, bool lower = false, bool mention = false) {
-    const chars::Chars characters = chars::of(text);
+    const utf8::Chars characters = utf8::decode(text);
     const auto bucket = mask.patterns.find(mask::PairKey(mask::key(characters[0]), mask::key(characters[1])));
     if (bucket == mask.patterns.end()) return nullptr;
     for (const mask::Pattern& pattern : bucket->second) {
@@ -243,7 +243,7 @@ TEST(Mask, TyposNoTyposAndBots) {
     EXPECT_FALSE(mask.typos.contains(mask::PairKey(U'J', 3)));
 
     for (const std::u32string word : {U"Kasia", U"KASIA", U"Kasi", U"Piotr", U"PIOTRA", U"Zenona", U"Jan"}) {
-        EXPECT_TRUE(mask.no_typo.contains(word)) << chars::text(word);
+        EXPECT_TRUE(mask.no_typo.contains(word)) << utf8::encode(word);
     }
     EXPECT_FALSE(mask.no_typo.contains(U"Kowalczek"));
 
