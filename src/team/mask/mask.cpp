@@ -40,6 +40,9 @@ core::Result<Pseudonyms> numbers_for(Level level, const std::filesystem::path& d
     return std::move(*edited);
 }
 
+// The word for a person the call cannot name.
+constexpr lang::Text kSomeone{"someone", "ktoś"};
+
 std::string token(std::uint64_t number) { return "Person-" + std::to_string(number); }
 
 }  // namespace
@@ -51,8 +54,9 @@ core::Result<Mask> Mask::make(Level level, const std::filesystem::path& data_dir
     mask.data_dir = data_dir;
     const Seen people = seen(cache);
     fill_people(mask, team, cache, people);
-    mask.polish = lang::load(data_dir) == lang::Lang::Pl;
-    mask.someone = mask.polish ? "ktoś" : "someone";
+    const lang::Lang language = lang::load(data_dir);
+    mask.polish = language == lang::Lang::Pl;
+    mask.someone = lang::in(language, kSomeone);
     mask.numbering = TRY(numbers_for(level, data_dir, numbering_list(mask)));
     fill_tables(mask, cache, people);
     return mask;
