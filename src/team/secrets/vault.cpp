@@ -109,66 +109,77 @@ std::string normalise(Kind kind, std::string_view value) {
     return kept;
 }
 
-std::uint64_t hash_of(Kind kind, std::string_view normalised) {
-    return std::hash<std::string_view>{}(normalised) * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(kind);
+// The upper half of a multiplicative mix, which depends on every bit of the text's hash.
+std::uint32_t hash_of(Kind kind, std::string_view normalised) {
+    const std::uint64_t mixed = (std::hash<std::string_view>{}(normalised) ^ static_cast<std::uint64_t>(kind)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::uint32_t>(mixed >> 32);
 }
 
 }  // namespace
 
 std::string_view name(Kind kind) { return kNames[static_cast<std::size_t>(kind)]; }
 
-std::uint64_t Vault::Guarded::find(Kind kind, std::string_view normalised, std::uint64_t hash) const {
+std::uint64_t Vault::Guarded::find(Kind kind, std::string_view wanted, std::uint32_t hash) const {
     if (slots.empty()) return 0;
     const std::size_t mask = slots.size() - 1;
     for (std::size_t at = hash & mask; slots[at] != 0; at = (at + 1) & mask) {
-        if ((slots[at] >> 32) != (hash >> 32)) continue;
-        const auto position = static_cast<std::uint32_t>(slots[at]) - 1;
-        if (held[position].kind == kind && held[position].normalised == normalised) return numbers[position];
+        if ((slots[at] >> 32) != hash) continue;
+        const Record& record = records[static_cast<std::uint32_t>(slots[at]) - 1];
+        if (record.kind == kind && normalised(record) == wanted) return record.number;
     }
     return 0;
 }
 
-void Vault::Guarded::insert(Entry entry, std::uint64_t hash) {
-    std::vector<std::uint32_t>& of_kind = positions[static_cast<std::size_t>(entry.kind)];
-    of_kind.push_back(static_cast<std::uint32_t>(held.size()));
-    numbers.push_back(of_kind.size());
-    hashes.push_back(hash);
-    held.push_back(std::move(entry));
-    const auto place = [&](std::uint32_t position) {
-        const std::uint64_t entry_hash = hashes[position];
-        std::size_t at = entry_hash & (slots.size() - 1);
-        while (slots[at] != 0) at = (at + 1) & (slots.size() - 1);
-        slots[at] = (entry_hash & 0xFFFFFFFF00000000ull) | (position + 1);
-    };
-    // Kept at most half full, so a probe for a value not held ends soon.
-    if (held.size() * 2 > slots.size()) {
-        slots.assign(std::max<std::size_t>(64, slots.size() * 2), 0);
-        for (std::uint32_t position = 0; position < held.size(); ++position) place(position);
-        return;
+void Vault::Guarded::place(std::uint64_t slot) {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t at = (slot >> 32) & mask;
+    while (slots[at] != 0) at = (at + 1) & mask;
+    slots[at] = slot;
+}
+
+std::uint32_t Vault::Guarded::insert(Kind kind, std::string_view normalised, std::string_view value,
+                                     std::uint32_t hash) {
+    std::vector<std::uint32_t>& of_kind = positions[static_cast<std::size_t>(kind)];
+    of_kind.push_back(static_cast<std::uint32_t>(records.size()));
+    const auto number = static_cast<std::uint32_t>(of_kind.size());
+    records.push_back(Record{static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(normalised.size()),
+                             static_cast<std::uint32_t>(value.size()), kind, number});
+    text.append(normalised);
+    text.append(value);
+    // Kept at most half full, so a probe for a value not held ends soon. Growing walks the old
+    // slots in order, so the new table is written in two runs rather than at random.
+    if (records.size() * 2 > slots.size()) {
+        std::vector<std::uint64_t> old(std::max<std::size_t>(64, slots.size() * 2), 0);
+        old.swap(slots);
+        for (const std::uint64_t slot : old) {
+            if (slot != 0) place(slot);
+        }
     }
-    place(static_cast<std::uint32_t>(held.size() - 1));
+    place((std::uint64_t{hash} << 32) | records.size());
+    return number;
 }
 
 std::string Vault::hold(Kind kind, std::string_view value, std::optional<std::string_view> label) const {
     if (label) return std::string(*label);
-    std::string normalised = normalise(kind, value);
-    const std::uint64_t hash = hash_of(kind, normalised);
+    const std::string normalised = normalise(kind, value);
+    const std::uint32_t hash = hash_of(kind, normalised);
     const std::lock_guard lock(shared_->mutex);
     Guarded& guarded = *shared_;
-    if (const std::uint64_t number = guarded.find(kind, normalised, hash); number != 0) return placeholder(kind, number);
-    guarded.insert(Entry{std::move(normalised), kind, std::string(value)}, hash);
-    return placeholder(kind, guarded.numbers.back());
+    std::uint64_t number = guarded.find(kind, normalised, hash);
+    if (number == 0) number = guarded.insert(kind, normalised, value, hash);
+    return placeholder(kind, number);
 }
 
-const Entry* Vault::entry(const Guarded& guarded, std::string_view kind_text, std::string_view number_text) {
+std::optional<std::string_view> Vault::value_of(const Guarded& guarded, std::string_view kind_text,
+                                                std::string_view number_text) {
     const std::optional<Kind> kind = kind_named(kind_text);
-    if (!kind) return nullptr;
+    if (!kind) return std::nullopt;
     std::uint64_t number = 0;
     const auto [end, error] = std::from_chars(number_text.data(), number_text.data() + number_text.size(), number);
-    if (error != std::errc() || end != number_text.data() + number_text.size() || number == 0) return nullptr;
+    if (error != std::errc() || end != number_text.data() + number_text.size() || number == 0) return std::nullopt;
     const std::vector<std::uint32_t>& positions = guarded.positions[static_cast<std::size_t>(*kind)];
-    if (number > positions.size()) return nullptr;
-    return &guarded.held[positions[number - 1]];
+    if (number > positions.size()) return std::nullopt;
+    return guarded.value(guarded.records[positions[number - 1]]);
 }
 
 std::string Vault::replace_held(std::string_view text, bool sealed_form) const {
@@ -179,17 +190,17 @@ std::string Vault::replace_held(std::string_view text, bool sealed_form) const {
     each_match(
         numbered(), text, [&](std::string_view gap) { out.append(gap); },
         [&](std::string_view whole, std::string_view kind, std::string_view number) {
-            const Entry* held = entry(*shared_, kind, number);
-            if (held == nullptr) {
+            const std::optional<std::string_view> held = value_of(*shared_, kind, number);
+            if (!held) {
                 out.append(whole);
             } else if (sealed_form) {
                 out.push_back('\x1f');
                 out.append(kind);
                 out.push_back('\x1f');
-                out.append(held->value);
+                out.append(*held);
                 out.push_back('\x1f');
             } else {
-                out.append(held->value);
+                out.append(*held);
             }
             return true;
         });
@@ -207,7 +218,7 @@ core::Result<std::string> Vault::restore_known(std::string_view text) const {
         each_match(
             numbered(), text, [](std::string_view) {},
             [&](std::string_view whole, std::string_view kind, std::string_view number) {
-                if (entry(*shared_, kind, number) != nullptr) return true;
+                if (value_of(*shared_, kind, number)) return true;
                 unknown = std::string(whole);
                 return false;
             });
@@ -230,7 +241,13 @@ std::string Vault::unseal(std::string_view text, const Masking& masking) const {
 
 Held Vault::held() const {
     const std::lock_guard lock(shared_->mutex);
-    return Held(shared_->held.begin(), shared_->held.end());
+    const Guarded& guarded = *shared_;
+    Held out;
+    out.reserve(guarded.records.size());
+    for (const Guarded::Record& record : guarded.records) {
+        out.push_back(Entry{std::string(guarded.normalised(record)), record.kind, std::string(guarded.value(record))});
+    }
+    return out;
 }
 
 std::string one_way(std::string_view text) {

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -70,24 +69,43 @@ public:
 
 private:
     struct Guarded {
-        std::mutex mutex;
-        std::deque<Entry> held;  // never moved as it grows
-        // Per kind: the positions in `held` in number order.
-        std::array<std::vector<std::uint32_t>, kKinds> positions;
-        // An open-addressing index of `held` by kind and normalised text: each slot holds the
-        // upper half of the entry's hash and its position + 1 (0 is free), so a value not held
-        // yet is mostly told apart without reading the entries; beside it each entry's hash and
-        // number.
-        std::vector<std::uint64_t> slots;
-        std::vector<std::uint64_t> hashes;
-        std::vector<std::uint64_t> numbers;
+        // One held value: where its normalised text and, right after it, its value stand in
+        // `text`, its kind and its number among those of its kind.
+        struct Record {
+            std::uint32_t at = 0;
+            std::uint32_t normalised_size = 0;
+            std::uint32_t value_size = 0;
+            Kind kind = Kind::Secret;
+            std::uint32_t number = 0;
+        };
 
-        // The number of the entry of that kind and normalised text, or 0.
-        std::uint64_t find(Kind kind, std::string_view normalised, std::uint64_t hash) const;
-        void insert(Entry entry, std::uint64_t hash);
+        std::mutex mutex;
+        // The texts of all records back to back: a held value costs its bytes and a small
+        // record, whatever its length.
+        std::string text;
+        std::vector<Record> records;  // in order of arrival
+        // Per kind: the positions in `records` in number order.
+        std::array<std::vector<std::uint32_t>, kKinds> positions;
+        // An open-addressing index of the records by kind and normalised text: each slot holds
+        // the record's 32-bit hash and its position + 1 (0 is free), so a value not held yet is
+        // mostly told apart, and the table grown, without reading the records.
+        std::vector<std::uint64_t> slots;
+
+        std::string_view normalised(const Record& record) const {
+            return std::string_view(text).substr(record.at, record.normalised_size);
+        }
+        std::string_view value(const Record& record) const {
+            return std::string_view(text).substr(record.at + record.normalised_size, record.value_size);
+        }
+        // The number of the record of that kind and normalised text, or 0.
+        std::uint64_t find(Kind kind, std::string_view normalised, std::uint32_t hash) const;
+        // Holds a value not held yet; its number.
+        std::uint32_t insert(Kind kind, std::string_view normalised, std::string_view value, std::uint32_t hash);
+        void place(std::uint64_t slot);
     };
-    // The held value a placeholder match stands for, or null; the caller holds the lock.
-    static const Entry* entry(const Guarded& guarded, std::string_view kind, std::string_view number);
+    // The held value a placeholder match stands for, or none; the caller holds the lock.
+    static std::optional<std::string_view> value_of(const Guarded& guarded, std::string_view kind,
+                                                    std::string_view number);
     std::string replace_held(std::string_view text, bool sealed) const;
 
     std::shared_ptr<Guarded> shared_;
