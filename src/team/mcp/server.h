@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/accepted.h"
 #include "core/json/value.h"
 #include "core/result.h"
 #include "team/mask/mask.h"
@@ -74,6 +75,10 @@ public:
     // mask.cpp: the call's Mask at the privacy level of agents.json, holding the process's vault;
     // the tool error when pseudonyms.json cannot be saved. The one way a tool builds its Mask.
     core::Result<mask::Mask, ToolError> mask(const team::TeamSettings& team, const model::Cache& cache) const;
+
+    // accepted.cpp: the tickets the user marked as noted, from the shared directory; a file that
+    // cannot be read is the tool error naming it.
+    core::Result<accepted::Map, ToolError> accepted() const;
 
     // dispatch.cpp: the connection check, the tool lookup, the argument record, the handler.
     ToolOutcome run(std::string_view name, json::Value arguments);
