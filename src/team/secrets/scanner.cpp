@@ -109,17 +109,20 @@ Scanner::Scanner(Budget budget)
     set_ready_ = added && set_.Compile();
 }
 
-Indexes Scanner::indexes(std::string_view text, Searcher& searcher) const {
+std::optional<Indexes> Scanner::set_indexes(std::string_view text) const {
+    if (!set_ready_) return std::nullopt;
+    std::vector<int> matched;
+    RE2::Set::ErrorInfo error{RE2::Set::kNoError};
+    const bool any = set_.Match(re2::StringPiece(text.data(), text.size()), &matched, &error);
+    if (!any && error.kind != RE2::Set::kNoError) return std::nullopt;
     Indexes found;
-    if (set_ready_) {
-        std::vector<int> matched;
-        RE2::Set::ErrorInfo error{RE2::Set::kNoError};
-        const bool any = set_.Match(re2::StringPiece(text.data(), text.size()), &matched, &error);
-        if (any || error.kind == RE2::Set::kNoError) {
-            for (const int index : matched) found.set(static_cast<std::size_t>(index));
-            return found;
-        }
-    }
+    for (const int index : matched) found.set(static_cast<std::size_t>(index));
+    return found;
+}
+
+Indexes Scanner::indexes(std::string_view text, Searcher& searcher) const {
+    if (const std::optional<Indexes> found = set_indexes(text)) return *found;
+    Indexes found;
     // The set could not answer: "no match" would be a guess, so ask each pattern instead.
     for (std::size_t row = 0; row < kRules.size(); ++row) found[row] = searcher.contains(rules_[row], text);
     found[kKeyValueIndex] = searcher.contains(key_value, text) || searcher.contains(keyword_line, text);

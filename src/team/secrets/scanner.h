@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include <re2/set.h>
@@ -47,7 +48,9 @@ public:
     // Which of the 31 patterns match somewhere in the text. When the rule set cannot answer, every
     // pattern is asked on its own; only a failure of that too is left to the searcher.
     Indexes indexes(std::string_view text, Searcher& searcher) const;
-    // False when the rule set did not compile: every text is then asked pattern by pattern.
+    // The rule set's own answer, or nothing when it cannot give one (it did not compile, or ran
+    // out of memory on this text).
+    std::optional<Indexes> set_indexes(std::string_view text) const;
     bool set_ready() const { return set_ready_; }
 
     const Regex& rule(std::size_t row) const { return rules_[row]; }
