@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "team/secrets/checks.h"
-#include "team/secrets/kind.h"
+#include "team/secrets/vault.h"
 
 namespace secrets {
 

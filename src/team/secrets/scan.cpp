@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "core/utf8.h"
+
 namespace secrets {
 namespace {
 
@@ -388,18 +390,11 @@ Span unquote(std::string_view text, std::size_t start, std::size_t end) {
 }
 
 std::size_t white_space_at(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
-    const unsigned lead = byte(0);
-    if (lead == ' ' || (lead >= '\t' && lead <= '\r')) return 1;
-    if (lead == 0xC2) return byte(1) == 0x85 || byte(1) == 0xA0 ? 2 : 0;
-    if (lead == 0xE1) return byte(1) == 0x9A && byte(2) == 0x80 ? 3 : 0;  // U+1680
-    if (lead == 0xE2 && byte(1) == 0x80) {
-        const unsigned last = byte(2);
-        return (last >= 0x80 && last <= 0x8A) || last == 0xA8 || last == 0xA9 || last == 0xAF ? 3 : 0;
-    }
-    if (lead == 0xE2) return byte(1) == 0x81 && byte(2) == 0x9F ? 3 : 0;  // U+205F
-    if (lead == 0xE3) return byte(1) == 0x80 && byte(2) == 0x80 ? 3 : 0;  // U+3000
-    return 0;
+    if (at >= text.size()) return 0;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return lead == ' ' || (lead >= '\t' && lead <= '\r') ? 1 : 0;
+    const std::string_view character = utf8::first_characters(text.substr(at), 1);
+    return utf8::blank(character) ? character.size() : 0;
 }
 
 }  // namespace secrets

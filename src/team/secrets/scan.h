@@ -1,6 +1,6 @@
 // Finding the secrets of one text: credentials, private-key blocks and personal numbers, each as a
-// byte range with what it is shown as. Turning the finds into placeholders is the vault's work
-// (vault.h); this only decides what must not be shown. It never fails: a text the engine could not
+// byte range with what it is shown as. Turning the finds into placeholders is found.h's work
+// (with the vault); this only decides what must not be shown. It never fails: a text the engine could not
 // search is found to be one secret as a whole, so nothing unscanned is shown.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "team/secrets/kind.h"
+#include "team/secrets/vault.h"
 #include "team/secrets/scanner.h"
 
 namespace secrets {
