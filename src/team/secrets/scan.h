@@ -1,7 +1,7 @@
 // Finding the secrets of one text: credentials, private-key blocks and personal numbers, each as a
-// byte range with what it is shown as. Turning the finds into placeholders is found.h's work
-// (with the vault); this only decides what must not be shown. It never fails: a text the engine could not
-// search is found to be one secret as a whole, so nothing unscanned is shown.
+// byte range with what it is shown as. Turning the finds into placeholders is found.h's work, with
+// the vault; this only decides what must not be shown. It never fails: a text the engine could
+// not search is found to be one secret as a whole, so nothing unscanned is shown.
 #pragma once
 
 #include <cstddef>
