@@ -12,8 +12,10 @@ std::vector<Hit> bare_numbers(std::string_view text, const Scanner& scanner) {
     std::vector<Hit> candidates;
     for (const Span span : searcher.spans(scanner.nine_digits, text))
         candidates.push_back(Hit{span.start, span.end, 0, std::nullopt, Kind::Phone});
-    for (const Span span : searcher.spans(scanner.nip_shaped, text))
-        if (nip(text, span.start, span.end)) candidates.push_back(Hit{span.start, span.end, 0, std::nullopt, Kind::Nip});
+    for (const Span span : searcher.spans(scanner.nip_shaped, text)) {
+        if (nip(text, span.start, span.end))
+            candidates.push_back(Hit{span.start, span.end, 0, std::nullopt, Kind::Nip});
+    }
     if (searcher.failed()) return {Hit{0, text.size(), 0, kSecretLabel, std::nullopt}};
 
     std::sort(candidates.begin(), candidates.end(), [](const Hit& a, const Hit& b) { return a.start < b.start; });

@@ -9,8 +9,9 @@ std::vector<Found> held(std::string_view text, const std::vector<Hit>& hits, con
     std::vector<Found> out;
     out.reserve(hits.size());
     for (const Hit& hit : hits) {
-        std::string replacement = hit.kind ? vault.hold(*hit.kind, text.substr(hit.start, hit.end - hit.start), hit.label)
-                                           : std::string(hit.label.value_or(kSecretLabel));
+        const std::string_view value = text.substr(hit.start, hit.end - hit.start);
+        std::string replacement =
+            hit.kind ? vault.hold(*hit.kind, value, hit.label) : std::string(hit.label.value_or(kSecretLabel));
         out.push_back(Found{std::move(replacement), hit.start, hit.end});
     }
     return out;

@@ -10,9 +10,12 @@ namespace {
 
 // Fragments of the key-value pattern (the whole pattern is case-insensitive).
 constexpr std::string_view kPass =
-    R"((?:[A-Za-z0-9_.\-]*(?:password|passwd|pwd|hasło|haslo)[A-Za-z0-9_.\-]*|(?:[A-Za-z0-9_.\-]*[_.\-]|(?-u:\b))pass(?-u:\b)))";
+    R"((?:[A-Za-z0-9_.\-]*(?:password|passwd|pwd|hasło|haslo)[A-Za-z0-9_.\-]*)"
+    R"(|(?:[A-Za-z0-9_.\-]*[_.\-]|(?-u:\b))pass(?-u:\b)))";
 constexpr std::string_view kSecret =
-    R"((?:[A-Za-z0-9_.\-]*(?:secret|token|api[_\- ]?key|apikey|access[_\- ]?key|private[_\-]?key|encryption[_\-]?key|client[_\-]?secret|x-amz-signature|x-amz-credential)[A-Za-z0-9_.\-]*|(?:[?&]|&amp;)(?:key|sig)))";
+    R"((?:[A-Za-z0-9_.\-]*(?:secret|token|api[_\- ]?key|apikey|access[_\- ]?key|private[_\-]?key)"
+    R"(|encryption[_\-]?key|client[_\-]?secret|x-amz-signature|x-amz-credential)[A-Za-z0-9_.\-]*)"
+    R"(|(?:[?&]|&amp;)(?:key|sig)))";
 constexpr std::string_view kWord = R"([^\s:=<>"'`*\[\],;.!?()|]{1,24})";
 constexpr std::string_view kDecor = R"((?:<[^<>\n]{0,40}>|`|\*+|[ \t])*)";
 // Table cells may stand on lines of their own.

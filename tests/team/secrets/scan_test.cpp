@@ -117,7 +117,8 @@ TEST(Scan, UrlCredentials) {
         {"http://host:8080/path@foo", "http://host:8080/path@foo"},
         {"http://host/a:b@c", "http://host/a:b@c"},
         {"https://alice@example.com", "https://alice@example.com"},
-        {"https://alice:s3cret@example.com https://bob:x@y.z", "https://[credentials]@example.com https://[credentials]@y.z"},
+        {"https://alice:s3cret@example.com https://bob:x@y.z",
+         "https://[credentials]@example.com https://[credentials]@y.z"},
         {"https://host:443?u=a:b@c", "https://[credentials]@c"},
     });
 }
@@ -131,7 +132,8 @@ TEST(Scan, PrivateKeyBlocks) {
         {"-----BEGIN PRIVATE KEY-----\nMIIEvQIBADAN\nBgkqhkiG9w0B\n(cut) Thanks", "[secret: private key](cut) Thanks"},
         {"-----BEGIN PGP PRIVATE KEY BLOCK-----\nlQOYBF\n-----END PGP PRIVATE KEY BLOCK-----",
          "[secret: private key]"},
-        {"-----BEGIN PUBLIC KEY-----\nMIIB\n-----END PUBLIC KEY-----", "-----BEGIN PUBLIC KEY-----\nMIIB\n-----END PUBLIC KEY-----"},
+        {"-----BEGIN PUBLIC KEY-----\nMIIB\n-----END PUBLIC KEY-----",
+         "-----BEGIN PUBLIC KEY-----\nMIIB\n-----END PUBLIC KEY-----"},
         // The block and a key-value value start at the same hyphen: the block wins.
         {"private_key: -----BEGIN EC PRIVATE KEY-----\nMHcC\n-----END EC PRIVATE KEY-----",
          "private_key: [secret: private key]"},
