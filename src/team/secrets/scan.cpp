@@ -151,11 +151,13 @@ private:
             const int value = regex.group("v");
             std::size_t from = 0;
             while (from <= text_.size() && searcher_.find(regex, text_, from, match)) {
-                const Span whole = match.span(text_);
-                from = std::max(whole.end, whole.start + 1);
-                const Span span = value >= 0 ? unquote(text_, match.span(text_, value).start,
-                                                       match.span(text_, value).end)
-                                             : whole;
+                const Span matched = match.span(text_);
+                from = std::max(matched.end, matched.start + 1);
+                Span span = matched;
+                if (value >= 0) {
+                    const Span group = match.span(text_, value);
+                    span = unquote(text_, group.start, group.end);
+                }
                 if (span.end > span.start && rule.check(text_, span.start, span.end))
                     add(span.start, span.end, static_cast<unsigned>(row + 1), rule.label, rule.kind);
             }
@@ -252,7 +254,10 @@ private:
                 const Span token = match.span(text_);
                 from = token.end;
                 if (!random_looking(text_.substr(token.start, token.end - token.start))) continue;
-                if (!urls) urls = searcher_.spans(scanner_.url, text_);
+                // Every URL holds "://": without one there is no span to look for.
+                if (!urls)
+                    urls = text_.find("://") == std::string_view::npos ? std::vector<Span>{}
+                                                                        : searcher_.spans(scanner_.url, text_);
                 if (first_overlap(*urls, token.start, token.end)) continue;
                 add(token.start, token.end, 28, kSecretLabel, Kind::Secret);
             }

@@ -38,6 +38,8 @@ public:
     // Memory budgets of the engine, in bytes; tests starve them to make the engine fail.
     struct Budget {
         std::int64_t pattern = Regex::kDefaultMemory;
+        // The set's automaton grows with the variety of a text; room for it keeps a long text
+        // from resetting it again and again.
         std::int64_t set = std::int64_t{32} << 20;
     };
 
