@@ -355,17 +355,20 @@ private:
     // The earliest start wins an overlap, then the lowest order; a later, longer hit never
     // displaces an accepted one.
     std::vector<Hit> resolve() {
-        std::stable_sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) {
+        const auto before = [](const Hit& a, const Hit& b) {
             return a.start != b.start ? a.start < b.start : a.order < b.order;
-        });
-        std::vector<Hit> accepted;
+        };
+        // One pass's hits come in order already; a text dense with one kind of number needs no sort.
+        if (!std::is_sorted(hits_.begin(), hits_.end(), before)) std::stable_sort(hits_.begin(), hits_.end(), before);
+        std::size_t kept = 0;
         std::size_t last_end = 0;
         for (const Hit& hit : hits_) {
             if (hit.start < last_end) continue;
-            accepted.push_back(hit);
             last_end = hit.end;
+            hits_[kept++] = hit;
         }
-        return accepted;
+        hits_.resize(kept);
+        return std::move(hits_);
     }
 
     std::string_view text_;
