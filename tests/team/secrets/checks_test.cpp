@@ -13,6 +13,17 @@ struct Case {
     bool accepted;
 };
 
+// A value inside a longer text, for the checks that look at its neighbours.
+struct Place {
+    std::string text;
+    std::size_t start, end;
+    bool accepted;
+};
+
+void expect_places(secrets::Check check, const std::vector<Place>& places) {
+    for (const Place& p : places) EXPECT_EQ(check(p.text, p.start, p.end), p.accepted) << p.text;
+}
+
 // The check over the whole text as the value.
 void expect_check(secrets::Check check, const std::vector<Case>& cases) {
     for (const Case& c : cases) EXPECT_EQ(check(c.value, 0, c.value.size()), c.accepted) << c.value;
@@ -83,34 +94,22 @@ TEST(Checks, Card) {
 }
 
 TEST(Checks, Isolated) {
-    struct Place {
-        std::string text;
-        std::size_t start, end;
-        bool accepted;
-    };
-    const Place places[] = {
+    expect_places(secrets::isolated, {
         {"601 234 567", 0, 11, true},      {"call 601 234 567.", 5, 16, true}, {"1 601 234 567", 2, 13, false},
         {"1-601 234 567", 2, 13, false},   {"a601 234 567", 1, 12, false},     {"601 234 567 8", 0, 11, false},
         {"601 234 567-8", 0, 11, false},   {"601 234 567 x", 0, 11, true},     {"x-601 234 567", 2, 13, true},
         {"ą601 234 567", 2, 13, true},
-    };
-    for (const Place& p : places) EXPECT_EQ(secrets::isolated(p.text, p.start, p.end), p.accepted) << p.text;
+    });
 }
 
 TEST(Checks, International) {
-    struct Place {
-        std::string text;
-        std::size_t start, end;
-        bool accepted;
-    };
-    const Place places[] = {
+    expect_places(secrets::international, {
         {"+1 415 555 2671", 0, 15, true},
         {"+1 415 55", 0, 9, false},      // fewer than 8 digits
         {"a+1 415 555 2671", 1, 16, false},
         {"+1 415 555 2671b", 0, 15, false},
         {"1-+1 415 555 2671", 2, 17, true},  // hyphens and spaces around do not matter here
-    };
-    for (const Place& p : places) EXPECT_EQ(secrets::international(p.text, p.start, p.end), p.accepted) << p.text;
+    });
 }
 
 TEST(Checks, Login) {
