@@ -228,6 +228,8 @@ private:
             if (searcher_.find(own_key, text_, line, own, Anchor::None, line_end) &&
                 own.span(text_, own.took_part(own_p) ? own_p : own_k).start < line_end)
                 continue;
+            // A key that ends its line too waits for the line after it.
+            if (searcher_.contains(head, text_, line, std::min(line_end + 1, text_.size()))) continue;
             if (!searcher_.find(line_value, text_, line, value, Anchor::Start)) continue;
             const Span span = value.span(text_, v);
             if (label_around(keyword.start, span.start)) continue;

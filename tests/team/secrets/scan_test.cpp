@@ -85,6 +85,7 @@ TEST(Scan, ValueOnTheNextLine) {
         {"password:\n\nZima2024", "password:\n\nZima2024"},  // the next line is empty
         {"password:\ntoken: abc123xyz", "password:\ntoken: [secret]"},  // a key of its own
         {"password:\npass=Zima2024", "password:\npass=[password]"},
+        {"password:\nprivate_key:\nabc123xyz", "password:\nprivate_key:\n[secret]"},
         {"password:", "password:"},
         {"password: Zima2024\nnext", "password: [password]\nnext"},
         {"the password is:\n\"two words\"", "the password is:\n\"[password]\""},
