@@ -20,19 +20,7 @@ const Span* first_overlap(const std::vector<Span>& spans, std::size_t start, std
 
 // A keyword names a password when it contains pass, pwd, hasło or haslo in any case.
 bool password_like(std::string_view keyword) {
-    std::string lower;
-    lower.reserve(keyword.size());
-    for (std::size_t i = 0; i < keyword.size(); ++i) {
-        const char c = keyword[i];
-        if (c >= 'A' && c <= 'Z') {
-            lower += static_cast<char>(c - 'A' + 'a');
-        } else if (keyword.substr(i, 2) == "\xC5\x81") {  // Ł
-            lower += "\xC5\x82";
-            ++i;
-        } else {
-            lower += c;
-        }
-    }
+    const std::string lower = utf8::folded(keyword);
     for (const std::string_view word : {"pass", "pwd", "hasło", "haslo"})
         if (lower.find(word) != std::string::npos) return true;
     return false;
