@@ -23,6 +23,7 @@
 
 #include "core/utf8.h"
 #include "core/json/value.h"
+#include "core/lang.h"
 #include "core/result.h"
 #include "team/mask/agents.h"
 #include "team/mask/pseudonyms.h"
@@ -140,6 +141,9 @@ public:
 
     // Builds the tables and makes sure everybody listed has a number in pseudonyms.json (nothing is
     // written at level full). Fails only on the file: "Velmora could not save its pseudonyms: {}".
+    // The user's language is the call's, or else read from lang.json in the data directory.
+    static core::Result<Mask> make(Level level, const std::filesystem::path& data_dir, const team::TeamSettings& team,
+                                   const model::Cache& cache, lang::Lang language);
     static core::Result<Mask> make(Level level, const std::filesystem::path& data_dir, const team::TeamSettings& team,
                                    const model::Cache& cache);
 
