@@ -24,6 +24,7 @@
 #include "core/json/fast_reader.h"
 #include "core/model/cache.h"
 #include "team/mask/mask.h"
+#include "team/secrets/found.h"
 #include "team/secrets/scanner.h"
 #include "team/store.h"
 #include "team/team.h"
@@ -95,6 +96,14 @@ double floor_seconds(const std::vector<std::string>& texts) {
     return now() - start;
 }
 
+// Each text through the secret scanner alone: what every level pays before people are looked for.
+double scanner_seconds(const std::vector<std::string>& texts) {
+    const secrets::Vault vault;
+    const double start = now();
+    for (const std::string& text : texts) benchmark::DoNotOptimize(secrets::mask_beside(text, vault, {}));
+    return now() - start;
+}
+
 // Each text through the Mask, with a vault of the run's own, as one process would.
 double mask_seconds(const mask::Mask& mask, const std::vector<std::string>& texts) {
     const secrets::Vault vault;
@@ -108,8 +117,10 @@ void MaskTextCache(benchmark::State& state) {
     std::vector<double> floors;
     std::vector<double> masked;
     std::vector<double> full;
+    std::vector<double> scanner;
     for (auto _ : state) {
         floors.push_back(floor_seconds(data.texts));
+        scanner.push_back(scanner_seconds(data.texts));
         masked.push_back(mask_seconds(data.no_people, data.texts));
         full.push_back(mask_seconds(data.full, data.texts));
     }
@@ -117,6 +128,7 @@ void MaskTextCache(benchmark::State& state) {
     state.counters["floor_ms"] = floor * 1e3;
     state.counters["noPeople_ms"] = median(masked) * 1e3;
     state.counters["full_ms"] = median(full) * 1e3;
+    state.counters["ratio_scanner_alone"] = median(scanner) / floor;
     state.counters["ratio_noPeople"] = median(masked) / floor;
     state.counters["ratio_full"] = median(full) / floor;
     state.counters["noPeople_MBps"] = static_cast<double>(data.bytes) / 1e6 / median(masked);

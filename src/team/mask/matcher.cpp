@@ -197,12 +197,19 @@ std::optional<Hit> Mask::typo(View text, std::size_t i) const {
     const std::size_t length = end - i;
     if (length < 5) return std::nullopt;
     if (end < text.size() && (ascii_digit(text[end]) || utf8::numeric(text[end]))) return std::nullopt;
+    const std::vector<Typo>* lists[3] = {};
+    bool any = false;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto entries = typos.find(PairKey(first, length - 1 + k));
+        if (entries != typos.end()) lists[k] = &entries->second;
+        any = any || lists[k] != nullptr;
+    }
+    if (!any) return std::nullopt;
     const Chars word = key(text.substr(i, length));
     std::vector<Id> ids;
-    for (const std::size_t n : {length - 1, length, length + 1}) {
-        const auto entries = typos.find(PairKey(first, n));
-        if (entries == typos.end()) continue;
-        for (const Typo& entry : entries->second) {
+    for (const std::vector<Typo>* list : lists) {
+        if (list == nullptr) continue;
+        for (const Typo& entry : *list) {
             if (!one_typo(word, entry.chars)) continue;
             for (const Id id : entry.ids) add_id(ids, id);
         }

@@ -244,6 +244,11 @@ std::string Mask::plain(std::string_view segment, const secrets::Vault& vault, b
     std::size_t copied = 0;  // the byte up to which `masked` is in `out`, or waits to be copied
     std::size_t i = 0;
     while (i < text.chars.size()) {
+        // Nothing starts inside a word.
+        if (i > 0 && utf8::alphanumeric(text.chars[i - 1])) {
+            ++i;
+            continue;
+        }
         const std::optional<Hit> hit = find_at(text.chars, i);
         if (!hit) {
             ++i;
@@ -274,11 +279,21 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
             text = owned;
         }
     }
+    // Most texts hold no link at all: one plain segment.
+    if (text.find("http") == std::string_view::npos && text.find("href=") == std::string_view::npos &&
+        text.find("src=") == std::string_view::npos) {
+        return plain(text, vault, false, false);
+    }
     Lines lines(text);
     std::string out;
     out.reserve(text.size());
     std::size_t x = 0;
     for (std::size_t j = 0; j < text.size();) {
+        // A region starts at an "h" or right after a quote.
+        const std::size_t next = text.find_first_of("h\"'", j);
+        if (next == std::string_view::npos) break;
+        j = text[next] == 'h' ? next : next + 1;
+        if (j >= text.size()) break;
         const std::size_t e = region_end(text, j);
         if (e == j) {
             ++j;
