@@ -25,7 +25,7 @@ const model::Detail* status_change(const model::Journal& journal) {
     return nullptr;
 }
 
-std::optional<Id> id_in(const std::optional<std::string>& value) {
+std::optional<Id> id_in(const std::optional<std::string_view>& value) {
     return value ? id_of(*value) : std::nullopt;
 }
 
@@ -35,7 +35,7 @@ struct Moment {
     Date date;
 };
 
-std::optional<Moment> moment(const std::string& text) {
+std::optional<Moment> moment(std::string_view text) {
     const auto parsed = workdays::parse(text);
     if (!parsed) return std::nullopt;
     return Moment{parsed->instant, workdays::local_date(parsed->instant)};
@@ -92,32 +92,6 @@ void collect(const model::Issue& ticket, Exits&& exit, Open&& open) {
     for (const model::Journal& journal : ticket.journals) sorted.push_back(&journal);
     std::stable_sort(sorted.begin(), sorted.end(), [](const model::Journal* a, const model::Journal* b) { return a->id < b->id; });
     collect_in_order(ticket, [&](std::size_t i) -> const model::Journal& { return *sorted[i]; }, exit, open);
-}
-
-// Hints to the processor that the walk will soon read these parts of a ticket.
-void ask_for(const void* address) { __builtin_prefetch(address); }
-
-void ask_for_ticket(const model::Issue& ticket) {
-    ask_for(&ticket.project.id);
-    ask_for(&ticket.status.id);
-    ask_for(&ticket.created_on);
-    ask_for(&ticket.journals);
-}
-
-void ask_for_journals(const model::Issue& ticket) {
-    ask_for(ticket.created_on.data());
-    for (const model::Journal& journal : ticket.journals) {
-        ask_for(&journal.id);
-        ask_for(&journal.created_on);
-        ask_for(&journal.details);
-    }
-}
-
-void ask_for_details(const model::Issue& ticket) {
-    for (const model::Journal& journal : ticket.journals) {
-        ask_for(journal.details.data());
-        ask_for(journal.created_on.data());
-    }
 }
 
 StatusNorm settle(Collected& collected) {
@@ -216,23 +190,6 @@ Norms Gathering::norms() && {
     return norms;
 }
 
-Norms compute(const std::map<Id, model::Issue>& tickets) {
-    // A loaded cache's records lie all over the heap, and each step from a ticket to its history
-    // waits on memory. The walk asks for the parts of the tickets a few places ahead, level by
-    // level, so that the waits overlap.
-    std::vector<std::pair<Id, const model::Issue*>> order;
-    order.reserve(tickets.size());
-    for (const auto& [id, ticket] : tickets) order.emplace_back(id, &ticket);
-    Gathering gathering;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i + 8 < order.size()) ask_for_ticket(*order[i + 8].second);
-        if (i + 4 < order.size()) ask_for_journals(*order[i + 4].second);
-        if (i + 2 < order.size()) ask_for_details(*order[i + 2].second);
-        gathering.add(order[i].first, *order[i].second);
-    }
-    return std::move(gathering).norms();
-}
-
 const StatusNorm* Norms::stay(Id project, Id status) const {
     const auto found = stays.find(Key{project, status});
     if (found == stays.end() || found->second.samples < kMinSamples) return nullptr;
@@ -323,7 +280,7 @@ std::string status_since(const model::Issue& ticket) {
         });
         if (sets_current && (newest == nullptr || journal.id >= newest->id)) newest = &journal;
     }
-    return newest != nullptr ? newest->created_on : ticket.created_on;
+    return std::string(newest != nullptr ? newest->created_on : ticket.created_on);
 }
 
 std::uint32_t nearest_rank(std::span<const std::uint32_t> values, std::uint32_t p) {

@@ -93,8 +93,6 @@ struct Norms {
     bool operator==(const Norms&) const = default;
 };
 
-// Learns the norms from the tickets, walked in ascending id order.
-Norms compute(const std::map<Id, model::Issue>& tickets);
 
 // The stays of tickets taken one ticket at a time, as the tickets are read, then settled into the
 // norms of exactly the tickets the reading ended with: a ticket read again replaces its earlier
@@ -134,6 +132,15 @@ private:
     std::size_t count_ = 0;
     std::vector<Reading> readings_;
 };
+
+// Learns the norms from tickets given as (id, ticket) pairs in ascending id order (a loaded
+// cache's, or a map of them).
+template <class Tickets = std::map<Id, model::Issue>>
+Norms compute(const Tickets& tickets) {
+    Gathering gathering;
+    for (const auto& [id, ticket] : tickets) gathering.add(id, ticket);
+    return std::move(gathering).norms();
+}
 
 // The time text at which the ticket entered its current status: the newest journal that set it,
 // else the ticket's creation.

@@ -22,8 +22,10 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <new>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -32,7 +34,9 @@
 
 #include <fmt/format.h>
 
+#include "core/json/arena.h"
 #include "core/json/describe.h"
+#include "core/json/list.h"
 #include "core/json/names.h"
 #include "core/json/node.h"
 #include "core/json/reader.h"
@@ -42,16 +46,29 @@
 
 namespace json {
 
-// The state of one decoding: the first fault, and how deep the reader is in built containers.
+// The state of one decoding: the first fault, how deep the reader is in built containers, and
+// where the texts and lists of the records read are kept.
 struct Context {
     std::string error;
     std::size_t offset = 0;  // end of the node where the fault was found (0 when unknown)
     std::size_t depth = 0;
+    // Room for what the records read keep: null for the thread's loose arena.
+    Arena* arena = nullptr;
+    // A document text that outlives the records read from it: a text found in it as it stands is
+    // kept as a view of it, not copied.
+    std::string_view kept;
 
     bool fail(std::string message, std::size_t at) {
         error = std::move(message);
         offset = at;
         return false;
+    }
+    Arena& storage() { return arena != nullptr ? *arena : loose_arena(); }
+    // A text that lives as long as the records: the text itself where it lies in `kept`, else a
+    // copy (a text with escapes, or one read from a tree that is dropped after the reading).
+    std::string_view keep(std::string_view text) {
+        if (text.data() >= kept.data() && text.data() + text.size() <= kept.data() + kept.size() && !kept.empty()) return text;
+        return storage().copy(text);
     }
 };
 
@@ -157,6 +174,19 @@ struct Codec<std::string> {
     static Value encode(const std::string& value) { return Value(value); }
 };
 
+// A text of a record that lives as long as the records read with it (see Context::keep).
+template <>
+struct Codec<std::string_view> {
+    static constexpr std::string_view expecting() { return "a string"; }
+    template <class N>
+    static bool decode(N node, std::string_view& out, Context& context) {
+        if (NodeOps<N>::kind(node) != Kind::String) return wrong_type(node, expecting(), context);
+        out = context.keep(NodeOps<N>::string(node));
+        return true;
+    }
+    static Value encode(std::string_view value) { return Value(std::string(value)); }
+};
+
 // Any JSON value, kept as it is (built containers still count towards the depth limit).
 template <>
 struct Codec<Value> {
@@ -255,6 +285,48 @@ struct Codec<std::vector<T>> {
         return ok;
     }
     static Value encode(const std::vector<T>& values) {
+        Value out = Value::array();
+        out.as_array().reserve(values.size());
+        for (const T& value : values) out.as_array().push_back(Codec<T>::encode(value));
+        return out;
+    }
+};
+
+// A read-only list in the context's arena. The one-pass reader learns the number of elements only
+// by reading them: they are gathered in room it keeps, then copied into exactly their room.
+template <class T>
+struct Codec<List<T>> {
+    static constexpr std::string_view expecting() { return "a sequence"; }
+    template <class N>
+    static bool decode(N node, List<T>& out, Context& context) {
+        using Ops = NodeOps<N>;
+        if (Ops::kind(node) != Kind::Array) return wrong_type(node, expecting(), context);
+        if (!enter(node, context)) return false;
+        out = List<T>();
+        bool ok = true;
+        if constexpr (Ops::kOnePass) {
+            std::vector<T>& items = Ops::template scratch<T>(node);
+            items.clear();
+            ok = Ops::elements(node, [&](N item) {
+                items.emplace_back();
+                return Codec<T>::decode(item, items.back(), context);
+            });
+            if (ok) out = List<T>(context.storage().copy(std::span<const T>(items)));
+            items.clear();
+        } else {
+            const std::size_t count = Ops::length(node);
+            T* const items = count == 0 ? nullptr : context.storage().template allocate<T>(count);
+            std::size_t index = 0;
+            ok = Ops::elements(node, [&](N item) {
+                T* const slot = new (items + index++) T{};
+                return Codec<T>::decode(item, *slot, context);
+            });
+            if (ok) out = List<T>(items, count);
+        }
+        --context.depth;
+        return ok;
+    }
+    static Value encode(const List<T>& values) {
         Value out = Value::array();
         out.as_array().reserve(values.size());
         for (const T& value : values) out.as_array().push_back(Codec<T>::encode(value));
@@ -614,7 +686,11 @@ struct RecordCodec {
         const bool as_array = kind == Kind::Array && declaration.array_form;
         if (kind != Kind::Object && !as_array) return wrong_type(node, expecting(), context);
         if (!enter(node, context)) return false;
+        // A record that owns an arena keeps in it what the records read inside it keep.
+        Arena* const lent = context.arena;
+        if constexpr (requires { out.arena(); }) context.arena = &out.arena();
         const bool ok = as_array ? decode_array(node, out, context) : decode_object(node, out, context);
+        context.arena = lent;
         --context.depth;
         return ok;
     }

@@ -211,7 +211,7 @@ TEST(Cache, CloneIsEqualAndIndependent) {
     cache.absences[5].push_back(year(2024) / 5 / 6);
     Cache copy = cache.clone();
     EXPECT_EQ(copy, cache);
-    copy.issues.at(1).journals.clear();
+    copy.issues.at(1).journals = {};
     copy.norms.stays.clear();
     EXPECT_NE(copy, cache);
     EXPECT_EQ(cache.issues.at(1).journals.size(), 1u);
