@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/day_counter.h"
 #include "core/json/decode.h"
 #include "core/model/instant.h"
 #include "core/model/issue.h"
@@ -127,6 +128,8 @@ private:
     void push(Stay stay);
     const Stay& stay(std::size_t index) const { return stays_[index / kChunk][index % kChunk]; }
 
+    // One calendar and one zone reading for all the stays of a load (made at the first ticket).
+    std::optional<workdays::DayCounter> counter_;
     // In chunks, so that growing never copies what was gathered nor holds twice its room.
     std::vector<std::vector<Stay>> stays_;
     std::size_t count_ = 0;
