@@ -24,6 +24,20 @@ bool read_one_pass(std::string_view padded_text, T& out, Context& context) {
     return Codec<T>::decode(root, out, context) && stream.finish(root);
 }
 
+// Reads a record from a buffer's text: the one pass, and the strict reader where it says no.
+// The record keeps nothing of the buffer (its texts are copied where it reads them), so the
+// bytes can serve another reading, as cache.json's serve its address when the whole fails.
+template <class T>
+core::Result<T, ReadError> read_fast(Buffer& bytes) {
+    bytes.pad();
+    {
+        T out{};
+        Context context;
+        if (read_one_pass(bytes.text(), out, context)) return out;
+    }
+    return json::read<T>(bytes.text());
+}
+
 class FastReader {
 public:
     FastReader();
@@ -37,11 +51,7 @@ public:
     // Reads a record from the buffered text.
     template <class T>
     core::Result<T, ReadError> read() {
-        {
-            T out{};
-            if (read_one_pass(out)) return out;
-        }
-        return json::read<T>(text());
+        return read_fast<T>(buffer_);
     }
 
     // Reads the buffered text by the one pass alone, without the strict reader behind it: false

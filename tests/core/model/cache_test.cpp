@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/json/fast_reader.h"
 #include "support/read_both.h"
 #include "support/tickets.h"
 
@@ -222,6 +223,20 @@ TEST(Cache, CloneIsEqualAndIndependent) {
 
 namespace {
 
+// What a caller may still read from the bytes of a cache that fails.
+struct Address {
+    std::optional<std::string> base_url;
+};
+
+}  // namespace
+
+template <>
+constexpr auto json::fields<Address>() {
+    return json::record("Address", json::defaulted("baseUrl", &Address::base_url));
+}
+
+namespace {
+
 bool within(std::string_view part, std::string_view whole) {
     return part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size();
 }
@@ -253,6 +268,9 @@ TEST(CacheStorage, AFaultLeavesTheBytesWithTheCaller) {
     json::Buffer bytes = json::Buffer::of(text);
     EXPECT_FALSE(Cache::decode(bytes));
     EXPECT_EQ(bytes.text(), text);
+    const auto address = json::read_fast<Address>(bytes);
+    ASSERT_TRUE(address);
+    EXPECT_EQ(address->base_url, "https://example.com");
 }
 
 TEST(CacheStorage, CopiesOutliveTheCacheTheyCameFrom) {
