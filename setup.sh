@@ -26,12 +26,18 @@ done
 # for only when no npm is on the path.
 command -v npm >/dev/null 2>&1 || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
+  if [ ${#sudo_cmd[@]} -gt 0 ] && ! command -v sudo >/dev/null 2>&1; then
+    echo "setup.sh: installing ${missing[*]} needs root, and there is no sudo here: run ./setup.sh as root" >&2
+    exit 1
+  fi
   "${sudo_cmd[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+# From npm's cache when it holds the pinned versions, so a run without network does not wait on the
+# registry; only the first run needs it.
 if [ -f tests/interop/package-lock.json ]; then
-  (cd tests/interop && npm ci --no-audit --no-fund --loglevel=error)
+  (cd tests/interop && npm ci --prefer-offline --no-audit --no-fund --loglevel=warn)
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"

@@ -4,11 +4,9 @@
 #include <array>
 #include <atomic>
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include "core/shared_file.h"
 #include "core/url.h"
+#include "core/utf8.h"
 
 namespace instance {
 
@@ -23,29 +21,6 @@ std::optional<InstanceFile> read(const std::filesystem::path& shared_dir) {
     auto file = shared::load_or_default<InstanceFile>(shared_dir, kStem);
     if (!file) return std::nullopt;
     return std::move(file).value();
-}
-
-// Unicode White_Space removed from both ends (line breaks and no-break spaces included).
-std::string_view trimmed(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    std::int32_t start = 0;
-    while (start < length) {
-        std::int32_t next = start;
-        UChar32 c = 0;
-        U8_NEXT(bytes, next, length, c);
-        if (c < 0 || !u_isUWhiteSpace(c)) break;
-        start = next;
-    }
-    std::int32_t end = length;
-    while (end > start) {
-        std::int32_t previous = end;
-        UChar32 c = 0;
-        U8_PREV(bytes, start, previous, c);
-        if (c < 0 || !u_isUWhiteSpace(c)) break;
-        end = previous;
-    }
-    return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
 }
 
 // The first path segment with one of these names starts the server's own pages, so it and all
@@ -71,8 +46,6 @@ void set_current(Kind kind) { current_kind.store(kind, std::memory_order_relaxed
 
 Kind current() { return current_kind.load(std::memory_order_relaxed); }
 
-std::string_view server_word() { return current() == Kind::Redmine ? "Redmine" : "Easy8"; }
-
 std::optional<std::string> load(const std::filesystem::path& shared_dir) {
     const auto file = read(shared_dir);
     if (!file || !file->url) return std::nullopt;
@@ -80,7 +53,7 @@ std::optional<std::string> load(const std::filesystem::path& shared_dir) {
 }
 
 std::optional<std::string> normalize(std::string_view address) {
-    const std::string_view text = trimmed(address);
+    const std::string_view text = utf8::trimmed(address);
     if (text.empty()) return std::nullopt;
     const std::string full = text.find("://") != std::string_view::npos ? std::string(text) : "https://" + std::string(text);
     auto parsed = url::parse_http(full);

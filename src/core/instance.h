@@ -32,9 +32,6 @@ Kind kind(const std::filesystem::path& shared_dir);
 void set_current(Kind kind);
 Kind current();
 
-// "Redmine" or "Easy8", for current().
-std::string_view server_word();
-
 // The normalised address of the server, or none when the file gives no usable one.
 std::optional<std::string> load(const std::filesystem::path& shared_dir);
 

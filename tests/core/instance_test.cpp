@@ -70,21 +70,19 @@ TEST(Instance, FileKeepsOtherKeysInOrder) {
     EXPECT_EQ(json::dump(file->others), R"({"b":2,"a":[true]})");
 }
 
-TEST(Instance, CurrentKindDecidesTheServerWord) {
+TEST(Instance, CurrentKindIsTheOneTheLastRequestStored) {
     EXPECT_EQ(instance::current(), instance::Kind::Easy8);
-    EXPECT_EQ(instance::server_word(), "Easy8");
 
     const TempDir shared;
     write_text(shared / "instance.json", R"({"kind": "redmine"})");
     instance::set_current(instance::kind(shared.path()));
     EXPECT_EQ(instance::current(), instance::Kind::Redmine);
-    EXPECT_EQ(instance::server_word(), "Redmine");
 
     // A change of the file counts only once the next request stores it.
     std::filesystem::remove(shared / "instance.json");
-    EXPECT_EQ(instance::server_word(), "Redmine");
+    EXPECT_EQ(instance::current(), instance::Kind::Redmine);
     instance::set_current(instance::kind(shared.path()));
-    EXPECT_EQ(instance::server_word(), "Easy8");
+    EXPECT_EQ(instance::current(), instance::Kind::Easy8);
 }
 
 TEST(Instance, NormalizesAddresses) {

@@ -28,3 +28,53 @@ TEST(Utf8, LossyReplacesEachIllFormedSubpart) {
 }
 
 }  // namespace
+
+TEST(Utf8, TrimsCountsAndCutsByCharacter) {
+    struct Case {
+        std::string text;
+        std::string trimmed;
+        std::string trimmed_start;
+        std::size_t characters;
+        std::string first_two;
+    };
+    const std::vector<Case> cases = {
+        {"", "", "", 0, ""},
+        {" \t\r\n", "", "", 4, " \t"},
+        {"  ab c  ", "ab c", "ab c  ", 8, "  "},
+        // No-break, ideographic, line separator and next line are White_Space.
+        {"\xC2\xA0\xE3\x80\x80x\xE2\x80\xA8\xC2\x85", "x", "x\xE2\x80\xA8\xC2\x85", 5, "\xC2\xA0\xE3\x80\x80"},
+        // Zero-width space and the byte order mark are not.
+        {"\xE2\x80\x8B" "a\xEF\xBB\xBF", "\xE2\x80\x8B" "a\xEF\xBB\xBF", "\xE2\x80\x8B" "a\xEF\xBB\xBF", 3,
+         "\xE2\x80\x8B" "a"},
+        {"żółw 🐢", "żółw 🐢", "żółw 🐢", 6, "żó"},
+        // An ill-formed sequence is one character, not white space, and stops the trimming.
+        {" \xFF ", "\xFF", "\xFF ", 3, " \xFF"},
+        {"\xE2\x82 ", "\xE2\x82", "\xE2\x82 ", 2, "\xE2\x82 "},
+        {"a \xE2\x80", "a \xE2\x80", "a \xE2\x80", 3, "a "},
+        // A lone trail byte before white space is not taken for part of it.
+        {"\x80\xC2\xA0", "\x80", "\x80\xC2\xA0", 2, "\x80\xC2\xA0"},
+        {"\xF0\x9F\x98\x80\xC2\xA0", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80\xC2\xA0", 2, "\xF0\x9F\x98\x80\xC2\xA0"},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = testing::PrintToString(c.text);
+        EXPECT_EQ(utf8::trimmed(c.text), c.trimmed) << shown;
+        EXPECT_EQ(utf8::trimmed_start(c.text), c.trimmed_start) << shown;
+        EXPECT_EQ(utf8::blank(c.text), c.trimmed.empty()) << shown;
+        EXPECT_EQ(utf8::characters(c.text), c.characters) << shown;
+        EXPECT_EQ(utf8::first_characters(c.text, 2), c.first_two) << shown;
+    }
+}
+
+TEST(Utf8, FoldsToRootLowerCase) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"Roadmap Q3", "roadmap q3"},
+        {"ZAŻÓŁĆ", "zażółć"},
+        {"\xC4\xB0", "i\xCC\x87"},  // İ: the root locale keeps the dot, unlike Turkish
+        {"A\xFF", "a\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(utf8::folded(c.text), c.expected) << c.text;
+}

@@ -10,9 +10,11 @@
 //       return json::tagged_union("Shape", "kind", &Shape::value, {"circle", "square"});
 //   }
 //
-// Reading accepts what a reader of internally tagged enums accepts elsewhere: the object form, an
+// Reading accepts three forms: the object form (the tag given once, anywhere among the keys), an
 // array whose first element is the tag followed by the variant's values in declaration order, and
-// the tag given as the variant's position (an integer below the number of variants).
+// the tag given as the variant's position (an integer below the number of variants). A union
+// declared `.by_name_only()` refuses a position: where the agent writes the tag, a number would
+// only be a slip that picks a variant by chance.
 #pragma once
 
 #include <array>
@@ -59,12 +61,19 @@ struct TaggedUnion {
     std::string_view tag;
     std::variant<V...> T::*member;
     std::array<std::string_view, count> names;
+    bool positions = true;  // a tag may be the variant's position
+
+    constexpr TaggedUnion by_name_only() const {
+        TaggedUnion copy = *this;
+        copy.positions = false;
+        return copy;
+    }
 };
 
 template <class T, class... V>
 constexpr TaggedUnion<T, V...> tagged_union(std::string_view name, std::string_view tag, std::variant<V...> T::*member,
                                             const std::string_view (&names)[sizeof...(V)]) {
-    TaggedUnion<T, V...> out{name, tag, member, {}};
+    TaggedUnion<T, V...> out{name, tag, member, {}, true};
     for (std::size_t i = 0; i < sizeof...(V); ++i) out.names[i] = names[i];
     return out;
 }
@@ -167,6 +176,7 @@ private:
                                     Ops::offset(tag));
             }
             case Kind::UInt: {
+                if (!declaration.positions) return wrong_type(tag, "variant identifier", context);
                 const std::uint64_t position = Ops::unsigned_number(tag);
                 if (position >= count) return context.fail(invalid_value(describe(tag), index_text()), Ops::offset(tag));
                 index = static_cast<std::size_t>(position);

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "core/utf8.h"
+
 namespace model {
 
 std::uint64_t max_journal(const Issue& ticket) {
@@ -30,38 +32,6 @@ std::vector<std::uint64_t> blocker_ids(const Issue& ticket) {
 
 namespace {
 
-// The code point starting at `at` of valid UTF-8 (JSON strings are), and its length in bytes.
-char32_t code_point(std::string_view text, std::size_t at, std::size_t& length) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return length = 1, lead;
-    if (lead < 0xE0 && at + 1 < text.size()) return length = 2, char32_t((lead & 0x1F) << 6 | (byte(1) & 0x3F));
-    if (lead < 0xF0 && at + 2 < text.size()) {
-        return length = 3, char32_t((lead & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F));
-    }
-    if (at + 3 < text.size()) {
-        return length = 4, char32_t((lead & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F));
-    }
-    return length = 1, lead;
-}
-
-// The Unicode White_Space property (the whole list; it has not changed since Unicode 6.3).
-bool white_space(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-std::string_view trim_unicode(std::string_view text) {
-    std::size_t first = text.size();
-    std::size_t last = 0;
-    for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
-        if (white_space(code_point(text, at, length))) continue;
-        first = std::min(first, at);
-        last = at + length;
-    }
-    return first >= last ? std::string_view() : text.substr(first, last - first);
-}
-
 bool equals_folded(std::string_view text, std::string_view lower) {
     if (text.size() != lower.size()) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -76,7 +46,7 @@ bool digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::optional<double> hours_in_text(std::string_view text) {
-    std::string_view rest = trim_unicode(text);
+    std::string_view rest = utf8::trimmed(text);
     bool negative = false;
     if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
         negative = rest[0] == '-';

@@ -1,13 +1,14 @@
-// A small scanner that walks the fixed form part by part and stops at the first fault, so the
-// fault named is the one a reader of the same form elsewhere would name for the same text.
+// A small scanner that walks the fixed form part by part and stops at the first fault: the fault
+// named is always that of the first part, in reading order, that fails (a part's range is checked
+// as soon as it is read), and a whole date outside the calendar is out of range.
 #include "core/proposals/local_time.h"
 
 #include <limits>
 #include <optional>
 
 #include <fmt/format.h>
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
+
+#include "core/utf8.h"
 
 namespace proposals {
 namespace {
@@ -24,7 +25,7 @@ std::string text_of(Fault fault) {
     return {};
 }
 
-// The years a date may have: those of the reader this form is shared with.
+// The years a date may have; any other is out of range, even when it fits in the record.
 constexpr std::int64_t kMinYear = -262144;
 constexpr std::int64_t kMaxYear = 262143;
 
@@ -43,17 +44,7 @@ public:
     bool ok() const { return !fault_; }
 
     // Blanks (any white space) before a part are passed over.
-    void blanks() {
-        std::size_t at = 0;
-        while (at < rest_.size()) {
-            std::size_t next = at;
-            UChar32 code = 0;
-            U8_NEXT(rest_.data(), next, rest_.size(), code);
-            if (code < 0 || !u_isUWhiteSpace(code)) break;
-            at = next;
-        }
-        rest_.remove_prefix(at);
-    }
+    void blanks() { rest_ = utf8::trimmed_start(rest_); }
 
     void literal(char expected) {
         if (!ok()) return;

@@ -7,39 +7,17 @@
 #include <variant>
 
 #include <fmt/format.h>
-#include <unicode/locid.h>
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
 
 #include "core/shared_file.h"
+#include "core/utf8.h"
 
 namespace proposals {
 namespace {
 
-// White space (the Unicode property) off both ends, then the full default lowercase mapping.
-std::string folded(std::string_view text) {
-    const icu::UnicodeString whole =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
-    std::int32_t start = 0;
-    std::int32_t end = whole.length();
-    while (start < end) {
-        const UChar32 code = whole.char32At(start);
-        if (!u_isUWhiteSpace(code)) break;
-        start += U16_LENGTH(code);
-    }
-    while (end > start) {
-        const UChar32 code = whole.char32At(end - 1);
-        if (!u_isUWhiteSpace(code)) break;
-        end -= U16_LENGTH(code);
-    }
-    icu::UnicodeString trimmed(whole, start, end - start);
-    trimmed.toLower(icu::Locale::getRoot());
-    std::string out;
-    trimmed.toUTF8String(out);
-    return out;
+// Two row names are one when they differ only in white space at their ends and in case.
+bool same_text(std::string_view a, std::string_view b) {
+    return utf8::folded(utf8::trimmed(a)) == utf8::folded(utf8::trimmed(b));
 }
-
-bool same_text(std::string_view a, std::string_view b) { return folded(a) == folded(b); }
 
 bool same_roadmap_slot(const Action::Roadmap& existing, const Action::Roadmap& proposed) {
     if (existing.row_id != proposed.row_id) return false;

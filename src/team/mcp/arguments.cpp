@@ -1,61 +1,20 @@
-// Trimming and length checks of free-text arguments. Characters are Unicode scalar values; the
-// white space trimmed is exactly what Unicode gives the White_Space property (so U+200B and U+FEFF
-// stay, U+00A0 and U+3000 go).
+// Trimming and length checks of free-text arguments, in the terms of core/utf8.h: characters are
+// Unicode scalar values and the white space trimmed is the White_Space property.
 #include "team/mcp/arguments.h"
 
 #include <fmt/format.h>
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
-#include "core/instance.h"
+#include "core/utf8.h"
+#include "team/mcp/server_words.h"
 
 namespace mcp {
-namespace {
-
-// The byte range left after removing White_Space characters from both ends. A malformed byte
-// sequence is not white space, so it stops the trimming where it stands.
-std::string_view trimmed(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    std::int32_t begin = 0;
-    while (begin < length) {
-        std::int32_t next = begin;
-        UChar32 c = 0;
-        U8_NEXT(bytes, next, length, c);
-        if (c < 0 || !u_isUWhiteSpace(c)) break;
-        begin = next;
-    }
-    std::int32_t end = length;
-    while (end > begin) {
-        std::int32_t previous = end;
-        UChar32 c = 0;
-        U8_PREV(bytes, begin, previous, c);
-        if (c < 0 || !u_isUWhiteSpace(c)) break;
-        end = previous;
-    }
-    return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
-}
-
-// Scalar values; each malformed byte sequence counts as one, as it would once replaced.
-std::uint64_t characters(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    std::uint64_t count = 0;
-    for (std::int32_t at = 0; at < length; ++count) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, at, length, c);
-    }
-    return count;
-}
-
-}  // namespace
 
 core::Result<std::optional<std::string>> optional(std::string_view name, std::optional<std::string> value,
                                                   std::uint64_t limit) {
     if (!value) return std::optional<std::string>();
-    const std::string_view text = trimmed(*value);
+    const std::string_view text = utf8::trimmed(*value);
     if (text.empty()) return std::optional<std::string>();
-    if (characters(text) > limit) return core::fail(fmt::format("{} must be at most {} characters", name, limit));
+    if (utf8::characters(text) > limit) return core::fail(fmt::format("{} must be at most {} characters", name, limit));
     return std::optional<std::string>(std::string(text));
 }
 
@@ -74,11 +33,11 @@ std::string unsaved_request(shared::IoError error) {
 }
 
 std::string gone(std::uint64_t ticket) {
-    return fmt::format("Ticket #{} doesn't exist in {} or you have no access to it.", ticket, instance::server_word());
+    return fmt::format("Ticket #{} doesn't exist in {} or you have no access to it.", ticket, ServerWords::current().name);
 }
 
 std::string no_answer(std::uint64_t ticket) {
-    return fmt::format("{} didn't answer for #{}. Try again in a minute.", instance::server_word(), ticket);
+    return fmt::format("{} didn't answer for #{}. Try again in a minute.", ServerWords::current().name, ticket);
 }
 
 }  // namespace mcp

@@ -3,23 +3,21 @@
 // address (even one that differs only by a trailing "/") is not trusted to belong to this server.
 #include "team/mcp/base.h"
 
-#include <fmt/format.h>
-
 #include "core/instance.h"
-#include "core/lang.h"
 #include "team/mcp/server.h"
+#include "team/mcp/server_words.h"
 #include "team/store.h"
 
 namespace mcp {
 
+const lang::Text kNotConnected = {
+    "Velmora is not connected to {} server. Open Velmora and connect it.",
+    "Velmora nie ma połączenia z serwerem {}. Otwórz Velmora i połącz się z serwerem.",
+};
+
 std::string not_connected(const std::filesystem::path& data_dir) {
-    const bool redmine = instance::current() == instance::Kind::Redmine;
-    if (lang::load(data_dir) == lang::Lang::Pl) {
-        return fmt::format("Velmora nie ma połączenia z serwerem {}. Otwórz Velmora i połącz się z serwerem.",
-                           redmine ? "Redmine" : "Easy8");
-    }
-    return fmt::format("Velmora is not connected to {} server. Open Velmora and connect it.",
-                       redmine ? "a Redmine" : "an Easy8");
+    const lang::Lang lang = lang::load(data_dir);
+    return lang::format(lang, kNotConnected, ServerWords::current().with_article_in(lang));
 }
 
 core::Result<std::string, ToolError> Server::base() const {

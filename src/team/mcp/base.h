@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/json/decode.h"
+#include "core/lang.h"
 
 namespace mcp {
 
@@ -17,6 +18,7 @@ struct Recorded {
 };
 
 // "Velmora is not connected to a Redmine server. ..." in the user's language and server kind.
+extern const lang::Text kNotConnected;
 std::string not_connected(const std::filesystem::path& data_dir);
 
 }  // namespace mcp

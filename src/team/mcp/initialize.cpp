@@ -5,14 +5,10 @@
 #include "team/mcp/initialize.h"
 
 #include <array>
-#include <cstdint>
-#include <limits>
-
-#include <unicode/utf8.h>
 
 #include "core/lang.h"
+#include "core/utf8.h"
 #include "team/mask/agents.h"
-#include "team/mcp/arguments.h"
 #include "team/mcp/instructions.h"
 #include "team/mcp/server.h"
 #include "team/mcp/server_words.h"
@@ -25,18 +21,6 @@ namespace {
 constexpr std::array<std::string_view, 3> kProtocolVersions = {"2025-06-18", "2025-03-26", "2024-11-05"};
 
 constexpr std::size_t kClientNameCharacters = 100;
-
-// The first `count` characters (scalar values) of a text, never cutting one in two.
-std::string first_characters(std::string_view text, std::size_t count) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    std::int32_t at = 0;
-    for (std::size_t taken = 0; taken < count && at < length; ++taken) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, at, length, c);
-    }
-    return std::string(text.substr(0, static_cast<std::size_t>(at)));
-}
 
 }  // namespace
 
@@ -54,10 +38,10 @@ std::optional<std::string> client_name(const json::Value& params) {
     const json::Value* info = params.find("clientInfo");
     const json::Value* name = info != nullptr ? info->find("name") : nullptr;
     if (name == nullptr || !name->is_string()) return std::nullopt;
-    // No limit here: a long name is cut, not refused; only the trimming is wanted.
-    auto trimmed = optional("name", name->as_string(), std::numeric_limits<std::uint64_t>::max());
-    if (!trimmed || !trimmed->has_value()) return std::nullopt;
-    return first_characters(**trimmed, kClientNameCharacters);
+    // A long name is cut, not refused.
+    const std::string_view trimmed = utf8::trimmed(name->as_string());
+    if (trimmed.empty()) return std::nullopt;
+    return std::string(utf8::first_characters(trimmed, kClientNameCharacters));
 }
 
 json::Value initialize_result(std::string_view protocol_version, std::string instructions) {
@@ -76,7 +60,7 @@ json::Value Server::initialize(const json::Value& params) {
         .client = client,
         .pseudonyms = mask::Agents::load(data_dir).level != mask::Level::Full,
         .log_comment = log_comment(),
-        .polish = lang::load(data_dir) == lang::Lang::Pl,
+        .lang = lang::load(data_dir),
     };
     return initialize_result(protocol_version(params), instructions(input));
 }

@@ -105,20 +105,19 @@ constexpr std::string_view kAppLinks =
     "the ticket in Velmora. On the first mention of a ticket you do not link with its subject, add a 2-4 word "
     "topic in parentheses.";
 
-constexpr std::string_view kPolish =
-    "The user reads Velmora in Polish: write comment, text, note and why in Polish, because teammates read the "
-    "cards. Answer the user in the language of their question.";
-
-constexpr std::string_view kEnglish =
-    "The user reads Velmora in English: write comment, text, note and why in English, because teammates read the "
-    "cards. Answer the user in the language of their question.";
-
 std::string link_rule(const InstructionsInput& input) {
     if (input.client == kPanelClient) return std::string(kPanelLinks);
     return fmt::format(kAppLinks, input.words.name);
 }
 
 }  // namespace
+
+const lang::Text kLanguageRule = {
+    "The user reads Velmora in English: write comment, text, note and why in English, because teammates read the "
+    "cards. Answer the user in the language of their question.",
+    "The user reads Velmora in Polish: write comment, text, note and why in Polish, because teammates read the "
+    "cards. Answer the user in the language of their question.",
+};
 
 std::string instructions(const InstructionsInput& input) {
     const ServerWords& words = input.words;
@@ -127,7 +126,7 @@ std::string instructions(const InstructionsInput& input) {
                                    words.name, words.name, link_rule(input));
     if (input.pseudonyms) text += kPseudonyms;
     text += ' ';
-    text += input.polish ? kPolish : kEnglish;
+    text += lang::in(input.lang, kLanguageRule);
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/lang.h"
 #include "team/mcp/server_words.h"
 
 namespace mcp {
@@ -19,8 +20,12 @@ struct InstructionsInput {
     std::string_view client;
     bool pseudonyms = true;   // people reach the agent as Person-<number> tokens (any level but full)
     bool log_comment = true;  // a log-time proposal carries a comment
-    bool polish = false;      // the user reads Velmora in Polish
+    lang::Lang lang = lang::Lang::En;  // the language the user reads Velmora in
 };
+
+// The closing rule on the language of what the agent writes for the user's teammates. Both sides
+// are English: the agent reads them, and each names the language it should write in.
+extern const lang::Text kLanguageRule;
 
 std::string instructions(const InstructionsInput& input);
 

@@ -1,15 +1,13 @@
 // One JSON-RPC line in, at most one answer line out. Every fault of a message becomes an answer,
 // nothing here throws, ends the process or writes to standard error, and the answer's members
 // always stand in the order "jsonrpc", "id", "result" or "error".
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include <variant>
 
 #include "core/calendar.h"
 #include "core/instance.h"
 #include "core/json/reader.h"
 #include "core/json/writer.h"
+#include "core/utf8.h"
 #include "team/mcp/call.h"
 #include "team/mcp/server.h"
 #include "team/mcp/tool.h"
@@ -21,19 +19,6 @@ namespace {
 constexpr std::int64_t kParseError = -32700;
 constexpr std::int64_t kInvalidRequest = -32600;
 constexpr std::int64_t kMethodNotFound = -32601;
-
-// True when the line holds nothing but Unicode white space (U+00A0 and U+3000 included).
-bool blank(std::string_view line) {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(line.data());
-    const std::size_t length = line.size();
-    std::size_t at = 0;
-    while (at < length) {
-        UChar32 code = 0;
-        U8_NEXT(data, at, length, code);
-        if (code < 0 || !u_hasBinaryProperty(code, UCHAR_WHITE_SPACE)) return false;
-    }
-    return true;
-}
 
 std::string answer(json::Value id, json::Value result) {
     json::Value out = json::Value::object();
@@ -83,7 +68,7 @@ std::string error(json::Value id, std::int64_t code, std::string_view message) {
 }
 
 std::optional<std::string> Server::reply(std::string_view line) {
-    if (blank(line)) return std::nullopt;
+    if (utf8::blank(line)) return std::nullopt;  // U+00A0 and U+3000 are white space too
     auto parsed = json::parse(line);
     if (!parsed) return error(json::Value(), kParseError, "Parse error: " + parsed.error().message());
     json::Value& request = *parsed;

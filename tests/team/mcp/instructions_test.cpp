@@ -21,11 +21,11 @@ struct GoldenCase {
 
 TEST(Instructions, WholeTextsMatchGoldenFiles) {
     const std::vector<GoldenCase> cases = {
-        {"redmine-agent-pseudonyms-comment-en", {ServerWords::redmine(), "agent", true, true, false}},
-        {"easy8-panel-names-nocomment-pl", {ServerWords::easy8(), "Da Deru", false, false, true}},
-        {"easy8-agent-pseudonyms-comment-pl", {ServerWords::easy8(), "Claude Code", true, true, true}},
-        {"redmine-panel-names-comment-en", {ServerWords::redmine(), "Da Deru", false, true, false}},
-        {"easy8-agent-pseudonyms-nocomment-en", {ServerWords::easy8(), "agent", true, false, false}},
+        {"redmine-agent-pseudonyms-comment-en", {ServerWords::redmine(), "agent", true, true, lang::Lang::En}},
+        {"easy8-panel-names-nocomment-pl", {ServerWords::easy8(), "Da Deru", false, false, lang::Lang::Pl}},
+        {"easy8-agent-pseudonyms-comment-pl", {ServerWords::easy8(), "Claude Code", true, true, lang::Lang::Pl}},
+        {"redmine-panel-names-comment-en", {ServerWords::redmine(), "Da Deru", false, true, lang::Lang::En}},
+        {"easy8-agent-pseudonyms-nocomment-en", {ServerWords::easy8(), "agent", true, false, lang::Lang::En}},
     };
     for (const GoldenCase& c : cases) {
         SCOPED_TRACE(c.file);
@@ -83,8 +83,8 @@ TEST(Instructions, FullLevelEndsWithMainTextSpaceAndLanguage) {
 }
 
 TEST(Instructions, LanguageSentenceIsTheLastSentence) {
-    const std::string polish = mcp::instructions({.words = ServerWords::easy8(), .client = "agent", .polish = true});
-    const std::string english = mcp::instructions({.words = ServerWords::easy8(), .client = "agent", .polish = false});
+    const std::string polish = mcp::instructions({.words = ServerWords::easy8(), .client = "agent", .lang = lang::Lang::Pl});
+    const std::string english = mcp::instructions({.words = ServerWords::easy8(), .client = "agent", .lang = lang::Lang::En});
     const std::string_view tail = " because teammates read the cards. Answer the user in the language of their question.";
     EXPECT_TRUE(polish.ends_with(std::string("write comment, text, note and why in Polish,") + std::string(tail)));
     EXPECT_TRUE(english.ends_with(std::string("write comment, text, note and why in English,") + std::string(tail)));

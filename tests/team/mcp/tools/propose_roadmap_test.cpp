@@ -55,6 +55,7 @@ TEST(RoadmapChange, RefusesWithTheReadersMessage) {
         {"[]", "missing field `kind`"},
         {R"({"kind": "Move"})", "unknown variant `Move`, expected one of `move`, `reorder`, `link`, `add`, `edit`"},
         {R"({"kind": 1})", "invalid type: integer `1`, expected variant identifier"},
+        {R"([2, 7])", "invalid type: integer `2`, expected variant identifier"},
         {R"("move")", R"(invalid type: string "move", expected internally tagged enum ChangeArgs)"},
         {"null", "invalid type: null, expected internally tagged enum ChangeArgs"},
         {R"({"kind": "link", "issueId": 7, "team": "Core"})", "unknown field `team`, expected `issueId`"},
