@@ -21,7 +21,6 @@
 #include <unistd.h>
 
 #include "cache_generator.h"
-#include "core/json/fast_reader.h"
 #include "core/model/cache.h"
 #include "team/mask/mask.h"
 #include "team/secrets/found.h"
@@ -61,11 +60,10 @@ struct Loaded {
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "cache.json", std::ios::binary) << bench_data::generate_cache(shape);
         std::ofstream(dir / "team.json", std::ios::binary) << bench_data::generate_team(shape);
-        json::FastReader reader;
         std::vector<double> loads;
         for (int i = 0; i < 3; ++i) {
             const double start = now();
-            cache = model::Cache::load(dir / "cache.json", reader);
+            cache = model::Cache::load(dir / "cache.json");
             loads.push_back(now() - start);
         }
         load_seconds = median(loads);
