@@ -16,6 +16,7 @@
 
 #include "core/accepted.h"
 #include "core/json/value.h"
+#include "core/model/cache.h"
 #include "core/result.h"
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/tool_outcome.h"
@@ -33,6 +34,8 @@ inline constexpr std::string_view kUpdated =
 // The one tool error after which a call is run again: another process numbered people meanwhile.
 inline constexpr std::string_view kPseudonymsChanged =
     "Velmora's pseudonyms changed during this call; call the tool again.";
+// The tool error of every tool that needs the cache while Velmora has never synced. English only.
+inline constexpr std::string_view kNeverSynced = "Velmora has not synced yet. Open Velmora once and try again.";
 // How many times a call is run again after kPseudonymsChanged, at most.
 inline constexpr int kReruns = 3;
 
@@ -79,6 +82,10 @@ public:
     // snapshot; without a call, through a call of its own.
     core::Result<std::string, ToolError> base(Call& call) const;
     core::Result<std::string, ToolError> base();
+
+    // synced.cpp: the call's cache (Call::cache) once Velmora has synced it, else kNeverSynced.
+    // The cache lives as long as the call.
+    core::Result<std::reference_wrapper<const model::Cache>, ToolError> synced(Call& call) const;
 
     // accepted.cpp: the tickets the user marked as noted, from the shared directory; a file that
     // cannot be read is the tool error naming it.
