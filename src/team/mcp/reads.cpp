@@ -2,6 +2,8 @@
 // names, each failing with the one sentence the agent is shown.
 #include "team/mcp/reads.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/utf8.h"
@@ -20,6 +22,15 @@ Cut cut(json::Array rows, std::optional<std::size_t> limit) {
 }
 
 std::string fold(std::string_view text) { return utf8::polish_base(utf8::folded(text)); }
+
+void newest_first(std::vector<const model::Issue*>& tickets) {
+    std::stable_sort(tickets.begin(), tickets.end(),
+                     [](const model::Issue* a, const model::Issue* b) { return a->updated_on > b->updated_on; });
+}
+
+json::Value fetched_at(const model::Cache& cache) {
+    return cache.fetched_at ? json::Value(*cache.fetched_at) : json::Value();
+}
 
 core::Result<std::string> person(const team::TeamSettings& team, const model::Cache& cache, model::Id user) {
     if (const team::Teammate* teammate = team.person(user)) return teammate->name;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/json/value.h"
 #include "core/model/cache.h"
@@ -34,6 +35,13 @@ Cut cut(json::Array rows, std::optional<std::size_t> limit = std::nullopt);
 // Polish letters as their base letters ("Zażółć GĘŚLĄ" gives "zazolc gesla"); other accented
 // letters keep their marks ("Café" gives "café").
 std::string fold(std::string_view text);
+
+// Tickets given in ascending id order, put newest change first: "updated_on" as the server sent
+// it, compared byte by byte, larger first; equal texts stay in id order.
+void newest_first(std::vector<const model::Issue*>& tickets);
+
+// "fetchedAt" of a result: when Velmora last synced, as cache.json says it, or null.
+json::Value fetched_at(const model::Cache& cache);
 
 // The name of a person the agent named by id: a teammate's name before the cache's; else
 // "Person #{} is not known to Velmora. ...".
