@@ -16,6 +16,7 @@
 
 #include "core/accepted.h"
 #include "core/json/value.h"
+#include "core/model/cache.h"
 #include "core/result.h"
 #include "team/mask/mask.h"
 #include "team/mask/pseudonyms.h"
@@ -34,6 +35,8 @@ inline constexpr std::string_view kUpdated =
     "again.";
 // The one tool error after which a call is run again: another process numbered people meanwhile.
 inline constexpr std::string_view kPseudonymsChanged = mask::kPseudonymsChanged;
+// The tool error of every tool that needs the cache while Velmora has never synced. English only.
+inline constexpr std::string_view kNeverSynced = "Velmora has not synced yet. Open Velmora once and try again.";
 // How many times a call is run again after kPseudonymsChanged, at most.
 inline constexpr int kReruns = 3;
 
@@ -80,6 +83,10 @@ public:
     // snapshot; without a call, through a call of its own.
     core::Result<std::string, ToolError> base(Call& call) const;
     core::Result<std::string, ToolError> base();
+
+    // synced.cpp: the call's cache (Call::cache) once Velmora has synced it, else kNeverSynced.
+    // The cache lives as long as the call.
+    core::Result<std::reference_wrapper<const model::Cache>, ToolError> synced(Call& call) const;
 
     // mask.cpp: the call's Mask, from its privacy level, language, team and cache, holding the
     // process's vault; the tool error when pseudonyms.json cannot be saved. The one way a tool

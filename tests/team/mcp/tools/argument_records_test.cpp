@@ -117,6 +117,9 @@ const std::vector<Case>& cases() {
     return all;
 }
 
+// The tools that answer by now: past their record, any outcome but a refusal of the arguments.
+bool answers(std::string_view name) { return name == "my_tickets" || name == "search_tickets" || name == "my_notes"; }
+
 const mcp::Tool* find(std::string_view name) {
     for (const mcp::Tool& tool : mcp::registry()) {
         if (tool.name == name) return &tool;
@@ -134,7 +137,9 @@ TEST(ArgumentRecords, ReadOrRefuseBeforeTheToolRuns) {
         auto arguments = json::parse(c.arguments);
         ASSERT_TRUE(arguments.ok());
         const mcp::ToolOutcome outcome = tool->run(call, *arguments);
-        if (c.refusal.empty()) {
+        if (c.refusal.empty() && answers(c.tool)) {
+            EXPECT_FALSE(std::holds_alternative<mcp::RpcError>(outcome));
+        } else if (c.refusal.empty()) {
             const auto* error = std::get_if<mcp::ToolError>(&outcome);
             ASSERT_NE(error, nullptr);
             EXPECT_EQ(error->text, "The " + c.tool + " tool is not available yet in this version of the vx server.");
@@ -151,6 +156,7 @@ TEST(ArgumentRecords, EveryToolNamesItselfWhenNotAvailable) {
     mcp::Server server;
     mcp::Call call(server);
     for (const mcp::Tool& tool : mcp::registry()) {
+        if (answers(tool.name)) continue;
         // The smallest arguments each record accepts are not known here; a refusal is fine too,
         // but an answer that is a value would be a made-up result.
         const mcp::ToolOutcome outcome = tool.run(call, json::Value::object());
