@@ -2,6 +2,7 @@
 #include "team/mcp/call.h"
 
 #include "core/instance.h"
+#include "core/logins.h"
 #include "team/mcp/server.h"
 #include "team/store.h"
 
@@ -22,12 +23,14 @@ const ServerWords& Call::words() {
 const Snapshot& Call::snapshot() {
     if (snapshot_) return *snapshot_;
     Snapshot snapshot;
-    snapshot.address = instance::load(server_.shared_dir);
+    instance::Connection connection = instance::connection(server_.shared_dir);
+    snapshot.address = std::move(connection.address);
     if (!snapshot.address) {
         // Not connected: the cache is not read at all.
         snapshot.cache = std::make_shared<const model::Cache>();
     } else {
-        CacheRead read = server_.kept.serve(server_.data_dir / "cache.json");
+        const SharedLookups shared{logins::everyone(server_.shared_dir), connection.resolved_override};
+        CacheRead read = server_.kept.serve(server_.data_dir / "cache.json", shared);
         snapshot.cache = std::move(read.cache);
         snapshot.recorded = std::move(read.recorded);
     }

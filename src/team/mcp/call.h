@@ -20,10 +20,11 @@ namespace mcp {
 class Server;
 
 // What the connection check and every use of the cache in a run read: instance.json, then, only
-// when it gives an address, cache.json, once.
+// when it gives an address, cache.json, logins.json and people.json, once.
 struct Snapshot {
     std::optional<std::string> address;  // the normalised server address; none: not connected
     // Never null: the empty cache when cache.json is unread, missing, unreadable or malformed.
+    // Once read, its lookups hold the logins and the resolved override of the shared directory.
     std::shared_ptr<const model::Cache> cache;
     std::optional<std::string> recorded;  // the address cache.json was synced from
 };
@@ -43,7 +44,8 @@ public:
     const ServerWords& words();
     // instance.json and cache.json as this run sees them.
     const Snapshot& snapshot();
-    // The loaded cache of the snapshot, norms learned.
+    // The loaded cache of the snapshot, norms learned, the shared directory's lookups in it; also
+    // one Velmora never synced (Server::synced refuses that).
     const model::Cache& cache() { return *snapshot().cache; }
     // team.json.
     const team::TeamSettings& team();

@@ -16,6 +16,7 @@
 
 #include "core/accepted.h"
 #include "core/json/value.h"
+#include "core/model/cache.h"
 #include "core/result.h"
 #include "team/mask/mask.h"
 #include "team/mask/pseudonyms.h"
@@ -34,6 +35,8 @@ inline constexpr std::string_view kUpdated =
     "again.";
 // The one tool error after which a call is run again: another process numbered people meanwhile.
 inline constexpr std::string_view kPseudonymsChanged = mask::kPseudonymsChanged;
+// The tool error of every tool that needs the cache while Velmora has never synced. English only.
+inline constexpr std::string_view kNeverSynced = "Velmora has not synced yet. Open Velmora once and try again.";
 // How many times a call is run again after kPseudonymsChanged, at most.
 inline constexpr int kReruns = 3;
 
@@ -84,6 +87,10 @@ public:
     // mask.cpp: the call's Mask at the privacy level of agents.json, holding the process's vault;
     // the tool error when pseudonyms.json cannot be saved. The one way a tool builds its Mask.
     core::Result<mask::Mask, ToolError> mask(const team::TeamSettings& team, const model::Cache& cache) const;
+
+    // synced.cpp: the call's cache (Call::cache) once Velmora has synced it, else kNeverSynced.
+    // The cache lives as long as the call.
+    core::Result<std::reference_wrapper<const model::Cache>, ToolError> synced(Call& call) const;
 
     // accepted.cpp: the tickets the user marked as noted, from the shared directory; a file that
     // cannot be read is the tool error naming it.
