@@ -135,9 +135,13 @@ TEST(ArgumentRecords, ReadOrRefuseBeforeTheToolRuns) {
         ASSERT_TRUE(arguments.ok());
         const mcp::ToolOutcome outcome = tool->run(call, *arguments);
         if (c.refusal.empty()) {
+            // The record was read, so the tool ran: a tool that is not built yet says so, a built
+            // one meets the missing connection of this test's empty directories.
             const auto* error = std::get_if<mcp::ToolError>(&outcome);
             ASSERT_NE(error, nullptr);
-            EXPECT_EQ(error->text, "The " + c.tool + " tool is not available yet in this version of the vx server.");
+            EXPECT_TRUE(error->text == "The " + c.tool + " tool is not available yet in this version of the vx server." ||
+                        error->text.starts_with("Velmora is not connected"))
+                << error->text;
         } else {
             const auto* error = std::get_if<mcp::RpcError>(&outcome);
             ASSERT_NE(error, nullptr);
@@ -156,7 +160,9 @@ TEST(ArgumentRecords, EveryToolNamesItselfWhenNotAvailable) {
         const mcp::ToolOutcome outcome = tool.run(call, json::Value::object());
         EXPECT_FALSE(std::holds_alternative<json::Value>(outcome)) << tool.name;
         if (const auto* error = std::get_if<mcp::ToolError>(&outcome)) {
-            EXPECT_NE(error->text.find("The " + std::string(tool.name) + " tool "), std::string::npos);
+            EXPECT_TRUE(error->text.find("The " + std::string(tool.name) + " tool ") != std::string::npos ||
+                        error->text.starts_with("Velmora is not connected"))
+                << error->text;
         }
     }
 }
