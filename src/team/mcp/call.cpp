@@ -29,12 +29,22 @@ const Snapshot& Call::snapshot() {
         // Not connected: the cache is not read at all.
         snapshot.cache = std::make_shared<const model::Cache>();
     } else {
-        const SharedLookups shared{logins::everyone(server_.shared_dir), connection.resolved_override};
-        CacheRead read = server_.kept.serve(server_.data_dir / "cache.json", shared);
-        snapshot.cache = std::move(read.cache);
-        snapshot.recorded = std::move(read.recorded);
+        shared_ = SharedLookups{logins::everyone(server_.shared_dir), connection.resolved_override};
+        read_into(snapshot);
     }
     return snapshot_.emplace(std::move(snapshot));
+}
+
+void Call::read_into(Snapshot& snapshot) {
+    CacheRead read = server_.kept.serve(server_.data_dir / "cache.json", shared_);
+    snapshot.cache = std::move(read.cache);
+    snapshot.recorded = std::move(read.recorded);
+    snapshot.stamp = read.stamp;
+}
+
+void Call::reread_cache() {
+    snapshot();
+    if (snapshot_->address) read_into(*snapshot_);
 }
 
 const team::TeamSettings& Call::team() {

@@ -17,6 +17,7 @@
 #include "core/accepted.h"
 #include "core/json/value.h"
 #include "core/model/cache.h"
+#include "core/on_demand/requests.h"
 #include "core/result.h"
 #include "team/mask/mask.h"
 #include "team/mask/pseudonyms.h"
@@ -28,6 +29,13 @@ namespace mcp {
 
 class Call;
 class LineReader;
+
+// The cache of a call that needs one ticket, and that ticket in it (in "issues" or fetched on
+// request). Both live as long as the call's snapshot of cache.json.
+struct Looked {
+    const model::Cache* cache = nullptr;
+    const model::Issue* ticket = nullptr;
+};
 
 // The tool result for a `tools/call` while the executable has changed under the running process.
 inline constexpr std::string_view kUpdated =
@@ -92,6 +100,15 @@ public:
     // process's vault; the tool error when pseudonyms.json cannot be saved. The one way a tool
     // builds its Mask.
     core::Result<mask::Mask, ToolError> mask(Call& call) const;
+
+    // load.cpp: the call's synced cache once it holds the ticket (or the ticket's subtask list),
+    // asked of Velmora and waited for up to `fetch_wait` when it does not; else the tool error
+    // saying why it cannot be had. Rereads the call's snapshot of cache.json when Velmora
+    // rewrites it meanwhile.
+    core::Result<std::reference_wrapper<const model::Cache>, ToolError> load(Call& call, model::Id id,
+                                                                            on_demand::Kind kind) const;
+    // load.cpp: load for the ticket itself, with the ticket found in the cache.
+    core::Result<Looked, ToolError> lookup(Call& call, model::Id id) const;
 
     // accepted.cpp: the tickets the user marked as noted, from the shared directory; a file that
     // cannot be read is the tool error naming it.

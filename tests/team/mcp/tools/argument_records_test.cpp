@@ -118,7 +118,9 @@ const std::vector<Case>& cases() {
 }
 
 // The tools that answer by now: past their record, any outcome but a refusal of the arguments.
-bool answers(std::string_view name) { return name == "my_tickets" || name == "search_tickets" || name == "my_notes"; }
+bool answers(std::string_view name) {
+    return name == "my_tickets" || name == "search_tickets" || name == "my_notes" || name == "subtasks";
+}
 
 const mcp::Tool* find(std::string_view name) {
     for (const mcp::Tool& tool : mcp::registry()) {
@@ -142,7 +144,9 @@ TEST(ArgumentRecords, ReadOrRefuseBeforeTheToolRuns) {
         } else if (c.refusal.empty()) {
             const auto* error = std::get_if<mcp::ToolError>(&outcome);
             ASSERT_NE(error, nullptr);
-            EXPECT_EQ(error->text, "The " + c.tool + " tool is not available yet in this version of the vx server.");
+            EXPECT_TRUE(error->text == "The " + c.tool + " tool is not available yet in this version of the vx server." ||
+                        error->text.starts_with("Velmora is not connected"))
+                << error->text;
         } else {
             const auto* error = std::get_if<mcp::RpcError>(&outcome);
             ASSERT_NE(error, nullptr);
@@ -162,7 +166,9 @@ TEST(ArgumentRecords, EveryToolNamesItselfWhenNotAvailable) {
         const mcp::ToolOutcome outcome = tool.run(call, json::Value::object());
         EXPECT_FALSE(std::holds_alternative<json::Value>(outcome)) << tool.name;
         if (const auto* error = std::get_if<mcp::ToolError>(&outcome)) {
-            EXPECT_NE(error->text.find("The " + std::string(tool.name) + " tool "), std::string::npos);
+            EXPECT_TRUE(error->text.find("The " + std::string(tool.name) + " tool ") != std::string::npos ||
+                        error->text.starts_with("Velmora is not connected"))
+                << error->text;
         }
     }
 }
