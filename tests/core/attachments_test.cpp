@@ -3,15 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
+
+#include "core/json/arena.h"
 
 namespace {
 
-model::Attachment attachment(std::uint64_t id, std::string filename, std::string created_on, bool thumbnail) {
+// The record views its texts, so they are kept where a record read alone keeps them.
+model::Attachment attachment(std::uint64_t id, std::string_view filename, std::string_view created_on, bool thumbnail) {
     model::Attachment out;
     out.id = id;
-    out.filename = std::move(filename);
-    out.created_on = std::move(created_on);
+    out.filename = json::loose_arena().copy(filename);
+    out.created_on = json::loose_arena().copy(created_on);
     if (thumbnail) out.thumbnail_url = "https://x/thumb";
     return out;
 }
