@@ -8,7 +8,6 @@
 #include <limits>
 #include <map>
 
-#include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
 
 #include "core/json/reader.h"
@@ -55,21 +54,6 @@ Decoded decoded(std::string_view text) {
         at += std::max<std::size_t>(1, sequence_length(static_cast<unsigned char>(text[at])));
     }
     out.at.push_back(static_cast<std::uint32_t>(text.size()));
-    return out;
-}
-
-// The text in NFC, or none when it already is.
-std::optional<std::string> nfc(std::string_view text) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
-    if (U_FAILURE(status)) return std::nullopt;
-    const icu::StringPiece piece(text.data(), static_cast<std::int32_t>(text.size()));
-    if (normalizer->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) return std::nullopt;
-    status = U_ZERO_ERROR;
-    std::string out;
-    icu::StringByteSink<std::string> sink(&out);
-    normalizer->normalizeUTF8(0, piece, sink, nullptr, status);
-    if (U_FAILURE(status)) return std::nullopt;
     return out;
 }
 
@@ -281,7 +265,7 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
         text = owned;
     }
     if (masks_people()) {
-        if (auto normal = nfc(text)) {
+        if (auto normal = utf8::nfc(text)) {
             owned = std::move(*normal);
             text = owned;
         }
