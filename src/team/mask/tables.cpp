@@ -266,7 +266,9 @@ void fill_people(Mask& mask, const team::TeamSettings& team, const model::Cache&
     }
     for (const Known& k : mask.known) add_id(mask.by_name[k.name], k.id);
     for (const auto& [id, name] : seen.list) {
-        mask.people.try_emplace(id, name);
+        // A person first seen without a name (the server sent none) takes the first real one.
+        const auto [recorded, added] = mask.people.try_emplace(id, name);
+        if (!added && utf8::blank(recorded->second) && !utf8::blank(name)) recorded->second = name;
         add_id(mask.by_name[std::string(name)], id);
     }
 }
@@ -380,7 +382,7 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
     mask.no_typo = nickname_no_typo();
     for (const auto& [id, name] : mask.people) {
         if (is_known(id)) continue;
-        const Chars characters = utf8::decode(name);
+        const Chars characters = normal(name);
         const std::vector<View> all = words(characters);
         if (all.empty()) continue;
         for (const Chars& form : forms(all[0])) {
