@@ -1,0 +1,25 @@
+// The road's end that every proposal tool shares: the agent's texts as it sent them, and how a
+// failure of the proposal store is worded for the agent. A proposal is stored only at the end of
+// the road, so every refusal before it leaves proposals.json as it was.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/json/value.h"
+#include "core/proposals/store.h"
+#include "team/mcp/tool_outcome.h"
+
+namespace mcp {
+
+// The store's failure for the agent: a file it cannot read or write is named as such with the
+// file layer's own text; the limit and the exhausted ids are worded by the store already.
+ToolError store_error(const proposals::StoreError& error);
+
+// The agent's texts in the given order, each trimmed, an absent or blank one left out.
+json::Value sent(const std::vector<std::pair<std::string_view, std::optional<std::string_view>>>& texts);
+
+}  // namespace mcp
