@@ -18,6 +18,8 @@
 #include "core/json/value.h"
 #include "core/result.h"
 #include "core/workdays.h"
+#include "team/mask/mask.h"
+#include "team/mask/pseudonyms.h"
 #include "team/mcp/day.h"
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/tool_outcome.h"
@@ -33,8 +35,7 @@ inline constexpr std::string_view kUpdated =
     "Velmora was updated. Reconnect the vx server (in Claude Code: /mcp, then reconnect vx) and call the tool "
     "again.";
 // The one tool error after which a call is run again: another process numbered people meanwhile.
-inline constexpr std::string_view kPseudonymsChanged =
-    "Velmora's pseudonyms changed during this call; call the tool again.";
+inline constexpr std::string_view kPseudonymsChanged = mask::kPseudonymsChanged;
 // How many times a call is run again after kPseudonymsChanged, at most.
 inline constexpr int kReruns = 3;
 
@@ -87,6 +88,10 @@ public:
     // snapshot; without a call, through a call of its own.
     core::Result<std::string, ToolError> base(Call& call) const;
     core::Result<std::string, ToolError> base();
+
+    // mask.cpp: the call's Mask at the privacy level of agents.json, holding the process's vault;
+    // the tool error when pseudonyms.json cannot be saved. The one way a tool builds its Mask.
+    core::Result<mask::Mask, ToolError> mask(const team::TeamSettings& team, const model::Cache& cache) const;
 
     // accepted.cpp: the tickets the user marked as noted, from the shared directory; a file that
     // cannot be read is the tool error naming it.
