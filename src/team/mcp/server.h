@@ -89,9 +89,10 @@ public:
     core::Result<std::string, ToolError> base(Call& call) const;
     core::Result<std::string, ToolError> base();
 
-    // mask.cpp: the call's Mask at the privacy level of agents.json, holding the process's vault;
-    // the tool error when pseudonyms.json cannot be saved. The one way a tool builds its Mask.
-    core::Result<mask::Mask, ToolError> mask(const team::TeamSettings& team, const model::Cache& cache) const;
+    // mask.cpp: the call's Mask, from its privacy level, language, team and cache, holding the
+    // process's vault; the tool error when pseudonyms.json cannot be saved. The one way a tool
+    // builds its Mask.
+    core::Result<mask::Mask, ToolError> mask(Call& call) const;
 
     // accepted.cpp: the tickets the user marked as noted, from the shared directory; a file that
     // cannot be read is the tool error naming it.
