@@ -4,6 +4,9 @@
 #include <fmt/format.h>
 
 #include "core/utf8.h"
+#include "team/mcp/arguments.h"
+#include "team/mcp/mask_records.h"
+#include "team/mcp/server.h"
 
 namespace mcp {
 
@@ -18,6 +21,20 @@ ToolError store_error(const proposals::StoreError& error) {
     return ToolError{error.message};
 }
 
+core::Result<std::string, ToolError> unmasked_required(const mask::Mask& mask, std::string_view name,
+                                                       std::string_view text, std::uint64_t limit) {
+    std::string real = TRY(mask.unmask_proposal(text));
+    return TRY(required(name, std::move(real), limit));
+}
+
+core::Result<std::optional<std::string>, ToolError> unmasked_optional(const mask::Mask& mask, std::string_view name,
+                                                                      const std::optional<std::string>& text,
+                                                                      std::uint64_t limit) {
+    if (!text) return std::optional<std::string>();
+    std::string real = TRY(mask.unmask_proposal(*text));
+    return TRY(optional(name, std::move(real), limit));
+}
+
 json::Value sent(const std::vector<std::pair<std::string_view, std::optional<std::string_view>>>& texts) {
     json::Value object = json::Value::object();
     for (const auto& [key, text] : texts) {
@@ -26,6 +43,33 @@ json::Value sent(const std::vector<std::pair<std::string_view, std::optional<std
         if (!trimmed.empty()) object.push(std::string(key), json::Value(trimmed));
     }
     return object;
+}
+
+// The texts are sealed, not left as placeholders: the vault lives only as long as this process,
+// and the stored proposal must still carry the real values when the agent is shown it again.
+core::Result<json::Value, ToolError> Server::propose_to(const model::Cache& cache, std::uint64_t issue_id,
+                                                        std::string subject, std::string why, const json::Value& sent,
+                                                        proposals::Action action) const {
+    const proposals::NewProposal proposal{.source = client,
+                                          .issue_id = issue_id,
+                                          .subject = std::move(subject),
+                                          .why = std::move(why),
+                                          .action = std::move(action),
+                                          .masked = sealed(held, sent)};
+    auto added = proposals::add(shared_dir, proposal, clock);
+    if (!added) return core::fail(store_error(added.error()));
+    json::Value answer = json::Value::object();
+    answer.push("fetchedAt", cache.fetched_at ? json::Value(std::string(*cache.fetched_at)) : json::Value());
+    answer.push("id", added->id);
+    answer.push("replaced", added->replaced);
+    answer.push("message", "Waiting for the user in Velmora.");
+    return answer;
+}
+
+core::Result<json::Value, ToolError> Server::propose(const model::Cache& cache, const model::Issue& ticket,
+                                                     std::string why, const json::Value& sent,
+                                                     proposals::Action action) const {
+    return propose_to(cache, ticket.id, std::string(ticket.subject), std::move(why), sent, std::move(action));
 }
 
 }  // namespace mcp

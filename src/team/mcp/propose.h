@@ -11,6 +11,7 @@
 
 #include "core/json/value.h"
 #include "core/proposals/store.h"
+#include "team/mask/mask.h"
 #include "team/mcp/tool_outcome.h"
 
 namespace mcp {
@@ -18,6 +19,15 @@ namespace mcp {
 // The store's failure for the agent: a file it cannot read or write is named as such with the
 // file layer's own text; the limit and the exhausted ids are worded by the store already.
 ToolError store_error(const proposals::StoreError& error);
+
+// The agent's text with its Person-<n> tokens and placeholders turned back into real names and
+// values, then trimmed and measured: a limit counts the characters the user will see. The guard's
+// refusal comes first, so a token naming nobody is refused before any length.
+core::Result<std::string, ToolError> unmasked_required(const mask::Mask& mask, std::string_view name,
+                                                       std::string_view text, std::uint64_t limit);
+core::Result<std::optional<std::string>, ToolError> unmasked_optional(const mask::Mask& mask, std::string_view name,
+                                                                      const std::optional<std::string>& text,
+                                                                      std::uint64_t limit);
 
 // The agent's texts in the given order, each trimmed, an absent or blank one left out.
 json::Value sent(const std::vector<std::pair<std::string_view, std::optional<std::string_view>>>& texts);

@@ -16,6 +16,8 @@
 
 #include "core/accepted.h"
 #include "core/json/value.h"
+#include "core/model/cache.h"
+#include "core/proposals/action.h"
 #include "core/result.h"
 #include "core/workdays.h"
 #include "team/mask/mask.h"
@@ -116,6 +118,16 @@ public:
     // room the day had without `left_out`, "over": {"left", "nextFree"}.
     core::Status<ToolError> answer_day(json::Value& answer, std::optional<std::uint64_t> left_out, workdays::Date day,
                                        double hours, workdays::Date today) const;
+
+    // propose.cpp: stores one pending proposal (source: the client's name; `sent` sealed into
+    // "masked") and answers {"fetchedAt", "id", "replaced", "message"}; the store's failure as the
+    // tool error. `propose` is about a cached ticket, `propose_to` names the ticket (0: none).
+    core::Result<json::Value, ToolError> propose_to(const model::Cache& cache, std::uint64_t issue_id,
+                                                    std::string subject, std::string why, const json::Value& sent,
+                                                    proposals::Action action) const;
+    core::Result<json::Value, ToolError> propose(const model::Cache& cache, const model::Issue& ticket,
+                                                 std::string why, const json::Value& sent,
+                                                 proposals::Action action) const;
 
     // presets.cpp: the reminder presets shown in the catalogue, and the log-comment switch.
     std::string reminder_times() const;

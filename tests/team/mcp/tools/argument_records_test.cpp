@@ -1,8 +1,10 @@
 // Every tool reads its argument record before anything else: a call the record refuses is the
 // JSON-RPC error -32602 with the reader's message, and a call it accepts reaches the tool, which
-// for now answers that it is not available yet. One table over all the records.
+// answers, or, while its body is not built, says that it is not available yet. One table over all
+// the records.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -117,6 +119,12 @@ const std::vector<Case>& cases() {
     return all;
 }
 
+// The tools whose bodies are built: a record they read runs the tool, whatever it then answers.
+bool built(std::string_view name) {
+    static const std::set<std::string_view> names = {"my_day"};
+    return names.contains(name);
+}
+
 const mcp::Tool* find(std::string_view name) {
     for (const mcp::Tool& tool : mcp::registry()) {
         if (tool.name == name) return &tool;
@@ -134,7 +142,9 @@ TEST(ArgumentRecords, ReadOrRefuseBeforeTheToolRuns) {
         auto arguments = json::parse(c.arguments);
         ASSERT_TRUE(arguments.ok());
         const mcp::ToolOutcome outcome = tool->run(call, *arguments);
-        if (c.refusal.empty()) {
+        if (c.refusal.empty() && built(c.tool)) {
+            EXPECT_FALSE(std::holds_alternative<mcp::RpcError>(outcome));
+        } else if (c.refusal.empty()) {
             const auto* error = std::get_if<mcp::ToolError>(&outcome);
             ASSERT_NE(error, nullptr);
             EXPECT_EQ(error->text, "The " + c.tool + " tool is not available yet in this version of the vx server.");
@@ -151,6 +161,7 @@ TEST(ArgumentRecords, EveryToolNamesItselfWhenNotAvailable) {
     mcp::Server server;
     mcp::Call call(server);
     for (const mcp::Tool& tool : mcp::registry()) {
+        if (built(tool.name)) continue;
         // The smallest arguments each record accepts are not known here; a refusal is fine too,
         // but an answer that is a value would be a made-up result.
         const mcp::ToolOutcome outcome = tool.run(call, json::Value::object());
