@@ -12,6 +12,7 @@
 #include "core/local_zone.h"
 #include "core/proposals/store.h"
 #include "core/reminders.h"
+#include "team/mcp/proposal_checks.h"
 #include "team/mcp/propose.h"
 #include "team/mcp/server.h"
 #include "team/timesheet.h"
@@ -66,7 +67,7 @@ json::Value to_json(const DayHours& day) {
 
 workdays::Date last_ahead(workdays::Date day) {
     int counted = 0;
-    while (counted < 5) {
+    while (counted < kLogWorkdaysAhead) {
         day = next_date(day);
         if (reminders::is_workday(day)) ++counted;
     }
@@ -127,7 +128,7 @@ core::Result<FreeDay, ToolError> Server::next_free(workdays::Date from, std::opt
                              : fmt::format("{} unknown", dates::format(day));
     }
     return FreeDay{std::nullopt,
-                   fmt::format("No workday in the next 5 has room for {} h; days checked: {}", hours, checked)};
+                   fmt::format("No workday in the next {} has room for {} h; days checked: {}", kLogWorkdaysAhead, hours, checked)};
 }
 
 core::Status<ToolError> Server::answer_day(json::Value& answer, std::optional<std::uint64_t> left_out,

@@ -33,7 +33,7 @@ struct FreeDay {
     std::string no_room;
 };
 
-// The 5th workday after the day, the day itself not counted.
+// The kLogWorkdaysAhead-th (5th) workday after the day, the day itself not counted.
 workdays::Date last_ahead(workdays::Date day);
 
 }  // namespace mcp

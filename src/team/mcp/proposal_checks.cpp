@@ -23,7 +23,7 @@ workdays::Date plus(workdays::Date date, int count) { return workdays::Date(sys_
 proposals::LocalDateTime local_moment(const workdays::Timestamp& moment) {
     const workdays::Date date = local_zone::date(moment);
     const auto seconds = local_zone::time_of_day(moment).count();
-    return {.date = {static_cast<std::int32_t>(int(date.year())), unsigned(date.month()), unsigned(date.day())},
+    return {.date = local_date(date),
             .hour = static_cast<unsigned>(seconds / 3600),
             .minute = static_cast<unsigned>(seconds / 60 % 60),
             .second = static_cast<unsigned>(seconds % 60)};
@@ -42,12 +42,16 @@ std::optional<proposals::LocalDateTime> read_minutes(std::string_view text) {
     const int minute = dates::digits(text, 14, 2);
     if (!date || hour < 0 || hour > 23 || minute < 0 || minute > 59) return std::nullopt;
     return proposals::LocalDateTime{
-        .date = {static_cast<std::int32_t>(int(date->year())), unsigned(date->month()), unsigned(date->day())},
+        .date = local_date(*date),
         .hour = static_cast<unsigned>(hour),
         .minute = static_cast<unsigned>(minute)};
 }
 
 }  // namespace
+
+proposals::LocalDate local_date(workdays::Date date) {
+    return {static_cast<std::int32_t>(int(date.year())), unsigned(date.month()), unsigned(date.day())};
+}
 
 core::Result<double> hours(double hours, double max) {
     if (hours > 0 && hours <= max) return hours;
@@ -58,19 +62,19 @@ core::Result<workdays::Date> spent_on(const std::optional<std::string>& text, wo
     if (!text) return today;
     const auto day = dates::parse(utf8::trimmed(*text));
     if (!day) return core::fail(fmt::format("spentOn must be a date like {} or next-free", dates::format(today)));
-    const workdays::Date oldest = plus(today, -kDaysBack);
+    const workdays::Date oldest = plus(today, -kLogDaysBack);
     const workdays::Date last = last_ahead(today);
     const bool past = sys_days(*day) <= sys_days(today);
     if (past || (reminders::is_workday(*day) && sys_days(*day) <= sys_days(last))) {
         if (sys_days(*day) < sys_days(oldest)) {
             return core::fail(fmt::format("spentOn {} is older than {} days; the oldest day is {}", dates::format(*day),
-                                          kDaysBack, dates::format(oldest)));
+                                          kLogDaysBack, dates::format(oldest)));
         }
         return *day;
     }
     return core::fail(fmt::format("spentOn {} is not one of the next {} workdays; a coming day must be a workday, "
                                   "from {} to {}",
-                                  dates::format(*day), kWorkdaysAhead,
+                                  dates::format(*day), kLogWorkdaysAhead,
                                   dates::format(reminders::next_workday(today)), dates::format(last)));
 }
 

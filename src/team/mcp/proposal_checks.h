@@ -14,20 +14,24 @@
 
 namespace mcp {
 
-// How far back a time entry may go, and how many workdays ahead.
-inline constexpr int kDaysBack = 56;
-inline constexpr int kWorkdaysAhead = 5;
+// How far back a time entry may go, how many workdays ahead, and how many hours one may hold.
+inline constexpr int kLogDaysBack = 56;
+inline constexpr int kLogWorkdaysAhead = 5;
+inline constexpr double kMaxHours = 24;
 
 // The hours when more than 0 and at most `max`; else "hours must be more than 0 and at most {max}".
 core::Result<double> hours(double hours, double max);
 
 // The day of logged work: today when there is no text, else the trimmed text as "YYYY-MM-DD", at
-// most kDaysBack days back or a workday among the next kWorkdaysAhead. "next-free" is the tool's.
+// most kLogDaysBack days back or a workday among the next kLogWorkdaysAhead. "next-free" is the tool's.
 core::Result<workdays::Date> spent_on(const std::optional<std::string>& text, workdays::Date today);
 
 // A reminder's local moment from "YYYY-MM-DDTHH:MM", strictly after `now` (a local timestamp, so
 // the current minute is already past); its seconds are zero.
 core::Result<proposals::LocalDateTime> remind_at(std::string_view text, const workdays::Timestamp& now);
+
+// The date as a proposal stores it.
+proposals::LocalDate local_date(workdays::Date date);
 
 // "YYYY-MM-DDTHH:MM": how the reminder moments and now are shown to the agent.
 std::string minutes(const proposals::LocalDateTime& moment);
