@@ -65,12 +65,11 @@ void MaskMake(benchmark::State& state) {
     shape.users = static_cast<std::size_t>(state.range(0));
     shape.teammates = static_cast<std::size_t>(state.range(1));
     const Data data(shape);
-    json::FastReader reader;
     std::vector<double> loads;
     model::Cache cache;
     for (int i = 0; i < 5; ++i) {
         const auto start = Clock::now();
-        cache = model::Cache::load(data.dir / "cache.json", reader);
+        cache = model::Cache::load(data.dir / "cache.json");
         loads.push_back(seconds_since(start));
     }
     cache.lookups.logins = bench_data::logins();

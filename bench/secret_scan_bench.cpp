@@ -34,10 +34,10 @@ std::vector<std::string> cache_texts() {
     std::filesystem::remove(path);
     std::vector<std::string> texts;
     for (const auto& [id, issue] : cache.issues) {
-        texts.push_back(issue.subject);
-        if (issue.description && !issue.description->empty()) texts.push_back(*issue.description);
+        texts.emplace_back(issue.subject);
+        if (issue.description && !issue.description->empty()) texts.emplace_back(*issue.description);
         for (const auto& journal : issue.journals)
-            if (journal.notes && !journal.notes->empty()) texts.push_back(*journal.notes);
+            if (journal.notes && !journal.notes->empty()) texts.emplace_back(*journal.notes);
     }
     return texts;
 }
