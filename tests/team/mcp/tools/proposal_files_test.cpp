@@ -16,15 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing_session::Session;
-
-std::string tickets(std::uint64_t first, std::uint64_t count) {
-    std::string out;
-    for (std::uint64_t id = first; id < first + count; ++id) {
-        if (!out.empty()) out += ",";
-        out += testing_session::ticket(id, "Ticket " + std::to_string(id));
-    }
-    return out;
-}
+using testing_session::tickets;
 
 // One call of each tool on ticket 101, each able to reach the store.
 std::vector<std::pair<std::string, std::string>> every_tool() {

@@ -10,16 +10,8 @@
 namespace {
 
 using testing_session::Session;
+using testing_session::tickets;
 using testing_session::stored;
-
-std::string tickets(std::uint64_t first, std::uint64_t count) {
-    std::string out;
-    for (std::uint64_t id = first; id < first + count; ++id) {
-        if (!out.empty()) out += ",";
-        out += testing_session::ticket(id, "Ticket " + std::to_string(id));
-    }
-    return out;
-}
 
 std::string answer(int id, bool replaced) {
     return fmt::format(R"(value {{"fetchedAt":"2025-06-11T08:00:00Z","id":{},"replaced":{},)"
