@@ -1,7 +1,8 @@
 // Ticket notes are HTML from anyone with access to the ticket server: the readings of a note may
 // not crash, leak or hang on any bytes, the note test must agree with the plain text, nothing
 // written as text may come out as markup (no "<" survives the plain text unescaped), and no tag the
-// configuration drops comes out as a tag.
+// configuration drops comes out as a tag; the
+// quick mention test never says no where the plain text holds the mention.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,7 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string unquoted = mention::unquoted(html);
     if (plain.find('<') != std::string::npos || unquoted.find('<') != std::string::npos) std::abort();
     if (mention::has_text(html) != !utf8::trimmed(plain).empty()) std::abort();
-    (void)mention::mentions(plain, "ann");
+    // The quick test that spares the parse never misses a mention the plain text holds.
+    for (const char* login : {"ann", "j.kowalski", "Ann-B"}) {
+        if (mention::mentions(plain, login) && !mention::may_mention(html, login)) std::abort();
+    }
     (void)mention::mentions(unquoted, "j.kowalski");
 
     static const html::Config kept = [] {

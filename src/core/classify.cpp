@@ -27,6 +27,33 @@ Event from_journal(Kind kind, std::size_t index, std::optional<Id> status = std:
     return Event{kind, index, status};
 }
 
+// The first detail of each ticket attribute the walk reads, found in one pass over an entry.
+struct Changed {
+    const model::Detail* assignee = nullptr;
+    const model::Detail* status = nullptr;
+    const model::Detail* reaction = nullptr;
+};
+
+Changed changed_in(const Journal& journal) {
+    Changed out;
+    for (const model::Detail& detail : journal.details) {
+        if (detail.property != std::string_view("attr")) continue;
+        const auto first = [&](const model::Detail*& slot, std::string_view name) {
+            if (slot == nullptr && detail.name == name) slot = &detail;
+        };
+        first(out.assignee, "assigned_to_id");
+        first(out.status, "status_id");
+        first(out.reaction, kReaction);
+    }
+    return out;
+}
+
+// As classify::new_id reads the detail it found.
+std::optional<Id> new_id(const model::Detail* detail) {
+    if (detail == nullptr || !detail->new_value) return std::nullopt;
+    return norms::id_of(*detail->new_value);
+}
+
 class Walk {
 public:
     Walk(const model::Issue& ticket, const model::Me& user, std::span<const model::RoleRule> roles,
@@ -67,16 +94,17 @@ private:
     // The first test that holds for one entry written by someone else.
     std::optional<Event> event_in(std::size_t i) {
         const Journal& journal = *journals_[i];
-        if (new_id(journal.details, "assigned_to_id") == user_.id) return from_journal(Kind::Assigned, i);
+        const Changed changed = changed_in(journal);
+        if (new_id(changed.assignee) == user_.id) return from_journal(Kind::Assigned, i);
         if (!user_.login.empty() && journal.notes) {
             mention::Note& note = note_of(i);
-            if (note.may_mention() && mention::mentions(note.plain(), user_.login)) return from_journal(Kind::Mentioned, i);
+            if (note.may_mention(user_.login) && mention::mentions(note.plain(), user_.login)) return from_journal(Kind::Mentioned, i);
         }
-        const std::optional<Id> status = new_id(journal.details, "status_id");
+        const std::optional<Id> status = new_id(changed.status);
         const std::optional<Id> resolved = lookups_.resolved();
         if (author_ && status && resolved && *status == *resolved) return from_journal(Kind::Resolved, i, status);
         if (assigned_) {
-            const model::Detail* flag = attr(journal, kReaction);
+            const model::Detail* flag = changed.reaction;
             if (flag && flag->new_value && *flag->new_value == std::string_view("1")) return from_journal(Kind::NeedsReaction, i);
         }
         if (status && std::any_of(roles_.begin(), roles_.end(), [&](const model::RoleRule& rule) {
@@ -240,7 +268,9 @@ std::vector<const model::Journal*> by_id(const model::Issue& ticket) {
     std::vector<const Journal*> out;
     out.reserve(ticket.journals.size());
     for (const Journal& journal : ticket.journals) out.push_back(&journal);
-    std::stable_sort(out.begin(), out.end(), [](const Journal* a, const Journal* b) { return a->id < b->id; });
+    const auto by_journal_id = [](const Journal* a, const Journal* b) { return a->id < b->id; };
+    // Velmora writes them in order: the sort (and its buffer) is then spared.
+    if (!std::is_sorted(out.begin(), out.end(), by_journal_id)) std::stable_sort(out.begin(), out.end(), by_journal_id);
     return out;
 }
 

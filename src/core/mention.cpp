@@ -1,6 +1,7 @@
 // The three readings of a note, all through the one sanitiser with no tag allowed.
 #include "core/mention.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <unicode/uchar.h>
@@ -120,6 +121,29 @@ bool may_mention(std::string_view html) {
            html.find("&commat") != std::string_view::npos;
 }
 
+bool may_mention(std::string_view html, std::string_view login) {
+    if (!may_mention(html) || login.empty()) return false;
+    // The parser turns references into any character, drops NULs and makes CRs line feeds; a
+    // login of other characters is folded as Unicode text, or may meet an escaped "<", ">" or "&".
+    if (html.find_first_of(std::string_view("&\0\r", 3)) != std::string_view::npos) return true;
+    const auto plain = [](char c) { return c > ' ' && c < 0x7F && c != '&' && c != '<' && c != '>'; };
+    if (!std::all_of(login.begin(), login.end(), plain)) return true;
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
+    // Otherwise the text that follows an at sign is the HTML after it, up to the next markup.
+    for (std::size_t at = html.find('@'); at != std::string_view::npos; at = html.find('@', at + 1)) {
+        const std::string_view after = html.substr(at + 1);
+        std::size_t matched = 0;
+        for (; matched < login.size() && matched < after.size(); ++matched) {
+            const auto c = static_cast<unsigned char>(after[matched]);
+            // Markup may join pieces, and a non-ASCII character may fold to an ASCII letter.
+            if (c == '<' || c >= 0x80) return true;
+            if (lower(c) != lower(static_cast<unsigned char>(login[matched]))) break;
+        }
+        if (matched == login.size()) return true;
+    }
+    return false;
+}
+
 bool has_text(std::string_view html) { return Note(html).has_text(); }
 
 const std::string& Note::plain() {
@@ -139,5 +163,7 @@ bool Note::has_text() {
 }
 
 bool Note::may_mention() const { return mention::may_mention(html_); }
+
+bool Note::may_mention(std::string_view login) const { return mention::may_mention(html_, login); }
 
 }  // namespace mention

@@ -34,6 +34,10 @@ private:
 // Whether the HTML can hold an at sign once its entities are read: a literal one or a character
 // reference that may decode to one. Without it nothing in the HTML mentions anybody.
 bool may_mention(std::string_view html);
+// Whether the HTML can call `login` by "@login" once read. Where its answer is false the reading
+// could not hold that mention; it is decided without parsing when the HTML has no character
+// reference and the login is plain ASCII, and is true whenever markup may join the pieces.
+bool may_mention(std::string_view html, std::string_view login);
 
 // Whether the HTML holds any character that is not white space once its markup is gone and its
 // entities read (so "&nbsp;" alone is nothing). The one test of "this entry has a note".
@@ -49,6 +53,7 @@ public:
     const std::string& unquoted();
     bool has_text();
     bool may_mention() const;
+    bool may_mention(std::string_view login) const;
 
 private:
     std::string_view html_;

@@ -112,6 +112,14 @@ std::string_view first_characters(std::string_view text, std::size_t count) {
 }
 
 std::string folded(std::string_view text) {
+    // Plain ASCII, the common case, lower-cases byte by byte exactly as the root locale does.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string out(text);
+        for (char& c : out) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+        }
+        return out;
+    }
     icu::UnicodeString whole =
         icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
     whole.toLower(icu::Locale::getRoot());

@@ -87,6 +87,41 @@ TEST(Mentions, FindsTheLoginStandingApart) {
     for (const Case& c : cases) EXPECT_EQ(mention::mentions(c.text, c.login), c.found) << c.text << " / " << c.login;
 }
 
+// The test that spares parsing a note: it may say yes where the parsed text holds no mention,
+// never no where it does.
+TEST(Mentions, MayMentionTheLoginWithoutParsing) {
+    struct Case {
+        const char* html;
+        const char* login;
+        bool may;
+    };
+    const Case cases[] = {
+        {"<p>hi @ann</p>", "ann", true},
+        {"<p>hi @ANN</p>", "Ann", true},
+        {"<p>hi @anna and @bob</p>", "ann", true},  // holds the letters: the parse decides
+        {"<p>hi @bob, @an!</p>", "ann", false},
+        {"<p>hi @an</p>", "ann", true},               // the next tag may go on with the login
+        {"<p>mail me@example.com</p>", "ann", false},
+        {"<p>no at sign</p>", "ann", false},
+        {"<p>@ ann</p>", "ann", false},
+        {"@an", "ann", false},
+        {"<p>@a<b>nn</b></p>", "ann", true},         // markup may join the pieces
+        {"<p>@<!-- x -->ann</p>", "ann", true},
+        {"<p>@a<script>x</script>nn</p>", "ann", true},
+        {"<p>&#64;ann</p>", "ann", true},             // a reference may be the at sign
+        {"<p>@&#97;nn</p>", "ann", true},             // or a letter
+        {"<p>@\xe2\x84\xaann</p>", "kann", true},    // the Kelvin sign folds to "k"
+        {"<p>@a\r\nnn</p>", "ann", true},
+        {"<p>@bob</p>", "łukasz", true},              // a login outside ASCII: the parse decides
+        {"<p>@gt;x</p>", "&gt;x", true},              // a login with a character the text escapes
+        {"<p>@b</p>", "", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(mention::may_mention(c.html, c.login), c.may) << c.html << " / " << c.login;
+        EXPECT_TRUE(c.may || !mention::mentions(mention::plain_text(c.html), c.login)) << c.html;
+    }
+}
+
 TEST(HasNote, NeedsACharacterThatIsNotWhiteSpace) {
     struct Case {
         std::optional<std::string> notes;

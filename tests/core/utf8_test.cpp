@@ -104,6 +104,7 @@ TEST(Utf8, FoldsToRootLowerCase) {
         {"ZAŻÓŁĆ", "zażółć"},
         {"\xC4\xB0", "i\xCC\x87"},  // İ: the root locale keeps the dot, unlike Turkish
         {"A\xFF", "a\xEF\xBF\xBD"},
+        {std::string("Tab\tNUL\0 @[`{~Z", 15), std::string("tab\tnul\0 @[`{~z", 15)},
     };
     for (const Case& c : cases) EXPECT_EQ(utf8::folded(c.text), c.expected) << c.text;
 }
