@@ -78,9 +78,9 @@ struct Cache {
     // The tickets' status stays, gathered while "issues" is read; load settles them into the
     // norms and empties this. Part of no cache's value (see norms::Gathering).
     norms::Gathering gathered;
-    std::map<Id, std::uint8_t> standing_overrides;  // ticket -> the standing override's kind
-    std::map<Id, std::vector<Date>> absences;       // person -> absent days
-    std::map<Id, std::string> not_delayed;          // ticket -> the user's remark
+    std::map<Id, bool> standing_overrides;     // ticket -> the user's standing verdict
+    std::map<Id, std::vector<Date>> absences;  // person -> absent days
+    std::map<Id, std::string> not_delayed;     // ticket -> its updated_on when marked not delayed
 
     // Reads cache.json (any failure gives the empty cache) and learns the norms. The reader's
     // buffers are reused across calls and keep the last file's memory; the overload without one
