@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,20 @@ inline constexpr const char* kPeople[] = {
     "Amelia Thomas", "Ewa Krawczyk", "George Roberts", "Tomasz Piotrowski", "Isla Johnson", "Barbara Grabowska",
 };
 inline constexpr std::size_t kPeopleCount = sizeof(kPeople) / sizeof(kPeople[0]);
+// Their logins, in the same order; the first is the user's ("me").
+inline constexpr const char* kLogins[] = {
+    "anowak", "jsmith", "kwisniewska", "ebrown", "pzielinski", "mwojcik", "ojones", "mkaminska",
+    "staylor", "glewandowski", "hwilliams", "zdabrowska", "jwilson", "lkozlowski", "odavies", "jjankowska",
+    "tevans", "kmazur", "athomas", "ekrawczyk", "groberts", "tpiotrowski", "ijohnson", "bgrabowska",
+};
+static_assert(sizeof(kLogins) / sizeof(kLogins[0]) == kPeopleCount);
+
+// The login table a tool call gets from the people who signed in: everyone's.
+inline std::map<std::uint64_t, std::string> logins() {
+    std::map<std::uint64_t, std::string> out;
+    for (std::size_t p = 0; p < kPeopleCount; ++p) out.emplace(p + 1, kLogins[p]);
+    return out;
+}
 
 inline constexpr const char* kSubjects[] = {
     "Logowanie przez SSO zwraca błąd 500", "Export invoices to CSV", "Aplikacja zamyka się przy zmianie orientacji",
@@ -96,12 +111,24 @@ inline void person(std::string& out, Random& random) {
     named(out, index + 1, kPeople[index]);
 }
 
-inline void html(std::string& out, Random& random, std::size_t sentences) {
+// The user (id 1) on about 5 % of tickets, anyone else otherwise.
+inline void user_or_other(std::string& out, Random& random) {
+    const std::uint64_t index = random.chance(5) ? 0 : random.between(1, kPeopleCount - 1);
+    named(out, index + 1, kPeople[index]);
+}
+
+// Sentences in paragraphs; a note (`mentions`) calls someone by login about once in twenty,
+// the user half of those times.
+inline void html(std::string& out, Random& random, std::size_t sentences, bool mentions = false) {
     out += "<p>";
+    const bool mention = mentions && random.chance(5);
+    const std::size_t at = mention ? random.between(0, sentences) : sentences + 1;
     for (std::size_t i = 0; i < sentences; ++i) {
         if (i) out += i % 3 == 0 ? "</p><p>" : " ";
+        if (i == at) fmt::format_to(std::back_inserter(out), "@{} ", random.chance(50) ? kLogins[0] : kLogins[random.between(1, kPeopleCount - 1)]);
         out += random.pick(kSentences);
     }
+    if (at == sentences) fmt::format_to(std::back_inserter(out), " @{}, what do you think?", random.chance(50) ? kLogins[0] : kLogins[random.between(1, kPeopleCount - 1)]);
     out += "</p>";
 }
 
@@ -112,7 +139,7 @@ inline void journal(std::string& out, Random& random, std::uint64_t id, std::uin
     const bool note = random.chance(60);
     if (note) {
         out += R"(,"notes":")";
-        html(out, random, random.between(1, 4));
+        html(out, random, random.between(1, 4), true);
         out += '"';
         if (random.chance(30)) out += R"(,"source":"Zobacz **log** i `stacktrace`.")";
     } else {
@@ -171,10 +198,10 @@ inline void ticket(std::string& out, Random& random, std::uint64_t id, const Sha
     out += R"(,"priority":)";
     named(out, random.between(1, 4), "Normal");
     out += R"(,"author":)";
-    person(out, random);
+    user_or_other(out, random);
     if (random.chance(85)) {
         out += R"(,"assigned_to":)";
-        person(out, random);
+        user_or_other(out, random);
     }
     fmt::format_to(std::back_inserter(out), R"(,"subject":"{} #{}","description":")", random.pick(kSubjects), id);
     html(out, random, random.between(2, 8));

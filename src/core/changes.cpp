@@ -1,4 +1,4 @@
-// The day and month of a date text.
+// Notes that say something, and the day and month of a date text.
 #include "core/changes.h"
 
 #include <array>
@@ -7,6 +7,8 @@
 #include <optional>
 
 #include <fmt/format.h>
+
+#include "core/mention.h"
 
 namespace changes {
 
@@ -33,6 +35,11 @@ std::optional<std::uint32_t> number(std::string_view text) {
 }
 
 }  // namespace
+
+bool has_note(const model::Journal& journal) {
+    const auto& notes = journal.notes;
+    return notes.has_value() && mention::has_text(*notes);
+}
 
 std::string day_month(std::string_view text, lang::Lang lang) {
     const std::size_t first = text.find('-');

@@ -68,13 +68,14 @@ std::string_view trimmed_start(std::string_view text) {
     return text.substr(begin);
 }
 
-std::string_view trimmed(std::string_view text) {
-    const std::string_view rest = trimmed_start(text);
-    std::size_t end = rest.size();
-    while (end > 0 && white_space_before(rest, end)) {
+std::string_view trimmed_end(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0 && white_space_before(text, end)) {
     }
-    return rest.substr(0, end);
+    return text.substr(0, end);
 }
+
+std::string_view trimmed(std::string_view text) { return trimmed_end(trimmed_start(text)); }
 
 bool blank(std::string_view text) { return trimmed_start(text).empty(); }
 

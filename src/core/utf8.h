@@ -17,6 +17,7 @@ std::string lossy(std::string_view bytes);
 // U+3000 go, U+200B and U+FEFF stay). An ill-formed sequence stops the trimming where it stands.
 std::string_view trimmed(std::string_view text);
 std::string_view trimmed_start(std::string_view text);  // the start only
+std::string_view trimmed_end(std::string_view text);    // the end only
 
 // True when the text holds White_Space characters only (the empty text included).
 bool blank(std::string_view text);

@@ -5,12 +5,16 @@
 
 namespace model {
 
+std::optional<Id> Lookups::resolved() const {
+    if (resolved_override) return resolved_override;
+    if (resolved_status_id) return resolved_status_id;
+    return learned_resolved_status_id;
+}
+
 bool Lookups::done_for_assignee(Id status) const {
     if (closed_status_ids && closed_status_ids->contains(status)) return true;
-    const std::optional<Id> resolved = resolved_override     ? resolved_override
-                                       : resolved_status_id ? resolved_status_id
-                                                            : learned_resolved_status_id;
-    return resolved && *resolved == status;
+    const std::optional<Id> status_resolved = resolved();
+    return status_resolved && *status_resolved == status;
 }
 
 bool Lookups::bot(Id user, Id project) const {

@@ -39,6 +39,8 @@ struct Lookups {
     // every tool call.
     std::map<Id, std::string> logins;
 
+    // The status tickets are resolved into: the override, else the server's, else the learned one.
+    std::optional<Id> resolved() const;
     // Whether the assignee is done with a ticket in this status: a closed status, or the resolved
     // one (override, else the server's, else the learned one). False when nothing is known.
     bool done_for_assignee(Id status) const;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/accepted.h"
 #include "core/json/value.h"
 #include "core/result.h"
 #include "team/mcp/tool_outcome.h"
@@ -69,6 +70,10 @@ public:
     // base.cpp: the base address of the server Velmora is connected to, when cache.json is that
     // server's; otherwise the not-connected tool error, in the user's language.
     core::Result<std::string, ToolError> base() const;
+
+    // accepted.cpp: the tickets the user marked as noted, from the shared directory; a file that
+    // cannot be read is the tool error naming it.
+    core::Result<accepted::Map, ToolError> accepted() const;
 
     // dispatch.cpp: the connection check, the tool lookup, the argument record, the handler.
     ToolOutcome run(std::string_view name, json::Value arguments);

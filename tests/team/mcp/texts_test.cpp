@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/classify.h"
 #include "core/lang.h"
 #include "team/mcp/base.h"
 #include "team/mcp/instructions.h"
@@ -35,6 +36,12 @@ TEST(Texts, EveryTextHasBothLanguagesWithTheSameFields) {
     const std::vector<Case> cases = {
         {"not connected", mcp::kNotConnected, 1},
         {"language rule", mcp::kLanguageRule, 0},
+        {"reason assigned", classify::kReasonTexts[0], 1},
+        {"reason mentioned", classify::kReasonTexts[1], 1},
+        {"reason commented", classify::kReasonTexts[2], 1},
+        {"reason resolved", classify::kReasonTexts[3], 1},
+        {"reason needs reaction", classify::kReasonTexts[4], 0},
+        {"reason entered status", classify::kReasonTexts[5], 1},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.text.en.empty()) << c.name;

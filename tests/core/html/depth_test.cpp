@@ -1,0 +1,45 @@
+// Nesting past the limit loses its tags and keeps its text; markup within it passes untouched.
+#include "core/html/depth.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string repeated(std::string_view unit, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += unit;
+    return out;
+}
+
+TEST(CappedDepth, ShallowMarkupIsLeftAlone) {
+    const std::string many_paragraphs = repeated("<p>a</p><div><b>x</b><br></div>", 400);
+    std::string storage;
+    EXPECT_EQ(html::capped_depth(many_paragraphs, storage, 8), many_paragraphs);
+    const std::string sloppy = repeated("<p>one<p>two<li>three<li>four", 300);
+    EXPECT_EQ(html::capped_depth(sloppy, storage, 8), sloppy);
+}
+
+TEST(CappedDepth, DeepTagsGoTheirTextStays) {
+    struct Case {
+        std::string markup;
+        std::string capped;
+    };
+    const Case cases[] = {
+        {repeated("<div>", 5) + "x" + repeated("</div>", 5), "<div><div><div>x</div></div></div>"},
+        {"<i><i><i><i>a</i>b</i>c</i>d</i>e", "<i><i><i>ab</i>c</i>d</i>e"},
+        // Scripts are never cut up, however deep.
+        {"<i><i><script>x</script><i><script>if (a<b) go()</script>t</i></i></i>",
+         "<i><i><script>x</script><i><script>if (a</script>t</i></i></i>"},
+        // A comment hides its tags; an end tag inside one closes nothing.
+        {"<u><!-- <u><u><u> --></u><u><u><u>z", "<u><!-- <u><u><u> --></u><u><u><u>z"},
+        {"<u><!-- </u> --><u><u><u>z", "<u><!-- </u> --><u><u>z"},
+    };
+    for (const Case& c : cases) {
+        std::string storage;
+        EXPECT_EQ(html::capped_depth(c.markup, storage, 3), c.capped) << c.markup;
+    }
+}
+
+}  // namespace
