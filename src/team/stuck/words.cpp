@@ -38,6 +38,18 @@ std::string mention(std::string_view login) { return login.empty() ? std::string
 
 }  // namespace
 
+std::string pm_text(const classify::Reason& reason, std::string_view status) {
+    switch (reason.kind) {
+        case classify::Kind::Assigned: return fmt::format("Assigned by {}", reason.who);
+        case classify::Kind::Mentioned: return fmt::format("Mentioned by {}", reason.who);
+        case classify::Kind::Commented: return fmt::format("Comment from {}", reason.who);
+        case classify::Kind::Resolved: return fmt::format("Resolved by {}, waiting for confirmation", reason.who);
+        case classify::Kind::NeedsReaction: return "Needs a reaction";
+        case classify::Kind::EnteredStatus: return std::string(status);
+    }
+    return {};
+}
+
 std::string blocked_text(std::uint64_t blocker, std::uint64_t others, std::optional<std::string_view> status) {
     const std::string line = fmt::format("Waits on #{}", blocker);
     if (others > 0) return fmt::format("{} and {} {}", line, others, others == 1 ? "other" : "others");

@@ -1,6 +1,7 @@
-// The small texts of the Stuck rows: the blocked reason line, the due-date phrases in English and
-// Polish with their day words, and the Polish messages a row offers to send to the person it waits
-// on. Pure functions of their arguments and the current calendar: nothing is read and nothing fails.
+// The small texts of the Stuck rows: the English reason lines of waiting and blocked stalls, the
+// due-date phrases in English and Polish with their day words, and the Polish messages a row
+// offers to send to the person it waits on. Pure functions of their arguments and the current
+// calendar: nothing is read and nothing fails.
 #pragma once
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/classify.h"
 #include "core/lang.h"
 
 namespace stuck {
@@ -22,6 +24,9 @@ struct DueWords {
     bool operator==(const DueWords&) const = default;
 };
 
+// The reason line of a waiting stall: who made the ticket wait ("Assigned by {}"), or the status
+// it entered (`status`, the ticket's own).
+std::string pm_text(const classify::Reason& reason, std::string_view status);
 // "Waits on #7", then " and 2 others" when more blockers are open, else " (In review)" when the
 // first blocker's status is known.
 std::string blocked_text(std::uint64_t blocker, std::uint64_t others, std::optional<std::string_view> status);

@@ -8,6 +8,28 @@ namespace {
 using namespace std::chrono_literals;
 using lang::Lang;
 
+TEST(StuckWords, WaitingLines) {
+    using classify::Kind;
+    struct Case {
+        Kind kind;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Kind::Assigned, "Assigned by Anna Nowak"},
+        {Kind::Mentioned, "Mentioned by Anna Nowak"},
+        {Kind::Commented, "Comment from Anna Nowak"},
+        {Kind::Resolved, "Resolved by Anna Nowak, waiting for confirmation"},
+        {Kind::NeedsReaction, "Needs a reaction"},
+        {Kind::EnteredStatus, "In review"},
+    };
+    for (const Case& c : cases) {
+        classify::Reason reason;
+        reason.kind = c.kind;
+        reason.who = "Anna Nowak";
+        EXPECT_EQ(stuck::pm_text(reason, "In review"), c.expected);
+    }
+}
+
 TEST(StuckWords, BlockedLine) {
     EXPECT_EQ(stuck::blocked_text(7, 2, std::nullopt), "Waits on #7 and 2 others");
     EXPECT_EQ(stuck::blocked_text(7, 1, "In review"), "Waits on #7 and 1 other");
