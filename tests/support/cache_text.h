@@ -70,4 +70,14 @@ inline std::string status_change(std::uint64_t from, std::uint64_t to) {
     return fmt::format(R"([{{"property":"attr","name":"status_id","old_value":"{}","new_value":"{}"}}])", from, to);
 }
 
+// Assigned to `assignee`, who last wrote on it on `day` at 09:00 UTC; created an hour before.
+inline TicketText last_written(std::uint64_t id, std::uint64_t project, std::uint64_t assignee, const std::string& day) {
+    TicketText ticket(id);
+    ticket.project = project;
+    ticket.assignee = assignee;
+    ticket.created_on = day + "T08:00:00Z";
+    ticket.journals = "[" + journal_text(id * 10, assignee, day + "T09:00:00Z") + "]";
+    return ticket;
+}
+
 }  // namespace support

@@ -31,13 +31,9 @@ std::string usual_stays() {
     return out;
 }
 
-// Assigned to Anna, who last wrote on it on the day given (09:00 UTC); created earlier.
+// Assigned to Anna, who last wrote on it on the day given.
 TicketText quiet_since(std::uint64_t id, std::uint64_t project, const std::string& day) {
-    auto ticket = TicketText(id).with(&TicketText::project, project);
-    ticket.assignee = kAnna;
-    ticket.created_on = day + "T08:00:00Z";
-    ticket.journals = "[" + support::journal_text(id * 10, kAnna, day + "T09:00:00Z") + "]";
-    return ticket;
+    return support::last_written(id, project, kAnna, day);
 }
 
 class Stalls : public ::testing::Test {
