@@ -7,6 +7,8 @@
 
 #include "core/briefing.h"
 #include "core/dates.h"
+#include "core/mention.h"
+#include "core/reminders.h"
 #include "core/workdays.h"
 #include "team/stuck/words.h"
 
@@ -23,14 +25,6 @@ std::span<const Date> absences_of(const model::Cache& cache, Id person) {
     const auto found = cache.absences.find(person);
     if (found == cache.absences.end()) return {};
     return found->second;
-}
-
-// Working days from the local date of a timestamp text to today, without the person's absences;
-// 0 when the text does not parse.
-std::uint32_t days_since(std::string_view text, model::Instant now, std::span<const Date> absent) {
-    const auto since = workdays::parse(text);
-    if (!since) return 0;
-    return workdays::working_days_except(since->instant, now, absent);
 }
 
 // The due date, when it counts: it reads as a date and the assignee is not done with the ticket.
@@ -50,7 +44,7 @@ std::vector<why::Why> because(const Stall& stall, const Context& context, const 
         facts.push_back({why::facts::BlockedBy{ticket.id, blocker, status_of(blocker, context.cache, tickets)}});
     }
     std::vector<std::size_t> held = blockers;  // B
-    if (const auto usual = context.cache.norms.usual(ticket, context.now); usual && usual->now > usual->slow) {
+    if (const auto usual = context.usual(ticket); usual && usual->now > usual->slow) {
         held.push_back(facts.size());
         facts.push_back({why::facts::InStatus{ticket.id, usual->status, usual->now, usual->slow}});
     }
@@ -103,8 +97,8 @@ std::vector<why::Why> because(const Stall& stall, const Context& context, const 
 void judge(const model::Issue& ticket, const Context& context, std::vector<Stall>& out) {
     const model::Cache& cache = context.cache;
     const team::TeamSettings& team = context.team;
-    const Date today = workdays::local_date(context.now);
-    const std::optional<norms::Usual> usual = cache.norms.usual(ticket, context.now);
+    const Date today = context.today();
+    const std::optional<norms::Usual> usual = context.usual(ticket);
     const std::optional<norms::StayNote> note = usual ? usual->note(false) : std::nullopt;
 
     std::vector<Stall> own;
@@ -114,7 +108,7 @@ void judge(const model::Issue& ticket, const Context& context, std::vector<Stall
         stall.issue = ticket.id;
         stall.person = mate;
         stall.since = reason.at;
-        stall.days = days_since(reason.at, context.now, absences_of(cache, mate));
+        stall.days = context.days_since(reason.at, absences_of(cache, mate));
         stall.stuck = stall.days >= team.waiting_days;
         stall.text = pm_text(reason, ticket.status.name);
         stall.note = note;
@@ -128,7 +122,7 @@ void judge(const model::Issue& ticket, const Context& context, std::vector<Stall
     }
     const Id assignee = ticket.assigned_to->id;
     auto [since, who] = quiet_since(ticket, assignee);
-    const std::uint32_t quiet = days_since(since, context.now, absences_of(cache, assignee));
+    const std::uint32_t quiet = context.days_since(since, absences_of(cache, assignee));
 
     // Due information.
     std::optional<Due> due_record;
@@ -215,6 +209,49 @@ void judge(const model::Issue& ticket, const Context& context, std::vector<Stall
 
 }  // namespace
 
+std::optional<norms::Usual> Memo::usual_in(const model::Cache& cache, Id project, Id status, model::Instant now) {
+    const norms::Key key{project, status};
+    if (const auto found = usual_.find(key); found != usual_.end()) return found->second;
+    return usual_.emplace(key, cache.norms.usual_in(project, status, now)).first->second;
+}
+
+std::uint32_t Memo::days_back(Date date, Date today) {
+    const std::int64_t day = std::chrono::sys_days{date}.time_since_epoch().count();
+    if (const auto found = back_.find(day); found != back_.end()) return found->second;
+    return back_.emplace(day, workdays::workdays_between(date, today)).first->second;
+}
+
+Date Context::today() const {
+    if (!memo.today) memo.today = workdays::local_date(now);
+    return *memo.today;
+}
+
+std::optional<norms::Usual> Context::usual(const model::Issue& ticket) const {
+    if (const auto found = memo.tickets.find(ticket.id); found != memo.tickets.end()) return found->second;
+    std::optional<norms::Usual> usual = memo.usual_in(cache, ticket.project.id, ticket.status.id, now);
+    if (usual) {
+        usual->status = ticket.status.name;
+        usual->now = days_since(norms::status_since(ticket), {});
+    }
+    return memo.tickets.emplace(ticket.id, std::move(usual)).first->second;
+}
+
+std::uint32_t Context::days_since(std::string_view text, std::span<const Date> absent) const {
+    const auto since = workdays::parse(text);
+    if (!since) return 0;
+    const Date from = workdays::local_date(since->instant);
+    const Date to = today();
+    std::uint32_t days = memo.days_back(from, to);
+    // Less the absent working days in the range, each once.
+    std::vector<Date> away;
+    for (const Date day : absent) {
+        if (from < day && day <= to && reminders::is_workday(day)) away.push_back(day);
+    }
+    std::sort(away.begin(), away.end());
+    days -= static_cast<std::uint32_t>(std::unique(away.begin(), away.end()) - away.begin());
+    return days;
+}
+
 Tickets::Tickets(std::vector<const model::Issue*> tickets) : tickets_(std::move(tickets)) {
     std::stable_sort(tickets_.begin(), tickets_.end(), [](const auto* a, const auto* b) { return a->id < b->id; });
 }
@@ -232,18 +269,38 @@ std::vector<Stall> stalls(const Tickets& tickets, const Context& context) {
         judge(*ticket, context, out);
     }
     for (Stall& stall : out) stall.because = because(stall, context, tickets);
-    std::stable_sort(out.begin(), out.end(), [](const Stall& a, const Stall& b) {
-        return a.days != b.days ? a.days > b.days : a.issue < b.issue;
+    // Sorted by position, so that the large records move once.
+    std::vector<std::size_t> order(out.size());
+    for (std::size_t at = 0; at < order.size(); ++at) order[at] = at;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return out[a].days != out[b].days ? out[a].days > out[b].days : out[a].issue < out[b].issue;
     });
-    return out;
+    std::vector<Stall> sorted;
+    sorted.reserve(out.size());
+    for (const std::size_t at : order) sorted.push_back(std::move(out[at]));
+    return sorted;
 }
 
 std::vector<std::pair<Id, classify::Reason>> asks(const model::Issue& ticket, std::span<const team::Teammate> people,
                                                  const model::Lookups& lookups) {
+    // A ticket waits only on its assignee, its author, someone with a role in its project, or
+    // someone a note mentions; the others are not asked. Only a note that may hold an at sign can
+    // mention anybody. Those asked share one reading of the ticket, so each note is parsed once.
+    const bool mentionable = std::any_of(ticket.journals.begin(), ticket.journals.end(), [](const model::Journal& journal) {
+        return journal.notes && mention::may_mention(*journal.notes);
+    });
+    const auto concerned = [&](const team::Teammate& mate) {
+        return mentionable || (ticket.assigned_to && ticket.assigned_to->id == mate.id) || ticket.author.id == mate.id ||
+               std::any_of(mate.roles.begin(), mate.roles.end(),
+                           [&](const model::RoleRule& rule) { return rule.project_id == ticket.project.id; });
+    };
     std::vector<std::pair<Id, classify::Reason>> out;
+    std::optional<classify::Reading> reading;
     for (const team::Teammate& mate : people) {
+        if (!concerned(mate)) continue;
+        if (!reading) reading.emplace(ticket);
         const model::Me standing_in{mate.id, mate.login, mate.name};
-        if (auto reason = classify::needs_you(ticket, standing_in, mate.roles, lookups)) out.emplace_back(mate.id, std::move(*reason));
+        if (auto reason = classify::needs_you(*reading, standing_in, mate.roles, lookups)) out.emplace_back(mate.id, std::move(*reason));
     }
     return out;
 }
@@ -314,7 +371,7 @@ std::vector<why::Why> behind(Id ticket, std::set<Id>& seen, int depth, const Con
     std::vector<why::Why> out;
     const model::Issue* found = tickets.find(ticket);
     if (found == nullptr) return out;
-    if (const auto usual = context.cache.norms.usual(*found, context.now)) {
+    if (const auto usual = context.usual(*found)) {
         out.push_back({{why::facts::InStatus{ticket, usual->status, usual->now, usual->slow}}, {}});
     }
     if (depth >= kDepth) return out;
@@ -329,7 +386,7 @@ std::vector<why::Why> behind(Id ticket, std::set<Id>& seen, int depth, const Con
 
 std::pair<Due, std::string> dated(std::chrono::year_month_day due, std::string_view since, std::optional<std::string> who,
                                   const Context& context) {
-    const Date today = workdays::local_date(context.now);
+    const Date today = context.today();
     const auto parsed = workdays::parse(since);
     const Date since_date = parsed ? workdays::local_date(parsed->instant) : today;
     DueWords words = due_words(due, since_date, today, context.lang);

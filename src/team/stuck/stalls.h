@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,22 @@ struct Stall {
     bool stuck = false;
 };
 
+// What one judging of many tickets finds again and again, found once: the usual stay of each
+// project's status, and the working days from a date to today.
+class Memo {
+public:
+    std::optional<norms::Usual> usual_in(const model::Cache& cache, Id project, Id status, model::Instant now);
+    // A ticket's own usual stay once found.
+    std::unordered_map<Id, std::optional<norms::Usual>> tickets;
+    std::uint32_t days_back(std::chrono::year_month_day date, std::chrono::year_month_day today);
+
+    std::optional<std::chrono::year_month_day> today;
+
+private:
+    std::unordered_map<norms::Key, std::optional<norms::Usual>, norms::KeyHash> usual_;
+    std::unordered_map<std::int64_t, std::uint32_t> back_;  // by the date's day number
+};
+
 // What the stalls are judged against. `lang` is the language of the due phrases; the reason lines
 // are English.
 struct Context {
@@ -61,6 +78,14 @@ struct Context {
     const model::Cache& cache;  // its absences must be filled for the call
     model::Instant now;
     lang::Lang lang = lang::Lang::En;
+    mutable Memo memo{};
+
+    std::chrono::year_month_day today() const;
+    // The cache's usual stay of the ticket in its status (norms::Norms::usual).
+    std::optional<norms::Usual> usual(const model::Issue& ticket) const;
+    // Working days from the local date of a timestamp text to today, without the absent days; 0
+    // when the text does not parse.
+    std::uint32_t days_since(std::string_view text, std::span<const std::chrono::year_month_day> absent) const;
 };
 
 // The tickets the stalls are made from, by id: found by halving, walked in ascending id order.

@@ -63,12 +63,12 @@ StuckRow stall_row(stuck::Stall& stall, const team::TeamSettings& team, const mo
     return row;
 }
 
-StuckRow unowned_row(const model::Issue& ticket, model::Instant now) {
+StuckRow unowned_row(const model::Issue& ticket, const stuck::Context& context) {
     StuckRow row;
     row.id = ticket.id;
     row.subject = std::string(ticket.subject);
     row.reason = fmt::format("{}, created by {}", ticket.project.name, ticket.author.name);
-    if (const auto created = workdays::parse(ticket.created_on)) row.days = workdays::working_days_except(created->instant, now, {});
+    row.days = context.days_since(ticket.created_on, {});
     return row;
 }
 
@@ -91,14 +91,15 @@ Snapshot snapshot(const team::TeamSettings& team, const model::Cache& cache, mod
     const stuck::Tickets tickets(std::move(candidates));
 
     Snapshot out;
-    std::vector<stuck::Stall> stalls = stuck::stalls(tickets, {team, cache, now, lang::Lang::En});
+    const stuck::Context context{team, cache, now, lang::Lang::En};
+    std::vector<stuck::Stall> stalls = stuck::stalls(tickets, context);
     out.stalls.reserve(stalls.size());
     for (stuck::Stall& stall : stalls) out.stalls.push_back(stall_row(stall, team, cache, absent, today, base_url));
 
     for (const model::Issue* ticket : tickets) {
         if (ticket->assigned_to || !cache.open_status_ids.contains(ticket->status.id)) continue;
         if (!listed(team.projects, ticket->project.id) || listed(team.backlog, ticket->project.id)) continue;
-        out.unowned.push_back(unowned_row(*ticket, now));
+        out.unowned.push_back(unowned_row(*ticket, context));
     }
     std::stable_sort(out.unowned.begin(), out.unowned.end(), [](const StuckRow& a, const StuckRow& b) {
         return a.days != b.days ? a.days > b.days : a.id < b.id;

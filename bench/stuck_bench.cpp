@@ -1,0 +1,87 @@
+// The team board's stuck rows over a large cache (ten teammates with roles, blockers, due dates
+// and absences), beside loading that cache: the floor, measured in the same run on the same file.
+// The goal is at most half a load.
+//
+// Usage: bench_stuck [Google Benchmark flags]
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "cache_generator.h"
+#include "core/workdays.h"
+#include "keeping_reporter.h"
+#include "core/model/cache.h"
+#include "team/team.h"
+#include "team/view/snapshot.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::filesystem::path& cache_file() {
+    static const std::filesystem::path path = [] {
+        const auto file = std::filesystem::temp_directory_path() / ("vx-bench-stuck-" + std::to_string(::getpid()) + ".json");
+        std::ofstream(file, std::ios::binary) << bench_data::generate_cache();
+        return file;
+    }();
+    return path;
+}
+
+// Ten teammates of the generated people, each with a role in one project's status, all projects
+// the team's but the last, which is its backlog.
+team::TeamSettings team_settings() {
+    team::TeamSettings team;
+    for (std::uint64_t id = 1; id <= 10; ++id) {
+        team.people.push_back({id, bench_data::kPeople[id - 1], bench_data::kLogins[id - 1], {{id % 8 + 1, id % 6 + 1}}});
+    }
+    team.projects = {1, 2, 3, 4, 5, 6, 7, 8};
+    team.backlog = {8};
+    return team;
+}
+
+void LoadCache(benchmark::State& state) {
+    for (auto _ : state) {
+        const model::Cache cache = model::Cache::load(cache_file());
+        benchmark::DoNotOptimize(cache.issues.size());
+    }
+}
+
+void StuckRows(benchmark::State& state) {
+    model::Cache cache = model::Cache::load(cache_file());
+    cache.lookups.logins = bench_data::logins();
+    cache.absences = {{2, {2024y / 6 / 10, 2024y / 6 / 11}}, {5, {2024y / 6 / 14}}, {7, {2024y / 5 / 1}}};
+    const team::TeamSettings team = team_settings();
+    const auto now = workdays::parse("2024-06-10T10:00:00Z")->instant;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const view::Snapshot board = view::snapshot(team, cache, now, "https://pm.example");
+        rows = board.stalls.size() + board.unowned.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+}  // namespace
+
+BENCHMARK(LoadCache)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(StuckRows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bench_data::Keeping reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove(cache_file(), ignored);
+    const auto load = reporter.times.find("LoadCache");
+    const auto rows = reporter.times.find("StuckRows");
+    if (load != reporter.times.end() && rows != reporter.times.end() && load->second > 0) {
+        std::printf("the stuck rows cost %.3f of a cache load (goal: at most 0.5)\n", rows->second / load->second);
+    }
+    return 0;
+}
