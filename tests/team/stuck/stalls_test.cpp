@@ -173,6 +173,23 @@ TEST_F(Stalls, ATeammatesStuckWaitKeepsItsPlace) {
     EXPECT_EQ(because(stalls[0]), R"([{"fact":{"kind":"awaitingReply","issue":106,"days":8},"then":[]}])");
 }
 
+TEST_F(Stalls, AMentionedTeammateWaitsBesideTheAssignee) {
+    // Piotr is neither the assignee nor the author and has no role in project 1: the note's
+    // mention alone makes the ticket wait on him.
+    auto ticket = quiet_since(110, 1, "2025-05-20");
+    ticket.journals = "[" + support::journal_text(1100, kAnna, "2025-05-20T09:00:00Z") + "," +
+                      R"({"id":1101,"user":{"id":5,"name":"Ewa Lis"},"created_on":"2025-06-02T09:00:00Z",)"
+                      R"("notes":"<p>@pzielinski could you check?</p>","details":[]}])";
+    const auto stalls = of({ticket});
+    ASSERT_EQ(stalls.size(), 2u);
+    EXPECT_EQ(stalls[0].person, kAnna);
+    EXPECT_EQ(stalls[0].text, "Comment from Ewa Lis");
+    EXPECT_EQ(stalls[1].person, kPiotr);
+    EXPECT_EQ(stalls[1].text, "Mentioned by Ewa Lis");
+    EXPECT_EQ(stalls[1].days, 3u);
+    EXPECT_TRUE(stalls[1].stuck);
+}
+
 TEST_F(Stalls, TheAssigneesOwnWaitGivesWayToQuiet) {
     // Never touched by Anna since it was created for her: her wait, not stuck below waitingDays
     // 10, becomes a quiet stall once the quiet days reach quietDays.
