@@ -107,6 +107,10 @@ TEST(HasNote, NeedsACharacterThatIsNotWhiteSpace) {
         {"x", true},
         {std::string("\0", 1), false},
         {"<img src=x>", false},
+        {" \v \u0085 ", false},      // white space the parser would otherwise read as U+FFFD
+        {"<p>\v</p>", false},
+        {"\x01", true},
+        {"\xff", true},                // ill-formed bytes are no white space
     };
     for (const Case& c : cases) {
         model::Journal journal;

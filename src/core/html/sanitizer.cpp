@@ -186,6 +186,25 @@ struct Frame {
     bool raw = false;       // a kept element whose text is written as it stands
 };
 
+// The parser reads control characters as U+FFFD, two of which are white space: the vertical tab
+// and U+0085. They become spaces first, so that a note of white space stays white space.
+std::string_view spaced(std::string_view markup, std::string& storage) {
+    if (markup.find('\v') == std::string_view::npos && markup.find("\xC2\x85") == std::string_view::npos) return markup;
+    storage.clear();
+    storage.reserve(markup.size());
+    for (std::size_t at = 0; at < markup.size(); ++at) {
+        if (markup[at] == '\v') {
+            storage.push_back(' ');
+        } else if (markup.substr(at).starts_with("\xC2\x85")) {
+            storage.push_back(' ');
+            ++at;
+        } else {
+            storage.push_back(markup[at]);
+        }
+    }
+    return storage;
+}
+
 const GumboVector& children_of(const GumboNode* node) {
     return node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : node->v.element.children;
 }
@@ -201,8 +220,10 @@ std::string clean(std::string_view fragment, const Config& config) {
     options.max_errors = 1;  // nobody reads them
     options.fragment_context = GUMBO_TAG_BODY;
     options.fragment_namespace = GUMBO_NAMESPACE_HTML;
-    std::string storage;
-    const std::string_view markup = capped_depth(fragment, storage);
+    if (fragment.empty()) return {};
+    std::string spaced_storage;
+    std::string capped_storage;
+    const std::string_view markup = capped_depth(spaced(fragment, spaced_storage), capped_storage);
     const GumboOutput* parsed = gumbo_parse_with_options(&options, markup.data(), markup.size());
 
     Writer writer(config);
