@@ -27,10 +27,8 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <simdjson.h>
-
 #include "cache_generator.h"
+#include "floor.h"
 #include "core/json/fast_reader.h"
 #include "core/model/cache.h"
 
@@ -96,30 +94,6 @@ long max_rss_kb() {
     return usage.ru_maxrss;
 }
 
-// (a): the same file reading as FastReader, then simdjson's DOM parse.
-class Floor {
-public:
-    bool run(const std::filesystem::path& path) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return false;
-        const auto size = static_cast<std::size_t>(std::filesystem::file_size(path));
-        if (buffer_.size() < size + simdjson::SIMDJSON_PADDING) buffer_.resize(size + simdjson::SIMDJSON_PADDING);
-        std::size_t got = 0;
-        while (got < size) {
-            const ssize_t n = ::read(fd, buffer_.data() + got, size - got);
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        ::close(fd);
-        simdjson::dom::element root;
-        return parser_.parse(reinterpret_cast<const std::uint8_t*>(buffer_.data()), got, false).get(root) == simdjson::SUCCESS;
-    }
-
-private:
-    std::vector<char> buffer_;
-    simdjson::dom::parser parser_;
-};
-
 // One Cache::load in this fresh process, as a tool call makes it (no reader kept).
 int one_load(const char* path) {
     const std::size_t size = std::filesystem::file_size(path);
@@ -166,7 +140,7 @@ int main(int argc, char** argv) {
     }
     const double megabytes = std::filesystem::file_size(path) / 1e6;
 
-    Floor floor;
+    bench_data::Floor floor;  // (a)
     json::FastReader reader;
     std::vector<double> a, b, c, d;
     std::size_t tickets = 0, keys = 0;

@@ -4,6 +4,7 @@
 # Tests that spawn real processes get absolute paths as string macros:
 #   VX_MCP_EXE            the built server
 #   VX_HELPER_<NAME>      tests/helpers/<name>_main.cpp, built as its own executable <name>
+#                         (linked with the server's loop and library)
 #   VX_SOURCE_DIR         the repository root, for fixtures checked in next to the tests
 find_package(GTest REQUIRED)
 include(GoogleTest)
@@ -32,7 +33,7 @@ foreach(source IN LISTS vx_helper_sources)
     OUTPUT_NAME "${name}"
     RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/helpers")
   target_include_directories(helper_${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  target_link_libraries(helper_${name} PRIVATE vx_team)
+  target_link_libraries(helper_${name} PRIVATE vx_server)
   vx_warnings(helper_${name})
   target_compile_definitions(vx_tests PRIVATE "VX_HELPER_${name_upper}=\"$<TARGET_FILE:helper_${name}>\"")
   add_dependencies(vx_tests helper_${name})

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -49,6 +50,20 @@ public:
     E& error() & { return std::get<1>(state_); }
     const E& error() const& { return std::get<1>(state_); }
     E&& error() && { return std::get<1>(std::move(state_)); }
+
+    // The same value, or the error turned by `turn` into an error of another type.
+    template <class F>
+    auto map_error(F&& turn) && -> Result<T, std::decay_t<std::invoke_result_t<F, E&&>>> {
+        using Turned = std::decay_t<std::invoke_result_t<F, E&&>>;
+        if (ok()) return std::move(*this).value();
+        return Unexpected<Turned>{std::forward<F>(turn)(std::move(*this).error())};
+    }
+    template <class F>
+    auto map_error(F&& turn) const& -> Result<T, std::decay_t<std::invoke_result_t<F, const E&>>> {
+        using Turned = std::decay_t<std::invoke_result_t<F, const E&>>;
+        if (ok()) return value();
+        return Unexpected<Turned>{std::forward<F>(turn)(error())};
+    }
 
 private:
     std::variant<T, E> state_;

@@ -1,5 +1,7 @@
 // Requests are answered one at a time, in order; the next line is read only after the previous
-// answer is written. Standard output gets exactly one line per answer and nothing else.
+// answer is written. Standard output gets exactly one line per answer and nothing else. While the
+// server keeps a loaded cache, the wait for the next line is bounded: once no request came for the
+// server's idle time, the cache is dropped and its memory given back.
 #include "server/loop.h"
 
 #include <unistd.h>
@@ -15,6 +17,7 @@ int run_loop(mcp::Server& server, std::span<const std::string> arguments) {
     std::string line;
     int code = 0;
     for (;;) {
+        if (server.kept.holds() && !reader.wait(server.idle_drop)) server.idle();
         const auto read = reader.read_line(line);
         if (!read) {
             warn("vx-mcp: reading stdin failed: " + read.error().message);

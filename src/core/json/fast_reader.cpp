@@ -62,32 +62,30 @@ bool FastReader::load_file(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a pipe must not stall the open
     if (fd < 0) return false;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return false;
-    }
+    const bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && load_descriptor(fd, static_cast<std::size_t>(info.st_size));
+    ::close(fd);
+    return ok;
+}
+
+bool FastReader::load_descriptor(int descriptor, std::size_t expected) {
+    size_ = 0;
     // One byte more than the file holds, so that reading a file that did not grow ends on the
     // read that returns nothing instead of doubling the buffer to look for more.
-    std::size_t expected = static_cast<std::size_t>(info.st_size);
     reserve(expected + 1);
-    bool ok = true;
     while (true) {
         if (size_ == capacity_ - kStreamPadding) {
             // The file grew while being read: make room and go on.
             allocate(capacity_ * 2);
         }
-        const ssize_t got = ::read(fd, buffer_.get() + size_, capacity_ - kStreamPadding - size_);
+        const ssize_t got = ::read(descriptor, buffer_.get() + size_, capacity_ - kStreamPadding - size_);
         if (got < 0) {
             if (errno == EINTR) continue;
-            ok = false;
-            break;
+            size_ = 0;
+            return false;
         }
-        if (got == 0) break;
+        if (got == 0) return true;
         size_ += static_cast<std::size_t>(got);
     }
-    ::close(fd);
-    if (!ok) size_ = 0;
-    return ok;
 }
 
 void FastReader::load_text(std::string_view text) {

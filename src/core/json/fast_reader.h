@@ -22,6 +22,9 @@ public:
 
     // Reads the whole file into the reader's buffer; false when it cannot be read.
     bool load_file(const std::filesystem::path& path);
+    // Reads an open descriptor to its end into the buffer, `expected` bytes sizing the buffer
+    // (more are read if the file grew); false when a read fails. The descriptor stays the caller's.
+    bool load_descriptor(int descriptor, std::size_t expected);
     // Copies text into the buffer (tests, benchmarks, the fuzz target).
     void load_text(std::string_view text);
     std::string_view text() const { return {buffer_.get(), size_}; }

@@ -8,6 +8,7 @@
 
 #include "core/json/decode.h"
 #include "core/lang.h"
+#include "team/mcp/server_words.h"
 
 namespace mcp {
 
@@ -19,6 +20,8 @@ struct Recorded {
 
 // "Velmora is not connected to a Redmine server. ..." in the user's language and server kind.
 extern const lang::Text kNotConnected;
+std::string not_connected(lang::Lang lang, const ServerWords& words);
+// The same in the language of lang.json and the server kind of the request being handled.
 std::string not_connected(const std::filesystem::path& data_dir);
 
 }  // namespace mcp

@@ -1,26 +1,62 @@
-// The params of a `tools/call`: the tool's name and its arguments, as an object by member name or
-// as an array by position (`["my_tickets"]`). Arguments stay raw: the dispatcher reads them into
-// the tool's own record.
+// One run of a tool: what it reads of the user's data, made by the dispatcher for each run and
+// handed to the tool. Each part is read the first time it is asked for and stays the same for the
+// rest of the run, so two steps of one run never see two versions of a file. A run after the
+// pseudonym conflict gets a new Call and reads afresh. Per-call state lives here and is never
+// written into a value another call sees: the cache is shared, but only as a const value.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
-#include "core/json/decode.h"
-#include "core/json/value.h"
+#include "core/lang.h"
+#include "core/model/cache.h"
+#include "team/mask/agents.h"
+#include "team/mcp/server_words.h"
+#include "team/team.h"
 
 namespace mcp {
 
-struct Call {
-    std::string name;
-    json::Value arguments;  // null when absent or given as null
-    bool operator==(const Call&) const = default;
+class Server;
+
+// What the connection check and every use of the cache in a run read: instance.json, then, only
+// when it gives an address, cache.json, once.
+struct Snapshot {
+    std::optional<std::string> address;  // the normalised server address; none: not connected
+    // Never null: the empty cache when cache.json is unread, missing, unreadable or malformed.
+    std::shared_ptr<const model::Cache> cache;
+    std::optional<std::string> recorded;  // the address cache.json was synced from
+};
+
+class Call {
+public:
+    // The server must outlive the call.
+    explicit Call(Server& server);
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
+
+    const Server& server() const { return server_; }
+
+    // The user's language (lang.json).
+    lang::Lang lang();
+    // The server's name in the texts, by the kind of the request being handled.
+    const ServerWords& words();
+    // instance.json and cache.json as this run sees them.
+    const Snapshot& snapshot();
+    // The loaded cache of the snapshot, norms learned.
+    const model::Cache& cache() { return *snapshot().cache; }
+    // team.json.
+    const team::TeamSettings& team();
+    // The privacy level of agents.json.
+    mask::Level level();
+
+private:
+    Server& server_;
+    std::optional<lang::Lang> lang_;
+    std::optional<ServerWords> words_;
+    std::optional<Snapshot> snapshot_;
+    std::optional<team::TeamSettings> team_;
+    std::optional<mask::Level> level_;
 };
 
 }  // namespace mcp
-
-template <>
-constexpr auto json::fields<mcp::Call>() {
-    return json::record("Call",
-        json::required("name", &mcp::Call::name),
-        json::defaulted("arguments", &mcp::Call::arguments));
-}

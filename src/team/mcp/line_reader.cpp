@@ -3,8 +3,10 @@
 #include "team/mcp/line_reader.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +65,21 @@ core::Result<bool> LineReader::read_line(std::string& line) {
         }
         line.append(start, available);
         position_ = filled_;
+    }
+}
+
+bool LineReader::wait(std::chrono::milliseconds timeout) const {
+    if (position_ < filled_ || carried_at_ < carried_.size() || ended_) return true;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + timeout;
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd watched{descriptor_, POLLIN, 0};
+        const int ready = ::poll(&watched, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+        if (ready > 0) return true;
+        if (ready == 0) return false;
+        // A failed wait is left to the read that follows, which reports it.
+        if (errno != EINTR) return true;
     }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ public:
     // Empties `line` and reads the next line into it: the bytes through the next line feed, or to
     // the end of input. False at the end of input; a failed read is the platform's description.
     core::Result<bool> read_line(std::string& line);
+
+    // Waits at most `timeout` for something to read: false when the time passed without input,
+    // true when a line can be read (or the end or a failure met) without waiting longer.
+    bool wait(std::chrono::milliseconds timeout) const;
 
     // Every byte not yet handled, in order: `line`, the buffer's unread part, the rest of the
     // carried input.

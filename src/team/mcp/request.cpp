@@ -8,7 +8,7 @@
 #include "core/json/reader.h"
 #include "core/json/writer.h"
 #include "core/utf8.h"
-#include "team/mcp/call.h"
+#include "team/mcp/call_params.h"
 #include "team/mcp/server.h"
 #include "team/mcp/tool.h"
 
@@ -112,7 +112,7 @@ std::optional<std::string> Server::reply(std::string_view line) {
 }
 
 core::Result<json::Value, RpcError> Server::call(const json::Value& params) {
-    Call request = TRY(parse<Call>(params));
+    CallParams request = TRY(parse<CallParams>(params));
     if (request.arguments.is_null()) request.arguments = json::Value::object();
 
     // Each run gets its own copy: a tool may consume its arguments, and a re-run needs them whole.

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "team/mcp/arguments.h"
+
 namespace mcp {
 
 namespace {
@@ -39,14 +41,14 @@ json::Value ticket_number_value(const ServerWords& words) {
 json::Value why_value() {
     return json::object({{"type", "string"},
                          {"minLength", 1},
-                         {"maxLength", 2000},
+                         {"maxLength", kWhyLimit},
                          {"description", "Why you propose this; the user reads it before confirming"}});
 }
 
 json::Value message_value() {
     return json::object({{"type", "string"},
                          {"minLength", 1},
-                         {"maxLength", 1000},
+                         {"maxLength", kMessageLimit},
                          {"description",
                           fmt::format("The message itself, opening with the ticket id and the ask. No greeting and no "
                                       "name: Velmora already shows who it goes to. {}",

@@ -1,7 +1,8 @@
 // The one `Server` of the process: its directories, the client's name, the executable stamp that
-// tells when to re-execute, the fetch wait, the secrets vault. Request handling changes only
-// `client`; tools get the record read-only. Methods live in the files named after them
-// (request.cpp, dispatch.cpp, ...).
+// tells when to re-execute, the fetch wait, the secrets vault, the one kept cache. Request handling
+// changes only `client` and, through a call's snapshot, the kept cache; tools get the record
+// read-only through their Call. Methods live in the files named after them (request.cpp,
+// dispatch.cpp, ...).
 #pragma once
 
 #include <chrono>
@@ -16,11 +17,13 @@
 #include "core/accepted.h"
 #include "core/json/value.h"
 #include "core/result.h"
+#include "team/mcp/kept_cache.h"
 #include "team/mcp/tool_outcome.h"
 #include "team/secrets/vault.h"
 
 namespace mcp {
 
+class Call;
 class LineReader;
 
 // The tool result for a `tools/call` while the executable has changed under the running process.
@@ -50,6 +53,10 @@ public:
     secrets::Vault held;
     // Runs one tool in place of `run` when set; tests put a stand-in tool here.
     std::function<ToolOutcome(std::string_view name, json::Value arguments)> runner;
+    // The loaded cache kept between calls while cache.json is unchanged (kept_cache.h).
+    KeptCache kept;
+    // How long the kept cache outlives the last request.
+    std::chrono::milliseconds idle_drop{std::chrono::seconds(120)};
 
     // request.cpp: one input line to at most one answer line (without its line end).
     std::optional<std::string> reply(std::string_view line);
@@ -68,8 +75,10 @@ public:
     json::Value initialize(const json::Value& params);
 
     // base.cpp: the base address of the server Velmora is connected to, when cache.json is that
-    // server's; otherwise the not-connected tool error, in the user's language.
-    core::Result<std::string, ToolError> base() const;
+    // server's; otherwise the not-connected tool error, in the user's language. Reads the call's
+    // snapshot; without a call, through a call of its own.
+    core::Result<std::string, ToolError> base(Call& call) const;
+    core::Result<std::string, ToolError> base();
 
     // accepted.cpp: the tickets the user marked as noted, from the shared directory; a file that
     // cannot be read is the tool error naming it.
@@ -77,6 +86,10 @@ public:
 
     // dispatch.cpp: the connection check, the tool lookup, the argument record, the handler.
     ToolOutcome run(std::string_view name, json::Value arguments);
+
+    // kept_cache.cpp: drops the kept cache and gives its memory back; the loop calls it once no
+    // request came for `idle_drop`.
+    void idle();
 
     // presets.cpp: the reminder presets shown in the catalogue, and the log-comment switch.
     std::string reminder_times() const;

@@ -1,23 +1,25 @@
 // One entry of the tool catalogue: its name, its catalogue entry (description and input schema,
 // which may depend on the server kind, the reminder presets and the log-comment switch), and how
-// to run it (read the argument record, call the handler). Each tool's file defines its `Tool`
-// beside its handler; `registry()` lists them in catalogue order.
+// to run it (read the argument record, call the body with the call and the record). Each tool's
+// file defines its `Tool` beside its body; `registry()` lists them in catalogue order.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/json/decode.h"
 #include "core/json/value.h"
+#include "core/result.h"
 #include "team/mcp/server_words.h"
 #include "team/mcp/tool_outcome.h"
 
 namespace mcp {
 
-class Server;
+class Call;
 
-// What a catalogue entry may vary with: the server kind of the request, the reminder presets and
+// What the catalogue entry may vary with: the server kind of the request, the reminder presets and
 // the log-comment switch.
 struct CatalogueContext {
     ServerWords words = ServerWords::easy8();
@@ -25,10 +27,22 @@ struct CatalogueContext {
     bool log_comment = true;
 };
 
+// What a tool body yields: its value, or a tool error (so `TRY` works inside it).
+using ToolResult = core::Result<json::Value, ToolError>;
+
+// How a tool runs (read its argument record, call its body), and the member names of that record,
+// which its input schema offers (the catalogue test holds the two together).
+struct ToolRun {
+    ToolOutcome (*run)(Call& call, const json::Value& arguments) = nullptr;
+    std::span<const std::string_view> arguments = {};
+
+    ToolOutcome operator()(Call& call, const json::Value& given) const { return run(call, given); }
+};
+
 struct Tool {
     std::string_view name;
     json::Value (*entry)(const CatalogueContext& context) = nullptr;
-    ToolOutcome (*run)(Server& server, const json::Value& arguments) = nullptr;
+    ToolRun run;
 };
 
 // Every tool, in catalogue order.
@@ -41,5 +55,19 @@ core::Result<Args, RpcError> parse(const json::Value& arguments) {
     if (!read) return core::fail(RpcError{-32602, "Invalid params: " + read.error().message});
     return std::move(read).value();
 }
+
+// Reads the argument record, then hands the call and the record to the body.
+template <class Args, ToolResult (*body)(Call&, const Args&)>
+ToolOutcome run_typed(Call& call, const json::Value& arguments) {
+    auto read = parse<Args>(arguments);
+    if (!read) return std::move(read).error();
+    ToolResult result = body(call, *read);
+    if (!result) return std::move(result).error();
+    return std::move(result).value();
+}
+
+// The run of a tool whose arguments read as `Args`: `.run = typed<NoteArgs, note_body>`.
+template <class Args, ToolResult (*body)(Call&, const Args&)>
+inline constexpr ToolRun typed{run_typed<Args, body>, json::RecordCodec<Args>::names};
 
 }  // namespace mcp

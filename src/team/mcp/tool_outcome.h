@@ -4,14 +4,21 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "core/json/value.h"
+#include "core/result.h"
 
 namespace mcp {
 
 struct ToolError {
     std::string text;
+
+    ToolError() = default;
+    explicit ToolError(std::string text) : text(std::move(text)) {}
+    // A failure below the tool whose message is meant for the agent as it is, so `TRY` passes it on.
+    ToolError(core::Error error) : text(std::move(error.message)) {}
     bool operator==(const ToolError&) const = default;
 };
 

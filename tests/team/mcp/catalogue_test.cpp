@@ -16,6 +16,8 @@
 #include "helpers/temp_dir.h"
 #include "team/mcp/presets.h"
 #include "team/mcp/server.h"
+#include "team/mcp/tool.h"
+#include "team/mcp/tools/revise_proposal.h"
 #include "team/reminded.h"
 
 namespace {
@@ -192,6 +194,30 @@ TEST(Catalogue, PersonPatternAdmitsOnlyPseudonymTokens) {
     }
     EXPECT_EQ(*person.find("type"), json::Value::array({"integer", "string"}));
     EXPECT_EQ(*person.find("minimum"), json::Value(1));
+}
+
+}  // namespace
+
+namespace {
+
+// What each input schema offers is what its argument record reads, in the same order, so a key
+// renamed on one side only is caught here rather than by an agent. With the log-comment switch on,
+// every key of the records is offered.
+TEST(Catalogue, EverySchemaOffersTheKeysOfItsArgumentRecord) {
+    const CatalogueContext context{ServerWords::redmine(), kPresets, true};
+    for (const mcp::Tool& tool : mcp::registry()) {
+        const std::vector<std::string> offered = keys_of(*tool.entry(context).find("inputSchema")->find("properties"));
+        const std::vector<std::string> read(tool.run.arguments.begin(), tool.run.arguments.end());
+        if (tool.name == "revise_proposal") {
+            // Its record reads the id and the reason and keeps every other key as the revision,
+            // read later against the kind of the stored proposal.
+            static_assert(json::RecordCodec<mcp::ReviseArgs>::declaration.rest.member == &mcp::ReviseArgs::revision);
+            ASSERT_GE(offered.size(), read.size());
+            EXPECT_EQ(std::vector<std::string>(offered.begin(), offered.begin() + read.size()), read);
+            continue;
+        }
+        EXPECT_EQ(offered, read) << tool.name;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/instance.h"
 #include "helpers/temp_dir.h"
+#include "team/mcp/call.h"
 #include "team/mcp/common_args.h"
 #include "team/mcp/outcome_text.h"
 #include "team/mcp/server.h"
@@ -20,19 +21,19 @@ using testing_mcp::outcome_text;
 const std::vector<mcp::Tool>& test_tools() {
     static const std::vector<mcp::Tool> tools = {
         {"my_tickets", nullptr,
-         [](mcp::Server&, const json::Value& arguments) -> mcp::ToolOutcome {
+         [](mcp::Call&, const json::Value& arguments) -> mcp::ToolOutcome {
              auto read = mcp::parse<mcp::NoArgs>(arguments);
              if (!read) return read.error();
              return json::Value("ran my_tickets");
          }},
         {"ticket", nullptr,
-         [](mcp::Server&, const json::Value& arguments) -> mcp::ToolOutcome {
+         [](mcp::Call&, const json::Value& arguments) -> mcp::ToolOutcome {
              auto read = mcp::parse<mcp::IdArgs>(arguments);
              if (!read) return read.error();
              return json::object({{"ticket", read->id}});
          }},
         {"refusing", nullptr,
-         [](mcp::Server&, const json::Value&) -> mcp::ToolOutcome { return mcp::ToolError{"Invalid params: its own"}; }},
+         [](mcp::Call&, const json::Value&) -> mcp::ToolOutcome { return mcp::ToolError{"Invalid params: its own"}; }},
     };
     return tools;
 }

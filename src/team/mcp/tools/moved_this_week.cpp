@@ -44,12 +44,14 @@ json::Value entry(const CatalogueContext&) {
         schema(std::move(properties), {}));
 }
 
+ToolResult body(Call&, const MovedArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool moved_this_week_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<MovedArgs>(kName, arguments); },
+    .run = typed<MovedArgs, body>,
 };
 
 }  // namespace mcp

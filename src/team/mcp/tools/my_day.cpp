@@ -22,12 +22,14 @@ json::Value entry(const CatalogueContext&) {
                 schema(std::move(properties), {}));
 }
 
+ToolResult body(Call&, const DayArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool my_day_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<DayArgs>(kName, arguments); },
+    .run = typed<DayArgs, body>,
 };
 
 }  // namespace mcp

@@ -25,12 +25,14 @@ json::Value entry(const CatalogueContext&) {
                 schema(std::move(properties), {}));
 }
 
+ToolResult body(Call&, const ScreenArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool on_screen_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<ScreenArgs>(kName, arguments); },
+    .run = typed<ScreenArgs, body>,
 };
 
 }  // namespace mcp

@@ -39,12 +39,14 @@ json::Value entry(const CatalogueContext& context) {
         schema(std::move(properties), {"personId"}));
 }
 
+ToolResult body(Call&, const PersonArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool person_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<PersonArgs>(kName, arguments); },
+    .run = typed<PersonArgs, body>,
 };
 
 }  // namespace mcp

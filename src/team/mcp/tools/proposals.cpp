@@ -20,12 +20,14 @@ json::Value entry(const CatalogueContext&) {
                 schema(json::Value::object(), {}));
 }
 
+ToolResult body(Call&, const NoArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool proposals_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<NoArgs>(kName, arguments); },
+    .run = typed<NoArgs, body>,
 };
 
 }  // namespace mcp

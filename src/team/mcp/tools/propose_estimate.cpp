@@ -39,18 +39,21 @@ json::Value points_entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"issueId", "points", "why"}));
 }
 
+ToolResult estimate_body(Call&, const EstimateArgs&) { return not_available(kEstimate); }
+ToolResult points_body(Call&, const PointsArgs&) { return not_available(kPoints); }
+
 }  // namespace
 
 constinit const Tool propose_estimate_tool = {
     .name = kEstimate,
     .entry = estimate_entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<EstimateArgs>(kEstimate, arguments); },
+    .run = typed<EstimateArgs, estimate_body>,
 };
 
 constinit const Tool propose_story_points_tool = {
     .name = kPoints,
     .entry = points_entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<PointsArgs>(kPoints, arguments); },
+    .run = typed<PointsArgs, points_body>,
 };
 
 }  // namespace mcp

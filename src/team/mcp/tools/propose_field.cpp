@@ -35,12 +35,14 @@ json::Value entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"issueId", "field", "value", "why"}));
 }
 
+ToolResult body(Call&, const FieldArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool propose_field_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<FieldArgs>(kName, arguments); },
+    .run = typed<FieldArgs, body>,
 };
 
 }  // namespace mcp

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "team/mcp/arguments.h"
 #include "team/mcp/schema.h"
 #include "team/mcp/tools/not_available.h"
 #include "team/mcp/tools/tools.h"
@@ -24,7 +25,7 @@ json::Value hand_off_entry(const CatalogueContext& context) {
         {"statusId", json::object({{"type", "integer"}, {"minimum", 1}})},
         {"note",
          json::object({{"type", "string"},
-                       {"maxLength", 2000},
+                       {"maxLength", kDraftLimit},
                        {"description", fmt::format("A comment that goes with the hand-off. {}", kDraftingSentence)}})},
         {"why", why_value()},
     });
@@ -50,18 +51,21 @@ json::Value nudge_entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"issueId", "personId", "text", "why"}));
 }
 
+ToolResult hand_off_body(Call&, const HandOffArgs&) { return not_available(kHandOff); }
+ToolResult nudge_body(Call&, const NudgeArgs&) { return not_available(kNudge); }
+
 }  // namespace
 
 constinit const Tool propose_hand_off_tool = {
     .name = kHandOff,
     .entry = hand_off_entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<HandOffArgs>(kHandOff, arguments); },
+    .run = typed<HandOffArgs, hand_off_body>,
 };
 
 constinit const Tool propose_nudge_tool = {
     .name = kNudge,
     .entry = nudge_entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<NudgeArgs>(kNudge, arguments); },
+    .run = typed<NudgeArgs, nudge_body>,
 };
 
 }  // namespace mcp

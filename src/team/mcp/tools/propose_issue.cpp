@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "team/mcp/arguments.h"
 #include "team/mcp/schema.h"
 #include "team/mcp/tools/not_available.h"
 #include "team/mcp/tools/tools.h"
@@ -27,13 +28,13 @@ json::Value entry(const CatalogueContext& context) {
         {"title",
          json::object({{"type", "string"},
                        {"minLength", 1},
-                       {"maxLength", 255},
+                       {"maxLength", kLineLimit},
                        {"description",
                         "The ticket's subject: what is to be done or what is broken, in a few words, the way the "
                         "project's tickets are titled. No ticket id and no person's name."}})},
         {"description",
          json::object({{"type", "string"},
-                       {"maxLength", 8000},
+                       {"maxLength", kDescriptionLimit},
                        {"description",
                         "What a teammate needs to start without asking: the context, what to do or how to "
                         "reproduce, and when it is done. Plain text or short markdown lists. Write in the user's "
@@ -56,12 +57,14 @@ json::Value entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"title", "why"}));
 }
 
+ToolResult body(Call&, const IssueArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool propose_issue_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<IssueArgs>(kName, arguments); },
+    .run = typed<IssueArgs, body>,
 };
 
 }  // namespace mcp

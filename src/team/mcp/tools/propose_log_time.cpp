@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "team/mcp/arguments.h"
 #include "team/mcp/schema.h"
 #include "team/mcp/tools/not_available.h"
 #include "team/mcp/tools/tools.h"
@@ -19,7 +20,7 @@ json::Value entry(const CatalogueContext& context) {
         {"hours", json::object({{"type", "number"}, {"exclusiveMinimum", 0}, {"maximum", 24}})},
         {"comment",
          json::object({{"type", "string"},
-                       {"maxLength", 255},
+                       {"maxLength", kLineLimit},
                        {"description", fmt::format("One line saying what was done. {}", kDraftingSentence)}})},
         {"spentOn",
          json::object({{"type", "string"},
@@ -42,12 +43,14 @@ json::Value entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"issueId", "hours", "why"}));
 }
 
+ToolResult body(Call&, const LogTimeArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool propose_log_time_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<LogTimeArgs>(kName, arguments); },
+    .run = typed<LogTimeArgs, body>,
 };
 
 }  // namespace mcp

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "team/mcp/arguments.h"
 #include "team/mcp/schema.h"
 #include "team/mcp/tools/not_available.h"
 #include "team/mcp/tools/tools.h"
@@ -18,7 +19,7 @@ constexpr std::string_view kComment = "propose_comment";
 json::Value text_value(std::string_view description) {
     return json::object({{"type", "string"},
                          {"minLength", 1},
-                         {"maxLength", 2000},
+                         {"maxLength", kDraftLimit},
                          {"description", fmt::format("{} {}", description, kDraftingSentence)}});
 }
 
@@ -57,18 +58,21 @@ json::Value comment_entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"issueId", "text", "why"}));
 }
 
+ToolResult note_body(Call&, const NoteArgs&) { return not_available(kNote); }
+ToolResult comment_body(Call&, const NoteArgs&) { return not_available(kComment); }
+
 }  // namespace
 
 constinit const Tool propose_note_tool = {
     .name = kNote,
     .entry = note_entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<NoteArgs>(kNote, arguments); },
+    .run = typed<NoteArgs, note_body>,
 };
 
 constinit const Tool propose_comment_tool = {
     .name = kComment,
     .entry = comment_entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<NoteArgs>(kComment, arguments); },
+    .run = typed<NoteArgs, comment_body>,
 };
 
 }  // namespace mcp

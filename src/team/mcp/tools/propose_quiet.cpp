@@ -28,12 +28,14 @@ json::Value entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"issueId", "why"}));
 }
 
+ToolResult body(Call&, const QuietArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool propose_quiet_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<QuietArgs>(kName, arguments); },
+    .run = typed<QuietArgs, body>,
 };
 
 }  // namespace mcp

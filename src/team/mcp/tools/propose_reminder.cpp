@@ -34,12 +34,14 @@ json::Value entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"issueId", "at", "why"}));
 }
 
+ToolResult body(Call&, const ReminderArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool propose_reminder_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<ReminderArgs>(kName, arguments); },
+    .run = typed<ReminderArgs, body>,
 };
 
 }  // namespace mcp

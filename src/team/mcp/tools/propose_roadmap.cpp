@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "team/mcp/arguments.h"
 #include "team/mcp/schema.h"
 #include "team/mcp/tools/not_available.h"
 #include "team/mcp/tools/tools.h"
@@ -18,13 +19,13 @@ json::Value change_value(const CatalogueContext& context) {
     json::Value properties = json::object({
         {"kind", json::object({{"type", "string"}, {"enum", json::Value::array({"move", "reorder", "link", "add", "edit"})}})},
         {"field", json::object({{"type", "string"}, {"enum", json::Value::array({"title", "info", "ac", "pm", "pmBackup"})}})},
-        {"value", json::object({{"type", "string"}, {"maxLength", 8000}})},
+        {"value", json::object({{"type", "string"}, {"maxLength", kDescriptionLimit}})},
         {"from", json::object({{"type", "string"}})},
         {"to", json::object({{"type", "string"}})},
         {"team", json::object({{"type", "string"}})},
         {"before", json::object({{"type", json::Value::array({"string", "null"})}})},
         {"issueId", ticket_number_value(context.words)},
-        {"title", json::object({{"type", "string"}, {"minLength", 1}, {"maxLength", 255}})},
+        {"title", json::object({{"type", "string"}, {"minLength", 1}, {"maxLength", kLineLimit}})},
     });
     return json::object({
         {"type", "object"},
@@ -60,12 +61,14 @@ json::Value entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"change", "why"}));
 }
 
+ToolResult body(Call&, const RoadmapArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool propose_roadmap_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<RoadmapArgs>(kName, arguments); },
+    .run = typed<RoadmapArgs, body>,
 };
 
 }  // namespace mcp

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "team/mcp/arguments.h"
 #include "team/mcp/schema.h"
 #include "team/mcp/tools/not_available.h"
 #include "team/mcp/tools/propose_log_time.h"
@@ -24,25 +25,25 @@ json::Value entry(const CatalogueContext& context) {
                        {"exclusiveMinimum", 0},
                        {"maximum", 1000},
                        {"description", "logTime: at most 24; estimate: at most 1000"}})},
-        {"comment", json::object({{"type", "string"}, {"minLength", 1}, {"maxLength", 255}})},
+        {"comment", json::object({{"type", "string"}, {"minLength", 1}, {"maxLength", kLineLimit}})},
         {"spentOn", json::object({{"type", "string"}, {"pattern", kSpentOnPattern}})},
         {"points", json::object({{"type", "number"}, {"exclusiveMinimum", 0}})},
         {"assigneeId", assignee_or_none_value()},
         {"statusId", json::object({{"type", json::Value::array({"integer", "null"})}, {"minimum", 1}})},
-        {"note", json::object({{"type", json::Value::array({"string", "null"})}, {"maxLength", 2000}})},
+        {"note", json::object({{"type", json::Value::array({"string", "null"})}, {"maxLength", kDraftLimit}})},
         {"personId", person_property("nudge: the teammate, like in propose_nudge")},
         {"text",
          json::object({{"type", "string"},
                        {"minLength", 1},
-                       {"maxLength", 2000},
+                       {"maxLength", kDraftLimit},
                        {"description",
                         "nudge: at most 1000 characters, like in propose_nudge. No greeting and no name. comment: the "
                         "comment text. note: the note text"}})},
         {"at", json::object({{"type", "string"}, {"description", "reminder: local date and time YYYY-MM-DDTHH:MM"}})},
         {"title",
-         json::object({{"type", "string"}, {"minLength", 1}, {"maxLength", 255}, {"description", "newIssue: the ticket's subject"}})},
+         json::object({{"type", "string"}, {"minLength", 1}, {"maxLength", kLineLimit}, {"description", "newIssue: the ticket's subject"}})},
         {"description",
-         json::object({{"type", "string"}, {"maxLength", 8000}, {"description", "newIssue: the ticket's description"}})},
+         json::object({{"type", "string"}, {"maxLength", kDescriptionLimit}, {"description", "newIssue: the ticket's description"}})},
         {"value",
          json::object({{"type", json::Value::array({"string", "integer", "null"})},
                        {"description", "set: the new value, like in propose_field"}})},
@@ -61,12 +62,14 @@ json::Value entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"id", "why"}));
 }
 
+ToolResult body(Call&, const ReviseArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool revise_proposal_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<ReviseArgs>(kName, arguments); },
+    .run = typed<ReviseArgs, body>,
 };
 
 }  // namespace mcp

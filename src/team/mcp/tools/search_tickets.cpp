@@ -27,12 +27,14 @@ json::Value entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"query"}));
 }
 
+ToolResult body(Call&, const SearchArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool search_tickets_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<SearchArgs>(kName, arguments); },
+    .run = typed<SearchArgs, body>,
 };
 
 }  // namespace mcp

@@ -22,12 +22,14 @@ json::Value entry(const CatalogueContext& context) {
                 schema(json::object({{"id", ticket_number_value(context.words)}}), {"id"}));
 }
 
+ToolResult body(Call&, const IdArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool subtasks_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<IdArgs>(kName, arguments); },
+    .run = typed<IdArgs, body>,
 };
 
 }  // namespace mcp

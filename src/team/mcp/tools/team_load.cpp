@@ -28,12 +28,14 @@ json::Value entry(const CatalogueContext& context) {
                 schema(std::move(properties), {}));
 }
 
+ToolResult body(Call&, const LoadArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool team_load_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<LoadArgs>(kName, arguments); },
+    .run = typed<LoadArgs, body>,
 };
 
 }  // namespace mcp

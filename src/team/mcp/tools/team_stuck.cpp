@@ -34,12 +34,14 @@ json::Value entry(const CatalogueContext&) {
                 schema(std::move(properties), {}));
 }
 
+ToolResult body(Call&, const StuckArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool team_stuck_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<StuckArgs>(kName, arguments); },
+    .run = typed<StuckArgs, body>,
 };
 
 }  // namespace mcp

@@ -16,12 +16,14 @@ json::Value entry(const CatalogueContext&) {
                 schema(json::object({{"id", json::object({{"type", "integer"}, {"minimum", 1}})}}), {"id"}));
 }
 
+ToolResult body(Call&, const IdArgs&) { return not_available(kName); }
+
 }  // namespace
 
 constinit const Tool withdraw_proposal_tool = {
     .name = kName,
     .entry = entry,
-    .run = [](Server&, const json::Value& arguments) { return not_available_after_reading<IdArgs>(kName, arguments); },
+    .run = typed<IdArgs, body>,
 };
 
 }  // namespace mcp

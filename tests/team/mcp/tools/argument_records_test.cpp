@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/json/reader.h"
+#include "team/mcp/call.h"
 #include "team/mcp/server.h"
 #include "team/mcp/tool.h"
 
@@ -125,13 +126,14 @@ const mcp::Tool* find(std::string_view name) {
 
 TEST(ArgumentRecords, ReadOrRefuseBeforeTheToolRuns) {
     mcp::Server server;
+    mcp::Call call(server);
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.tool + " " + c.arguments);
         const mcp::Tool* tool = find(c.tool);
         ASSERT_NE(tool, nullptr);
         auto arguments = json::parse(c.arguments);
         ASSERT_TRUE(arguments.ok());
-        const mcp::ToolOutcome outcome = tool->run(server, *arguments);
+        const mcp::ToolOutcome outcome = tool->run(call, *arguments);
         if (c.refusal.empty()) {
             const auto* error = std::get_if<mcp::ToolError>(&outcome);
             ASSERT_NE(error, nullptr);
@@ -147,10 +149,11 @@ TEST(ArgumentRecords, ReadOrRefuseBeforeTheToolRuns) {
 
 TEST(ArgumentRecords, EveryToolNamesItselfWhenNotAvailable) {
     mcp::Server server;
+    mcp::Call call(server);
     for (const mcp::Tool& tool : mcp::registry()) {
         // The smallest arguments each record accepts are not known here; a refusal is fine too,
         // but an answer that is a value would be a made-up result.
-        const mcp::ToolOutcome outcome = tool.run(server, json::Value::object());
+        const mcp::ToolOutcome outcome = tool.run(call, json::Value::object());
         EXPECT_FALSE(std::holds_alternative<json::Value>(outcome)) << tool.name;
         if (const auto* error = std::get_if<mcp::ToolError>(&outcome)) {
             EXPECT_NE(error->text.find("The " + std::string(tool.name) + " tool "), std::string::npos);

@@ -1,0 +1,47 @@
+// One read of cache.json: its bytes read once from one descriptor and decoded once as the cache
+// with its norms. The address Velmora recorded in the file comes from that cache; only when the
+// cache does not read are the same bytes read again for that one key, so a well-formed file whose
+// tickets fail still tells which server it belongs to. The status of the descriptor read is kept,
+// so a later look at the file can tell whether it is still the one read.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/model/cache.h"
+
+namespace mcp {
+
+// What tells one state of a file from another: which file it is, its size, and when its contents
+// and its status last changed, to the nanosecond.
+struct FileStamp {
+    using Time = std::chrono::sys_time<std::chrono::nanoseconds>;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    Time modified;
+    Time changed;
+
+    static FileStamp of(const struct stat& status);
+    bool operator==(const FileStamp&) const = default;
+};
+
+struct CacheRead {
+    // Never null: the empty cache when the file is missing, unreadable or malformed. Shared and
+    // const, so a cache kept for later calls is exactly what the read gave.
+    std::shared_ptr<const model::Cache> cache;
+    std::optional<std::string> recorded;  // "baseUrl": the server address the cache was synced from
+    std::optional<FileStamp> stamp;       // of the descriptor read; none unless a regular file was read whole
+    std::chrono::system_clock::time_point began;
+};
+
+// Reads cache.json at `path` once. Never fails: every failure is the empty cache without a stamp.
+CacheRead read_cache(const std::filesystem::path& path);
+
+}  // namespace mcp

@@ -1,0 +1,71 @@
+// Serving, keeping and dropping the one kept cache; the idle drop of the Server.
+#include "team/mcp/kept_cache.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#ifdef __APPLE__
+#include <malloc/malloc.h>
+#endif
+
+#include "team/mcp/server.h"
+
+namespace mcp {
+
+namespace {
+
+// True when the file at `path` is still exactly the one the read took its bytes from.
+bool unchanged(const std::filesystem::path& path, const FileStamp& read) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    return FileStamp::of(status) == read;
+}
+
+// True when a read may serve later calls: a whole regular file, settled when the read began.
+bool keepable(const CacheRead& read) {
+    if (!read.stamp) return false;
+    const auto touched = std::max(read.stamp->modified, read.stamp->changed);
+    return read.began >= touched + KeptCache::kSettled;
+}
+
+}  // namespace
+
+CacheRead KeptCache::serve(const std::filesystem::path& path) {
+    std::shared_ptr<const calendar::Calendar> calendar = calendar::current();
+    if (kept_) {
+        if (*calendar == *calendar_ && unchanged(path, *kept_->stamp)) return *kept_;
+        drop();
+    }
+    CacheRead read = read_cache(path);
+    if (keepable(read)) {
+        kept_ = read;
+        calendar_ = std::move(calendar);
+    }
+    return read;
+}
+
+void KeptCache::drop() {
+    kept_.reset();
+    calendar_.reset();
+}
+
+void give_back_memory() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
+#ifdef __APPLE__
+    ::malloc_zone_pressure_relief(nullptr, 0);
+#endif
+}
+
+void Server::idle() {
+    if (!kept.holds()) return;
+    kept.drop();
+    give_back_memory();
+}
+
+}  // namespace mcp
