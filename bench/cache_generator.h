@@ -57,6 +57,33 @@ inline std::map<std::uint64_t, std::string> logins() {
     return out;
 }
 
+// Beyond kPeople, users are named from these two lists: surnames of every ending class, and some
+// names repeat, as they do on a large server.
+inline constexpr const char* kFirstNames[] = {
+    "Anna", "Jan", "Piotr", "Maria", "Tomasz", "Katarzyna", "Marek", "Ewa", "Paweł", "Magdalena", "Jakub", "Zofia",
+    "Michał", "Joanna", "Krzysztof", "Aleksandra", "Daniel", "Emma", "Noah", "Liam", "Olga", "Marcin", "Dorota", "Adam",
+    "Wojciech", "Beata", "Kacper", "Natalia", "Szymon", "Julia", "Stanisław", "Agata", "Zbigniew", "Iwona", "Filip",
+    "Hanna", "Artur", "Renata", "Dawid", "Lucy",
+};
+inline constexpr const char* kSurnames[] = {
+    "Nowak", "Kowalski", "Wiśniewska", "Wójcik", "Kowalczyk", "Kamiński", "Lewandowska", "Zieliński", "Szymańska",
+    "Woźniak", "Dąbrowski", "Kozłowska", "Jankowski", "Mazur", "Kwiatkowska", "Krawczyk", "Kaczmarek", "Piotrowski",
+    "Grabowska", "Pawłowski", "Michalska", "Król", "Wieczorek", "Jabłoński", "Wróbel", "Nowakowska", "Majewski",
+    "Olszewska", "Stępień", "Malinowski", "Jaworska", "Adamczyk", "Dudek", "Nowicki", "Pawlak", "Górecka", "Witkowski",
+    "Sikora", "Walczak", "Baran", "Rutkowska", "Michalak", "Szewczyk", "Ostrowski", "Tomaszewska", "Pietrzak",
+    "Zalewski", "Wróblewska", "Jasiński", "Marczak", "Bąk", "Zając", "Mróz", "Kozioł", "Gołąb", "Niemiec", "Smith",
+    "Brown", "Taylor", "Wilson",
+};
+
+// The name of user `id` (from 1): kPeople first, then first name and surname pairs.
+inline std::string user_name(std::size_t id) {
+    if (id <= kPeopleCount) return kPeople[id - 1];
+    const std::size_t n = id - kPeopleCount;
+    constexpr std::size_t first_count = sizeof(kFirstNames) / sizeof(kFirstNames[0]);
+    constexpr std::size_t surname_count = sizeof(kSurnames) / sizeof(kSurnames[0]);
+    return fmt::format("{} {}", kFirstNames[n % first_count], kSurnames[(n * 7 + n / first_count) % surname_count]);
+}
+
 inline constexpr const char* kSubjects[] = {
     "Logowanie przez SSO zwraca błąd 500", "Export invoices to CSV", "Aplikacja zamyka się przy zmianie orientacji",
     "Renew the IdP signing certificate", "Dark mode for the settings screen", "Poprawić walidację numeru NIP",
@@ -84,6 +111,8 @@ struct Shape {
     std::size_t tickets = 20000;
     std::size_t projects = 8;
     std::size_t statuses = 8;
+    std::size_t users = kPeopleCount;  // people on tickets and in the lookups (more than kPeople: named)
+    std::size_t teammates = 8;         // the first users, in team.json
 };
 
 // Appends an ISO timestamp for a day offset from 2023-01-02 (a Monday) and a minute of that day.
@@ -106,9 +135,10 @@ inline void named(std::string& out, std::uint64_t id, std::string_view name) {
     fmt::format_to(std::back_inserter(out), R"({{"id":{},"name":"{}"}})", id, name);
 }
 
-inline void person(std::string& out, Random& random) {
-    const std::uint64_t index = random.next() % kPeopleCount;
-    named(out, index + 1, kPeople[index]);
+inline void person(std::string& out, Random& random, const Shape& shape) {
+    const std::uint64_t index = random.next() % shape.users;
+    if (index < kPeopleCount) named(out, index + 1, kPeople[index]);
+    else named(out, index + 1, user_name(index + 1));
 }
 
 // The user (id 1) on about 5 % of tickets, anyone else otherwise.
@@ -135,7 +165,7 @@ inline void html(std::string& out, Random& random, std::size_t sentences, bool m
 inline void journal(std::string& out, Random& random, std::uint64_t id, std::uint64_t day, std::uint64_t& status,
                     const Shape& shape) {
     fmt::format_to(std::back_inserter(out), R"({{"id":{},"user":)", id);
-    person(out, random);
+    person(out, random, shape);
     const bool note = random.chance(60);
     if (note) {
         out += R"(,"notes":")";
@@ -152,7 +182,7 @@ inline void journal(std::string& out, Random& random, std::uint64_t id, std::uin
         out += R"(,"updated_on":")";
         timestamp(out, day + 1, 600);
         out += R"(","updated_by":)";
-        person(out, random);
+        person(out, random, shape);
     }
     out += R"(,"details":[)";
     bool first = true;
@@ -228,7 +258,7 @@ inline void ticket(std::string& out, Random& random, std::uint64_t id, const Sha
                            R"("content_url":"https://projekty.example.pl/attachments/download/{0}/zrzut-ekranu-{0}.png",)"
                            R"("thumbnail_url":"https://projekty.example.pl/attachments/thumbnail/{0}","author":)",
                            attachment, random.between(1000, 5'000'000));
-            person(out, random);
+            person(out, random, shape);
             out += R"(,"created_on":")";
             timestamp(out, day, 500);
             out += "\"}";
@@ -276,7 +306,7 @@ inline std::string generate_cache(const Shape& shape = {}, std::uint64_t seed = 
     out += R"("me":{"id":1,"login":"anowak","name":"Agnieszka Nowak"},"lookups":{"statuses":{)";
     for (std::size_t s = 1; s <= shape.statuses; ++s) fmt::format_to(std::back_inserter(out), R"({}"{}":"Status {}")", s > 1 ? "," : "", s, s);
     out += R"(},"priorities":{"1":"Low","2":"Normal","3":"High","4":"Urgent"},"priority_order":[1,2,3,4],"users":{)";
-    for (std::size_t p = 0; p < kPeopleCount; ++p) fmt::format_to(std::back_inserter(out), R"({}"{}":"{}")", p ? "," : "", p + 1, kPeople[p]);
+    for (std::size_t p = 0; p < shape.users; ++p) fmt::format_to(std::back_inserter(out), R"({}"{}":"{}")", p ? "," : "", p + 1, user_name(p + 1));
     fmt::format_to(std::back_inserter(out), R"(}},"initial_status_id":1,"closed_status_ids":[{},{}],"members":{{)", shape.statuses - 1, shape.statuses);
     for (std::size_t p = 1; p <= shape.projects; ++p) fmt::format_to(std::back_inserter(out), R"({}"{}":[1,2,3,{},{}])", p > 1 ? "," : "", p, p + 3, p + 10);
     out += R"(},"issue_people":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24],"sprints":{"1":"Sprint 1"}},)";
@@ -299,6 +329,16 @@ inline std::string generate_cache(const Shape& shape = {}, std::uint64_t seed = 
     }
     out += R"(},"blockers":{"90001":{"status":"New","open":true}},"fetches":{"attempts":["2024-06-09T14:02:10Z"]},)";
     out += R"("members":{"Zespół":[{"id":1,"name":"Agnieszka Nowak","active":true,"projects":[1,2],"shared":2}]}})";
+    return out;
+}
+
+// team.json: the first `teammates` users, each with a login.
+inline std::string generate_team(const Shape& shape = {}) {
+    std::string out = R"({"projects":[1,2,3],"people":[)";
+    for (std::size_t p = 1; p <= shape.teammates; ++p) {
+        fmt::format_to(std::back_inserter(out), R"({}{{"id":{},"name":"{}","login":"user.{}"}})", p > 1 ? "," : "", p, user_name(p), p);
+    }
+    out += "]}";
     return out;
 }
 

@@ -3,6 +3,7 @@
 // White_Space list and the case mappings of the Unicode version it was built with.
 #include "core/utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <unicode/locid.h>
@@ -25,7 +26,7 @@ UChar32 next(std::string_view text, std::size_t& at) {
 bool white_space_at(std::string_view text, std::size_t& at) {
     std::size_t after = at;
     const UChar32 code = next(text, after);
-    if (code < 0 || !u_isUWhiteSpace(code)) return false;
+    if (code < 0 || !white_space(static_cast<char32_t>(code))) return false;
     at = after;
     return true;
 }
@@ -39,7 +40,7 @@ bool white_space_before(std::string_view text, std::size_t& end) {
     while (start > 0 && end - start < 4 && U8_IS_TRAIL(static_cast<std::uint8_t>(text[start]))) --start;
     std::size_t after = start;
     const UChar32 code = next(text.substr(0, end), after);
-    if (after != end || code < 0 || !u_isUWhiteSpace(code)) return false;
+    if (after != end || code < 0 || !white_space(static_cast<char32_t>(code))) return false;
     end = start;
     return true;
 }
@@ -98,6 +99,88 @@ std::string folded(std::string_view text) {
     std::string out;
     whole.toUTF8String(out);
     return out;
+}
+
+Chars decode(std::string_view text) {
+    Chars out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const UChar32 code = next(text, at);
+        out.push_back(code < 0 ? U'\uFFFD' : static_cast<char32_t>(code));
+    }
+    return out;
+}
+
+void append(std::string& out, char32_t character) {
+    std::uint8_t buffer[U8_MAX_LENGTH];
+    std::int32_t length = 0;
+    UBool failed = false;
+    U8_APPEND(buffer, length, U8_MAX_LENGTH, static_cast<UChar32>(character), failed);
+    if (failed) {
+        out.append("\xEF\xBF\xBD");
+        return;
+    }
+    out.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
+}
+
+std::string encode(std::u32string_view characters) {
+    std::string out;
+    out.reserve(characters.size());
+    for (const char32_t c : characters) append(out, c);
+    return out;
+}
+
+// The ASCII answers spare ICU the common case.
+bool alphabetic(char32_t c) {
+    if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC);
+}
+
+bool numeric(char32_t c) {
+    if (c < 0x80) return c >= '0' && c <= '9';
+    return (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_ND_MASK | U_GC_NL_MASK | U_GC_NO_MASK)) != 0;
+}
+
+bool white_space(char32_t c) {
+    if (c < 0x80) return c == ' ' || (c >= 0x09 && c <= 0x0D);
+    return u_isUWhiteSpace(static_cast<UChar32>(c));
+}
+
+bool uppercase(char32_t c) { return u_isUUppercase(static_cast<UChar32>(c)); }
+bool lowercase(char32_t c) { return u_isULowercase(static_cast<UChar32>(c)); }
+
+char32_t lower(char32_t c) {
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+    return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+}
+
+Chars lower(std::u32string_view characters) {
+    Chars out(characters);
+    for (char32_t& c : out) c = lower(c);
+    return out;
+}
+
+Chars upper(std::u32string_view characters) {
+    // Below U+0180 only "ß" and "ŉ" have an uppercase mapping of more than one character, so there
+    // the simple mapping of each character is the full mapping of the text (all Polish names).
+    const bool simple = std::all_of(characters.begin(), characters.end(),
+                                    [](char32_t c) { return c < 0x180 && c != U'ß' && c != U'ŉ'; });
+    if (simple) {
+        Chars out(characters);
+        for (char32_t& c : out) c = c < 0x80 ? (c >= 'a' && c <= 'z' ? c - 32 : c) : u_toupper(static_cast<UChar32>(c));
+        return out;
+    }
+    icu::UnicodeString whole = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(characters.data()),
+                                                             static_cast<std::int32_t>(characters.size()));
+    whole.toUpper(icu::Locale::getRoot());
+    Chars out(static_cast<std::size_t>(whole.countChar32()), U'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    whole.toUTF32(reinterpret_cast<UChar32*>(out.data()), static_cast<std::int32_t>(out.size()), status);
+    return out;
+}
+
+std::size_t count_alphabetic(std::u32string_view characters) {
+    return static_cast<std::size_t>(std::count_if(characters.begin(), characters.end(), [](char32_t c) { return alphabetic(c); }));
 }
 
 }  // namespace utf8

@@ -1,5 +1,7 @@
 // The one place that knows Unicode text: what counts as white space, what a character is, how two
-// texts compare without case. Everything here works on bytes that may be ill-formed and never
+// texts compare without case, and the character data of single characters (Alphabetic, Numeric,
+// White_Space, Uppercase, Lowercase, case mappings) for code that works on a text as a list of
+// characters, as matching people's names does. Everything here works on bytes that may be ill-formed and never
 // fails: an ill-formed sequence is not white space, counts as one character (as it would once
 // replaced by U+FFFD), and is never cut in two.
 #pragma once
@@ -31,5 +33,35 @@ std::string_view first_characters(std::string_view text, std::size_t count);
 // The text in the root locale's full lower case (so "Ä" and "ä" fold alike, and "İ" becomes
 // "i̇"), each ill-formed subpart replaced by U+FFFD first.
 std::string folded(std::string_view text);
+
+// ---- a text as a list of characters (Unicode scalar values) --------------------------------
+
+using Chars = std::u32string;
+
+// The text's characters, each maximal ill-formed subpart read as one U+FFFD.
+Chars decode(std::string_view text);
+// The characters as UTF-8.
+std::string encode(std::u32string_view characters);
+void append(std::string& out, char32_t character);
+
+// An ASCII letter or a character with the Unicode Alphabetic property.
+bool alphabetic(char32_t c);
+// An ASCII digit or a character of the general categories Nd, Nl, No.
+bool numeric(char32_t c);
+inline bool alphanumeric(char32_t c) { return alphabetic(c) || numeric(c); }
+// The Unicode White_Space property.
+bool white_space(char32_t c);
+// The Unicode Uppercase and Lowercase properties.
+bool uppercase(char32_t c);
+bool lowercase(char32_t c);
+
+// The first character of the Unicode lowercase mapping (the simple mapping).
+char32_t lower(char32_t c);
+Chars lower(std::u32string_view characters);
+// The characters in upper case by the full mapping of the root locale ("ß" becomes "SS").
+Chars upper(std::u32string_view characters);
+
+// How many characters are alphabetic.
+std::size_t count_alphabetic(std::u32string_view characters);
 
 }  // namespace utf8

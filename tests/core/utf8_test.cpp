@@ -27,6 +27,35 @@ TEST(Utf8, LossyReplacesEachIllFormedSubpart) {
     for (const Case& c : cases) EXPECT_EQ(utf8::lossy(c.bytes), c.expected) << testing::PrintToString(c.bytes);
 }
 
+TEST(Utf8, DecodeReadsCharactersAndReplacesIllFormedBytes) {
+    EXPECT_EQ(utf8::decode("Łódź"), U"Łódź");
+    EXPECT_EQ(utf8::decode("a\xFF" "b"), U"a\uFFFDb");
+    EXPECT_EQ(utf8::encode(U"Łódź \U0001F600"), "Łódź \xF0\x9F\x98\x80");
+}
+
+TEST(Utf8, CaseMappingsOfCharacters) {
+    EXPECT_EQ(utf8::upper(U"straße żółw"), U"STRASSE ŻÓŁW");  // full mapping: one character may become two
+    EXPECT_EQ(utf8::upper(U"ǆ ŉ"), U"Ǆ ʼN");
+    EXPECT_EQ(utf8::lower(U'Ż'), U'ż');
+    EXPECT_EQ(utf8::lower(U'İ'), U'i');  // the first character of a longer lowercase mapping
+    EXPECT_EQ(utf8::lower(std::u32string_view(U"ŁUKASZ")), U"łukasz");
+}
+
+TEST(Utf8, PropertiesOfCharacters) {
+    EXPECT_TRUE(utf8::alphabetic(U'ł'));
+    EXPECT_TRUE(utf8::alphabetic(U'Ж'));
+    EXPECT_FALSE(utf8::alphabetic(U'7'));
+    EXPECT_TRUE(utf8::numeric(U'٣'));  // Arabic-Indic three
+    EXPECT_TRUE(utf8::numeric(U'½'));
+    EXPECT_FALSE(utf8::numeric(U'x'));
+    EXPECT_TRUE(utf8::white_space(U'\u00A0'));
+    EXPECT_TRUE(utf8::white_space(U'\t'));
+    EXPECT_FALSE(utf8::white_space(U'_'));
+    EXPECT_TRUE(utf8::uppercase(U'Ś'));
+    EXPECT_TRUE(utf8::lowercase(U'ś'));
+    EXPECT_EQ(utf8::count_alphabetic(U"J. Nowak-2"), 6u);
+}
+
 }  // namespace
 
 TEST(Utf8, TrimsCountsAndCutsByCharacter) {

@@ -17,6 +17,8 @@
 #include "core/accepted.h"
 #include "core/json/value.h"
 #include "core/result.h"
+#include "team/mask/mask.h"
+#include "team/mask/pseudonyms.h"
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/tool_outcome.h"
 #include "team/secrets/vault.h"
@@ -31,8 +33,7 @@ inline constexpr std::string_view kUpdated =
     "Velmora was updated. Reconnect the vx server (in Claude Code: /mcp, then reconnect vx) and call the tool "
     "again.";
 // The one tool error after which a call is run again: another process numbered people meanwhile.
-inline constexpr std::string_view kPseudonymsChanged =
-    "Velmora's pseudonyms changed during this call; call the tool again.";
+inline constexpr std::string_view kPseudonymsChanged = mask::kPseudonymsChanged;
 // How many times a call is run again after kPseudonymsChanged, at most.
 inline constexpr int kReruns = 3;
 
@@ -83,6 +84,10 @@ public:
     // accepted.cpp: the tickets the user marked as noted, from the shared directory; a file that
     // cannot be read is the tool error naming it.
     core::Result<accepted::Map, ToolError> accepted() const;
+
+    // mask.cpp: the call's Mask at the privacy level of agents.json, holding the process's vault;
+    // the tool error when pseudonyms.json cannot be saved. The one way a tool builds its Mask.
+    core::Result<mask::Mask, ToolError> mask(const team::TeamSettings& team, const model::Cache& cache) const;
 
     // dispatch.cpp: the connection check, the tool lookup, the argument record, the handler.
     ToolOutcome run(std::string_view name, json::Value arguments);

@@ -1,0 +1,86 @@
+// pseudonyms.json (data directory): the number of every person the agent was ever shown, so that
+// Person-7 is the same person across calls and processes. The only file the server writes in the
+// data directory; other server processes write it at the same time, always under its lock. Its
+// counter only grows and never wraps: a number once shown is never given to someone else.
+//
+// Stricter than Velmora's files: a repeated or non-decimal key in "ids" makes the whole file
+// invalid, since silently keeping one of two numbers could give one number to two people.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/json/decode.h"
+
+namespace mask {
+
+using Id = std::uint64_t;
+
+inline constexpr std::string_view kPseudonymsStem = "pseudonyms";
+// The one tool error after which the request handler runs the call again.
+inline constexpr std::string_view kPseudonymsChanged =
+    "Velmora's pseudonyms changed during this call; call the tool again.";
+
+struct Pseudonyms {
+    std::uint64_t next = 0;               // the lowest number that may be handed out (0 counts as 1)
+    std::map<Id, std::uint64_t> ids;      // user id -> number
+    bool operator==(const Pseudonyms&) const = default;
+};
+
+// "Velmora could not save its pseudonyms: {}".
+std::string unsaved(std::string_view reason);
+// Why a number cannot be handed out once the counter is at its end.
+inline constexpr std::string_view kNumbersUsedUp = "no pseudonym number is left";
+
+// The largest number written as a run of ASCII digits anywhere in the bytes (runs too long for
+// 64 bits ignored; 0 without any): numbers in a damaged file stay out of use.
+std::uint64_t floor_of(std::string_view bytes);
+
+// The numbering edit's change: "next" raised above the floor, then each id of `list` without a
+// number given the next one, in list order. False, with the content left as it was, when a number
+// would reach the largest 64-bit value.
+bool number_all(Pseudonyms& content, std::uint64_t floor, const std::vector<Id>& list);
+
+// The merge of a call's fresh numbers: all of them set when none conflicts with the content (an
+// id numbered otherwise, or its number given to another id) and none is the largest value;
+// otherwise the content is left exactly as it was.
+enum class Merge { Done, Conflict, UsedUp };
+Merge merge(Pseudonyms& content, const std::map<Id, std::uint64_t>& fresh);
+
+// "ids" with every key once: a repeated key is refused, not overwritten.
+struct StrictIds {
+    using Ids = std::map<Id, std::uint64_t>;
+    static constexpr std::string_view expecting() { return "a map"; }
+    template <class N>
+    static bool decode(N node, Ids& out, json::Context& context) {
+        using Ops = json::NodeOps<N>;
+        if (Ops::kind(node) != json::Kind::Object) return json::wrong_type(node, expecting(), context);
+        if (!json::enter(node, context)) return false;
+        out.clear();
+        const bool ok = Ops::members(node, [&](std::string_view key_text, N item) {
+            Id key = 0;
+            if (!json::KeyCodec<Id>::decode(key_text, key, context, Ops::offset(node))) return false;
+            if (out.contains(key)) {
+                return context.fail(fmt::format("duplicate key `{}`", key_text), Ops::offset(node));
+            }
+            return json::Codec<std::uint64_t>::decode(item, out[key], context);
+        });
+        --context.depth;
+        return ok;
+    }
+    static json::Value encode(const Ids& ids) { return json::Codec<Ids>::encode(ids); }
+};
+
+}  // namespace mask
+
+template <>
+constexpr auto json::fields<mask::Pseudonyms>() {
+    return json::record("Pseudonyms",
+        json::defaulted("next", &mask::Pseudonyms::next),
+        json::defaulted("ids", &mask::Pseudonyms::ids).with_codec<mask::StrictIds>()).object_only();
+}

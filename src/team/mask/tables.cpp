@@ -1,0 +1,387 @@
+// Every table is built in one pass over its source. Patterns are collected in order of addition,
+// each (characters, lower, mention) once through a hash index, then sorted longest first and
+// bucketed by their first two lowercase characters, so that the matcher tries only what can
+// start at a position and takes the longest first.
+#include "team/mask/tables.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "core/model/cache.h"
+#include "team/mask/forms.h"
+#include "team/mask/nicknames.h"
+#include "team/team.h"
+
+namespace mask {
+
+namespace {
+
+using View = std::u32string_view;
+
+// Declined first names that are also everyday words: never an exact pattern in lower case.
+bool stop_word(View text) {
+    static constexpr View kStopWords[] = {U"ani",  U"pola",  U"polu",  U"arka",  U"dana",  U"dany",  U"lewa",    U"marka",
+                                          U"marki", U"danie", U"daną", U"milę", U"lewie", U"sława", U"marzenie"};
+    return std::find(std::begin(kStopWords), std::end(kStopWords), text) != std::end(kStopWords);
+}
+
+// A name part as the tables use it: trailing full stops and commas dropped ("J." and "Nowak,").
+View trimmed(View part) {
+    while (!part.empty() && (part.back() == U'.' || part.back() == U',')) part.remove_suffix(1);
+    return part;
+}
+
+Chars lowered(View text) { return key(text); }
+
+// A Polish diacritic somewhere in the text: only then does `plain` make a new variant.
+bool marked(View text) {
+    return std::any_of(text.begin(), text.end(), [](char32_t c) { return plain(c) != c; });
+}
+
+class Collector {
+public:
+    // The adding rule: the text's variants as patterns of the person.
+    void add(View text, Id id, bool lower, bool mention) {
+        while (!text.empty() && text.front() == U'@') text.remove_prefix(1);
+        const std::size_t letters = utf8::count_alphabetic(text);
+        if (lower) {
+            if (text.empty() || letters == 0 || (letters < 2 && text.size() < 3)) return;
+            put(lowered(text), id, true, mention);
+            return;
+        }
+        if (text.empty() || letters < 2) return;
+        put(text, id, false, mention);
+        const Chars upper = utf8::upper(text);
+        if (letters > 3) {
+            if (marked(text)) put(plain(text), id, false, mention);
+            // Without diacritics the plain capitals are the capitals, added next anyway.
+            if (marked(upper)) put(plain(upper), id, false, mention);
+        }
+        put(upper, id, false, mention);
+    }
+    void add(const std::vector<Chars>& texts, Id id) {
+        for (const Chars& text : texts) add(text, id, false, false);
+    }
+
+    // The patterns in buckets, longest first, in order of addition among equal lengths.
+    void bucket(Mask& mask) && {
+        slots_.clear();
+        hashes_.clear();
+        std::stable_sort(list_.begin(), list_.end(),
+                         [](const Pattern& a, const Pattern& b) { return a.chars.size() > b.chars.size(); });
+        for (Pattern& pattern : list_) {
+            const PairKey bucket(key(pattern.chars[0]), key(pattern.chars[1]));
+            mask.patterns[bucket].push_back(std::move(pattern));
+        }
+        list_.clear();
+    }
+
+private:
+    static std::size_t hash(View chars, bool lower, bool mention) {
+        return std::hash<View>{}(chars) ^ (lower ? 0x9e3779b97f4a7c15u : 0) ^ (mention ? 0xc2b2ae3d27d4eb4fu : 0);
+    }
+
+    // An open-addressing index over the list: each (characters, lower, mention) once, found without
+    // copying the characters of a pattern already held.
+    void put(View chars, Id id, bool lower, bool mention) {
+        if (!lower && stop_word(chars)) return;
+        if ((list_.size() + 1) * 2 > slots_.size()) grow();
+        const std::size_t hashed = hash(chars, lower, mention);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = hashed & mask;; at = (at + 1) & mask) {
+            if (slots_[at] == 0) {
+                slots_[at] = list_.size() + 1;
+                hashes_.push_back(hashed);
+                list_.push_back(Pattern{Chars(chars), {id}, lower, mention});
+                return;
+            }
+            Pattern& held = list_[slots_[at] - 1];
+            if (hashes_[slots_[at] - 1] == hashed && held.lower == lower && held.mention == mention && held.chars == chars) {
+                if (std::find(held.ids.begin(), held.ids.end(), id) == held.ids.end()) held.ids.push_back(id);
+                return;
+            }
+        }
+    }
+
+    void grow() {
+        slots_.assign(std::max<std::size_t>(1024, slots_.size() * 2), 0);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = 0; i < list_.size(); ++i) {
+            std::size_t at = hashes_[i] & mask;
+            while (slots_[at] != 0) at = (at + 1) & mask;
+            slots_[at] = i + 1;
+        }
+    }
+
+    std::vector<Pattern> list_;
+    std::vector<std::size_t> hashes_;  // of each pattern of the list
+    std::vector<std::size_t> slots_;   // position in the list + 1; 0 is free
+};
+
+void add_id(std::vector<Id>& ids, Id id) {
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+}
+
+// "-ek" surnames whose stem the class rules do not keep (Kowalczek: Kowalczeka, not Kowalczka).
+constexpr View kEkEndings[] = {U"a", U"owi", U"iem", U"u"};
+
+// Whether a name without a known first name has every word taken as a surname.
+enum class Unknown { FirstWordIsFirstName, EveryWord };
+
+// Calls each(part) for every "-" part, trailing stops dropped, of the surname words of a name:
+// all words but the first name.
+template <class Each>
+void surname_parts(View name, Unknown unknown, Each&& each) {
+    const std::vector<View> all = words(name);
+    const std::optional<std::size_t> first = known_first_name(name);
+    const bool every_word = !first && unknown == Unknown::EveryWord && all.size() >= 2;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!every_word && i == first.value_or(0)) continue;
+        for (const View part : parts(all[i])) each(trimmed(part));
+    }
+}
+
+// The surname forms of one part: every form, and for "-ek" the forms its class stem loses.
+template <class Each>
+void surname_forms(View part, Each&& each) {
+    for (const Chars& form : forms(part)) each(form);
+    if (part.ends_with(U"ek")) {
+        for (const View ending : kEkEndings) each(Chars(part) + Chars(ending));
+    }
+}
+
+// People off the team. One whose name holds no known first name has every word masked on its
+// own: masking a first name alone is the safe side, while a surname taken for the first name
+// ("Nowak Marcin") would leave "z Nowakiem" in the text.
+void add_surnames(Collector& collector, View name, Id id) {
+    surname_parts(name, Unknown::EveryWord, [&](View part) {
+        surname_forms(part, [&](const Chars& form) { collector.add(form, id, false, false); });
+    });
+}
+
+void add_full_name(Collector& collector, View name, Id id) {
+    collector.add(name, id, false, false);
+    for (const Case each : kCases) collector.add(decline(name, each), id, false, false);
+}
+
+const std::unordered_set<Chars>& nickname_no_typo() {
+    static const std::unordered_set<Chars> words = [] {
+        std::unordered_set<Chars> out;
+        for (const auto& [diminutive, full] : kNicknames) {
+            for (const View x : {diminutive, full}) {
+                for (const Chars& form : forms(x)) {
+                    out.insert(utf8::upper(form));
+                    out.insert(form);
+                }
+            }
+        }
+        return out;
+    }();
+    return words;
+}
+
+}  // namespace
+
+Seen seen(const model::Cache& cache) {
+    // One record per person, found by id: the names and projects seen so far. A person appears on
+    // a great many tickets under few names and in few projects, so each appearance costs one
+    // integer lookup and a short comparison.
+    struct Person {
+        std::vector<std::string_view> names;
+        std::vector<Id> projects;
+    };
+    Seen out;
+    std::unordered_map<Id, Person> people;
+    people.reserve(cache.lookups.users.size() * 2 + 64);
+    const auto note = [&](Id id, std::string_view name) -> Person& {
+        Person& person = people[id];
+        if (std::find(person.names.begin(), person.names.end(), name) == person.names.end()) {
+            person.names.push_back(name);
+            out.list.emplace_back(id, name);
+        }
+        return person;
+    };
+    for (const auto& [id, name] : cache.lookups.users) note(id, name);
+    const auto walk = [&](const model::Issue& ticket) {
+        const Id project = ticket.project.id;
+        const auto person = [&](const model::Named& named) {
+            std::vector<Id>& projects = note(named.id, named.name).projects;
+            if (std::find(projects.begin(), projects.end(), project) == projects.end()) {
+                projects.push_back(project);
+                out.pairs.emplace_back(named.id, project);
+            }
+        };
+        person(ticket.author);
+        if (ticket.assigned_to) person(*ticket.assigned_to);
+        for (const model::Journal& journal : ticket.journals) person(journal.user);
+        if (ticket.attachments) {
+            for (const model::Attachment& attachment : *ticket.attachments) {
+                if (attachment.author) person(*attachment.author);
+            }
+        }
+    };
+    for (const auto& [id, ticket] : cache.issues) walk(ticket);
+    for (const auto& [id, fetched] : cache.on_demand) walk(fetched.issue);
+    for (const auto& [id, subtasks] : cache.subtasks) {
+        for (const model::Issue& ticket : subtasks.issues) walk(ticket);
+    }
+    return out;
+}
+
+void fill_people(Mask& mask, const team::TeamSettings& team, const model::Cache& cache, const Seen& seen) {
+    for (const team::Teammate& mate : team.people) mask.known.push_back(Known{mate.name, mate.login, mate.id});
+    if (cache.me) {
+        mask.me = cache.me->id;
+        if (team.person(cache.me->id) == nullptr) {
+            mask.known.push_back(Known{std::string(cache.me->name), std::string(cache.me->login), cache.me->id});
+        }
+    }
+    for (const Known& k : mask.known) add_id(mask.by_name[k.name], k.id);
+    for (const auto& [id, name] : seen.list) {
+        mask.people.try_emplace(id, name);
+        add_id(mask.by_name[std::string(name)], id);
+    }
+}
+
+std::vector<Id> numbering_list(const Mask& mask) {
+    std::vector<Id> out;
+    out.reserve(mask.known.size() + mask.people.size());
+    for (const Known& k : mask.known) {
+        if (k.id != mask.me) out.push_back(k.id);
+    }
+    for (const auto& [id, name] : mask.people) {
+        if (id != mask.me) out.push_back(id);
+    }
+    return out;
+}
+
+void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
+    std::unordered_map<Id, std::string_view> known_names_by_id;  // the first Known of each id
+    for (const Known& k : mask.known) known_names_by_id.try_emplace(k.id, k.name);
+    const auto is_known = [&](Id id) { return known_names_by_id.contains(id); };
+    std::vector<Chars> known_names;
+    for (const Known& k : mask.known) known_names.push_back(utf8::decode(k.name));
+
+    // Surnames of the team, lowercase.
+    for (std::size_t n = 0; n < mask.known.size(); ++n) {
+        const View name = known_names[n];
+        std::unordered_set<Chars>& set = mask.surnames[mask.known[n].id];
+        surname_parts(name, Unknown::FirstWordIsFirstName,
+                      [&](View part) { surname_forms(part, [&](const Chars& form) { set.insert(lowered(form)); }); });
+    }
+
+    Collector collector;
+    // The team: full names in every case, every name part in every form, first names also in
+    // lower case (a "kasia" in running text), "-ek" surnames, logins bare and as mentions.
+    for (std::size_t n = 0; n < mask.known.size(); ++n) {
+        const Known& k = mask.known[n];
+        const View name = known_names[n];
+        add_full_name(collector, name, k.id);
+        const std::size_t first = first_name(name);
+        const std::vector<View> all = words(name);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            for (const View raw : parts(all[i])) {
+                const View part = trimmed(raw);
+                collector.add(forms(part), k.id);
+                if (i == first && !part.empty() && utf8::count_alphabetic(part) >= 4 && !common(part)) {
+                    for (const Case each : kCases) collector.add(lowered(decline_word(part, each)), k.id, false, false);
+                }
+                if (i != first && part.ends_with(U"ek")) {
+                    for (const View ending : kEkEndings) collector.add(Chars(part) + Chars(ending), k.id, false, false);
+                }
+            }
+        }
+        if (!k.login.empty()) {
+            const Chars login = utf8::decode(k.login);
+            collector.add(login, k.id, true, false);
+            collector.add(login, k.id, true, true);
+        }
+    }
+
+    // Everybody else, under every spelling seen: the full name and the surnames, never a first
+    // name alone.
+    for (const auto& [id, name] : mask.people) {
+        if (is_known(id)) continue;
+        const Chars characters = utf8::decode(name);
+        add_full_name(collector, characters, id);
+        add_surnames(collector, characters, id);
+    }
+    for (const auto& [id, name] : seen.list) {
+        const auto known = known_names_by_id.find(id);
+        const std::string_view recorded = known != known_names_by_id.end() ? known->second : mask.people.at(id);
+        if (recorded == name) continue;
+        const Chars characters = utf8::decode(name);
+        add_full_name(collector, characters, id);
+        add_surnames(collector, characters, id);
+    }
+
+    // Logins of everybody else: a plain word ("anna") only as a mention, since it is too likely an
+    // ordinary word.
+    for (const auto& [id, login] : cache.lookups.logins) {
+        if (is_known(id) || login.empty()) continue;
+        const Chars characters = utf8::decode(login);
+        const bool marked = std::any_of(characters.begin(), characters.end(), [](char32_t c) {
+            return c == U'-' || c == U'.' || c == U'_' || (c >= U'0' && c <= U'9');
+        });
+        if (marked) collector.add(characters, id, true, false);
+        collector.add(characters, id, true, true);
+    }
+
+    // Diminutives of the team's first names (Kasia and Kaśka for Katarzyna).
+    for (std::size_t n = 0; n < mask.known.size(); ++n) {
+        const Id id = mask.known[n].id;
+        for (const View word : words(known_names[n])) {
+            for (const View part : parts(word)) {
+                for (const auto& [diminutive, full] : kNicknames) {
+                    if (full != part || diminutive == part) continue;
+                    collector.add(forms(diminutive), id);
+                    if (utf8::count_alphabetic(diminutive) >= 4 && !common(diminutive) && !common(part)) {
+                        for (const Case each : kCases) collector.add(lowered(decline_word(diminutive, each)), id, false, false);
+                    }
+                }
+            }
+        }
+    }
+    std::move(collector).bucket(mask);
+
+    // Words never taken for a misspelt name: the nicknames, and the first words of people off the
+    // team, in every form.
+    mask.no_typo = nickname_no_typo();
+    for (const auto& [id, name] : mask.people) {
+        if (is_known(id)) continue;
+        const Chars characters = utf8::decode(name);
+        const std::vector<View> all = words(characters);
+        if (all.empty()) continue;
+        for (const Chars& form : forms(all[0])) {
+            mask.no_typo.insert(utf8::upper(form));
+            mask.no_typo.insert(form);
+        }
+    }
+
+    // The one-typo index of the team's name parts of five letters or more.
+    for (std::size_t n = 0; n < mask.known.size(); ++n) {
+        const Id id = mask.known[n].id;
+        for (const View word : words(known_names[n])) {
+            for (const View raw : parts(word)) {
+                const View part = trimmed(raw);
+                if (utf8::count_alphabetic(part) < 5) continue;
+                const Chars upper = utf8::upper(part);
+                for (const Chars& variant : {Chars(part), plain(part), plain(upper), upper}) {
+                    std::vector<Typo>& entries = mask.typos[PairKey(variant[0], variant.size())];
+                    const Chars folded = key(variant);
+                    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                                    [&](const Typo& typo) { return typo.chars == folded; });
+                    if (entry != entries.end()) add_id(entry->ids, id);
+                    else entries.push_back(Typo{folded, {id}});
+                }
+            }
+        }
+    }
+
+    for (const auto& [person, project] : seen.pairs) {
+        if (person == mask.me || is_known(person)) continue;
+        if (cache.lookups.bot(person, project)) mask.bots.emplace(person, project);
+    }
+}
+
+}  // namespace mask

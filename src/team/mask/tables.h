@@ -1,0 +1,31 @@
+// The steps of building a Mask that read the cache and team and fill its tables: who is seen, and
+// the name, login, nickname, typo and surname tables the text matcher reads. Apart from the
+// numbering, which is the only step that touches a file.
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "team/mask/mask.h"
+
+namespace mask {
+
+// Everybody a cache shows: the lookups' users in ascending id order, then the people of every
+// ticket (author, assignee, journal authors, attachment authors), each (id, name) pair once, where
+// it first appears. The names point into the cache.
+struct Seen {
+    std::vector<std::pair<Id, std::string_view>> list;
+    std::vector<std::pair<Id, Id>> pairs;  // (person, project of the ticket), each once
+};
+Seen seen(const model::Cache& cache);
+
+// `known`, `people` and `by_name` from the team, the cache's user and what was seen.
+void fill_people(Mask& mask, const team::TeamSettings& team, const model::Cache& cache, const Seen& seen);
+// The ids to number, in numbering order: the known people, then everybody else by ascending id;
+// never the user.
+std::vector<Id> numbering_list(const Mask& mask);
+// `surnames`, `patterns`, `no_typo`, `typos` and `bots`.
+void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen);
+
+}  // namespace mask
