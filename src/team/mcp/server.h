@@ -89,6 +89,15 @@ public:
     // the tool error when pseudonyms.json cannot be saved. The one way a tool builds its Mask.
     core::Result<mask::Mask, ToolError> mask(const team::TeamSettings& team, const model::Cache& cache) const;
 
+    // synced.cpp: a copy of the call's cache with the logins of logins.json and people.json and
+    // the instance's resolved-status override, for the tool to fill further; the tool error when
+    // Velmora never synced.
+    core::Result<model::Cache, ToolError> synced(Call& call) const;
+    // stuck_cache.cpp: the cache with the team board's side files read into it: the standing
+    // verdicts of standing.json, the absences of absence.json and the marks of not-delayed.json,
+    // each empty when its file does not read.
+    model::Cache stuck_cache(model::Cache cache) const;
+
     // dispatch.cpp: the connection check, the tool lookup, the argument record, the handler.
     ToolOutcome run(std::string_view name, json::Value arguments);
 

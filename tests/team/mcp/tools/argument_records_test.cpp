@@ -117,6 +117,9 @@ const std::vector<Case>& cases() {
     return all;
 }
 
+// The tools that run: without Velmora's files they answer with their own errors.
+bool built(std::string_view name) { return name == "team_stuck"; }
+
 const mcp::Tool* find(std::string_view name) {
     for (const mcp::Tool& tool : mcp::registry()) {
         if (tool.name == name) return &tool;
@@ -137,7 +140,9 @@ TEST(ArgumentRecords, ReadOrRefuseBeforeTheToolRuns) {
         if (c.refusal.empty()) {
             const auto* error = std::get_if<mcp::ToolError>(&outcome);
             ASSERT_NE(error, nullptr);
-            EXPECT_EQ(error->text, "The " + c.tool + " tool is not available yet in this version of the vx server.");
+            if (!built(c.tool)) {
+                EXPECT_EQ(error->text, "The " + c.tool + " tool is not available yet in this version of the vx server.");
+            }
         } else {
             const auto* error = std::get_if<mcp::RpcError>(&outcome);
             ASSERT_NE(error, nullptr);
@@ -155,6 +160,7 @@ TEST(ArgumentRecords, EveryToolNamesItselfWhenNotAvailable) {
         // but an answer that is a value would be a made-up result.
         const mcp::ToolOutcome outcome = tool.run(call, json::Value::object());
         EXPECT_FALSE(std::holds_alternative<json::Value>(outcome)) << tool.name;
+        if (built(tool.name)) continue;
         if (const auto* error = std::get_if<mcp::ToolError>(&outcome)) {
             EXPECT_NE(error->text.find("The " + std::string(tool.name) + " tool "), std::string::npos);
         }
