@@ -16,8 +16,9 @@
 #include "core/workdays.h"
 #include "keeping_reporter.h"
 #include "core/model/cache.h"
+#include "team/mask/mask.h"
+#include "team/mcp/stuck_rows.h"
 #include "team/team.h"
-#include "team/view/snapshot.h"
 
 namespace {
 
@@ -57,12 +58,22 @@ void StuckRows(benchmark::State& state) {
     cache.absences = {{2, {2024y / 6 / 10, 2024y / 6 / 11}}, {5, {2024y / 6 / 14}}, {7, {2024y / 5 / 1}}};
     const team::TeamSettings team = team_settings();
     const auto now = workdays::parse("2024-06-10T10:00:00Z")->instant;
+    // At level full the mask writes nothing: the rows are measured, not the privacy guard.
+    const auto data = std::filesystem::temp_directory_path() / ("vx-bench-stuck-data-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    const mask::Mask mask = *mask::Mask::make(mask::Level::Full, data, team, cache);
+    accepted::Map noted;
+    for (const auto& [id, ticket] : cache.issues) {
+        if (id % 50 == 0) noted.emplace(id, model::max_journal(ticket));
+    }
     std::size_t rows = 0;
     for (auto _ : state) {
-        const view::Snapshot board = view::snapshot(team, cache, now, "https://pm.example");
-        rows = board.stalls.size() + board.unowned.size();
+        const std::vector<mcp::StuckLine> lines = mcp::stuck_rows(team, cache, mask, "https://pm.example", noted, mcp::Because::Shown, now);
+        rows = lines.size();
         benchmark::DoNotOptimize(rows);
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
     state.counters["rows"] = static_cast<double>(rows);
 }
 
