@@ -7,9 +7,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/calendar.h"
 #include "core/instance.h"
 #include "core/model/cache.h"
+#include "team/offline.h"
+#include "team/roadmap/view.h"
 #include "team/team.h"
+#include "team/timesheet.h"
 
 namespace {
 
@@ -45,6 +49,57 @@ TEST(DemoData, CacheTeamAndInstanceAreReadWhole) {
 
     // The cache belongs to the server that instance.json names.
     EXPECT_EQ(instance::load(kDemo / "shared"), cache.base_url);
+}
+
+// The time and roadmap files name only tickets of the cache, under the subjects it gives them.
+TEST(DemoData, TimeAndRoadmapFilesAgreeWithTheCache) {
+    using namespace std::chrono_literals;
+    const std::filesystem::path data = kDemo / "data";
+    const model::Cache cache = model::Cache::load(data / "cache.json");
+    const auto subject_of = [&](std::uint64_t id) {
+        const auto found = cache.issues.find(id);
+        if (found == cache.issues.end()) return std::string();
+        const auto& [key, ticket] = *found;
+        return std::string(ticket.subject);
+    };
+
+    const offline::Offline time = offline::Offline::peek(data);
+    ASSERT_EQ(time.saved().size(), 2u);
+    ASSERT_EQ(time.queue().changes.size(), 2u);
+    EXPECT_FALSE(time.queue_unreadable());
+    for (const offline::Saved& saved : time.saved()) {
+        for (const auto& [id, names] : saved.sheet.tickets) EXPECT_EQ(names.subject, subject_of(id)) << id;
+        for (const timesheet::Entry& entry : saved.sheet.entries) EXPECT_TRUE(saved.sheet.tickets.contains(*entry.issue_id));
+    }
+    const auto week = time.copy(2025y / 6 / 9);
+    ASSERT_TRUE(week);
+    const timesheet::Timesheet shown = time.present(week->sheet, false, week->saved_at);
+    ASSERT_EQ(shown.entries.size(), 2u);
+    EXPECT_EQ(shown.entries[0].hours, 2.5);
+    EXPECT_EQ(shown.entries[1].id, -4);
+    EXPECT_EQ(shown.tickets.at(103).subject, subject_of(103));
+    EXPECT_EQ(shown.pending.size(), 2u);
+
+    const auto logged = timesheet::load_my_week(data);
+    ASSERT_TRUE(logged);
+    ASSERT_EQ(logged->days.size(), 1u);
+    EXPECT_EQ(logged->days[0].logged, cache.my_days.at(101).at(2025y / 6 / 9));
+
+    const roadmap::RoadmapFile file = roadmap::load(data);
+    EXPECT_NE(file, roadmap::RoadmapFile{});
+    for (const roadmap::Row& row : file.rows) {
+        if (row.issue_id) {
+            EXPECT_TRUE(cache.issues.contains(*row.issue_id) || cache.on_demand.contains(*row.issue_id)) << row.id;
+        }
+    }
+    const auto team = json::read<team::TeamSettings>(text_of(data / "team.json"));
+    ASSERT_TRUE(team.ok());
+    calendar::set(calendar::Calendar{});
+    const roadmap::RoadmapView view = roadmap::view(file, cache, team->sprint, 2025y / 6 / 10);
+    ASSERT_EQ(view.teams.size(), 3u);
+    EXPECT_EQ(view.teams[2].name, "Data");
+    EXPECT_EQ(view.current_end, 2025y / 6 / 13);
+    EXPECT_EQ(view.unlinked, 2u);
 }
 
 }  // namespace

@@ -262,6 +262,37 @@ struct Codec<std::vector<T>> {
     }
 };
 
+// A fixed number of values written as an array of exactly that many (a pair of ids, say).
+template <class T, std::size_t K>
+struct Codec<std::array<T, K>> {
+    static std::string_view expecting() {
+        static const std::string text = fmt::format("a tuple of size {}", K);
+        return text;
+    }
+    template <class N>
+    static bool decode(N node, std::array<T, K>& out, Context& context) {
+        using Ops = NodeOps<N>;
+        if (Ops::kind(node) != Kind::Array) return wrong_type(node, expecting(), context);
+        if (!enter(node, context)) return false;
+        std::size_t index = 0;
+        bool failed = false;
+        Ops::elements(node, [&](N item) {
+            if (index < K) failed = !Codec<T>::decode(item, out[index], context);
+            ++index;
+            return !failed && index <= K;
+        });
+        --context.depth;
+        if (failed) return false;
+        if (index != K) return context.fail(invalid_length(index, expecting()), Ops::offset(node));
+        return true;
+    }
+    static Value encode(const std::array<T, K>& values) {
+        Value out = Value::array();
+        for (const T& value : values) out.as_array().push_back(Codec<T>::encode(value));
+        return out;
+    }
+};
+
 // A set of ids or texts written as an array; a repeated element is kept once.
 template <class T>
 struct Codec<std::set<T>> {
@@ -750,12 +781,18 @@ core::Result<T> decode(const Value& value) {
     return out;
 }
 
+// How deep a file's values may nest: by default only where its record reads them, so a value the
+// record skips may nest at any depth. A file whose own rule limits every value says so by
+// specialising this as Depth::Limit.
+template <class T>
+inline constexpr Depth read_depth = Depth::Defer;
+
 // Parses a file's text and reads the record; the message names the line and column.
 // Repeated keys are kept for the record to refuse, and values nested too deep are refused only
-// when the record reads them.
+// when the record reads them (unless the record's read_depth limits them all).
 template <class T>
 core::Result<T, ReadError> read(std::string_view text) {
-    auto parsed = parse(text, ReadOptions{Duplicates::Keep, Depth::Defer});
+    auto parsed = parse(text, ReadOptions{Duplicates::Keep, read_depth<T>});
     if (!parsed) return core::fail(ReadError{parsed.error().message(), parsed.error().eof});
     T out{};
     Context context;

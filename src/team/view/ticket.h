@@ -1,0 +1,104 @@
+// The display row of one ticket (`view::Ticket`) and its last comment (`view::Comment`): what the
+// tools show about a ticket, with names instead of ids. Velmora stores such rows in its saved
+// weeks, so besides the writer the row has a strict reader; one row it rejects fails the whole
+// document that holds it. Every row owns its texts: nothing points back into a cache.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/json/decode.h"
+#include "team/bounce.h"
+
+namespace view {
+
+struct Comment {
+    std::uint64_t id = 0;  // the journal entry carrying the note
+    std::string author;
+    std::string at;    // the entry's own timestamp text
+    std::string html;  // the note, sanitised
+    bool edited = false;
+    bool mine = false;
+    std::optional<std::string> markdown;  // only for the user's own comments
+    bool operator==(const Comment&) const = default;
+};
+
+// The Easy8 sprint a row names: id and name, no due date.
+struct SprintName {
+    std::uint64_t id = 0;
+    std::string name;
+    bool operator==(const SprintName&) const = default;
+};
+
+struct Ticket {
+    std::uint64_t id = 0;
+    std::string subject;
+    std::string project;
+    std::uint64_t project_id = 0;
+    std::string tracker;
+    std::string status;
+    std::string priority;
+    std::optional<std::string> assignee;
+    std::string author;
+    std::string updated_on;              // the server's timestamp text, unchanged
+    std::optional<std::string> due_date;  // "YYYY-MM-DD" as stored
+    std::string url;
+    std::optional<Comment> comment;
+    std::optional<bounce::Bounce> bounce;
+    std::optional<SprintName> sprint;
+    std::optional<double> story_points;
+    std::optional<std::uint64_t> parent_id;
+    std::optional<double> estimated_hours;
+    bool done_for_assignee = false;
+    bool operator==(const Ticket&) const = default;
+};
+
+}  // namespace view
+
+template <>
+constexpr auto json::fields<view::Comment>() {
+    using view::Comment;
+    return json::record("Comment",
+        json::defaulted("id", &Comment::id),
+        json::required("author", &Comment::author),
+        json::required("at", &Comment::at),
+        json::required("html", &Comment::html),
+        json::defaulted("edited", &Comment::edited),
+        json::defaulted("mine", &Comment::mine),
+        json::defaulted("markdown", &Comment::markdown));
+}
+
+template <>
+constexpr auto json::fields<view::SprintName>() {
+    return json::record("Named",
+        json::required("id", &view::SprintName::id),
+        json::defaulted("name", &view::SprintName::name));
+}
+
+// The four optional keys before "sprint" are always written (null for none) and must be given in
+// the array form; the four after it are written only when present and may be left off its end.
+template <>
+constexpr auto json::fields<view::Ticket>() {
+    using view::Ticket;
+    return json::record("Ticket",
+        json::required("id", &Ticket::id),
+        json::required("subject", &Ticket::subject),
+        json::required("project", &Ticket::project),
+        json::required("projectId", &Ticket::project_id),
+        json::required("tracker", &Ticket::tracker),
+        json::required("status", &Ticket::status),
+        json::required("priority", &Ticket::priority),
+        json::optional("assignee", &Ticket::assignee).write_null(),
+        json::required("author", &Ticket::author),
+        json::required("updatedOn", &Ticket::updated_on),
+        json::optional("dueDate", &Ticket::due_date).write_null(),
+        json::required("url", &Ticket::url),
+        json::optional("comment", &Ticket::comment).write_null(),
+        json::optional("bounce", &Ticket::bounce).write_null(),
+        json::defaulted("sprint", &Ticket::sprint).omit_default(),
+        json::defaulted("storyPoints", &Ticket::story_points).omit_default(),
+        json::defaulted("parentId", &Ticket::parent_id).omit_default(),
+        json::defaulted("estimatedHours", &Ticket::estimated_hours).omit_default(),
+        json::defaulted("doneForAssignee", &Ticket::done_for_assignee));
+}
