@@ -108,7 +108,8 @@ ToolResult body(Call& call, const StuckArgs& args) {
     std::uint64_t set_aside = 0;
     const std::uint64_t limit = args.limit.value_or(kDefaultRows);
     for (StuckLine& line : lines) {
-        if (person && line.person != *person) continue;
+        // A person asked for leaves out the unowned rows, whose person 0 stands for nobody.
+        if (person && (line.kind == "unowned" || line.person != *person)) continue;
         if (args.kind && line.kind != *args.kind) continue;
         if (line.noted) {
             ++set_aside;

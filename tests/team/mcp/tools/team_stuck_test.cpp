@@ -165,6 +165,7 @@ TEST_F(TeamStuck, Filters) {
         {R"({"personId":null,"kind":null,"limit":null})", R"(201 202 203 more 0 total 3 {"overdue":1,"quiet":1,"unowned":1})"},
         {R"({"kind":"Quiet"})", "kind must be one of: overdue, dueSoon, quiet, blocked, waiting, unowned."},
         {R"({"personId":99})", R"(more 0 total 0 {})"},
+        {R"({"personId":0})", R"(more 0 total 0 {})"},
         {R"({"personId":-1})", "Person #-1 is not known to Velmora."},
         {R"({"limit":-1})", ""},
         {R"({"sort":"days"})", ""},
