@@ -93,8 +93,7 @@ Fixture& fixture() {
 }
 
 void CacheLoad(benchmark::State& state) {
-    json::FastReader reader;
-    for (auto _ : state) benchmark::DoNotOptimize(model::Cache::load(fixture().path, reader));
+    for (auto _ : state) benchmark::DoNotOptimize(model::Cache::load(fixture().path));
 }
 
 void RoadmapView(benchmark::State& state) {

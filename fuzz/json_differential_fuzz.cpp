@@ -77,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     compare_grammar(text);
     compare<json::Value>(text);
     compare<fuzzing::Tree>(text);
+    compare<fuzzing::Grove>(text);
     compare<fuzzing::Strict>(text);
     compare<fuzzing::Open>(text);
     compare<std::vector<fuzzing::Shape>>(text);

@@ -1,7 +1,8 @@
 // A small set of records for the JSON fuzz targets: between them they use every kind of field
 // and codec the decoder has (ids, signed and float numbers, texts, optional / defaulted /
 // required, lists, sets, id maps, text maps, enumerations, nested records, any-value fields, the
-// kept rest, refused unknown keys), so arbitrary bytes reach every decoding path.
+// kept rest, refused unknown keys, texts kept as views and read-only lists in an arena the record
+// owns), so arbitrary bytes reach every decoding path.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -62,6 +64,22 @@ struct Shape {
     bool operator==(const Shape&) const = default;
 };
 
+// Texts as views and read-only lists, kept in the arena of the record that holds them.
+struct Twig {
+    std::uint64_t id = 0;
+    std::string_view label;
+    std::optional<std::string_view> tag;
+    json::List<std::uint64_t> ids;
+    bool operator==(const Twig&) const = default;
+};
+
+struct Grove {
+    std::string_view name;
+    json::List<Twig> twigs;
+    json::Arena storage;
+    json::Arena& arena() { return storage; }
+};
+
 struct Open {
     std::string kind;
     std::uint8_t small = 0;
@@ -97,6 +115,22 @@ constexpr auto json::fields<fuzzing::Tree>() {
         json::defaulted("by_id", &Tree::by_id).omit_default(),
         json::defaulted("counts", &Tree::counts).omit_default(),
         json::optional("extra", &Tree::extra));
+}
+
+template <>
+constexpr auto json::fields<fuzzing::Twig>() {
+    using fuzzing::Twig;
+    return json::record("Twig",
+        json::required("id", &Twig::id),
+        json::required("label", &Twig::label),
+        json::defaulted("tag", &Twig::tag),
+        json::defaulted("ids", &Twig::ids));
+}
+
+template <>
+constexpr auto json::fields<fuzzing::Grove>() {
+    using fuzzing::Grove;
+    return json::record("Grove", json::defaulted("name", &Grove::name), json::defaulted("twigs", &Grove::twigs));
 }
 
 template <>

@@ -25,7 +25,7 @@ const model::Detail* status_change(const model::Journal& journal) {
     return nullptr;
 }
 
-std::optional<Id> id_in(const std::optional<std::string>& value) {
+std::optional<Id> id_in(const std::optional<std::string_view>& value) {
     return value ? id_of(*value) : std::nullopt;
 }
 
@@ -35,10 +35,10 @@ struct Moment {
     Date date;
 };
 
-std::optional<Moment> moment(const std::string& text) {
+std::optional<Moment> moment(std::string_view text, workdays::DayCounter& counter) {
     const auto parsed = workdays::parse(text);
     if (!parsed) return std::nullopt;
-    return Moment{parsed->instant, workdays::local_date(parsed->instant)};
+    return Moment{parsed->instant, counter.local_date(parsed->instant)};
 }
 
 struct Collected {
@@ -51,7 +51,7 @@ using Collecting = std::unordered_map<Key, Collected, KeyHash>;
 // Walks one ticket's journals in id order (`journal(i)` is the i-th of them), telling `exit` each
 // completed stay and `open` the running one.
 template <class Nth, class Exits, class Open>
-void collect_in_order(const model::Issue& ticket, Nth&& journal, Exits&& exit, Open&& open) {
+void collect_in_order(const model::Issue& ticket, workdays::DayCounter& counter, Nth&& journal, Exits&& exit, Open&& open) {
     const std::size_t count = ticket.journals.size();
     Id current = ticket.status.id;
     for (std::size_t i = 0; i < count; ++i) {
@@ -61,15 +61,15 @@ void collect_in_order(const model::Issue& ticket, Nth&& journal, Exits&& exit, O
         }
     }
 
-    std::optional<Moment> start = moment(ticket.created_on);
+    std::optional<Moment> start = moment(ticket.created_on, counter);
     for (std::size_t i = 0; i < count; ++i) {
         const model::Detail* change = status_change(journal(i));
         if (change == nullptr) continue;
         const auto next = id_in(change->new_value);
         if (!next || *next == current) continue;
-        std::optional<Moment> at = moment(journal(i).created_on);
+        std::optional<Moment> at = moment(journal(i).created_on, counter);
         if (start && at) {
-            const std::uint32_t days = workdays::workdays_between(start->date, at->date);
+            const std::uint32_t days = counter.between(start->date, at->date);
             exit(Key{ticket.project.id, current}, Exit{*next, days});
         }
         start = at;
@@ -81,43 +81,17 @@ void collect_in_order(const model::Issue& ticket, Nth&& journal, Exits&& exit, O
 // The journals in id order, file order kept for equal ids. Usually they are sorted already and
 // the ticket's own list serves without a copy.
 template <class Exits, class Open>
-void collect(const model::Issue& ticket, Exits&& exit, Open&& open) {
+void collect(const model::Issue& ticket, workdays::DayCounter& counter, Exits&& exit, Open&& open) {
     const auto by_id = [](const model::Journal& a, const model::Journal& b) { return a.id < b.id; };
     if (std::is_sorted(ticket.journals.begin(), ticket.journals.end(), by_id)) {
-        collect_in_order(ticket, [&](std::size_t i) -> const model::Journal& { return ticket.journals[i]; }, exit, open);
+        collect_in_order(ticket, counter, [&](std::size_t i) -> const model::Journal& { return ticket.journals[i]; }, exit, open);
         return;
     }
     std::vector<const model::Journal*> sorted;
     sorted.reserve(ticket.journals.size());
     for (const model::Journal& journal : ticket.journals) sorted.push_back(&journal);
     std::stable_sort(sorted.begin(), sorted.end(), [](const model::Journal* a, const model::Journal* b) { return a->id < b->id; });
-    collect_in_order(ticket, [&](std::size_t i) -> const model::Journal& { return *sorted[i]; }, exit, open);
-}
-
-// Hints to the processor that the walk will soon read these parts of a ticket.
-void ask_for(const void* address) { __builtin_prefetch(address); }
-
-void ask_for_ticket(const model::Issue& ticket) {
-    ask_for(&ticket.project.id);
-    ask_for(&ticket.status.id);
-    ask_for(&ticket.created_on);
-    ask_for(&ticket.journals);
-}
-
-void ask_for_journals(const model::Issue& ticket) {
-    ask_for(ticket.created_on.data());
-    for (const model::Journal& journal : ticket.journals) {
-        ask_for(&journal.id);
-        ask_for(&journal.created_on);
-        ask_for(&journal.details);
-    }
-}
-
-void ask_for_details(const model::Issue& ticket) {
-    for (const model::Journal& journal : ticket.journals) {
-        ask_for(journal.details.data());
-        ask_for(journal.created_on.data());
-    }
+    collect_in_order(ticket, counter, [&](std::size_t i) -> const model::Journal& { return *sorted[i]; }, exit, open);
 }
 
 StatusNorm settle(Collected& collected) {
@@ -173,8 +147,9 @@ void Gathering::push(Stay stay) {
 
 void Gathering::add(Id ticket, const model::Issue& issue) {
     const std::size_t first = count_;
+    if (!counter_) counter_.emplace();
     collect(
-        issue,
+        issue, *counter_,
         [this](Key key, Exit exit) { push(Stay{key.status, static_cast<std::int64_t>(exit.to), exit.days, false}); },
         [this](Key key, Instant since) { push(Stay{key.status, since.time_since_epoch().count(), 0, true}); });
     readings_.push_back(Reading{ticket, issue.project.id, first, static_cast<std::uint32_t>(count_ - first)});
@@ -214,23 +189,6 @@ Norms Gathering::norms() && {
         norms.stays.emplace(key, settle(collected));
     }
     return norms;
-}
-
-Norms compute(const std::map<Id, model::Issue>& tickets) {
-    // A loaded cache's records lie all over the heap, and each step from a ticket to its history
-    // waits on memory. The walk asks for the parts of the tickets a few places ahead, level by
-    // level, so that the waits overlap.
-    std::vector<std::pair<Id, const model::Issue*>> order;
-    order.reserve(tickets.size());
-    for (const auto& [id, ticket] : tickets) order.emplace_back(id, &ticket);
-    Gathering gathering;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i + 8 < order.size()) ask_for_ticket(*order[i + 8].second);
-        if (i + 4 < order.size()) ask_for_journals(*order[i + 4].second);
-        if (i + 2 < order.size()) ask_for_details(*order[i + 2].second);
-        gathering.add(order[i].first, *order[i].second);
-    }
-    return std::move(gathering).norms();
 }
 
 const StatusNorm* Norms::stay(Id project, Id status) const {
@@ -329,7 +287,7 @@ std::string status_since(const model::Issue& ticket) {
         });
         if (sets_current && (newest == nullptr || journal.id >= newest->id)) newest = &journal;
     }
-    return newest != nullptr ? newest->created_on : ticket.created_on;
+    return std::string(newest != nullptr ? newest->created_on : ticket.created_on);
 }
 
 std::uint32_t nearest_rank(std::span<const std::uint32_t> values, std::uint32_t p) {

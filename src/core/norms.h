@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/day_counter.h"
 #include "core/json/decode.h"
 #include "core/model/instant.h"
 #include "core/model/issue.h"
@@ -97,8 +98,6 @@ struct Norms {
     bool operator==(const Norms&) const = default;
 };
 
-// Learns the norms from the tickets, walked in ascending id order.
-Norms compute(const std::map<Id, model::Issue>& tickets);
 
 // The stays of tickets taken one ticket at a time, as the tickets are read, then settled into the
 // norms of exactly the tickets the reading ended with: a ticket read again replaces its earlier
@@ -133,11 +132,22 @@ private:
     void push(Stay stay);
     const Stay& stay(std::size_t index) const { return stays_[index / kChunk][index % kChunk]; }
 
+    // One calendar and one zone reading for all the stays of a load (made at the first ticket).
+    std::optional<workdays::DayCounter> counter_;
     // In chunks, so that growing never copies what was gathered nor holds twice its room.
     std::vector<std::vector<Stay>> stays_;
     std::size_t count_ = 0;
     std::vector<Reading> readings_;
 };
+
+// Learns the norms from tickets given as (id, ticket) pairs in ascending id order (a loaded
+// cache's, or a map of them).
+template <class Tickets = std::map<Id, model::Issue>>
+Norms compute(const Tickets& tickets) {
+    Gathering gathering;
+    for (const auto& [id, ticket] : tickets) gathering.add(id, ticket);
+    return std::move(gathering).norms();
+}
 
 // The time text at which the ticket entered its current status: the newest journal that set it,
 // else the ticket's creation.

@@ -41,12 +41,16 @@ using dates::digits;
 
 std::uint32_t workdays_between_except(Date first, Date last, std::span<const Date> skip) {
     if (!(first < last)) return 0;
-    const auto calendar = calendar::current();
+    return workdays_between_in(*calendar::current(), first, last, skip);
+}
+
+std::uint32_t workdays_between_in(const calendar::Calendar& calendar, Date first, Date last, std::span<const Date> skip) {
+    if (!(first < last)) return 0;
     const sys_days after_first = sys_days{first} + days{1};
     const sys_days end = sys_days{last};
 
     std::int64_t count = weekdays_before(monday_serial(end) + 1) - weekdays_before(monday_serial(after_first));
-    calendar::for_each_holiday(*calendar, Date{after_first}, last, [&count](Date holiday) {
+    calendar::for_each_holiday(calendar, Date{after_first}, last, [&count](Date holiday) {
         if (weekday(holiday)) --count;
     });
 
@@ -55,7 +59,7 @@ std::uint32_t workdays_between_except(Date first, Date last, std::span<const Dat
     skipped.erase(std::unique(skipped.begin(), skipped.end()), skipped.end());
     for (Date date : skipped) {
         const sys_days day{date};
-        if (day >= after_first && day <= end && weekday(date) && !calendar->is_holiday(date)) --count;
+        if (day >= after_first && day <= end && weekday(date) && !calendar.is_holiday(date)) --count;
     }
     return static_cast<std::uint32_t>(std::max<std::int64_t>(count, 0));
 }

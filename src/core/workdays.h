@@ -13,6 +13,10 @@
 
 #include "core/json/decode.h"
 
+namespace calendar {
+struct Calendar;
+}
+
 namespace workdays {
 
 using Date = std::chrono::year_month_day;
@@ -30,6 +34,8 @@ struct Timestamp {
 // the cost grows with the number of years and holidays in range, not with the days.
 std::uint32_t workdays_between_except(Date first, Date last, std::span<const Date> skip);
 std::uint32_t workdays_between(Date first, Date last);
+// The same with the holidays of the calendar given.
+std::uint32_t workdays_between_in(const calendar::Calendar& calendar, Date first, Date last, std::span<const Date> skip = {});
 
 // The date of an instant on this computer's clock (the zone localtime_r uses, so TZ counts).
 Date local_date(std::chrono::sys_time<std::chrono::microseconds> instant);

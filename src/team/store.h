@@ -21,10 +21,10 @@ T load(const std::filesystem::path& path) {
     return std::move(value).value();
 }
 
-// The same through the fast front end, for the large cache.json; the reader keeps its buffer
-// between calls. A file that is not a regular file gives the default too, as in load. The text is
-// decoded in one pass without a tree, so a read costs little more memory than the text and the
-// records.
+// The same through the fast front end, for the large cache.json; the reader's buffer takes its
+// pages from the spare of core/json/spare.h and gives them back there. A file that is not a
+// regular file gives the default too, as in load. The text is decoded in one pass without a tree,
+// so a read costs little more memory than the text and the records.
 template <class T>
 T load_fast(const std::filesystem::path& path, json::FastReader& reader) {
     if (!reader.load_file(path)) return T{};

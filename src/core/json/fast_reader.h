@@ -2,19 +2,41 @@
 // above all): the text is read once and decoded as it goes (json::Stream), by the same record
 // declarations as every other file. Where that pass says no, our own strict reader decides and
 // words the fault, so both front ends accept exactly the same documents and read the same values.
-// The file buffer is kept between calls: a fresh allocation of tens of megabytes costs more than
-// the decoding itself.
+// The records read keep no view of the reader's text: their texts are copied where they are read.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
-#include <memory>
 #include <string_view>
 
+#include "core/json/buffer.h"
 #include "core/json/decode.h"
 #include "core/json/stream.h"
 
 namespace json {
+
+// Reads a record from a text followed by kStreamPadding zero bytes by the one pass alone: false
+// where it refuses (the strict reader then decides).
+template <class T>
+bool read_one_pass(std::string_view padded_text, T& out, Context& context) {
+    Stream stream(padded_text);
+    const Cursor root = stream.root();
+    return Codec<T>::decode(root, out, context) && stream.finish(root);
+}
+
+// Reads a record from a buffer's text: the one pass, and the strict reader where it says no.
+// The record keeps nothing of the buffer (its texts are copied where it reads them), so the
+// bytes can serve another reading, as cache.json's serve its address when the whole fails.
+template <class T>
+core::Result<T, ReadError> read_fast(Buffer& bytes) {
+    bytes.pad();
+    {
+        T out{};
+        Context context;
+        if (read_one_pass(bytes.text(), out, context)) return out;
+    }
+    return json::read<T>(bytes.text());
+}
 
 class FastReader {
 public:
@@ -27,16 +49,12 @@ public:
     bool load_descriptor(int descriptor, std::size_t expected);
     // Copies text into the buffer (tests, benchmarks, the fuzz target).
     void load_text(std::string_view text);
-    std::string_view text() const { return {buffer_.get(), size_}; }
+    std::string_view text() const { return buffer_.text(); }
 
     // Reads a record from the buffered text.
     template <class T>
     core::Result<T, ReadError> read() {
-        {
-            T out{};
-            if (read_one_pass(out)) return out;
-        }
-        return json::read<T>(text());
+        return read_fast<T>(buffer_);
     }
 
     // Reads the buffered text by the one pass alone, without the strict reader behind it: false
@@ -44,32 +62,16 @@ public:
     // takes, since the fallback in `read` would otherwise hide a slow path.
     template <class T>
     bool read_one_pass(T& out) {
-        pad();
-        Stream stream(text());
-        const Cursor root = stream.root();
+        buffer_.pad();
         Context context;
-        return Codec<T>::decode(root, out, context) && stream.finish(root);
+        return json::read_one_pass(text(), out, context);
     }
 
     // Gives back the memory held for the last file.
     void release();
 
 private:
-    // Zeroes the padding the one-pass reader needs after the text.
-    void pad();
-    void reserve(std::size_t size);
-    // Replaces the buffer by one of `capacity` bytes that starts with the text read so far.
-    void allocate(std::size_t capacity);
-
-    // Large buffers are mapped pages of their own (see fast_reader.cpp), so the deleter knows
-    // the size it gives back.
-    struct Unmap {
-        std::size_t size;  // no initialiser: it would keep the deleter from being default-made here
-        void operator()(char* pages) const;
-    };
-    std::unique_ptr<char[], Unmap> buffer_;
-    std::size_t capacity_ = 0;
-    std::size_t size_ = 0;
+    Buffer buffer_;
 };
 
 }  // namespace json

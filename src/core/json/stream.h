@@ -36,12 +36,27 @@ inline constexpr std::size_t kStreamPadding = 64;
 
 class Stream;
 
-// A value's place in the text: its first byte, and how many arrays and objects enclose it.
-struct Cursor {
+// A value's place in the text: its first byte, and how many arrays and objects enclose it. The
+// level rides in the top bits of the address, which no user-space address uses, so that a cursor
+// is two words and is passed in registers.
+class Cursor {
+public:
+    Cursor() = default;
+    Cursor(Stream* stream, const char* at, std::uint32_t level)
+        : stream(stream), place_(reinterpret_cast<std::uintptr_t>(at) | std::uintptr_t{level} << kLevelShift) {}
+
     Stream* stream = nullptr;
-    const char* at = nullptr;
-    std::uint32_t level = 0;
+    const char* at() const { return reinterpret_cast<const char*>(place_ & kAddressMask); }
+    std::uint32_t level() const { return static_cast<std::uint32_t>(place_ >> kLevelShift); }
+
+private:
+    static_assert(sizeof(std::uintptr_t) == 8, "the level is packed into a 64-bit address");
+    static_assert(kMaxDepth < (1u << 16), "the level fits the top sixteen bits");
+    static constexpr unsigned kLevelShift = 48;
+    static constexpr std::uintptr_t kAddressMask = (std::uintptr_t{1} << kLevelShift) - 1;
+    std::uintptr_t place_ = 0;
 };
+static_assert(sizeof(Cursor) == 16);
 
 namespace stream_detail {
 
@@ -140,32 +155,32 @@ public:
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
 
-    Cursor root() { return Cursor{this, stream_detail::space(begin_), 0}; }
+    Cursor root() { return Cursor(this, stream_detail::space(begin_), 0); }
     // True when nothing failed, the root value was read (or is skipped here) whole and only white
     // space follows it.
     bool finish(Cursor root);
 
     // What NodeOps<Cursor> asks. Scalars are read whole (and checked) when their kind is asked.
     Kind kind(Cursor value) {
-        switch (*value.at) {
-            case '{': return value.level >= kMaxDepth ? Kind::TooDeep : Kind::Object;
-            case '[': return value.level >= kMaxDepth ? Kind::TooDeep : Kind::Array;
+        switch (*value.at()) {
+            case '{': return value.level() >= kMaxDepth ? Kind::TooDeep : Kind::Object;
+            case '[': return value.level() >= kMaxDepth ? Kind::TooDeep : Kind::Array;
             case '"': return Kind::String;
-            case 't': return literal(value.at, "true", Kind::Bool);
-            case 'f': return literal(value.at, "false", Kind::Bool);
-            case 'n': return literal(value.at, "null", Kind::Null);
-            default: return number(value.at).kind;
+            case 't': return literal(value.at(), "true", Kind::Bool);
+            case 'f': return literal(value.at(), "false", Kind::Bool);
+            case 'n': return literal(value.at(), "null", Kind::Null);
+            default: return number(value.at()).kind;
         }
     }
-    bool boolean(Cursor value) { return *value.at == 't'; }
-    std::uint64_t unsigned_number(Cursor value) { return number(value.at).value.u; }
-    std::int64_t signed_number(Cursor value) { return number(value.at).value.i; }
-    double float_number(Cursor value) { return number(value.at).value.f; }
+    bool boolean(Cursor value) { return *value.at() == 't'; }
+    std::uint64_t unsigned_number(Cursor value) { return number(value.at()).value.u; }
+    std::int64_t signed_number(Cursor value) { return number(value.at()).value.i; }
+    double float_number(Cursor value) { return number(value.at()).value.f; }
     std::string_view string(Cursor value) {
         std::string_view out;
-        const char* end = read_string(value.at, out, text_scratch_);
+        const char* end = read_string(value.at(), out, text_scratch_);
         if (end == nullptr) return fail(), std::string_view();
-        complete(value.at, end);
+        complete(value.at(), end);
         return out;
     }
     // Counts the elements by reading past them (the decoder asks only on rare paths).
@@ -225,8 +240,8 @@ private:
     // skipping it. Null on a fault.
     const char* end_of(Cursor value) {
         if (failed_) return nullptr;
-        if (last_start_ == value.at) return last_end_;
-        return skip(value.at);
+        if (last_start_ == value.at()) return last_end_;
+        return skip(value.at());
     }
 
     Kind literal(const char* at, std::string_view word, Kind kind) {
@@ -294,8 +309,8 @@ bool Stream::members(Cursor object, F&& visit) {
 template <class F>
 bool Stream::named_members(Cursor object, const NameTable& table, F&& visit) {
     using stream_detail::space;
-    const char* at = space(object.at + 1);
-    if (*at == '}') return complete(object.at, at + 1);
+    const char* at = space(object.at() + 1);
+    if (*at == '}') return complete(object.at(), at + 1);
     std::size_t expected = 0;
     while (true) {
         if (*at != '"') return fail();
@@ -305,14 +320,14 @@ bool Stream::named_members(Cursor object, const NameTable& table, F&& visit) {
             key = table.names[expected];
             at += key.size() + 2;
         } else {
-            at = read_key(at, key, object.level);
+            at = read_key(at, key, object.level());
             if (at == nullptr) return fail();
             index = table.find(key);
         }
         expected = index + 1;
         at = space(at);
         if (*at != ':') return fail();
-        const Cursor item{this, space(at + 1), object.level + 1};
+        const Cursor item(this, space(at + 1), object.level() + 1);
         last_start_ = nullptr;
         if (!visit(index, key, item)) {
             // The decoder stopped here (a fault, or it found what it looked for): the object
@@ -323,7 +338,7 @@ bool Stream::named_members(Cursor object, const NameTable& table, F&& visit) {
         at = end_of(item);
         if (at == nullptr) return false;
         at = space(at);
-        if (*at == '}') return complete(object.at, at + 1);
+        if (*at == '}') return complete(object.at(), at + 1);
         if (*at != ',') return fail();
         at = space(at + 1);
     }
@@ -332,10 +347,10 @@ bool Stream::named_members(Cursor object, const NameTable& table, F&& visit) {
 template <class F>
 bool Stream::elements(Cursor array, F&& visit) {
     using stream_detail::space;
-    const char* at = space(array.at + 1);
-    if (*at == ']') return complete(array.at, at + 1);
+    const char* at = space(array.at() + 1);
+    if (*at == ']') return complete(array.at(), at + 1);
     while (true) {
-        const Cursor item{this, at, array.level + 1};
+        const Cursor item(this, at, array.level() + 1);
         last_start_ = nullptr;
         if (!visit(item)) {
             last_start_ = nullptr;
@@ -344,7 +359,7 @@ bool Stream::elements(Cursor array, F&& visit) {
         at = end_of(item);
         if (at == nullptr) return false;
         at = space(at);
-        if (*at == ']') return complete(array.at, at + 1);
+        if (*at == ']') return complete(array.at(), at + 1);
         if (*at != ',') return fail();
         at = space(at + 1);
     }
@@ -352,8 +367,8 @@ bool Stream::elements(Cursor array, F&& visit) {
 
 template <class T>
 std::vector<T>& Stream::scratch(Cursor array) {
-    if (scratch_.size() <= array.level) scratch_.resize(array.level + 1);
-    std::vector<ScratchSlot>& slots = scratch_[array.level];
+    if (scratch_.size() <= array.level()) scratch_.resize(array.level() + 1);
+    std::vector<ScratchSlot>& slots = scratch_[array.level()];
     for (ScratchSlot& slot : slots) {
         if (slot.type == &kTypeTag<T>) return static_cast<Scratch<T>&>(*slot.holder).items;
     }

@@ -1,9 +1,49 @@
-// The rules on a loaded cache: learning its norms and the two questions tools ask of it.
+// Decoding a loaded cache, learning its norms, and the two questions tools ask of it.
 #include "core/model/cache.h"
 
 #include <utility>
 
+#include "core/json/fast_reader.h"
+
 namespace model {
+
+std::optional<Cache> Cache::decode(json::Buffer& bytes) {
+    Cache cache;
+    bytes.pad();
+    // Texts and lists not found as they stand in the file take about a fifth of its size; one
+    // block of that size spares the arena growing through small ones.
+    cache.arena_.expect(bytes.size() / 5);
+    json::Context context;
+    context.arena = &cache.arena_;
+    context.kept = bytes.text();
+    if (!json::read_one_pass(bytes.text(), cache, context)) {
+        // The one pass took something it should not refuse, or the file is at fault: the strict
+        // reader decides (its records copy every text, so they do not need the bytes).
+        auto strict = json::read<Cache>(bytes.text());
+        if (!strict) return std::nullopt;
+        cache = std::move(*strict);
+    }
+    cache.text_ = std::move(bytes);
+    cache.learn_as_read();
+    return cache;
+}
+
+Cache Cache::load(const std::filesystem::path& path) {
+    json::Buffer bytes;
+    if (!bytes.read_file(path)) return Cache{};
+    std::optional<Cache> cache = decode(bytes);
+    return cache ? std::move(*cache) : Cache{};
+}
+
+Cache Cache::clone() const {
+    Cache copy;
+    json::copy_fields(*this, copy, copy.arena_);
+    copy.norms = norms;
+    copy.standing_overrides = standing_overrides;
+    copy.absences = absences;
+    copy.not_delayed = not_delayed;
+    return copy;
+}
 
 void Cache::learn(const Cache& previous) {
     // Unchanged tickets keep the norms they have; with the empty snapshot of a fresh load this

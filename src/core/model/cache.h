@@ -1,6 +1,11 @@
 // The contents of cache.json, Velmora's synced snapshot of the team's server, plus what the
-// server learns or sets for one tool call (status norms, the view maps). A plain value owned by
-// the tool call that loaded it; never written back, never kept between calls.
+// server learns or sets for one tool call (status norms, the view maps). Never written back.
+//
+// A loaded cache owns the file's text and an arena: the texts of its records are views of that
+// text (a text with escapes is copied into the arena) and their lists lie in the arena, so the
+// records need no destructor and dropping the cache is two releases, whose pages go to the spare
+// for the next load (core/json/spare.h). Nothing read from a cache outlives it unless it is
+// copied out (json::copy_out). A cache is moved, never copied by accident: `clone` copies.
 #pragma once
 
 #include <chrono>
@@ -14,17 +19,16 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/json/buffer.h"
+#include "core/json/copy.h"
 #include "core/json/decode.h"
 #include "core/model/issue.h"
+#include "core/model/tickets.h"
 #include "core/model/lookups.h"
 #include "core/model/me.h"
 #include "core/model/parts.h"
 #include "core/norms.h"
 #include "core/on_demand/fetched.h"
-
-namespace json {
-class FastReader;
-}
 
 namespace model {
 
@@ -32,7 +36,7 @@ using Date = std::chrono::year_month_day;
 
 // Velmora's last known state of a ticket that blocks a team ticket.
 struct Blocker {
-    std::string status;
+    std::string_view status;
     bool open = false;
     bool operator==(const Blocker&) const = default;
 };
@@ -51,24 +55,24 @@ struct MemberChoice {
 using TimesheetPlugin = std::pair<Date, bool>;
 
 struct Cache {
-    std::map<Id, Issue> issues;
+    Tickets issues;
     Lookups lookups;
     std::set<Id> open_status_ids;
-    std::optional<std::string> fetched_at;  // absent: never synced
+    std::optional<std::string_view> fetched_at;  // absent: never synced
     std::map<Id, double> my_hours;
-    std::optional<std::string> my_hours_at;
+    std::optional<std::string_view> my_hours_at;
     std::map<Id, LastEntry> my_last;
     std::map<Id, std::set<Date>> my_weeks;
     std::map<Id, std::map<Date, double>> my_days;
     std::optional<Me> me;
-    std::map<Id, std::string> dropped;
+    std::map<Id, std::string_view> dropped;
     std::map<Id, on_demand::OnDemand> on_demand;
     std::map<Id, on_demand::Subtasks> subtasks;
-    std::map<Id, std::vector<Issue>> backlog;
+    std::map<Id, json::List<Issue>> backlog;
     on_demand::Ledger fetches;
     std::optional<TimesheetPlugin> timesheet_plugin;
     std::map<Id, Blocker> blockers;
-    std::optional<std::string> base_url;
+    std::optional<std::string_view> base_url;
     std::optional<Date> server_date;
     std::map<std::string, std::vector<MemberChoice>> members;
 
@@ -82,10 +86,11 @@ struct Cache {
     std::map<Id, std::vector<Date>> absences;  // person -> absent days
     std::map<Id, std::string> not_delayed;     // ticket -> its updated_on when marked not delayed
 
-    // Reads cache.json (any failure gives the empty cache) and learns the norms. The reader's
-    // buffers are reused across calls and keep the last file's memory; the overload without one
-    // gives everything back before it returns. Defined by the server library (team/cache.cpp).
-    static Cache load(const std::filesystem::path& path, json::FastReader& reader);
+    // Decodes a whole cache.json text read by the caller and learns the norms. On success the
+    // cache keeps the bytes (`bytes` is left empty); on any fault nothing is returned and the
+    // bytes stay with the caller, who may read something else from them.
+    static std::optional<Cache> decode(json::Buffer& bytes);
+    // Reads and decodes cache.json; any failure gives the empty cache.
     static Cache load(const std::filesystem::path& path);
 
     // Relearns the norms and settles the learned resolved status, unless the tickets equal the
@@ -99,29 +104,70 @@ struct Cache {
     // The hours the user logged on the ticket, 0 when none.
     double hours_on(Id ticket) const;
 
-    // A deep copy, the fields not in the file included.
-    Cache clone() const { return *this; }
+    // A deep copy with storage of its own, the fields not in the file included.
+    Cache clone() const;
+
+    // Where the texts and lists read into this cache are kept (the decoder asks).
+    json::Arena& arena() { return arena_; }
+
+    Cache() = default;
+    Cache(Cache&&) = default;
+    Cache& operator=(Cache&&) = default;
     bool operator==(const Cache&) const = default;
+
+private:
+    // The file's text, which the records view; and the room of what they do not find there.
+    json::Buffer text_;
+    json::Arena arena_;
 };
 
 // "issues": the tickets, each also handed to the cache's gathering of status stays as soon as it
 // is read, while its parts are still in the processor's cache.
 struct TicketsCodec {
-    using Tickets = std::map<Id, Issue>;
-    static constexpr std::string_view expecting() { return json::Codec<Tickets>::expecting(); }
+    static constexpr std::string_view expecting() { return "a map"; }
     template <class N>
     static bool decode_in(N node, Cache& cache, Tickets& out, json::Context& context) {
-        return json::Codec<Tickets>::decode_each(node, out, context,
-                                                 [&cache](Id id, const Issue& ticket) { cache.gathered.add(id, ticket); });
+        return decode_each(node, out, context, [&cache](Id id, const Issue& ticket) { cache.gathered.add(id, ticket); });
     }
     template <class N>
     static bool decode(N node, Tickets& out, json::Context& context) {
-        return json::Codec<Tickets>::decode(node, out, context);
+        return decode_each(node, out, context, [](Id, const Issue&) {});
     }
-    static json::Value encode(const Tickets& tickets) { return json::Codec<Tickets>::encode(tickets); }
+    template <class N, class F>
+    static bool decode_each(N node, Tickets& out, json::Context& context, F&& each) {
+        using Ops = json::NodeOps<N>;
+        if (Ops::kind(node) != json::Kind::Object) return json::wrong_type(node, expecting(), context);
+        if (!json::enter(node, context)) return false;
+        out.clear();
+        const bool ok = Ops::members(node, [&](std::string_view key_text, N item) {
+            Id id = 0;
+            if (!json::KeyCodec<Id>::decode(key_text, id, context, Ops::offset(node))) return false;
+            Issue& ticket = out.append(id);
+            if (!json::Codec<Issue>::decode(item, ticket, context)) return false;
+            each(id, ticket);
+            return true;
+        });
+        --context.depth;
+        out.settle();
+        return ok;
+    }
+    static json::Value encode(const Tickets& tickets) {
+        json::Value out = json::Value::object();
+        for (const auto& [id, ticket] : tickets) out.push(std::to_string(id), json::encode(ticket));
+        return out;
+    }
 };
 
 }  // namespace model
+
+template <>
+struct json::DeepCopy<model::Tickets> {
+    static model::Tickets copy(const model::Tickets& tickets, Arena& arena) {
+        model::Tickets out;
+        for (const auto& [id, ticket] : tickets) out.append(id) = deep_copy(ticket, arena);
+        return out;
+    }
+};
 
 // Dates as map keys ("myDays"): the same text as a date value.
 template <>

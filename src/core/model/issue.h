@@ -1,6 +1,8 @@
 // One cached ticket as Velmora keeps it in cache.json, with its history, attachments, relations
 // and subtasks, and the two rules other parts of the server ask of a single ticket. The server only
-// reads tickets: tools build their own output from them and never write a ticket back.
+// reads tickets: tools build their own output from them and never write a ticket back. A ticket
+// views the storage of the cache it was read from and lives no longer than that cache, unless it
+// is copied out (json::copy_out).
 #pragma once
 
 #include <cmath>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/json/decode.h"
@@ -24,23 +27,23 @@ struct Issue {
     Named priority;
     Named author;
     std::optional<Named> assigned_to;
-    std::string subject;
-    std::optional<std::string> description;  // HTML as Velmora stores it
-    std::optional<std::string> description_source;
-    std::optional<std::string> due_date;  // "YYYY-MM-DD", parsed where used
-    std::string created_on;               // RFC 3339 texts, parsed where used
-    std::string updated_on;
-    std::optional<std::string> closed_on;
-    std::vector<Journal> journals;  // file order
-    std::optional<std::vector<Attachment>> attachments;
+    std::string_view subject;
+    std::optional<std::string_view> description;  // HTML as Velmora stores it
+    std::optional<std::string_view> description_source;
+    std::optional<std::string_view> due_date;  // "YYYY-MM-DD", parsed where used
+    std::string_view created_on;               // RFC 3339 texts, parsed where used
+    std::string_view updated_on;
+    std::optional<std::string_view> closed_on;
+    json::List<Journal> journals;  // file order
+    std::optional<json::List<Attachment>> attachments;
     std::optional<Sprint> easy_sprint;
     std::optional<double> easy_story_points;
     std::optional<Named> parent;
     std::optional<double> estimated_hours;  // read leniently: see LenientHours
-    std::optional<std::vector<Relation>> relations;
-    std::optional<std::vector<Child>> children;
+    std::optional<json::List<Relation>> relations;
+    std::optional<json::List<Child>> children;
 
-    // A deep copy; nothing is shared between a ticket and its copies.
+    // A copy that views the same storage (json::copy_out gives one of its own).
     Issue clone() const { return *this; }
     bool operator==(const Issue&) const = default;
 };
@@ -108,3 +111,5 @@ constexpr auto json::fields<model::Issue>() {
         json::defaulted("relations", &Issue::relations),
         json::defaulted("children", &Issue::children));
 }
+
+static_assert(std::is_trivially_destructible_v<model::Issue>, "a loaded cache's tickets are dropped without a walk");

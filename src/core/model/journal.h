@@ -4,8 +4,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "core/json/decode.h"
 #include "core/model/parts.h"
@@ -15,24 +14,24 @@ namespace model {
 // One changed field. "attr" properties name a field of the ticket itself ("status_id",
 // "assigned_to_id", ...); values are texts even for ids.
 struct Detail {
-    std::string property;
-    std::string name;
-    std::optional<std::string> old_value;
-    std::optional<std::string> new_value;
+    std::string_view property;
+    std::string_view name;
+    std::optional<std::string_view> old_value;
+    std::optional<std::string_view> new_value;
     bool operator==(const Detail&) const = default;
 };
 
 struct Journal {
     std::uint64_t id = 0;
     Named user;
-    std::optional<std::string> notes;   // HTML; none or blank when the entry only changed fields
-    std::optional<std::string> source;  // the note's Markdown, where Velmora has it
+    std::optional<std::string_view> notes;   // HTML; none or blank when the entry only changed fields
+    std::optional<std::string_view> source;  // the note's Markdown, where Velmora has it
     bool private_notes = false;
-    std::string created_on;
-    std::optional<std::string> updated_on;
+    std::string_view created_on;
+    std::optional<std::string_view> updated_on;
     std::optional<Named> updated_by;
-    std::vector<Detail> details;
-    std::vector<std::uint64_t> reacted_by;  // file order, repeats kept
+    json::List<Detail> details;
+    json::List<std::uint64_t> reacted_by;  // file order, repeats kept
     bool operator==(const Journal&) const = default;
 };
 

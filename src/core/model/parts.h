@@ -3,6 +3,10 @@
 // server reads them from Velmora's files and writes only `Named`, `Child` and `LastEntry` into
 // tool results, with the key orders below; it never writes them back to a file.
 //
+// Their texts are views and their lists read-only lists of the storage they were read into (a
+// loaded cache's text and arena), so they live as long as that storage: json::copy_out keeps one
+// longer.
+//
 // The optional members of these records, and of the other records of the cache, are declared
 // `defaulted`: absent, null and a missing trailing value of the array form all read as none
 // (`json::optional` would refuse the short array), and none is written as null.
@@ -10,7 +14,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "core/json/decode.h"
 
@@ -19,19 +23,19 @@ namespace model {
 // An id with a display name: project, tracker, status, priority, person, parent ticket, sprint.
 struct Named {
     std::uint64_t id = 0;
-    std::string name;  // empty when the file gives none
+    std::string_view name;  // empty when the file gives none
     bool operator==(const Named&) const = default;
 };
 
 struct Attachment {
     std::uint64_t id = 0;
-    std::string filename;
+    std::string_view filename;
     std::uint64_t filesize = 0;
-    std::optional<std::string> content_type;
-    std::optional<std::string> content_url;
-    std::optional<std::string> thumbnail_url;
+    std::optional<std::string_view> content_type;
+    std::optional<std::string_view> content_url;
+    std::optional<std::string_view> thumbnail_url;
     std::optional<Named> author;
-    std::string created_on;  // the server's timestamp text, empty when missing
+    std::string_view created_on;  // the server's timestamp text, empty when missing
     bool operator==(const Attachment&) const = default;
 };
 
@@ -39,30 +43,30 @@ struct Attachment {
 struct Relation {
     std::uint64_t issue_id = 0;
     std::uint64_t issue_to_id = 0;
-    std::string relation_type;
+    std::string_view relation_type;
     bool operator==(const Relation&) const = default;
 };
 
 // A subtask as its parent lists it.
 struct Child {
     std::uint64_t id = 0;
-    std::string subject;
+    std::string_view subject;
     bool operator==(const Child&) const = default;
 };
 
 // The Easy8 sprint of a ticket (not the team's own sprint rhythm of team.json).
 struct Sprint {
     std::uint64_t id = 0;
-    std::string name;
-    std::optional<std::string> due_date;  // "YYYY-MM-DD", not checked until used
+    std::string_view name;
+    std::optional<std::string_view> due_date;  // "YYYY-MM-DD", not checked until used
     bool operator==(const Sprint&) const = default;
 };
 
 // The user's last time entry on one ticket ("myLast" of the cache).
 struct LastEntry {
     double hours = 0.0;
-    std::string spent_on;  // "YYYY-MM-DD", not checked until used
-    std::optional<std::string> comments;
+    std::string_view spent_on;  // "YYYY-MM-DD", not checked until used
+    std::optional<std::string_view> comments;
     bool operator==(const LastEntry&) const = default;
 };
 

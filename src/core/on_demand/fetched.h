@@ -24,7 +24,7 @@ struct OnDemand {
 };
 
 struct Subtasks {
-    std::vector<model::Issue> issues;  // Velmora's order
+    json::List<model::Issue> issues;  // Velmora's order
     model::Instant fetched_at;
     model::Instant last_used;
     bool operator==(const Subtasks&) const = default;

@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "core/json/buffer.h"
 #include "core/json/fast_reader.h"
 #include "team/mcp/base.h"
 
@@ -33,26 +34,18 @@ private:
     int descriptor_;
 };
 
-// The cache's records from the bytes in the reader, the norms' stays gathered on the way; none
-// when the file does not read as a cache.
-std::optional<model::Cache> decode(json::FastReader& reader) {
-    auto cache = reader.read<model::Cache>();
-    if (!cache) return std::nullopt;
-    return std::move(cache).value();
-}
-
-// The file's bytes and their decode. Sets the stamp once the file is read whole, and the recorded
-// address from the same bytes when they do not read as a cache. The text is given back on return,
-// before the caller learns the norms, so the two never add up.
+// The file's bytes and their one decode into the cache, norms learned. Sets the stamp once the
+// file is read whole, and the recorded address from the same bytes when they do not read as a
+// cache.
 std::optional<model::Cache> read_and_decode(const std::filesystem::path& path, CacheRead& out) {
-    json::FastReader reader;
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));  // a pipe must not stall the open
     struct stat status {};
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    if (!reader.load_descriptor(file.get(), static_cast<std::size_t>(status.st_size))) return std::nullopt;
+    json::Buffer bytes;
+    if (!bytes.read(file.get(), static_cast<std::size_t>(status.st_size))) return std::nullopt;
     out.stamp = FileStamp::of(status);
-    if (auto cache = decode(reader)) return cache;
-    if (auto recorded = reader.read<Recorded>()) out.recorded = std::move(recorded->base_url);
+    if (auto cache = model::Cache::decode(bytes)) return cache;
+    if (auto recorded = json::read_fast<Recorded>(bytes)) out.recorded = std::move(recorded->base_url);
     return std::nullopt;
 }
 
@@ -78,8 +71,7 @@ CacheRead read_cache(const std::filesystem::path& path) {
         out.cache = std::make_shared<const model::Cache>();
         return out;
     }
-    cache->learn_as_read();
-    out.recorded = cache->base_url;
+    if (cache->base_url) out.recorded = std::string(*cache->base_url);
     out.cache = std::make_shared<const model::Cache>(std::move(*cache));
     return out;
 }

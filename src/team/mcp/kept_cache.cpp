@@ -12,6 +12,7 @@
 #include <malloc/malloc.h>
 #endif
 
+#include "core/json/spare.h"
 #include "team/mcp/server.h"
 
 namespace mcp {
@@ -54,6 +55,7 @@ void KeptCache::drop() {
 }
 
 void give_back_memory() {
+    json::spare::give_back();
 #ifdef __GLIBC__
     ::malloc_trim(0);
 #endif

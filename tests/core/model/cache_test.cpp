@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/json/fast_reader.h"
 #include "support/read_both.h"
 #include "support/tickets.h"
 
@@ -211,11 +212,98 @@ TEST(Cache, CloneIsEqualAndIndependent) {
     cache.absences[5].push_back(year(2024) / 5 / 6);
     Cache copy = cache.clone();
     EXPECT_EQ(copy, cache);
-    copy.issues.at(1).journals.clear();
+    copy.issues.at(1).journals = {};
     copy.norms.stays.clear();
     EXPECT_NE(copy, cache);
     EXPECT_EQ(cache.issues.at(1).journals.size(), 1u);
     EXPECT_FALSE(cache.norms.stays.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// What a caller may still read from the bytes of a cache that fails.
+struct Address {
+    std::optional<std::string> base_url;
+};
+
+}  // namespace
+
+template <>
+constexpr auto json::fields<Address>() {
+    return json::record("Address", json::defaulted("baseUrl", &Address::base_url));
+}
+
+namespace {
+
+bool within(std::string_view part, std::string_view whole) {
+    return part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size();
+}
+
+// A cache of two tickets, one subject with an escape.
+std::string two_tickets() {
+    std::string escaped = support::ticket_json(2);
+    escaped.replace(escaped.find("Ticket 2"), 8, R"(Ticket \"2\")");
+    return "{\"issues\":{\"1\":" + support::ticket_json(1) + ",\"2\":" + escaped + "}}";
+}
+
+TEST(CacheStorage, TextsViewTheBytesTheCacheKeepsAndOnlyEscapedOnesAreCopied) {
+    json::Buffer bytes = json::Buffer::of(two_tickets());
+    const std::string_view text = bytes.text();
+    std::optional<Cache> decoded = Cache::decode(bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(bytes.text().empty());  // the cache keeps them now
+    const Cache cache = std::move(*decoded);
+    decoded.reset();
+    EXPECT_EQ(cache.issues.at(1).subject, "Ticket 1");
+    EXPECT_TRUE(within(cache.issues.at(1).subject, text));
+    EXPECT_EQ(cache.issues.at(2).subject, "Ticket \"2\"");
+    EXPECT_FALSE(within(cache.issues.at(2).subject, text));
+    EXPECT_EQ(cache.issues.at(2).project.name, "Portal");
+}
+
+TEST(CacheStorage, AFaultLeavesTheBytesWithTheCaller) {
+    const std::string text = R"({"baseUrl":"https://example.com","issues":{"1":{"id":1}}})";
+    json::Buffer bytes = json::Buffer::of(text);
+    EXPECT_FALSE(Cache::decode(bytes));
+    EXPECT_EQ(bytes.text(), text);
+    const auto address = json::read_fast<Address>(bytes);
+    ASSERT_TRUE(address);
+    EXPECT_EQ(address->base_url, "https://example.com");
+}
+
+TEST(CacheStorage, CopiesOutliveTheCacheTheyCameFrom) {
+    json::Owned<model::Issue> kept;
+    std::optional<Cache> clone;
+    {
+        json::Buffer bytes = json::Buffer::of(two_tickets());
+        const std::optional<Cache> cache = Cache::decode(bytes);
+        ASSERT_TRUE(cache);
+        kept = json::copy_out(cache->issues.at(2));
+        clone = cache->clone();
+    }
+    // The dropped cache's pages serve the next load and are written over.
+    json::Buffer other = json::Buffer::of(std::string(two_tickets().size(), ' ') + "{}");
+    ASSERT_TRUE(Cache::decode(other));
+    EXPECT_EQ(kept.value.subject, "Ticket \"2\"");
+    EXPECT_EQ(kept.value.author.name, "Anna Kowalska");
+    EXPECT_EQ(clone->issues.at(1).subject, "Ticket 1");
+    EXPECT_EQ(clone->issues.size(), 2u);
+}
+
+TEST(CacheStorage, TicketsAreSortedByIdAndALaterEntryWins) {
+    const auto read = read_both<Cache>("{\"issues\":{\"9\":" + support::ticket_json(9) + ",\"3\":" + support::ticket_json(3) +
+                                       ",\"9\":" + support::ticket_json(9, R"("estimated_hours":2,)") + ",\"5\":" +
+                                       support::ticket_json(5) + "}}");
+    ASSERT_TRUE(read);
+    std::vector<model::Id> ids;
+    for (const auto& [id, ticket] : read->issues) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<model::Id>{3, 5, 9}));
+    EXPECT_EQ(read->issues.at(9).estimated_hours, 2.0);
+    EXPECT_TRUE(read->issues.contains(5));
+    EXPECT_EQ(read->issues.find(4), read->issues.end());
+    EXPECT_THROW((void)read->issues.at(4), std::out_of_range);
 }
 
 }  // namespace

@@ -168,12 +168,17 @@ TEST(Issue, EqualityTellsAbsentFromEmptyAndOrderMatters) {
     empty_attachments.attachments.emplace();
     EXPECT_NE(base, empty_attachments);
 
+    // Lists are read-only: the changed journals are a list of their own.
+    std::vector<Journal> journals(base.journals.begin(), base.journals.end());
+    std::swap(journals[0], journals[1]);
     Issue swapped = base.clone();
-    std::swap(swapped.journals[0], swapped.journals[1]);
+    swapped.journals = journals;
     EXPECT_NE(base, swapped);
 
+    std::vector<Journal> private_journals(base.journals.begin(), base.journals.end());
+    private_journals[0].private_notes = true;
     Issue private_note = base.clone();
-    private_note.journals[0].private_notes = true;
+    private_note.journals = private_journals;
     EXPECT_NE(base, private_note);
     EXPECT_EQ(base, base.clone());
 
@@ -185,11 +190,13 @@ TEST(Issue, EqualityTellsAbsentFromEmptyAndOrderMatters) {
 TEST(Issue, MaxJournalIsTheGreatestId) {
     Issue ticket;
     EXPECT_EQ(model::max_journal(ticket), 0u);
+    std::vector<Journal> journals;
     for (std::uint64_t id : {7, 12, 9}) {
         Journal journal;
         journal.id = id;
-        ticket.journals.push_back(journal);
+        journals.push_back(journal);
     }
+    ticket.journals = journals;
     EXPECT_EQ(model::max_journal(ticket), 12u);
 }
 

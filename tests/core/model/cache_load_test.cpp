@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "core/json/fast_reader.h"
 #include "helpers/file_text.h"
 #include "helpers/local_clock.h"
 #include "helpers/temp_dir.h"
@@ -41,19 +40,18 @@ TEST(CacheLoad, AnyFaultGivesTheEmptyCache) {
         R"({"fetchedAt":"2024-02-08T08:00:00Z","issues":{"01":)" + support::ticket_json(1) + "}}",
         R"({"fetchedAt":"2024-02-08T08:00:00Z","lookups":{"statuses":{"1":null}}})",
     };
-    json::FastReader reader;
     for (const std::string& text : faults) {
         testing_files::write_text(dir / "cache.json", text);
-        const Cache cache = Cache::load(dir.path() / "cache.json", reader);
+        const Cache cache = Cache::load(dir.path() / "cache.json");
         EXPECT_EQ(cache, Cache{}) << text;
         EXPECT_FALSE(cache.fetched_at);
     }
-    EXPECT_EQ(Cache::load(dir.path() / "missing.json", reader), Cache{});
-    EXPECT_EQ(Cache::load(dir.path(), reader), Cache{});  // a directory
+    EXPECT_EQ(Cache::load(dir.path() / "missing.json"), Cache{});
+    EXPECT_EQ(Cache::load(dir.path()), Cache{});  // a directory
 
-    // The same reader serves a good file after all those.
+    // A good file after all those.
     testing_files::write_text(dir / "cache.json", valid);
-    const Cache cache = Cache::load(dir.path() / "cache.json", reader);
+    const Cache cache = Cache::load(dir.path() / "cache.json");
     EXPECT_EQ(cache.issues.size(), 1u);
     EXPECT_EQ(cache.fetched_at, "2024-02-08T08:00:00Z");
     EXPECT_FALSE(cache.norms.stays.empty());
