@@ -16,7 +16,6 @@
 #include <unistd.h>
 
 #include "cache_generator.h"
-#include "core/json/fast_reader.h"
 #include "core/model/cache.h"
 #include "team/mask/mask.h"
 #include "team/secrets/vault.h"
@@ -65,12 +64,11 @@ void MaskMake(benchmark::State& state) {
     shape.users = static_cast<std::size_t>(state.range(0));
     shape.teammates = static_cast<std::size_t>(state.range(1));
     const Data data(shape);
-    json::FastReader reader;
     std::vector<double> loads;
     model::Cache cache;
     for (int i = 0; i < 5; ++i) {
         const auto start = Clock::now();
-        cache = model::Cache::load(data.dir / "cache.json", reader);
+        cache = model::Cache::load(data.dir / "cache.json");
         loads.push_back(seconds_since(start));
     }
     cache.lookups.logins = {{1, "anowak"}, {2, "jsmith"}, {40, "anna.k"}, {41, "jan"}, {42, "p-nowak2"}};
