@@ -142,9 +142,9 @@ inline void person(std::string& out, Random& random, const Shape& shape) {
 }
 
 // The user (id 1) on about 5 % of tickets, anyone else otherwise.
-inline void user_or_other(std::string& out, Random& random) {
-    const std::uint64_t index = random.chance(5) ? 0 : random.between(1, kPeopleCount - 1);
-    named(out, index + 1, kPeople[index]);
+inline void user_or_other(std::string& out, Random& random, const Shape& shape) {
+    const std::uint64_t index = random.chance(5) ? 0 : random.between(1, shape.users - 1);
+    named(out, index + 1, user_name(index + 1));
 }
 
 // Sentences in paragraphs; a note (`mentions`) calls someone by login about once in twenty,
@@ -228,10 +228,10 @@ inline void ticket(std::string& out, Random& random, std::uint64_t id, const Sha
     out += R"(,"priority":)";
     named(out, random.between(1, 4), "Normal");
     out += R"(,"author":)";
-    user_or_other(out, random);
+    user_or_other(out, random, shape);
     if (random.chance(85)) {
         out += R"(,"assigned_to":)";
-        user_or_other(out, random);
+        user_or_other(out, random, shape);
     }
     fmt::format_to(std::back_inserter(out), R"(,"subject":"{} #{}","description":")", random.pick(kSubjects), id);
     html(out, random, random.between(2, 8));

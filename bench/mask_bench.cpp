@@ -71,7 +71,7 @@ void MaskMake(benchmark::State& state) {
         cache = model::Cache::load(data.dir / "cache.json");
         loads.push_back(seconds_since(start));
     }
-    cache.lookups.logins = {{1, "anowak"}, {2, "jsmith"}, {40, "anna.k"}, {41, "jan"}, {42, "p-nowak2"}};
+    cache.lookups.logins = bench_data::logins();
     const auto team = store::load<team::TeamSettings>(data.dir / "team.json");
     (void)mask::Mask::make(mask::Level::NoPeople, data.dir, team, cache);  // numbers everybody once
 

@@ -55,7 +55,8 @@ void LoadCache(benchmark::State& state) {
 void StuckRows(benchmark::State& state) {
     model::Cache cache = model::Cache::load(cache_file());
     cache.lookups.logins = bench_data::logins();
-    cache.absences = {{2, {2024y / 6 / 10, 2024y / 6 / 11}}, {5, {2024y / 6 / 14}}, {7, {2024y / 5 / 1}}};
+    team::SideFiles sides;
+    sides.absences = {{2, {2024y / 6 / 10, 2024y / 6 / 11}}, {5, {2024y / 6 / 14}}, {7, {2024y / 5 / 1}}};
     const team::TeamSettings team = team_settings();
     const auto now = workdays::parse("2024-06-10T10:00:00Z")->instant;
     // At level full the mask writes nothing: the rows are measured, not the privacy guard.
@@ -68,7 +69,7 @@ void StuckRows(benchmark::State& state) {
     }
     std::size_t rows = 0;
     for (auto _ : state) {
-        const std::vector<mcp::StuckLine> lines = mcp::stuck_rows(team, cache, mask, "https://pm.example", noted, mcp::Because::Shown, now);
+        const std::vector<mcp::StuckLine> lines = mcp::stuck_rows(team, cache, sides, mask, "https://pm.example", noted, mcp::Because::Shown, now);
         rows = lines.size();
         benchmark::DoNotOptimize(rows);
     }

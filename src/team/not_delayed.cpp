@@ -11,9 +11,9 @@ std::map<Id, std::string> load(const std::filesystem::path& data_dir) {
     return store::load<std::map<Id, std::string>>(data_dir / "not-delayed.json");
 }
 
-bool marked(const model::Cache& cache, const model::Issue& ticket) {
-    const auto mark = cache.not_delayed.find(ticket.id);
-    return mark != cache.not_delayed.end() && std::string_view(mark->second) == std::string_view(ticket.updated_on);
+bool marked(const std::map<Id, std::string>& marks, const model::Issue& ticket) {
+    const auto mark = marks.find(ticket.id);
+    return mark != marks.end() && std::string_view(mark->second) == std::string_view(ticket.updated_on);
 }
 
 }  // namespace not_delayed

@@ -19,7 +19,8 @@ using Id = std::uint64_t;
 // The marks of the data directory's not-delayed.json; empty on any failure.
 std::map<Id, std::string> load(const std::filesystem::path& data_dir);
 
-// Whether the cache's marks hold for the ticket: its updated_on is byte for byte the marked text.
-bool marked(const model::Cache& cache, const model::Issue& ticket);
+// Whether the marks (as `load` gives them) hold for the ticket: its updated_on is byte for byte the
+// marked text.
+bool marked(const std::map<Id, std::string>& marks, const model::Issue& ticket);
 
 }  // namespace not_delayed

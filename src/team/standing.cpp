@@ -51,15 +51,15 @@ std::optional<Standing> standing(const model::Issue& ticket, const std::set<Date
     return Standing::Detected;
 }
 
-std::map<Id, Standing> all(const model::Cache& cache, Date today) {
+std::map<Id, Standing> all(const model::Cache& cache, const std::map<Id, bool>& overrides, Date today) {
     static const std::set<Date> kNoWeeks;
     std::map<Id, Standing> out;
     for (const auto& [id, ticket] : cache.issues) {
         if (!cache.open_status_ids.contains(ticket.status.id)) continue;
         const auto weeks = cache.my_weeks.find(id);
-        const auto verdict = cache.standing_overrides.find(id);
+        const auto verdict = overrides.find(id);
         const auto kind = standing(ticket, weeks == cache.my_weeks.end() ? kNoWeeks : weeks->second, today,
-                                   verdict == cache.standing_overrides.end() ? std::nullopt : std::optional(verdict->second));
+                                   verdict == overrides.end() ? std::nullopt : std::optional(verdict->second));
         if (kind) out.emplace_hint(out.end(), id, *kind);
     }
     return out;

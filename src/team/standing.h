@@ -40,8 +40,9 @@ std::map<Id, bool> overrides(const std::filesystem::path& shared_dir);
 std::optional<Standing> standing(const model::Issue& ticket, const std::set<Date>& weeks, Date today,
                                  std::optional<bool> override);
 
-// Every open ticket of the cache that stands, with the cache's overrides ("myWeeks" as the weeks).
-std::map<Id, Standing> all(const model::Cache& cache, Date today);
+// Every open ticket of the cache that stands, with the user's verdicts of standing.json
+// (`overrides`) and the cache's "myWeeks" as the weeks.
+std::map<Id, Standing> all(const model::Cache& cache, const std::map<Id, bool>& overrides, Date today);
 
 }  // namespace standing
 

@@ -24,11 +24,9 @@ TEST(NotDelayed, TheMarkHoldsForTheSameTextOnly) {
         {"2024-02-06T09:00:01Z", false},
     };
     for (const Case& c : cases) {
-        cache.not_delayed = {{1, c.mark}};
-        EXPECT_EQ(not_delayed::marked(cache, ticket), c.marked) << c.mark;
+        EXPECT_EQ(not_delayed::marked({{1, c.mark}}, ticket), c.marked) << c.mark;
     }
-    cache.not_delayed.clear();
-    EXPECT_FALSE(not_delayed::marked(cache, ticket));
+    EXPECT_FALSE(not_delayed::marked({}, ticket));
 }
 
 TEST(NotDelayed, TheFileReadsAsAMapOrCountsAsEmpty) {

@@ -76,15 +76,11 @@ struct Cache {
     std::optional<Date> server_date;
     std::map<std::string, std::vector<MemberChoice>> members;
 
-    // Not in the file. The norms are learned at load; the three view maps are filled by the tools
-    // showing team views for the length of one call.
+    // Not in the file: the norms, learned at load.
     norms::Norms norms;
     // The tickets' status stays, gathered while "issues" is read; load settles them into the
     // norms and empties this. Part of no cache's value (see norms::Gathering).
     norms::Gathering gathered;
-    std::map<Id, bool> standing_overrides;     // ticket -> the user's standing verdict
-    std::map<Id, std::vector<Date>> absences;  // person -> absent days
-    std::map<Id, std::string> not_delayed;     // ticket -> its updated_on when marked not delayed
 
     // Decodes a whole cache.json text read by the caller and learns the norms. On success the
     // cache keeps the bytes (`bytes` is left empty); on any fault nothing is returned and the

@@ -49,12 +49,16 @@ std::string token(std::uint64_t number) { return "Person-" + std::to_string(numb
 
 core::Result<Mask> Mask::make(Level level, const std::filesystem::path& data_dir, const team::TeamSettings& team,
                               const model::Cache& cache) {
+    return make(level, data_dir, team, cache, lang::load(data_dir));
+}
+
+core::Result<Mask> Mask::make(Level level, const std::filesystem::path& data_dir, const team::TeamSettings& team,
+                              const model::Cache& cache, lang::Lang language) {
     Mask mask;
     mask.level = level;
     mask.data_dir = data_dir;
     const Seen people = seen(cache);
     fill_people(mask, team, cache, people);
-    const lang::Lang language = lang::load(data_dir);
     mask.polish = language == lang::Lang::Pl;
     mask.someone = lang::in(language, kSomeone);
     mask.numbering = TRY(numbers_for(level, data_dir, numbering_list(mask)));

@@ -23,6 +23,7 @@
 
 #include "core/utf8.h"
 #include "core/json/value.h"
+#include "core/lang.h"
 #include "core/result.h"
 #include "team/mask/agents.h"
 #include "team/mask/pseudonyms.h"
@@ -73,6 +74,42 @@ struct PairHash {
     std::size_t operator()(PairKey key) const { return std::hash<std::uint64_t>{}(key.packed); }
 };
 
+// Hashes characters held or only viewed alike, so a table keyed by Chars is searched with a view.
+struct CharsHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u32string_view chars) const { return std::hash<std::u32string_view>{}(chars); }
+};
+template <class Value>
+using CharsMap = std::unordered_map<Chars, Value, CharsHash, std::equal_to<>>;
+
+// A person found in a text, at a position the matcher was asked about.
+struct Hit {
+    enum class Kind : std::uint8_t { Name, Email, Links };
+    // User ids written in a link or a field filter: where each stands from the hit's start.
+    struct Run {
+        std::size_t offset = 0;
+        std::size_t digits = 0;
+        Id id = 0;
+        bool operator==(const Run&) const = default;
+    };
+    Kind kind = Kind::Name;
+    std::vector<Id> ids;    // Name: at least one
+    std::size_t length = 0; // in characters
+    bool mention = false;   // Name: written as "@" and a login
+    std::vector<Run> runs;  // Links
+    bool operator==(const Hit&) const = default;
+};
+
+// A piece of a hit's replacement: the source characters [from, to) counted from the hit's start,
+// or a text to insert.
+struct Part {
+    bool copy = false;
+    std::size_t from = 0;
+    std::size_t to = 0;
+    std::string text;
+    bool operator==(const Part&) const = default;
+};
+
 class Mask {
 public:
     std::optional<Id> me;
@@ -87,6 +124,14 @@ public:
     std::unordered_map<PairKey, std::vector<Typo>, PairHash> typos; // by (first character, length)
     std::unordered_map<Id, std::unordered_set<Chars>> surnames;     // lowercase surname forms of the team
     std::set<std::pair<Id, Id>> bots;                               // (person, project)
+    // First names of people off the team, every form and spelling: masked only right before a
+    // surname of the same person.
+    CharsMap<std::vector<Id>> given;
+    std::vector<char32_t> given_first;  // the first characters of `given`, ascending
+    // The patterns whose first word (letters and digits, lowercase) has two characters or more,
+    // by that word: positions of the bucket of the word's first two characters. Only they can
+    // match where a text's word is that word.
+    CharsMap<std::vector<std::uint32_t>> by_word;
     std::string someone;
     secrets::Vault vault;
 
@@ -97,6 +142,9 @@ public:
 
     // Builds the tables and makes sure everybody listed has a number in pseudonyms.json (nothing is
     // written at level full). Fails only on the file: "Velmora could not save its pseudonyms: {}".
+    // The user's language is the call's, or else read from lang.json in the data directory.
+    static core::Result<Mask> make(Level level, const std::filesystem::path& data_dir, const team::TeamSettings& team,
+                                   const model::Cache& cache, lang::Lang language);
     static core::Result<Mask> make(Level level, const std::filesystem::path& data_dir, const team::TeamSettings& team,
                                    const model::Cache& cache);
 
@@ -113,6 +161,48 @@ public:
     // Whether the cache's lookups call the person a bot in the ticket's project.
     bool bot(Id user, Id project) const;
     bool bot_anywhere(Id user) const;
+
+    // Name matching (matcher.cpp). Positions and lengths count characters.
+    // The hit that starts at i, extended over spaces to the rest of a full name.
+    std::optional<Hit> find_at(std::u32string_view text, std::size_t i) const;
+    // The hit that starts exactly at i.
+    std::optional<Hit> find_one(std::u32string_view text, std::size_t i) const;
+    // As find_one, trying every pattern of the two-character bucket instead of the word index.
+    std::optional<Hit> find_one_unindexed(std::u32string_view text, std::size_t i) const;
+    // A capitalised word of five letters or more with one typing error in a team member's name.
+    std::optional<Hit> typo(std::u32string_view text, std::size_t i) const;
+    // A surname form, at a, of one of the candidates.
+    std::optional<Hit> surname_at(std::u32string_view text, std::size_t a, const std::vector<Id>& candidates) const;
+    // What replaces a hit.
+    std::vector<Part> replacement(const Hit& hit) const;
+    // "Person-<n>" of each id, ascending by number, joined with "/"; the user's token "the user"
+    // when `user_in_words`.
+    std::string tokens_of(const std::vector<Id>& ids, bool user_in_words = false) const;
+
+    // Masking free text (text.cpp). Secrets always; people when the level masks them.
+    std::string text_with(std::string_view text, const secrets::Vault& vault) const;
+    // With the Mask's own vault: the process's, for a tool call.
+    std::string text(std::string_view text) const { return text_with(text, vault); }
+    // With a vault of its own, dropped afterwards: nothing enters the process's vault.
+    std::string probe(std::string_view text) const { return text_with(text, secrets::Vault{}); }
+    // One plain segment (no links) with the keyword flags of its first and last lines.
+    std::string plain(std::string_view segment, const secrets::Vault& vault, bool keyword_before,
+                      bool keyword_after) const;
+    // A person given as a whole name field: the pseudonym(s), or the unknown-person word.
+    std::string named(std::string_view name) const;
+    // named, for a name the call knows; none for one it does not; the name when people show.
+    std::optional<std::string> known_name(std::string_view name) const;
+
+    // Unmasking the agent's input (unmask.cpp).
+    // A person id the agent gave: the user id, or the sentence refusing it.
+    core::Result<Id> unmask_id(const json::Value& value) const;
+    // The message for an id the caller could not find: the agent's own text id when people are
+    // masked, else the caller's message.
+    std::string refused(const json::Value& value, std::string_view message) const;
+    // Person tokens (with "@" and case markers) turned into names; never fails.
+    std::string unmask_people(std::string_view text) const;
+    // A proposal text in real names and values, or the sentence refusing it.
+    core::Result<std::string> unmask_proposal(std::string_view text) const;
 
     // The value unchanged once this call's fresh numbers are in pseudonyms.json; the text of the
     // changed-meanwhile error when another process numbered the same people or numbers otherwise;

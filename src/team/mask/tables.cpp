@@ -159,6 +159,27 @@ void add_surnames(Collector& collector, View name, Id id) {
     });
 }
 
+// The first name of somebody off the team, under every form and the adding rule's spellings: it
+// is masked only right before a surname of that person, where it would otherwise tell who it is.
+void add_given(Mask& mask, View name, Id id) {
+    const std::vector<View> all = words(name);
+    if (all.empty()) return;
+    for (const View raw : parts(all[first_name(name)])) {
+        for (const Chars& form : forms(trimmed(raw))) {
+            const std::size_t letters = utf8::count_alphabetic(form);
+            if (letters < 2) continue;
+            const Chars upper = utf8::upper(form);
+            std::vector<Chars> spellings{form};
+            if (letters > 3) {
+                spellings.push_back(plain(form));
+                spellings.push_back(plain(upper));
+            }
+            spellings.push_back(upper);
+            for (Chars& spelling : spellings) add_id(mask.given[std::move(spelling)], id);
+        }
+    }
+}
+
 void add_full_name(Collector& collector, View name, Id id) {
     collector.add(name, id, false, false);
     for (const Case each : kCases) collector.add(decline(name, each), id, false, false);
@@ -305,6 +326,7 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
         const Chars characters = utf8::decode(name);
         add_full_name(collector, characters, id);
         add_surnames(collector, characters, id);
+        add_given(mask, characters, id);
     }
     for (const auto& [id, name] : seen.list) {
         const auto known = known_names_by_id.find(id);
@@ -313,6 +335,7 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
         const Chars characters = utf8::decode(name);
         add_full_name(collector, characters, id);
         add_surnames(collector, characters, id);
+        add_given(mask, characters, id);
     }
 
     // Logins of everybody else: a plain word ("anna") only as a mention, since it is too likely an
@@ -343,6 +366,7 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
         }
     }
     std::move(collector).bucket(mask);
+    index_words(mask);
 
     // Words never taken for a misspelt name: the nicknames, and the first words of people off the
     // team, in every form.

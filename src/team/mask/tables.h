@@ -25,7 +25,9 @@ void fill_people(Mask& mask, const team::TeamSettings& team, const model::Cache&
 // The ids to number, in numbering order: the known people, then everybody else by ascending id;
 // never the user.
 std::vector<Id> numbering_list(const Mask& mask);
-// `surnames`, `patterns`, `no_typo`, `typos` and `bots`.
+// `surnames`, `patterns`, `given`, `no_typo`, `typos`, `bots` and `by_word`.
 void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen);
+// `by_word` from `patterns` and `given_first` from `given` (matcher.cpp).
+void index_words(Mask& mask);
 
 }  // namespace mask

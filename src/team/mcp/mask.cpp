@@ -1,13 +1,12 @@
-// The one place a tool call's Mask is built: the level is read afresh for every call, and every
-// Mask shares the process's vault, so a placeholder keeps its meaning across calls.
-#include "team/mask/agents.h"
+// The one place a tool call's Mask is built: from what the call read once (level, language, team,
+// cache), and sharing the process's vault, so a placeholder keeps its meaning across calls.
+#include "team/mcp/call.h"
 #include "team/mcp/server.h"
 
 namespace mcp {
 
-core::Result<mask::Mask, ToolError> Server::mask(const team::TeamSettings& team, const model::Cache& cache) const {
-    const mask::Level level = mask::Agents::load(data_dir).level;
-    auto made = mask::Mask::make(level, data_dir, team, cache);
+core::Result<mask::Mask, ToolError> Server::mask(Call& call) const {
+    auto made = mask::Mask::make(call.level(), data_dir, call.team(), call.cache(), call.lang());
     if (!made) return core::fail(ToolError{std::move(made).error().message});
     made->vault = held;
     return std::move(*made);

@@ -16,17 +16,34 @@
 
 #include "core/accepted.h"
 #include "core/json/value.h"
+#include "core/model/cache.h"
+#include "core/on_demand/requests.h"
 #include "core/result.h"
 #include "team/mask/mask.h"
 #include "team/mask/pseudonyms.h"
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/tool_outcome.h"
 #include "team/secrets/vault.h"
+#include "team/side_files.h"
 
 namespace mcp {
 
 class Call;
 class LineReader;
+
+// The cache of a call that needs one ticket, and that ticket in it (in "issues" or fetched on
+// request). Both live as long as the call's snapshot of cache.json.
+struct Looked {
+    const model::Cache* cache = nullptr;
+    const model::Issue* ticket = nullptr;
+};
+
+// The cache of a call that shows the team board, and the board's side files read for the call.
+// The cache lives as long as the call's snapshot of cache.json.
+struct StuckCache {
+    const model::Cache* cache = nullptr;
+    team::SideFiles sides;
+};
 
 // The tool result for a `tools/call` while the executable has changed under the running process.
 inline constexpr std::string_view kUpdated =
@@ -34,6 +51,8 @@ inline constexpr std::string_view kUpdated =
     "again.";
 // The one tool error after which a call is run again: another process numbered people meanwhile.
 inline constexpr std::string_view kPseudonymsChanged = mask::kPseudonymsChanged;
+// The tool error of every tool that needs the cache while Velmora has never synced. English only.
+inline constexpr std::string_view kNeverSynced = "Velmora has not synced yet. Open Velmora once and try again.";
 // How many times a call is run again after kPseudonymsChanged, at most.
 inline constexpr int kReruns = 3;
 
@@ -81,22 +100,32 @@ public:
     core::Result<std::string, ToolError> base(Call& call) const;
     core::Result<std::string, ToolError> base();
 
+    // synced.cpp: the call's cache (Call::cache) once Velmora has synced it, else kNeverSynced.
+    // The cache lives as long as the call.
+    core::Result<std::reference_wrapper<const model::Cache>, ToolError> synced(Call& call) const;
+
+    // mask.cpp: the call's Mask, from its privacy level, language, team and cache, holding the
+    // process's vault; the tool error when pseudonyms.json cannot be saved. The one way a tool
+    // builds its Mask.
+    core::Result<mask::Mask, ToolError> mask(Call& call) const;
+
+    // load.cpp: the call's synced cache once it holds the ticket (or the ticket's subtask list),
+    // asked of Velmora and waited for up to `fetch_wait` when it does not; else the tool error
+    // saying why it cannot be had. Rereads the call's snapshot of cache.json when Velmora
+    // rewrites it meanwhile.
+    core::Result<std::reference_wrapper<const model::Cache>, ToolError> load(Call& call, model::Id id,
+                                                                            on_demand::Kind kind) const;
+    // load.cpp: load for the ticket itself, with the ticket found in the cache.
+    core::Result<Looked, ToolError> lookup(Call& call, model::Id id) const;
+
     // accepted.cpp: the tickets the user marked as noted, from the shared directory; a file that
     // cannot be read is the tool error naming it.
     core::Result<accepted::Map, ToolError> accepted() const;
 
-    // mask.cpp: the call's Mask at the privacy level of agents.json, holding the process's vault;
-    // the tool error when pseudonyms.json cannot be saved. The one way a tool builds its Mask.
-    core::Result<mask::Mask, ToolError> mask(const team::TeamSettings& team, const model::Cache& cache) const;
-
-    // synced.cpp: a copy of the call's cache with the logins of logins.json and people.json and
-    // the instance's resolved-status override, for the tool to fill further; the tool error when
-    // Velmora never synced.
-    core::Result<model::Cache, ToolError> synced(Call& call) const;
-    // stuck_cache.cpp: the cache with the team board's side files read into it: the standing
-    // verdicts of standing.json, the absences of absence.json and the marks of not-delayed.json,
-    // each empty when its file does not read.
-    model::Cache stuck_cache(model::Cache cache) const;
+    // stuck_cache.cpp: the call's synced cache (as `synced`) with the team board's side files read
+    // beside it: the standing verdicts of standing.json, the absences of absence.json and the
+    // marks of not-delayed.json, each empty when its file does not read.
+    core::Result<StuckCache, ToolError> stuck_cache(Call& call) const;
 
     // dispatch.cpp: the connection check, the tool lookup, the argument record, the handler.
     ToolOutcome run(std::string_view name, json::Value arguments);

@@ -1,16 +1,13 @@
-// Server::stuck_cache: the three side files of the team board read into the call's own cache.
-#include "team/absence.h"
+// Server::stuck_cache: the call's cache and, beside it, the team board's three side files. The
+// cache is the shared snapshot, so the side files stay out of it: nothing is copied.
+#include "team/mcp/call.h"
 #include "team/mcp/server.h"
-#include "team/not_delayed.h"
-#include "team/standing.h"
 
 namespace mcp {
 
-model::Cache Server::stuck_cache(model::Cache cache) const {
-    cache.standing_overrides = standing::overrides(shared_dir);
-    cache.absences = absence::load(data_dir);
-    cache.not_delayed = not_delayed::load(data_dir);
-    return cache;
+core::Result<StuckCache, ToolError> Server::stuck_cache(Call& call) const {
+    const model::Cache& cache = TRY(synced(call));
+    return StuckCache{&cache, team::read_side_files(data_dir, shared_dir)};
 }
 
 }  // namespace mcp

@@ -1,7 +1,7 @@
 // The stuck rows the agent sees: the board snapshot's rows with their kind, whether the user has
 // already noted the ticket, whether the row presses, and the row written as JSON with its people
 // and texts passed through the call's mask. Shared by team_stuck, the person tool and the Stuck
-// and Daily screens. Reads no file: the caller fills the cache's side-file members first.
+// and Daily screens. Reads no file: the side files come read beside the cache.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "core/json/value.h"
 #include "core/model/cache.h"
 #include "team/mask/mask.h"
+#include "team/side_files.h"
 #include "team/team.h"
 #include "team/view/snapshot.h"
 
@@ -31,9 +32,9 @@ struct StuckLine {
 };
 
 // Every row: the stall rows (working days descending, then ticket id), then the unowned rows.
-std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::Cache& cache, const mask::Mask& mask,
-                                  std::string_view base_url, const accepted::Map& noted, Because because,
-                                  model::Instant now);
+std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::Cache& cache,
+                                  const team::SideFiles& sides, const mask::Mask& mask, std::string_view base_url,
+                                  const accepted::Map& noted, Because because, model::Instant now);
 
 // One row as JSON: person, personId, ticket, kind, reason, days, stuck, due, nudge, then
 // absentUntil when the person is away and because when asked for.

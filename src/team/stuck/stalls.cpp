@@ -21,9 +21,9 @@ using Date = std::chrono::year_month_day;
 constexpr std::string_view kNoUpdate = "No update";
 constexpr int kDepth = 3;  // blockers are followed this many levels below the stalled ticket
 
-std::span<const Date> absences_of(const model::Cache& cache, Id person) {
-    const auto found = cache.absences.find(person);
-    if (found == cache.absences.end()) return {};
+std::span<const Date> absences_of(const Context& context, Id person) {
+    const auto found = context.absences.find(person);
+    if (found == context.absences.end()) return {};
     return found->second;
 }
 
@@ -108,7 +108,7 @@ void judge(const model::Issue& ticket, const Context& context, std::vector<Stall
         stall.issue = ticket.id;
         stall.person = mate;
         stall.since = reason.at;
-        stall.days = context.days_since(reason.at, absences_of(cache, mate));
+        stall.days = context.days_since(reason.at, absences_of(context, mate));
         stall.stuck = stall.days >= team.waiting_days;
         stall.text = pm_text(reason, ticket.status.name);
         stall.note = note;
@@ -122,7 +122,7 @@ void judge(const model::Issue& ticket, const Context& context, std::vector<Stall
     }
     const Id assignee = ticket.assigned_to->id;
     auto [since, who] = quiet_since(ticket, assignee);
-    const std::uint32_t quiet = context.days_since(since, absences_of(cache, assignee));
+    const std::uint32_t quiet = context.days_since(since, absences_of(context, assignee));
 
     // Due information.
     std::optional<Due> due_record;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -75,7 +76,9 @@ private:
 // are English.
 struct Context {
     const team::TeamSettings& team;
-    const model::Cache& cache;  // its absences must be filled for the call
+    const model::Cache& cache;
+    // The days each person is away (absence.json), left out of the working days counted.
+    const std::map<Id, std::vector<std::chrono::year_month_day>>& absences;
     model::Instant now;
     lang::Lang lang = lang::Lang::En;
     mutable Memo memo{};

@@ -74,24 +74,25 @@ StuckRow unowned_row(const model::Issue& ticket, const stuck::Context& context) 
 
 }  // namespace
 
-Snapshot snapshot(const team::TeamSettings& team, const model::Cache& cache, model::Instant now, std::string_view base_url) {
+Snapshot snapshot(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides,
+                  model::Instant now, std::string_view base_url) {
     const Date today = workdays::local_date(now);
-    const std::map<Id, standing::Standing> standing = standing::all(cache, today);
+    const std::map<Id, standing::Standing> standing = standing::all(cache, sides.standing, today);
     std::map<Id, absence::Absent> absent;
-    for (const auto& [person, days] : cache.absences) {
+    for (const auto& [person, days] : sides.absences) {
         if (auto away = absence::absent(days, today)) absent.emplace_hint(absent.end(), person, *away);
     }
 
     std::vector<const model::Issue*> candidates;
     candidates.reserve(cache.issues.size());
     for (const auto& [id, ticket] : cache.issues) {
-        if (standing.contains(id) || not_delayed::marked(cache, ticket)) continue;
+        if (standing.contains(id) || not_delayed::marked(sides.not_delayed, ticket)) continue;
         candidates.push_back(&ticket);
     }
     const stuck::Tickets tickets(std::move(candidates));
 
     Snapshot out;
-    const stuck::Context context{team, cache, now, lang::Lang::En};
+    const stuck::Context context{team, cache, sides.absences, now, lang::Lang::En};
     std::vector<stuck::Stall> stalls = stuck::stalls(tickets, context);
     out.stalls.reserve(stalls.size());
     for (stuck::Stall& stall : stalls) out.stalls.push_back(stall_row(stall, team, cache, absent, today, base_url));

@@ -1,6 +1,6 @@
 // The team board's stuck lists from one call's cache: the stalls turned into rows with the
-// person's absence and a ready nudge, and the open team tickets nobody owns. Reads no file; the
-// cache's absences, standing verdicts and not-delayed marks must have been filled for the call.
+// person's absence and a ready nudge, and the open team tickets nobody owns. Reads no file: the
+// side files come read beside the cache.
 #pragma once
 
 #include <chrono>
@@ -12,6 +12,7 @@
 
 #include "core/model/cache.h"
 #include "core/why.h"
+#include "team/side_files.h"
 #include "team/stuck/stalls.h"
 #include "team/team.h"
 
@@ -41,6 +42,7 @@ struct Snapshot {
 };
 
 // `now` is the current instant; today is its local date. Links are "{base_url}/issues/{id}".
-Snapshot snapshot(const team::TeamSettings& team, const model::Cache& cache, model::Instant now, std::string_view base_url);
+Snapshot snapshot(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides,
+                  model::Instant now, std::string_view base_url);
 
 }  // namespace view

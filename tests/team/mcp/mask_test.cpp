@@ -10,12 +10,10 @@
 #include <string>
 
 #include "core/json/reader.h"
-#include "core/model/cache.h"
 #include "helpers/file_text.h"
 #include "scratch_dir.h"
+#include "team/mcp/call.h"
 #include "team/mcp/server.h"
-#include "team/store.h"
-#include "team/team.h"
 
 extern char** environ;
 
@@ -32,9 +30,9 @@ struct Fixture {
         server.shared_dir = dir / "shared";
         std::filesystem::create_directories(server.data_dir);
         std::filesystem::create_directories(server.shared_dir);
+        testing_files::write_text(server.shared_dir / "instance.json", R"({"url": "https://tickets.example.com"})");
         testing_files::write_text(server.data_dir / "cache.json", R"({"lookups": {"users": {"1": "Anna Nowak"}}})");
     }
-    model::Cache cache() const { return model::Cache::load(server.data_dir / "cache.json"); }
 };
 
 // Runs the numbering helper to its end: it numbers FIRST .. FIRST+COUNT-1 and saves them.
@@ -58,9 +56,9 @@ int run_other_process(const std::filesystem::path& data, int first, int count) {
 
 TEST(ServerMask, ReadsTheLevelAndSharesTheProcessVault) {
     Fixture fixture;
-    const team::TeamSettings team;
     {
-        auto mask = fixture.server.mask(team, fixture.cache());
+        mcp::Call call(fixture.server);
+        auto mask = fixture.server.mask(call);
         ASSERT_TRUE(mask);
         EXPECT_EQ(mask->level, mask::Level::NoPeople);  // no agents.json
         EXPECT_EQ(mask->person_name(1, "Anna Nowak"), "Person-1");
@@ -70,7 +68,8 @@ TEST(ServerMask, ReadsTheLevelAndSharesTheProcessVault) {
 
     testing_files::write_text(fixture.server.data_dir / "agents.json", R"({"level": "full"})");
     std::filesystem::remove(fixture.server.data_dir / "pseudonyms.json");
-    auto full = fixture.server.mask(team, fixture.cache());
+    mcp::Call call(fixture.server);
+    auto full = fixture.server.mask(call);
     ASSERT_TRUE(full);
     EXPECT_EQ(full->person_name(1, "Anna Nowak"), "Anna Nowak");
     EXPECT_FALSE(std::filesystem::exists(fixture.server.data_dir / "pseudonyms.json"));
@@ -82,8 +81,8 @@ TEST(ServerMask, ACallRacedByAnotherProcessRunsAgainWithItsNumbers) {
     int runs = 0;
     fixture.server.runner = [&](std::string_view, Value) -> mcp::ToolOutcome {
         ++runs;
-        const team::TeamSettings team;
-        auto mask = fixture.server.mask(team, fixture.cache());
+        mcp::Call call(fixture.server);  // each run reads afresh
+        auto mask = fixture.server.mask(call);
         if (!mask) return std::move(mask).error();
         Value shown = mask->person_id(99);  // not in the cache: numbered during the call
         // Meanwhile another server process numbers 98 and 99 and saves them first.

@@ -53,7 +53,7 @@ protected:
         std::vector<const model::Issue*> all;
         for (const auto& [id, ticket] : cache_.issues) all.push_back(&ticket);
         const stuck::Tickets selected(std::move(all));
-        return stuck::stalls(selected, {team_, cache_, now(), lang::Lang::En});
+        return stuck::stalls(selected, {team_, cache_, absences_, now(), lang::Lang::En});
     }
 
     static model::Instant now() { return testing_clock::local("2025-06-05T12:00:00").instant; }
@@ -62,6 +62,7 @@ protected:
     testing_clock::WithCalendar calendar_;
     team::TeamSettings team_;
     model::Cache cache_;
+    std::map<std::uint64_t, std::vector<std::chrono::year_month_day>> absences_;
 };
 
 std::string because(const stuck::Stall& stall) {

@@ -29,10 +29,8 @@ protected:
         std::string issues;
         for (const TicketText& ticket : tickets) issues += fmt::format(R"({}"{}":{})", issues.empty() ? "" : ",", ticket.id, ticket.json());
         cache_ = support::cache_from(fmt::format(R"({{"openStatusIds":[1]{},"issues":{{{}}}}})", more, issues));
-        cache_.absences = absences_;
-        cache_.standing_overrides = standing_;
-        cache_.not_delayed = not_delayed_;
-        return view::snapshot(team_, cache_, testing_clock::local("2025-06-05T12:00:00").instant, "https://pm.example");
+        return view::snapshot(team_, cache_, {standing_, absences_, not_delayed_},
+                              testing_clock::local("2025-06-05T12:00:00").instant, "https://pm.example");
     }
 
     testing_clock::Zone zone_;

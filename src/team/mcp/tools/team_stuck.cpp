@@ -2,7 +2,6 @@
 #include "team/mcp/tools/team_stuck.h"
 
 #include <algorithm>
-#include <charconv>
 #include <array>
 #include <chrono>
 #include <map>
@@ -11,16 +10,11 @@
 #include <fmt/ranges.h>
 
 #include "core/json/writer.h"
-#include "core/utf8.h"
-
-#include "team/absence.h"
 #include "team/mcp/call.h"
 #include "team/mcp/schema.h"
 #include "team/mcp/server.h"
 #include "team/mcp/stuck_rows.h"
 #include "team/mcp/tools/tools.h"
-#include "team/not_delayed.h"
-#include "team/standing.h"
 
 namespace mcp {
 
@@ -50,57 +44,25 @@ json::Value entry(const CatalogueContext&) {
                 schema(std::move(properties), {}));
 }
 
-// The person id the agent passed, as the read tools show people: a pseudonym ("Person-<n>", or
-// "the user") while people are masked, the user id otherwise. This is the mask's reading of a
-// person id, kept here until the mask offers it.
-core::Result<std::uint64_t, ToolError> person_of(const mask::Mask& mask, const json::Value& value) {
-    constexpr std::string_view kUsePseudonym = "Use the Person-<number> id from the read tools.";
-    const auto refuse = [](std::string message) { return core::fail(ToolError{std::move(message)}); };
-    if (value.is_number()) {
-        if (mask.masks_people()) return refuse(std::string(kUsePseudonym));
-        if (value.is_integer() && (value.kind() == json::Kind::UInt || value.as_i64() >= 0)) return value.as_u64();
-        return refuse(fmt::format("Person #{} is not known to Velmora.", json::dump(value)));
-    }
-    if (!value.is_string()) return refuse(std::string(kUsePseudonym));
-    const std::string_view text = utf8::trimmed(value.as_string());
-    if (text == "the user" && mask.masks_people()) {
-        if (!mask.me) return refuse(std::string(kUsePseudonym));
-        return *mask.me;
-    }
-    constexpr std::string_view kToken = "Person-";
-    const std::string_view digits = text.starts_with(kToken) ? text.substr(kToken.size()) : std::string_view();
-    std::uint64_t number = 0;
-    const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (digits.empty() || read.ec != std::errc() || read.ptr != digits.data() + digits.size() ||
-        digits.find_first_not_of("0123456789") != std::string_view::npos) {
-        return refuse(std::string(kUsePseudonym));
-    }
-    const std::string unknown = fmt::format("{}{} is not known to Velmora.", kToken, number);
-    if (number == 0) {
-        if (!mask.me) return refuse(unknown);
-        return *mask.me;
-    }
-    for (const auto& [id, given] : mask.numbering.ids) {
-        if (given == number) return id;
-    }
-    return refuse(unknown);
-}
-
 ToolResult body(Call& call, const StuckArgs& args) {
     const Server& server = call.server();
     const std::string base = TRY(server.base(call));
-    model::Cache cache = server.stuck_cache(TRY(server.synced(call)));
-    const team::TeamSettings& team = call.team();
-    const mask::Mask mask = TRY(server.mask(team, cache));
+    const StuckCache board = TRY(server.stuck_cache(call));
+    const model::Cache& cache = *board.cache;
+    const mask::Mask mask = TRY(server.mask(call));
     if (args.kind && std::find(kKinds.begin(), kKinds.end(), *args.kind) == kKinds.end()) {
         return core::fail(ToolError{fmt::format("kind must be one of: {}.", fmt::join(kKinds, ", "))});
     }
     std::optional<std::uint64_t> person;
-    if (args.person_id) person = TRY(person_of(mask, *args.person_id));
+    if (args.person_id) {
+        auto id = mask.unmask_id(*args.person_id);
+        if (!id) return core::fail(ToolError{std::move(id).error().message});
+        person = *id;
+    }
     const accepted::Map noted = TRY(server.accepted());
 
     const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
-    std::vector<StuckLine> lines = stuck_rows(team, cache, mask, base, noted, Because::Shown, now);
+    std::vector<StuckLine> lines = stuck_rows(call.team(), cache, board.sides, mask, base, noted, Because::Shown, now);
 
     json::Value rows = json::Value::array();
     std::map<std::string, std::uint64_t> by_reason;  // byte order of the kinds

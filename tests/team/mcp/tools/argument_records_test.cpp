@@ -117,8 +117,11 @@ const std::vector<Case>& cases() {
     return all;
 }
 
-// The tools that run: without Velmora's files they answer with their own errors.
-bool built(std::string_view name) { return name == "team_stuck"; }
+// The tools that answer by now: past their record, any outcome but a refusal of the arguments.
+bool answers(std::string_view name) {
+    return name == "my_tickets" || name == "search_tickets" || name == "my_notes" || name == "subtasks" ||
+           name == "team_stuck";
+}
 
 const mcp::Tool* find(std::string_view name) {
     for (const mcp::Tool& tool : mcp::registry()) {
@@ -137,12 +140,14 @@ TEST(ArgumentRecords, ReadOrRefuseBeforeTheToolRuns) {
         auto arguments = json::parse(c.arguments);
         ASSERT_TRUE(arguments.ok());
         const mcp::ToolOutcome outcome = tool->run(call, *arguments);
-        if (c.refusal.empty()) {
+        if (c.refusal.empty() && answers(c.tool)) {
+            EXPECT_FALSE(std::holds_alternative<mcp::RpcError>(outcome));
+        } else if (c.refusal.empty()) {
             const auto* error = std::get_if<mcp::ToolError>(&outcome);
             ASSERT_NE(error, nullptr);
-            if (!built(c.tool)) {
-                EXPECT_EQ(error->text, "The " + c.tool + " tool is not available yet in this version of the vx server.");
-            }
+            EXPECT_TRUE(error->text == "The " + c.tool + " tool is not available yet in this version of the vx server." ||
+                        error->text.starts_with("Velmora is not connected"))
+                << error->text;
         } else {
             const auto* error = std::get_if<mcp::RpcError>(&outcome);
             ASSERT_NE(error, nullptr);
@@ -156,13 +161,15 @@ TEST(ArgumentRecords, EveryToolNamesItselfWhenNotAvailable) {
     mcp::Server server;
     mcp::Call call(server);
     for (const mcp::Tool& tool : mcp::registry()) {
+        if (answers(tool.name)) continue;
         // The smallest arguments each record accepts are not known here; a refusal is fine too,
         // but an answer that is a value would be a made-up result.
         const mcp::ToolOutcome outcome = tool.run(call, json::Value::object());
         EXPECT_FALSE(std::holds_alternative<json::Value>(outcome)) << tool.name;
-        if (built(tool.name)) continue;
         if (const auto* error = std::get_if<mcp::ToolError>(&outcome)) {
-            EXPECT_NE(error->text.find("The " + std::string(tool.name) + " tool "), std::string::npos);
+            EXPECT_TRUE(error->text.find("The " + std::string(tool.name) + " tool ") != std::string::npos ||
+                        error->text.starts_with("Velmora is not connected"))
+                << error->text;
         }
     }
 }

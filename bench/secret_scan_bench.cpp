@@ -1,0 +1,168 @@
+// The secret scanner beside its floor, the rule set's one pass (RE2::Set::Match of the 31 patterns,
+// one call per text), over the same texts in the same run:
+//   - every subject, description and note of the generated 20 000-ticket cache;
+//   - 1 MB texts that stress one pass each, against a 1 MB comment of ordinary sentences.
+// Printed at the end: each scan's time as a ratio to its floor, and each 1 MB text's scan as a
+// ratio to the comment's.
+//
+// Usage: bench_secret_scan [Google Benchmark flags]
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "cache_generator.h"
+#include "core/model/cache.h"
+#include "team/secrets/found.h"
+#include "team/secrets/scanner.h"
+
+namespace {
+
+constexpr std::size_t kMegabyte = 1 << 20;
+
+std::vector<std::string> cache_texts() {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("secret-scan-bench-" + std::to_string(getpid()) + ".json");
+    std::ofstream(path, std::ios::binary) << bench_data::generate_cache();
+    const model::Cache cache = model::Cache::load(path);
+    std::filesystem::remove(path);
+    std::vector<std::string> texts;
+    for (const auto& [id, issue] : cache.issues) {
+        texts.emplace_back(issue.subject);
+        if (issue.description && !issue.description->empty()) texts.emplace_back(*issue.description);
+        for (const auto& journal : issue.journals)
+            if (journal.notes && !journal.notes->empty()) texts.emplace_back(*journal.notes);
+    }
+    return texts;
+}
+
+std::string repeated_to_megabyte(const std::function<void(std::string&, std::size_t)>& piece) {
+    std::string out;
+    for (std::size_t i = 0; out.size() < kMegabyte; ++i) piece(out, i);
+    return out;
+}
+
+std::string phone(std::size_t i) {
+    const std::size_t n = 600000000 + i * 7;
+    return fmt::format("{} {:03} {:03}", n / 1000000, n / 1000 % 1000, n % 1000);
+}
+
+std::map<std::string, std::string> megabyte_texts() {
+    std::map<std::string, std::string> texts;
+    texts["comment"] = repeated_to_megabyte([](std::string& out, std::size_t i) {
+        out += bench_data::kSentences[i % std::size(bench_data::kSentences)];
+        out += i % 5 == 4 ? "\n" : " ";
+    });
+    texts["base64 on a token line"] = "token " + repeated_to_megabyte([](std::string& out, std::size_t i) {
+        static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        out += kAlphabet[(i * 37 + i / 64) % 64];
+    });
+    texts["password and stars"] = repeated_to_megabyte([](std::string& out, std::size_t) {
+        out += "password";
+        out.append(100000, '*');
+    });
+    texts["distinct phone numbers"] = repeated_to_megabyte([](std::string& out, std::size_t i) {
+        out += phone(i);
+        out += ", ";
+    });
+    texts["placeholders and numbers"] = repeated_to_megabyte([](std::string& out, std::size_t i) {
+        out += fmt::format("[phone {}] {} ", i + 1, phone(i));
+    });
+    texts["link of percent-escapes"] =
+        "https://example.com/search?q=" + repeated_to_megabyte([](std::string& out, std::size_t i) {
+            out += fmt::format("%{:02X}", 0x20 + i % 90);
+        });
+    texts["capitalised six-letter words"] = repeated_to_megabyte([](std::string& out, std::size_t i) {
+        out += static_cast<char>('A' + i % 26);
+        for (std::size_t k = 1; k < 6; ++k) out += static_cast<char>('a' + (i * 7 + k * 3) % 26);
+        out += ' ';
+    });
+    texts["at and a 1 MB login"] = "@" + repeated_to_megabyte([](std::string& out, std::size_t i) {
+        out += static_cast<char>('a' + i % 26);
+    });
+    return texts;
+}
+
+const std::vector<std::string>& cache() {
+    static const std::vector<std::string> texts = cache_texts();
+    return texts;
+}
+
+const std::map<std::string, std::string>& megabytes() {
+    static const std::map<std::string, std::string> texts = megabyte_texts();
+    return texts;
+}
+
+void set_match(benchmark::State& state, const std::vector<const std::string*>& texts) {
+    const secrets::Scanner& scanner = secrets::Scanner::get();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (const std::string* text : texts) benchmark::DoNotOptimize(scanner.set_indexes(*text));
+    }
+    for (const std::string* text : texts) bytes += text->size();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+void scan(benchmark::State& state, const std::vector<const std::string*>& texts) {
+    const secrets::Vault vault;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (const std::string* text : texts)
+            benchmark::DoNotOptimize(secrets::find_beside(*text, vault, secrets::Source::Text, {}));
+    }
+    for (const std::string* text : texts) bytes += text->size();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+std::vector<const std::string*> pointers(const std::vector<std::string>& texts) {
+    std::vector<const std::string*> out;
+    for (const std::string& text : texts) out.push_back(&text);
+    return out;
+}
+
+// Keeps each run's time per iteration, to print the ratios after the table.
+class Ratios : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const std::vector<const std::string*> all_cache = pointers(cache());
+    benchmark::RegisterBenchmark("floor/cache texts", set_match, all_cache)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("scan/cache texts", scan, all_cache)->Unit(benchmark::kMillisecond);
+    for (const auto& [name, text] : megabytes()) {
+        const std::vector<const std::string*> one = {&text};
+        benchmark::RegisterBenchmark(("floor/" + name).c_str(), set_match, one)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("scan/" + name).c_str(), scan, one)->Unit(benchmark::kMillisecond);
+    }
+    Ratios reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::size_t bytes = 0;
+    for (const std::string& text : cache()) bytes += text.size();
+    std::printf("\n%zu cache texts, %.1f MB\n", cache().size(), bytes / 1e6);
+    std::printf("%-32s %12s %14s\n", "texts", "scan / floor", "scan / comment");
+    const auto ratio = [&](const std::string& a, const std::string& b) {
+        const auto x = reporter.times.find(a), y = reporter.times.find(b);
+        return x == reporter.times.end() || y == reporter.times.end() ? 0.0 : x->second / y->second;
+    };
+    std::printf("%-32s %12.2f\n", "cache texts", ratio("scan/cache texts", "floor/cache texts"));
+    for (const auto& [name, text] : megabytes())
+        std::printf("%-32s %12.2f %14.2f\n", name.c_str(), ratio("scan/" + name, "floor/" + name),
+                    ratio("scan/" + name, "scan/comment"));
+    benchmark::Shutdown();
+    return 0;
+}

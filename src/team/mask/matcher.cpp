@@ -1,0 +1,396 @@
+// Finding people in a text, one position at a time. No regular expressions: the patterns that can
+// start at a position come from a hash lookup on the word that starts there, longest first, and the
+// first acceptable one wins; e-mails and user ids are read in one forward scan; typos are looked
+// for only among names of the same first letter and a length within one.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <limits>
+
+#include "team/mask/forms.h"
+#include "team/mask/mask.h"
+#include "team/mask/tables.h"
+
+namespace mask {
+
+namespace {
+
+using View = std::u32string_view;
+
+bool ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool letter_or_digit(char32_t c) { return utf8::alphanumeric(c); }
+bool joiner(char32_t c) { return c == U'.' || c == U'_' || c == U'-'; }
+bool lowercase_first(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= 0x80 && utf8::lowercase(c)); }
+bool space_like(char32_t c) { return c == U' ' || c == 0xA0; }
+
+// Whether the characters before `end` are `word`.
+bool ends_with_at(View text, std::size_t end, View word) {
+    return end >= word.size() && text.substr(end - word.size(), word.size()) == word;
+}
+
+std::optional<Hit> email_at(View text, std::size_t i) {
+    const auto local = [](char32_t c) {
+        return letter_or_digit(c) || c == U'.' || c == U'_' || c == U'%' || c == U'+' || c == U'-';
+    };
+    if (i > 0) {
+        const char32_t before = text[i - 1];
+        if (before == U'.' || before == U'_' || before == U'%' || before == U'+' || before == U'-') return std::nullopt;
+    }
+    std::size_t at = i;
+    while (at < text.size() && local(text[at])) ++at;
+    if (at == i || at >= text.size() || text[at] != U'@') return std::nullopt;
+    const std::size_t domain = at + 1;
+    std::size_t end = domain;
+    while (end < text.size() && (letter_or_digit(text[end]) || text[end] == U'-' || text[end] == U'.')) ++end;
+    while (end > domain && text[end - 1] == U'.') --end;
+    const View name = text.substr(domain, end - domain);
+    const std::size_t dot = name.rfind(U'.');
+    if (dot == View::npos || dot == 0) return std::nullopt;
+    if (name.size() - dot - 1 < 2) return std::nullopt;
+    return Hit{Hit::Kind::Email, {}, end - i, false, {}};
+}
+
+// Whether a user id may stand at i: after a user page path, "user #" or a user field's "=".
+bool id_context(View text, std::size_t i) {
+    for (const View path : {View(U"users/"), View(U"people/"), View(U"user#"), View(U"user #")}) {
+        if (ends_with_at(text, i, path)) return true;
+    }
+    if (i == 0 || text[i - 1] != U'=') return false;
+    std::size_t end = i - 1;
+    if (ends_with_at(text, end, U"[]")) end -= 2;
+    if (end > 0 && text[end - 1] == U']') --end;
+    for (const View field : {View(U"assigned_to_id"), View(U"user_id"), View(U"author_id"), View(U"watcher_id")}) {
+        if (ends_with_at(text, end, field)) return true;
+    }
+    return false;
+}
+
+std::optional<Hit> links_at(View text, std::size_t i) {
+    if (!ascii_digit(text[i]) || !id_context(text, i)) return std::nullopt;
+    Hit hit{Hit::Kind::Links, {}, 0, false, {}};
+    std::size_t at = i;
+    while (true) {
+        std::size_t end = at;
+        std::uint64_t value = 0;
+        bool fits = true;
+        for (; end < text.size() && ascii_digit(text[end]); ++end) {
+            const std::uint64_t digit = text[end] - U'0';
+            if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) fits = false;
+            value = value * 10 + digit;
+        }
+        if (!fits || (end < text.size() && (letter_or_digit(text[end]) || text[end] == U'-'))) break;
+        hit.runs.push_back(Hit::Run{at - i, end - at, value});
+        hit.length = end - i;
+        if (end + 1 < text.size() && (text[end] == U'|' || text[end] == U',') && ascii_digit(text[end + 1])) {
+            at = end + 1;
+            continue;
+        }
+        break;
+    }
+    if (hit.runs.empty()) return std::nullopt;
+    return hit;
+}
+
+// The characters a pattern shares with the text at `at`: exactly, or the text lowercased.
+bool pattern_matches(const Pattern& pattern, View text, std::size_t at) {
+    if (at + pattern.chars.size() > text.size()) return false;
+    if (!pattern.lower) return text.substr(at, pattern.chars.size()) == View(pattern.chars);
+    for (std::size_t k = 0; k < pattern.chars.size(); ++k) {
+        if (pattern.chars[k] != key(text[at + k])) return false;
+    }
+    return true;
+}
+
+// Two lowercase letters side by side on the keyboard.
+bool neighbours(char32_t a, char32_t b) {
+    static constexpr std::array<std::u32string_view, 3> kRows = {U"qwertyuiop", U"asdfghjkl", U"zxcvbnm"};
+    const auto place = [](char32_t c) -> std::optional<std::pair<int, int>> {
+        for (int row = 0; row < 3; ++row) {
+            const std::size_t column = kRows[row].find(c);
+            if (column != std::u32string_view::npos) return std::pair{row, static_cast<int>(column)};
+        }
+        return std::nullopt;
+    };
+    const auto pa = place(a);
+    const auto pb = place(b);
+    if (!pa || !pb) return false;
+    if (pa->first == pb->first) return std::abs(pa->second - pb->second) == 1;
+    if (std::abs(pa->first - pb->first) != 1) return false;
+    const auto& upper = pa->first < pb->first ? *pa : *pb;
+    const auto& lower = pa->first < pb->first ? *pb : *pa;
+    return upper.second == lower.second || upper.second == lower.second + 1;
+}
+
+bool substitution(char32_t t, char32_t c) {
+    if (t != c && plain(c) == t) return true;
+    const auto o = [](char32_t x) { return x == U'o' || x == U'ó'; };
+    if ((c == U'u' && o(t)) || (t == U'u' && o(c))) return true;
+    return plain(t) == t && plain(c) == c && neighbours(t, c);
+}
+
+// Whether the word w (lowercase) is the name n with one typing error of the kind its length tells.
+bool one_typo(View w, View n) {
+    const std::size_t length = w.size();
+    std::size_t j = 0;
+    while (j < w.size() && j < n.size() && w[j] == n[j]) ++j;
+    if (n.size() == length) {
+        if (j + 2 < length && w[j] == n[j + 1] && w[j + 1] == n[j] && w.substr(j + 2) == n.substr(j + 2)) return true;
+        return j + 1 < length && w.substr(j + 1) == n.substr(j + 1) && substitution(w[j], n[j]);
+    }
+    if (n.size() + 1 == length) {
+        if (j + 1 >= length || w.substr(j + 1) != n.substr(j)) return false;
+        const char32_t x = w[j];
+        const bool before = j > 0 && (w[j - 1] == x || neighbours(w[j - 1], x));
+        const bool after = w[j + 1] == x || neighbours(w[j + 1], x);
+        return before || after;
+    }
+    if (n.size() == length + 1) return j < length && w.substr(j) == n.substr(j + 1);
+    return false;
+}
+
+void add_id(std::vector<Id>& ids, Id id) {
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+}
+
+std::string token(std::uint64_t number) { return "Person-" + std::to_string(number); }
+
+// The lowercase first word of a text at i: its letters and digits, in `scratch` when it is short.
+View first_word(View text, std::size_t i, std::array<char32_t, 64>& scratch, Chars& spill) {
+    std::size_t end = i;
+    while (end < text.size() && letter_or_digit(text[end])) ++end;
+    const std::size_t length = end - i;
+    if (length <= scratch.size()) {
+        for (std::size_t k = 0; k < length; ++k) scratch[k] = key(text[i + k]);
+        return View(scratch.data(), length);
+    }
+    spill = key(text.substr(i, length));
+    return spill;
+}
+
+}  // namespace
+
+std::optional<Hit> Mask::surname_at(View text, std::size_t a, const std::vector<Id>& candidates) const {
+    std::size_t end = a;
+    while (end < text.size() && utf8::alphabetic(text[end])) ++end;
+    if (end == a) return std::nullopt;
+    if (end < text.size()) {
+        const char32_t after = text[end];
+        if (ascii_digit(after) || utf8::numeric(after)) return std::nullopt;
+        if (joiner(after) && end + 1 < text.size() && letter_or_digit(text[end + 1])) return std::nullopt;
+    }
+    const Chars word = key(text.substr(a, end - a));
+    Hit hit{Hit::Kind::Name, {}, end - a, false, {}};
+    for (const Id id : candidates) {
+        const auto set = surnames.find(id);
+        if (set != surnames.end() && set->second.contains(word)) add_id(hit.ids, id);
+    }
+    if (hit.ids.empty()) return std::nullopt;
+    return hit;
+}
+
+std::optional<Hit> Mask::typo(View text, std::size_t i) const {
+    if (i >= text.size()) return std::nullopt;
+    const char32_t first = text[i];
+    if (!((first >= U'A' && first <= U'Z') || (first >= 0xC0 && utf8::uppercase(first)))) return std::nullopt;
+    std::size_t end = i;
+    while (end < text.size() && utf8::alphabetic(text[end])) ++end;
+    const std::size_t length = end - i;
+    if (length < 5) return std::nullopt;
+    if (end < text.size() && (ascii_digit(text[end]) || utf8::numeric(text[end]))) return std::nullopt;
+    const std::vector<Typo>* lists[3] = {};
+    bool any = false;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto entries = typos.find(PairKey(first, length - 1 + k));
+        if (entries != typos.end()) lists[k] = &entries->second;
+        any = any || lists[k] != nullptr;
+    }
+    if (!any) return std::nullopt;
+    const Chars word = key(text.substr(i, length));
+    std::vector<Id> ids;
+    for (const std::vector<Typo>* list : lists) {
+        if (list == nullptr) continue;
+        for (const Typo& entry : *list) {
+            if (!one_typo(word, entry.chars)) continue;
+            for (const Id id : entry.ids) add_id(ids, id);
+        }
+    }
+    if (ids.empty() || no_typo.contains(Chars(text.substr(i, length)))) return std::nullopt;
+    return Hit{Hit::Kind::Name, std::move(ids), length, false, {}};
+}
+
+namespace {
+
+// The pattern step of find_one: the first acceptable pattern of the candidates, which start at
+// `start` (i, or just after the "@" of a mention at i).
+template <class Candidates>
+std::optional<Hit> first_pattern(const Mask& mask, View text, std::size_t i, std::size_t start, bool at_sign,
+                                 Candidates&& candidates) {
+    std::optional<Hit> out;
+    candidates([&](const Pattern& pattern) {
+        if (pattern.mention != at_sign) return false;
+        const std::size_t end = start + pattern.chars.size();
+        const bool matched = pattern_matches(pattern, text, start);
+        const bool joined_after = end + 1 < text.size() && joiner(text[end]) && letter_or_digit(text[end + 1]);
+        std::optional<Hit> surname;
+        if (matched && !pattern.lower && joined_after) surname = mask.surname_at(text, end + 1, pattern.ids);
+        if (!matched || (end < text.size() && letter_or_digit(text[end]))) return false;
+        const bool lower_first = lowercase_first(pattern.chars[0]);
+        if (!surname && joined_after && (pattern.lower || lower_first)) return false;
+        if (!pattern.lower && lower_first && start >= 2 && joiner(text[start - 1]) && letter_or_digit(text[start - 2])) {
+            return false;
+        }
+        if (surname) {
+            out = Hit{Hit::Kind::Name, surname->ids, end - i + 1 + surname->length, false, {}};
+        } else {
+            out = Hit{Hit::Kind::Name, pattern.ids, end - i, pattern.mention, {}};
+        }
+        return true;
+    });
+    return out;
+}
+
+std::optional<Hit> find_one_with(const Mask& mask, View text, std::size_t i, bool indexed) {
+    if (i >= text.size()) return std::nullopt;
+    if (i > 0 && letter_or_digit(text[i - 1])) return std::nullopt;
+    if (auto email = email_at(text, i)) return email;
+    if (auto links = links_at(text, i)) return links;
+    // A mention is a login right after "@", the "@" included; nothing else starts with "@".
+    const bool at_sign = text[i] == U'@';
+    const std::size_t start = at_sign ? i + 1 : i;
+    if (start + 1 < text.size()) {
+        const auto bucket = mask.patterns.find(PairKey(key(text[start]), key(text[start + 1])));
+        std::optional<Hit> hit;
+        if (bucket != mask.patterns.end()) {
+            const std::vector<Pattern>& list = bucket->second;
+            std::array<char32_t, 64> scratch;
+            Chars spill;
+            const View word = indexed && letter_or_digit(text[start]) ? first_word(text, start, scratch, spill) : View();
+            if (word.size() >= 2) {
+                const auto positions = mask.by_word.find(word);
+                if (positions != mask.by_word.end()) {
+                    hit = first_pattern(mask, text, i, start, at_sign, [&](auto&& each) {
+                        for (const std::uint32_t at : positions->second) {
+                            if (each(list[at])) return;
+                        }
+                    });
+                }
+            } else {
+                hit = first_pattern(mask, text, i, start, at_sign, [&](auto&& each) {
+                    for (const Pattern& pattern : list) {
+                        if (each(pattern)) return;
+                    }
+                });
+            }
+        }
+        if (hit) return hit;
+    }
+    return mask.typo(text, i);
+}
+
+}  // namespace
+
+std::optional<Hit> Mask::find_one(View text, std::size_t i) const { return find_one_with(*this, text, i, true); }
+
+std::optional<Hit> Mask::find_one_unindexed(View text, std::size_t i) const {
+    return find_one_with(*this, text, i, false);
+}
+
+std::optional<Hit> Mask::find_at(View text, std::size_t i) const {
+    std::optional<Hit> first = find_one(text, i);
+    if (first && (first->kind != Hit::Kind::Name || first->mention)) return first;
+    const auto spaces_from = [&](std::size_t at) {
+        std::size_t s = 0;
+        while (at + s < text.size() && space_like(text[at + s])) ++s;
+        return s;
+    };
+    if (first) {
+        const std::size_t after = i + first->length;
+        const std::size_t s = spaces_from(after);
+        if (s > 0 && after + s < text.size()) {
+            const std::optional<Hit> second = find_one(text, after + s);
+            if (second && second->kind == Hit::Kind::Name && !second->mention) {
+                std::vector<Id> shared;
+                for (const Id id : first->ids) {
+                    if (std::find(second->ids.begin(), second->ids.end(), id) != second->ids.end()) shared.push_back(id);
+                }
+                if (!shared.empty()) {
+                    return Hit{Hit::Kind::Name, std::move(shared), first->length + s + second->length, false, {}};
+                }
+            }
+            if (auto surname = surname_at(text, after + s, first->ids)) {
+                return Hit{Hit::Kind::Name, std::move(surname->ids), first->length + s + surname->length, false, {}};
+            }
+        }
+    }
+    // The first name of somebody off the team, right before that person's masked surname.
+    if (given.empty() || (i > 0 && letter_or_digit(text[i - 1]))) return first;
+    if (!std::binary_search(given_first.begin(), given_first.end(), text[i])) return first;
+    std::size_t end = i;
+    while (end < text.size() && utf8::alphabetic(text[end])) ++end;
+    if (end == i) return first;
+    const std::size_t s = spaces_from(end);
+    if (s == 0 || end + s >= text.size()) return first;
+    const auto ids = given.find(text.substr(i, end - i));
+    if (ids == given.end()) return first;
+    const std::optional<Hit> second = find_one(text, end + s);
+    if (!second || second->kind != Hit::Kind::Name || second->mention) return first;
+    std::vector<Id> shared;
+    for (const Id id : second->ids) {
+        if (std::find(ids->second.begin(), ids->second.end(), id) != ids->second.end()) shared.push_back(id);
+    }
+    const std::size_t length = end - i + s + second->length;
+    // Only where it reaches further than what was found at i.
+    if (shared.empty() || (first && first->length >= length)) return first;
+    return Hit{Hit::Kind::Name, std::move(shared), length, false, {}};
+}
+
+std::string Mask::tokens_of(const std::vector<Id>& ids, bool user_in_words) const {
+    std::vector<std::uint64_t> numbers;
+    numbers.reserve(ids.size());
+    for (const Id id : ids) numbers.push_back(number(id));
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    std::string out;
+    for (const std::uint64_t n : numbers) {
+        if (!out.empty()) out += '/';
+        out += n == 0 && user_in_words ? std::string("the user") : token(n);
+    }
+    return out;
+}
+
+std::vector<Part> Mask::replacement(const Hit& hit) const {
+    switch (hit.kind) {
+        case Hit::Kind::Email: return {Part{false, 0, 0, "[email]"}};
+        case Hit::Kind::Links: {
+            std::vector<Part> out;
+            std::size_t at = 0;
+            for (const Hit::Run& run : hit.runs) {
+                if (run.offset > at) out.push_back(Part{true, at, run.offset, {}});
+                out.push_back(Part{false, 0, 0, token(number(run.id))});
+                at = run.offset + run.digits;
+            }
+            return out;
+        }
+        case Hit::Kind::Name: return {Part{false, 0, 0, (hit.mention ? "@" : "") + tokens_of(hit.ids)}};
+    }
+    return {};
+}
+
+void index_words(Mask& mask) {
+    mask.given_first.clear();
+    for (const auto& [word, ids] : mask.given) mask.given_first.push_back(word[0]);
+    std::sort(mask.given_first.begin(), mask.given_first.end());
+    mask.given_first.erase(std::unique(mask.given_first.begin(), mask.given_first.end()), mask.given_first.end());
+    mask.by_word.clear();
+    for (const auto& [bucket, list] : mask.patterns) {
+        for (std::size_t at = 0; at < list.size(); ++at) {
+            const Chars& chars = list[at].chars;
+            std::size_t end = 0;
+            while (end < chars.size() && letter_or_digit(chars[end])) ++end;
+            if (end < 2) continue;
+            mask.by_word[key(View(chars).substr(0, end))].push_back(static_cast<std::uint32_t>(at));
+        }
+    }
+}
+
+}  // namespace mask

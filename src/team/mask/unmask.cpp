@@ -1,0 +1,224 @@
+// The agent writes back in the vocabulary the read tools gave it: people as "Person-<n>" or "the
+// user", personal numbers as numbered placeholders. Before anything is checked or stored these
+// become real people and values again; what cannot be resolved is refused with one sentence, so
+// that nothing the agent did not mean (and no placeholder) reaches a proposal.
+#include <algorithm>
+#include <map>
+
+#include "core/json/writer.h"
+#include "team/mask/forms.h"
+#include "team/mask/mask.h"
+#include "team/mask/tokens.h"
+
+namespace mask {
+
+namespace {
+
+using View = std::u32string_view;
+
+constexpr std::string_view kUseToken = "Use the Person-<number> id from the read tools.";
+
+std::string unknown_token(std::uint64_t number) { return "Person-" + std::to_string(number) + " is not known to Velmora."; }
+
+std::string nameless_token(std::uint64_t number) {
+    return "Person-" + std::to_string(number) + " has no name Velmora can show, so leave this person out of the proposal.";
+}
+
+bool word_start(View text, std::size_t at) { return at == 0 || !utf8::alphanumeric(text[at - 1]); }
+
+// A list connector between two person groups: the second takes the first one's case.
+bool connector(View between) {
+    const Chars reduced = listed(between);
+    View rest = reduced;
+    if (rest == U",") return true;
+    if (rest.starts_with(U',')) rest.remove_prefix(1);
+    return rest == U"i" || rest == U"lub" || rest == U"oraz" || rest == U"albo";
+}
+
+}  // namespace
+
+namespace {
+
+// Who the agent's numbers stand for, looked up by number.
+class Resolver {
+public:
+    explicit Resolver(const Mask& mask) : mask_(mask) {
+        for (const auto& [id, number] : mask.numbering.ids) by_number_.try_emplace(number, id);
+    }
+    std::optional<Id> person(std::uint64_t number) const {
+        if (number == 0) return mask_.me;
+        if (const auto found = by_number_.find(number); found != by_number_.end()) return found->second;
+        return std::nullopt;
+    }
+    bool numbered(std::uint64_t number) const { return number != 0 && by_number_.contains(number); }
+    const Known* known(Id id) const {
+        for (const Known& k : mask_.known) {
+            if (k.id == id) return &k;
+        }
+        return nullptr;
+    }
+    // The name of the first Known with the id, else the name people give it.
+    std::optional<std::string> full_name(Id id) const {
+        if (const Known* k = known(id)) return k->name;
+        if (const auto found = mask_.people.find(id); found != mask_.people.end()) return found->second;
+        return std::nullopt;
+    }
+
+private:
+    const Mask& mask_;
+    std::map<std::uint64_t, Id> by_number_;
+};
+
+}  // namespace
+
+core::Result<Id> Mask::unmask_id(const json::Value& value) const {
+    const Resolver resolver(*this);
+    if (value.is_number()) {
+        if (masks_people()) return core::fail(std::string(kUseToken));
+        if (value.kind() == json::Kind::UInt) return value.as_u64();
+        if (value.kind() == json::Kind::Int && value.as_i64() >= 0) return static_cast<Id>(value.as_i64());
+        return core::fail("Person #" + json::dump(value) + " is not known to Velmora.");
+    }
+    if (!value.is_string()) return core::fail(std::string(kUseToken));
+    const std::string_view trimmed = utf8::trimmed(value.as_string());
+    if (masks_people() && trimmed == "the user") {
+        if (me) return *me;
+        return core::fail(std::string(kUseToken));
+    }
+    const Chars chars = utf8::decode(trimmed);
+    const auto token = token_at(chars, 0);
+    if (!token || token->second != chars.size()) return core::fail(std::string(kUseToken));
+    if (const auto id = resolver.person(token->first)) return *id;
+    return core::fail(unknown_token(token->first));
+}
+
+std::string Mask::refused(const json::Value& value, std::string_view message) const {
+    if (masks_people() && value.is_string()) {
+        return std::string(utf8::trimmed(value.as_string())) + " is not known to Velmora.";
+    }
+    return std::string(message);
+}
+
+std::string Mask::unmask_people(std::string_view input) const {
+    const Resolver resolver(*this);
+    const Chars chars = utf8::decode(input);
+    const View text = chars;
+    std::string out;
+    out.reserve(input.size());
+    std::optional<Case> carried;
+    std::size_t previous_end = 0;  // after the last group's last token and marker
+    bool had_group = false;
+
+    struct Member {
+        Id id = 0;
+        std::optional<std::string> text;  // none: no name, the token stays as written
+        View token;
+    };
+
+    for (std::size_t p = 0; p < text.size();) {
+        const bool at = text[p] == U'@';
+        const std::size_t start = at ? p + 1 : p;
+        std::optional<std::pair<std::uint64_t, std::size_t>> first;
+        if (word_start(text, p)) first = token_at(text, start);
+        const std::optional<Id> first_id = first ? resolver.person(first->first) : std::nullopt;
+        const std::optional<std::string> first_name = first_id ? resolver.full_name(*first_id) : std::nullopt;
+        if (!first_name) {
+            utf8::append(out, text[p]);
+            ++p;
+            continue;
+        }
+
+        // The first member goes by the given name alone where that name tells only this person.
+        std::vector<Member> members;
+        std::string shown = *first_name;
+        if (const Known* k = resolver.known(*first_id)) {
+            const Chars alone = given_name(utf8::decode(k->name));
+            const bool shared = std::any_of(known.begin(), known.end(), [&](const Known& other) {
+                return other.id != *first_id && given_name(utf8::decode(other.name)) == alone;
+            });
+            std::optional<Hit> hit;
+            if (!alone.empty()) hit = find_at(alone, 0);
+            if (!shared && hit && hit->kind == Hit::Kind::Name && !hit->mention && hit->length == alone.size() &&
+                hit->ids == std::vector<Id>{*first_id}) {
+                shown = utf8::encode(alone);
+            }
+        }
+        members.push_back(Member{*first_id, shown, text.substr(start, first->second - start)});
+
+        std::size_t end = first->second;
+        std::optional<Case> last_marker = marker(text, end);
+        std::optional<Case> group_marker;
+        if (last_marker) end += 4;
+        while (end + 1 < text.size() && text[end] == U'/') {
+            const auto next = token_at(text, end + 1);
+            if (!next) break;
+            const std::optional<Id> id = resolver.person(next->first);
+            if (!id) break;
+            if (!group_marker) group_marker = last_marker;
+            members.push_back(Member{*id, std::nullopt, text.substr(end + 1, next->second - end - 1)});
+            end = next->second;
+            last_marker = marker(text, end);
+            if (last_marker) end += 4;
+        }
+        if (members.size() > 1) {
+            for (Member& member : members) member.text = resolver.full_name(member.id);
+        }
+
+        // The group's case: its own marker, else the case carried over a list connector, else the
+        // one the preposition before it governs.
+        std::optional<Case> m = last_marker ? last_marker : group_marker;
+        if (!polish) {
+            m = Case::Nom;
+        } else if (m) {
+            carried.reset();
+        } else {
+            if (!carried || !had_group || !connector(text.substr(previous_end, p - previous_end))) {
+                carried = case_before(text, p);
+            }
+            m = carried;
+        }
+        const Case grammatical_case = m.value_or(Case::Nom);
+
+        for (std::size_t n = 0; n < members.size(); ++n) {
+            const Member& member = members[n];
+            if (n > 0) out += '/';
+            if (at) {
+                out += '@';
+                const auto with_login = std::find_if(known.begin(), known.end(), [&](const Known& k) {
+                    return k.id == member.id && !k.login.empty();
+                });
+                if (with_login != known.end()) out += with_login->login;
+                else if (const auto name = resolver.full_name(member.id)) out += *name;
+                else out += utf8::encode(member.token);
+                continue;
+            }
+            if (!member.text) {
+                out += utf8::encode(member.token);
+                continue;
+            }
+            const Case own = bot_anywhere(member.id) ? Case::Nom : grammatical_case;
+            out += utf8::encode(decline(utf8::decode(*member.text), own));
+        }
+        had_group = true;
+        previous_end = end;
+        p = end;
+    }
+    return out;
+}
+
+core::Result<std::string> Mask::unmask_proposal(std::string_view text) const {
+    const std::string people = unmask_people(text);
+    const Chars chars = utf8::decode(people);
+    const Resolver resolver(*this);
+    for (std::size_t p = 0; p < chars.size(); ++p) {
+        if (!word_start(chars, p)) continue;
+        const auto token = token_at(chars, p);
+        if (!token) continue;
+        const std::uint64_t number = token->first;
+        if (number == 0) return core::fail(me ? nameless_token(0) : unknown_token(0));
+        return core::fail(resolver.numbered(number) ? nameless_token(number) : unknown_token(number));
+    }
+    return vault.restore_known(people);
+}
+
+}  // namespace mask

@@ -1,0 +1,164 @@
+#include "team/mcp/mask_records.h"
+
+#include <type_traits>
+#include <variant>
+
+#include "core/json/decode.h"
+#include "team/mcp/schema.h"
+#include "team/secrets/found.h"
+
+namespace mcp {
+
+namespace {
+
+using proposals::Action;
+using proposals::RoadmapChange;
+
+using mask::kHidden;
+
+void text(const mask::Mask& mask, std::string& value) { value = mask.text(value); }
+void text(const mask::Mask& mask, std::optional<std::string>& value) {
+    if (value) value = mask.text(*value);
+}
+
+void mask_change(const mask::Mask& mask, RoadmapChange& change) {
+    std::visit(
+        [&](auto& c) {
+            using C = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<C, RoadmapChange::Reorder>) {
+                text(mask, c.team);
+            } else if constexpr (std::is_same_v<C, RoadmapChange::Add>) {
+                text(mask, c.team);
+                text(mask, c.title);
+            } else if constexpr (std::is_same_v<C, RoadmapChange::Edit>) {
+                const auto one = [&](std::string& value) {
+                    switch (c.field) {
+                        case proposals::RowField::Title: text(mask, value); break;
+                        case proposals::RowField::Info:
+                        case proposals::RowField::Ac:
+                            if (mask.level == mask::Level::Metadata) value = std::string(kHidden);
+                            else text(mask, value);
+                            break;
+                        case proposals::RowField::Pm:
+                        case proposals::RowField::PmBackup:
+                            if (!value.empty()) value = mask.named(value);
+                            break;
+                    }
+                };
+                one(c.value);
+                one(c.was);
+            }
+        },
+        change.value);
+}
+
+}  // namespace
+
+MaskedAction mask_action(const mask::Mask& mask, const Action& action) {
+    MaskedAction out{action, std::nullopt};
+    std::visit(
+        [&](auto& a) {
+            using A = std::decay_t<decltype(a)>;
+            if constexpr (std::is_same_v<A, Action::LogTime>) {
+                text(mask, a.comment);
+            } else if constexpr (std::is_same_v<A, Action::HandOff>) {
+                a.assignee = mask.person_name(a.assignee_id, a.assignee);
+                text(mask, a.note);
+                out.person = PersonKey{"assigneeId", a.assignee_id};
+            } else if constexpr (std::is_same_v<A, Action::Comment> || std::is_same_v<A, Action::Note>) {
+                text(mask, a.text);
+            } else if constexpr (std::is_same_v<A, Action::Nudge>) {
+                a.person = mask.person_name(a.person_id, a.person);
+                text(mask, a.text);
+                out.person = PersonKey{"personId", a.person_id};
+            } else if constexpr (std::is_same_v<A, Action::NewIssue>) {
+                text(mask, a.project);
+                text(mask, a.title);
+                text(mask, a.description);
+                if (a.assignee_id && a.assignee) a.assignee = mask.person_name(*a.assignee_id, *a.assignee);
+                else a.assignee.reset();
+                if (a.assignee_id) out.person = PersonKey{"assigneeId", *a.assignee_id};
+            } else if constexpr (std::is_same_v<A, Action::Set>) {
+                text(mask, a.label);
+                text(mask, a.current_label);
+            } else if constexpr (std::is_same_v<A, Action::Roadmap>) {
+                text(mask, a.row);
+                mask_change(mask, a.change);
+            }
+        },
+        out.action.value);
+    return out;
+}
+
+std::optional<json::Value> mask_previous(const mask::Mask& mask, const Action& action, const json::Value& previous) {
+    if (!previous.is_object()) return std::nullopt;
+    json::Value earlier = json::Value::object();
+    json::Codec<Action>::encode_into(action, earlier);
+    for (const auto& member : previous.as_object()) earlier.set(member.key, member.value);
+    auto read = json::decode<Action>(earlier);
+    if (!read) return std::nullopt;
+    const MaskedAction masked = mask_action(mask, *read);
+    json::Value written = json::Value::object();
+    json::Codec<Action>::encode_into(masked.action, written);
+    if (masked.person) written.set(masked.person->key, mask.person_id(masked.person->id));
+    json::Value out = json::Value::object();
+    for (const auto& member : previous.as_object()) {
+        const json::Value* value = written.find(member.key);
+        out.push(member.key, value ? *value : json::Value(nullptr));
+    }
+    return out;
+}
+
+json::Value mask_proposal(const mask::Mask& mask, proposals::Proposal proposal, std::string_view base) {
+    const std::string link = std::string(base) + "/issues/" + std::to_string(proposal.issue_id);
+    MaskedAction masked = mask_action(mask, proposal.action);
+    std::optional<json::Value> earlier;
+    if (proposal.previous) earlier = mask_previous(mask, proposal.action, *proposal.previous);
+    proposal.subject = mask.text(proposal.subject);
+    proposal.why = mask.text(proposal.why);
+    proposal.action = std::move(masked.action);
+    proposal.previous.reset();
+    const json::Value copies = std::move(proposal.masked);
+    proposal.masked = json::Value::object();
+
+    json::Value out = json::Codec<proposals::Proposal>::encode(proposal);
+    if (masked.person) out.set(masked.person->key, mask.person_id(masked.person->id));
+    shown(mask, out, &copies);
+    if (earlier) {
+        const json::Value* copied = copies.is_object() ? copies.find("previous") : nullptr;
+        shown(mask, *earlier, copied);
+        out.push("previous", std::move(*earlier));
+    }
+    if (proposal.issue_id != 0) out.push("url", json::Value(link));
+    if (mask.level == mask::Level::Metadata) {
+        for (const std::string_view key : kTextKeys) remove_moving_last(out, key);
+        remove_moving_last(out, "previous");
+    }
+    return out;
+}
+
+void shown(const mask::Mask& mask, json::Value& object, const json::Value* masked) {
+    if (!object.is_object()) return;
+    const bool copies = masked != nullptr && masked->is_object();
+    for (const std::string_view key : kTextKeys) {
+        json::Value* value = object.find(key);
+        if (value == nullptr || !value->is_string()) continue;
+        const json::Value* copy = copies ? masked->find(key) : nullptr;
+        if (copy != nullptr && copy->is_string()) {
+            *value = json::Value(mask.vault.unseal(copy->as_string(), [&](std::string_view gap) { return mask.text(gap); }));
+        } else {
+            *value = json::Value(secrets::mask_bare_numbers(value->as_string(), mask.vault));
+        }
+    }
+}
+
+json::Value sealed(const secrets::Vault& vault, const json::Value& object) {
+    json::Value out = json::Value::object();
+    if (!object.is_object()) return out;
+    for (const auto& member : object.as_object()) {
+        out.push(member.key, member.value.is_string() ? json::Value(vault.seal(member.value.as_string())) : member.value);
+    }
+    return out;
+}
+
+}  // namespace mcp

@@ -1,0 +1,47 @@
+// Stored proposals as the agent sees them: every person and text of the record through the call's
+// Mask, what the privacy level `metadata` withholds removed, and the agent's own wording of its
+// texts kept across storage (sealed when stored, shown again with its placeholders).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/json/value.h"
+#include "core/proposals/proposal.h"
+#include "team/mask/mask.h"
+#include "team/secrets/vault.h"
+
+namespace mcp {
+
+// The action key that holds a person's user id, with that id.
+struct PersonKey {
+    std::string_view key;
+    std::uint64_t id = 0;
+    bool operator==(const PersonKey&) const = default;
+};
+
+struct MaskedAction {
+    proposals::Action action;
+    std::optional<PersonKey> person;
+};
+
+// A masked copy of the action, and the key naming a person by id, if any.
+MaskedAction mask_action(const mask::Mask& mask, const proposals::Action& action);
+// The action's values before the last revision, masked, under the keys of `previous` in their
+// stored order; none when they no longer read as an action of its kind.
+std::optional<json::Value> mask_previous(const mask::Mask& mask, const proposals::Action& action,
+                                         const json::Value& previous);
+// The object shown for one stored proposal.
+json::Value mask_proposal(const mask::Mask& mask, proposals::Proposal proposal, std::string_view base);
+// The text keys of the object as the agent wrote them (from the stored copies), or, without a
+// copy, the stored text with its bare personal numbers as placeholders.
+void shown(const mask::Mask& mask, json::Value& object, const json::Value* masked);
+// The object with every text's numbered placeholders sealed, for storing as a proposal's copies.
+json::Value sealed(const secrets::Vault& vault, const json::Value& object);
+
+// The keys of a proposal that hold the agent's free texts, in the order they are treated.
+inline constexpr std::string_view kTextKeys[] = {"why", "text", "note", "comment", "title", "description"};
+
+}  // namespace mcp

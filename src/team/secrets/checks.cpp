@@ -1,0 +1,165 @@
+#include "team/secrets/checks.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace secrets {
+namespace {
+
+bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool ascii_alnum(char c) { return ascii_digit(c) || ascii_letter(c); }
+bool all_digits(std::string_view text) { return std::all_of(text.begin(), text.end(), ascii_digit); }
+
+std::string without_spaces(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text)
+        if (c != ' ') out += c;
+    return out;
+}
+
+// Bytes serve for these looks: a byte of a longer character is never an ASCII digit, letter,
+// hyphen or space, so a non-ASCII neighbour counts as neither.
+bool glued_before(std::string_view text, std::size_t start) {
+    if (start == 0) return false;
+    const char c = text[start - 1];
+    if (ascii_alnum(c)) return true;
+    return (c == '-' || c == ' ') && start >= 2 && ascii_digit(text[start - 2]);
+}
+
+bool glued_after(std::string_view text, std::size_t end) {
+    if (end >= text.size()) return false;
+    const char c = text[end];
+    if (ascii_alnum(c)) return true;
+    return (c == '-' || c == ' ') && end + 1 < text.size() && ascii_digit(text[end + 1]);
+}
+
+bool luhn(std::string_view numbers) {
+    unsigned sum = 0;
+    bool doubled = false;
+    for (auto it = numbers.rbegin(); it != numbers.rend(); ++it) {
+        unsigned digit = static_cast<unsigned>(*it);
+        if (doubled) {
+            digit *= 2;
+            if (digit > 9) digit -= 9;
+        }
+        sum += digit;
+        doubled = !doubled;
+    }
+    return sum % 10 == 0;
+}
+
+unsigned number(std::string_view numbers, std::size_t from, std::size_t count) {
+    unsigned value = 0;
+    for (std::size_t i = from; i < from + count; ++i) value = value * 10 + static_cast<unsigned>(numbers[i]);
+    return value;
+}
+
+}  // namespace
+
+std::string digits(std::string_view text) {
+    std::string out;
+    for (const char c : text)
+        if (ascii_digit(c)) out += static_cast<char>(c - '0');
+    return out;
+}
+
+unsigned mod97(std::string_view characters) {
+    unsigned remainder = 0;
+    for (const char c : characters) {
+        if (ascii_digit(c)) {
+            remainder = (remainder * 10 + static_cast<unsigned>(c - '0')) % 97;
+        } else if (c >= 'A' && c <= 'Z') {
+            remainder = (remainder * 100 + static_cast<unsigned>(c - 'A' + 10)) % 97;
+        }
+    }
+    return remainder;
+}
+
+bool any(std::string_view, std::size_t, std::size_t) { return true; }
+
+bool has_digit(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string_view value = text.substr(start, end - start);
+    return std::any_of(value.begin(), value.end(), ascii_digit);
+}
+
+bool login(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string_view value = text.substr(start, end - start);
+    const std::size_t colon = value.find(':');
+    if (colon == std::string_view::npos || colon + 1 == value.size()) return false;
+    const std::string_view user = value.substr(0, colon);
+    const std::string_view password = value.substr(colon + 1);
+    if (user == password) return false;
+    return user.empty() || !(all_digits(user) && all_digits(password));
+}
+
+bool isolated(std::string_view text, std::size_t start, std::size_t end) {
+    return !glued_before(text, start) && !glued_after(text, end);
+}
+
+bool international(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string_view value = text.substr(start, end - start);
+    if (std::count_if(value.begin(), value.end(), ascii_digit) < 8) return false;
+    if (start > 0 && ascii_alnum(text[start - 1])) return false;
+    return end >= text.size() || !ascii_alnum(text[end]);
+}
+
+bool nrb(std::string_view text, std::size_t start, std::size_t end) {
+    if (!isolated(text, start, end)) return false;
+    const std::string number = without_spaces(text.substr(start, end - start));
+    if (number.size() < 2) return false;
+    return mod97(number.substr(2) + "PL" + number.substr(0, 2)) == 1;
+}
+
+bool iban(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string number = without_spaces(text.substr(start, end - start));
+    if (number.size() < 15 || number.size() > 34) return false;
+    return mod97(number.substr(4) + number.substr(0, 4)) == 1;
+}
+
+bool card(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string numbers = digits(text.substr(start, end - start));
+    if (numbers.size() < 13 || numbers.size() > 19) return false;
+    const unsigned two = number(numbers, 0, 2);
+    const unsigned four = number(numbers, 0, 4);
+    const bool issuer = numbers[0] == 4 || (two >= 51 && two <= 55) || two == 34 || two == 37 || two == 65 ||
+                        (four >= 2221 && four <= 2720) || four == 6011;
+    return issuer && isolated(text, start, end) && luhn(numbers);
+}
+
+bool pesel(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string numbers = digits(text.substr(start, end - start));
+    if (numbers.size() != 11) return false;
+    static constexpr unsigned kWeights[] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < 10; ++i) sum += kWeights[i] * static_cast<unsigned>(numbers[i]);
+    if ((10 - sum % 10) % 10 != static_cast<unsigned>(numbers[10])) return false;
+
+    // The month field carries the century: 81-92 the 1800s, 1-12 the 1900s, then +20 a century.
+    const unsigned field = number(numbers, 2, 2);
+    int century = 0;
+    unsigned month = 0;
+    if (field >= 81 && field <= 92) {
+        century = 1800, month = field - 80;
+    } else if (field >= 1 && field <= 72 && (field % 20) >= 1 && (field % 20) <= 12) {
+        century = 1900 + 100 * static_cast<int>(field / 20), month = field % 20;
+    } else {
+        return false;
+    }
+    const std::chrono::year_month_day date{std::chrono::year{century + static_cast<int>(number(numbers, 0, 2))},
+                                           std::chrono::month{month}, std::chrono::day{number(numbers, 4, 2)}};
+    return date.ok();
+}
+
+bool nip(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string numbers = digits(text.substr(start, end - start));
+    if (numbers.size() != 10) return false;
+    static constexpr unsigned kWeights[] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < 9; ++i) sum += kWeights[i] * static_cast<unsigned>(numbers[i]);
+    // A remainder of 10 is no digit, so such a number is never valid.
+    return sum % 11 == static_cast<unsigned>(numbers[9]);
+}
+
+}  // namespace secrets

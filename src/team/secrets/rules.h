@@ -1,0 +1,79 @@
+// The fixed table of secret rules: each pairs a pattern with a check that confirms a match, the
+// label a credential is shown as, and the kind of value. The order is behaviour: where two rows
+// match at the same offset the earlier row wins, and the row numbers are the rule set's indexes.
+//
+// Patterns are written in the scanner's pattern syntax (`compile_syntax` in syntax.h turns them
+// into the engine's): "\s" is any Unicode white space and "(?-u:\b)" an ASCII word boundary.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "team/secrets/checks.h"
+#include "team/secrets/vault.h"
+
+namespace secrets {
+
+struct Rule {
+    std::string_view pattern;
+    Check check = any;
+    std::optional<std::string_view> label;  // absent for personal numbers: the vault numbers them
+    Kind kind = Kind::Secret;
+};
+
+// Vendor prefixes follow the services' published token formats.
+inline constexpr std::array<Rule, 26> kRules = {{
+    {R"re((?-u:\b)sk-ant-[A-Za-z0-9_\-]{20,})re", any, "[secret: Anthropic key]", Kind::Secret},
+    {R"re((?-u:\b)sk-(?:proj-|svcacct-|admin-)?[A-Za-z0-9_\-]{20,})re", has_digit, "[secret: OpenAI key]",
+     Kind::Secret},
+    {R"re((?-u:\b)(?:gh[pousr]_[A-Za-z0-9]{36,}|github_pat_[A-Za-z0-9_]{22,}))re", any, "[secret: GitHub token]",
+     Kind::Secret},
+    {R"re((?-u:\b)glpat-[A-Za-z0-9_\-]{20,})re", any, "[secret: GitLab token]", Kind::Secret},
+    {R"re((?-u:\b)xox[abeprs]-[A-Za-z0-9\-]{10,})re", any, "[secret: Slack token]", Kind::Secret},
+    {R"re((?-u:\b)(?:AKIA|ASIA)[A-Z0-9]{16}(?-u:\b))re", any, "[secret: AWS key]", Kind::Secret},
+    {R"re((?-u:\b)AIza[A-Za-z0-9_\-]{35})re", any, "[secret: Google key]", Kind::Secret},
+    {R"re((?-u:\b)npm_[A-Za-z0-9]{36})re", any, "[secret: npm token]", Kind::Secret},
+    {R"re((?-u:\b)(?:sk|rk)_live_[A-Za-z0-9]{20,})re", any, "[secret: Stripe key]", Kind::Secret},
+    {R"re((?-u:\b)eyJ[A-Za-z0-9_\-]{5,}\.eyJ[A-Za-z0-9_\-]{5,}\.[A-Za-z0-9_\-]*)re", any, "[secret: JWT]",
+     Kind::Secret},
+    {R"re((?i)(?-u:\b)authorization["']?[ \t]*[:=][ \t]*["']?(?:bearer|token)[ \t]+(?P<v>[A-Za-z0-9._~+/=\-]+))re", any,
+     "[secret: bearer token]", Kind::Secret},
+    {R"re((?i)(?-u:\b)authorization["']?[ \t]*[:=][ \t]*["']?basic[ \t]+(?P<v>[A-Za-z0-9+/=]+))re", any,
+     "[credentials]", Kind::Secret},
+    {R"re((?i)(?-u:\b)(?:x-api-key|x-redmine-api-key)["']?[ \t]*:[ \t]*(?P<v>[^\s"'<>,;]+))re", any,
+     "[secret: API key]", Kind::Secret},
+    {R"re((?i)(?-u:\b)(?:api|access)[ \t]+key[ \t]+(?P<v>[0-9a-f]{40})(?-u:\b))re", any, "[secret: API key]",
+     Kind::Secret},
+    {R"re((?m)(?:^|[ \t])(?:-u|--user)(?:[ \t]+|=)(?P<v>"[^"\n]*"|'[^'\n]*'|&quot;.*?&quot;|&#39;.*?&#39;|[^\s"']+))re",
+     login, "[credentials]", Kind::Secret},
+    {R"re((?im)(?:^|[ \t])--?(?:password|passwd|pass|pwd)[ \t]+)re"
+     R"re((?P<v>"[^"\n]*"|'[^'\n]*'|&quot;.*?&quot;|&#39;.*?&#39;|[^\s"']+))re",
+     any, "[password]", Kind::Secret},
+    {R"re((?-u:\b)[0-9]{2}(?: ?[0-9]{4}){6}(?-u:\b))re", nrb, std::nullopt, Kind::Iban},
+    {R"re((?-u:\b)[A-Z]{2}[0-9]{2}(?: ?[A-Z0-9]{4}){2,7}(?: ?[A-Z0-9]{1,4})?(?-u:\b))re", iban, std::nullopt,
+     Kind::Iban},
+    {R"re((?-u:\b)(?:[0-9]{4}(?:[ \-][0-9]{4}){2,3}(?:[ \-][0-9]{1,3})?)re"
+     R"re(|[0-9]{4}[ \-][0-9]{6}[ \-][0-9]{5}|[0-9]{13,19})(?-u:\b))re",
+     card, std::nullopt, Kind::Card},
+    {R"re((?-u:\b)[0-9]{11}(?-u:\b))re", pesel, std::nullopt, Kind::Pesel},
+    {R"re((?i)(?-u:\b)nip(?-u:\b)[ \t]*[:.]?[ \t]*(?:PL[ \t]?)?)re"
+     R"re((?P<v>[0-9]{3}-?[0-9]{3}-?[0-9]{2}-?[0-9]{2}|[0-9]{3}-?[0-9]{2}-?[0-9]{2}-?[0-9]{3})(?-u:\b))re",
+     nip, std::nullopt, Kind::Nip},
+    {R"re((?:\+|(?-u:\b)00)48[ \-\x{2010}-\x{2013}]?)re"
+     R"re((?:[0-9]{3}[ \-\x{2010}-\x{2013}]?[0-9]{3}[ \-\x{2010}-\x{2013}]?[0-9]{3})re"
+     R"re(|\(?[0-9]{2}\)?[ \-\x{2010}-\x{2013}]?[0-9]{3}[ \-\x{2010}-\x{2013}]?[0-9]{2})re"
+     R"re([ \-\x{2010}-\x{2013}]?[0-9]{2})(?-u:\b))re",
+     isolated, std::nullopt, Kind::Phone},
+    {R"re(\+[1-9][0-9]{0,2}(?:[ .\-\x{2010}-\x{2013}]?(?:\([0-9]{1,4}\)|[0-9]+))+)re", international, std::nullopt,
+     Kind::Phone},
+    {R"re((?-u:\b)[0-9]{3}[ \-\x{2010}-\x{2013}][0-9]{3}[ \-\x{2010}-\x{2013}][0-9]{3}(?-u:\b))re", isolated,
+     std::nullopt, Kind::Phone},
+    {R"re(\([0-9]{2}\) ?[0-9]{3}[ \-\x{2010}-\x{2013}]?[0-9]{2}[ \-\x{2010}-\x{2013}]?[0-9]{2}(?-u:\b))re", isolated,
+     std::nullopt, Kind::Phone},
+    {R"re((?i)(?-u:\b)(?:tel|telefon|telefonu|phone|kom|komórka|komórki|pod numerem))re"
+     R"re(\.?[ \t]*[:.]?[ \t]*(?P<v>[0-9]{9})(?-u:\b))re",
+     any, std::nullopt, Kind::Phone},
+}};
+
+}  // namespace secrets

@@ -1,0 +1,398 @@
+#include "team/secrets/scan.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/utf8.h"
+
+namespace secrets {
+namespace {
+
+bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Sorted, disjoint spans: the first one that overlaps [start, end), if any.
+const Span* first_overlap(const std::vector<Span>& spans, std::size_t start, std::size_t end) {
+    const auto it = std::upper_bound(spans.begin(), spans.end(), start,
+                                     [](std::size_t offset, const Span& span) { return offset < span.end; });
+    return it != spans.end() && it->start < end ? &*it : nullptr;
+}
+
+// A keyword names a password when it contains pass, pwd, hasło or haslo in any case.
+bool password_like(std::string_view keyword) {
+    const std::string lower = utf8::folded(keyword);
+    for (const std::string_view word : {"pass", "pwd", "hasło", "haslo"})
+        if (lower.find(word) != std::string::npos) return true;
+    return false;
+}
+
+// Bits per byte: the sum over distinct bytes of -p log2 p.
+double entropy(std::string_view token) {
+    std::array<unsigned, 256> counts{};
+    for (const char c : token) ++counts[static_cast<unsigned char>(c)];
+    double bits = 0;
+    const double length = static_cast<double>(token.size());
+    for (const unsigned count : counts) {
+        if (count == 0) continue;
+        const double p = count / length;
+        bits -= p * std::log2(p);
+    }
+    return bits;
+}
+
+bool random_looking(std::string_view token) {
+    const bool hex_or_hyphen = std::all_of(token.begin(), token.end(), [](char c) {
+        return ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == '-';
+    });
+    if (hex_or_hyphen) return false;
+    const bool lower = std::any_of(token.begin(), token.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    const bool upper = std::any_of(token.begin(), token.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    const bool digit = std::any_of(token.begin(), token.end(), ascii_digit);
+    if (int{lower} + int{upper} + int{digit} < 2) return false;
+    return entropy(token) >= 4.0;
+}
+
+// Where ":", "/", "?" or "#", and "@" stand, for the URL-credential search.
+struct Marks {
+    std::vector<std::size_t> colons, slashes, queries, ats;
+
+    explicit Marks(std::string_view text) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            switch (text[i]) {
+                case ':': colons.push_back(i); break;
+                case '/': slashes.push_back(i); break;
+                case '?':
+                case '#': queries.push_back(i); break;
+                case '@': ats.push_back(i); break;
+                default: break;
+            }
+        }
+    }
+
+    // The first mark at or after `from`, if it lies before `before`.
+    static std::optional<std::size_t> first(const std::vector<std::size_t>& marks, std::size_t from,
+                                            std::size_t before) {
+        const auto it = std::lower_bound(marks.begin(), marks.end(), from);
+        if (it == marks.end() || *it >= before) return std::nullopt;
+        return *it;
+    }
+    static std::optional<std::size_t> last_before(const std::vector<std::size_t>& marks, std::size_t before) {
+        const auto it = std::lower_bound(marks.begin(), marks.end(), before);
+        if (it == marks.begin()) return std::nullopt;
+        return *std::prev(it);
+    }
+};
+
+bool url_end_at(std::string_view text, std::size_t at) {
+    const char c = text[at];
+    return c == '"' || c == '\'' || c == '<' || c == '>' || white_space_at(text, at) > 0;
+}
+
+bool key_body_at(std::string_view text, std::size_t at) {
+    const char c = text[at];
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || ascii_digit(c) || c == '+' || c == '/' || c == '=' ||
+           white_space_at(text, at) > 0;
+}
+
+class Scan {
+public:
+    Scan(std::string_view text, Source source, Keywords keywords, const Scanner& scanner)
+        : text_(text), source_(source), keywords_(keywords), scanner_(scanner) {}
+
+    std::vector<Hit> run() {
+        if (text_.empty()) return {};
+        const Indexes indexes = scanner_.indexes(text_, searcher_);
+        if (searcher_.failed()) return whole();
+        if (indexes.none() && !keywords_.before && !keywords_.after) return {};
+
+        if (indexes[kPlaceholderIndex]) placeholders_ = searcher_.spans(scanner_.placeholder, text_);
+        rules(indexes);
+        if (indexes[kKeyValueIndex]) {
+            key_values();
+            next_line_values();
+        }
+        if (source_ == Source::Text && (keywords_.before || keywords_.after || indexes[kKeywordIndex]))
+            long_tokens(indexes[kKeywordIndex]);
+        if (indexes[kSchemeIndex]) url_credentials();
+        if (indexes[kKeyStartIndex]) private_keys();
+        outside_data_and_placeholders();
+        if (!placeholders_.empty()) numbered_placeholders();
+        if (searcher_.failed()) return whole();
+        return resolve();
+    }
+
+private:
+    // Fail closed: the engine could not search, so nothing of the text may be shown.
+    std::vector<Hit> whole() const { return {Hit{0, text_.size(), 0, kSecretLabel, std::nullopt}}; }
+
+    void add(std::size_t start, std::size_t end, unsigned order, std::optional<std::string_view> label,
+             std::optional<Kind> kind) {
+        hits_.push_back(Hit{start, end, order, label, kind});
+    }
+
+    void rules(const Indexes& indexes) {
+        Match match;
+        for (std::size_t row = 0; row < kRules.size(); ++row) {
+            if (!indexes[row]) continue;
+            const Rule& rule = kRules[row];
+            const Regex& regex = scanner_.rule(row);
+            const int value = regex.group("v");
+            std::size_t from = 0;
+            while (from <= text_.size() && searcher_.find(regex, text_, from, match)) {
+                const Span matched = match.span(text_);
+                from = std::max(matched.end, matched.start + 1);
+                Span span = matched;
+                if (value >= 0) {
+                    const Span group = match.span(text_, value);
+                    span = unquote(text_, group.start, group.end);
+                }
+                if (span.end > span.start && rule.check(text_, span.start, span.end))
+                    add(span.start, span.end, static_cast<unsigned>(row + 1), rule.label, rule.kind);
+            }
+        }
+    }
+
+    // The placeholder span that holds `keyword_start` and reaches past `value_start`: the keyword
+    // is part of a label already in the text ("[secret: private key]").
+    const Span* label_around(std::size_t keyword_start, std::size_t value_start) const {
+        const auto it = std::upper_bound(placeholders_.begin(), placeholders_.end(), keyword_start,
+                                         [](std::size_t offset, const Span& span) { return offset < span.start; });
+        if (it == placeholders_.begin()) return nullptr;
+        const Span& span = *std::prev(it);
+        return span.end > value_start ? &span : nullptr;
+    }
+
+    // A value beside its keyword: masked unless empty, a link, or a short number beside a
+    // secret-like keyword (a "token: 1234" is a count, not a credential).
+    void key_value(std::string_view keyword, bool password_group, Span value) {
+        const Span span = unquote(text_, value.start, value.end);
+        const std::string_view text = text_.substr(span.start, span.end - span.start);
+        const bool password = password_group || password_like(keyword);
+        if (text.empty() || text.find("://") != std::string_view::npos) return;
+        if (!password && text.size() <= 8 && std::all_of(text.begin(), text.end(), ascii_digit)) return;
+        add(span.start, span.end, 27, password ? kPasswordLabel : kSecretLabel, Kind::Secret);
+    }
+
+    const Regex& key_value_regex() const {
+        return source_ == Source::Link ? scanner_.key_value_link : scanner_.key_value;
+    }
+
+    void key_values() {
+        const Regex& regex = key_value_regex();
+        const int p = regex.group("p"), k = regex.group("k"), v = regex.group("v");
+        Match match;
+        std::size_t from = 0;
+        while (from <= text_.size() && searcher_.find(regex, text_, from, match)) {
+            const bool password_group = match.took_part(p);
+            const Span keyword = match.span(text_, password_group ? p : k);
+            const Span value = match.span(text_, v);
+            if (const Span* label = label_around(keyword.start, value.start)) {
+                from = label->end;
+                continue;
+            }
+            from = std::max(from + 1, match.span(text_).end);
+            key_value(text_.substr(keyword.start, keyword.end - keyword.start), password_group, value);
+        }
+    }
+
+    // A keyword with its ":" or "=" at the end of a line takes the next line's first value, unless
+    // that line holds a key of its own (the pass above has seen to it).
+    void next_line_values() {
+        const Regex& head = scanner_.keyword_line;
+        const int p = head.group("p"), k = head.group("k");
+        const Regex& line_value = source_ == Source::Link ? scanner_.line_value_link : scanner_.line_value;
+        const int v = line_value.group("v");
+        const Regex& own_key = key_value_regex();
+        const int own_p = own_key.group("p"), own_k = own_key.group("k");
+        Match match, value, own;
+        std::size_t from = 0;
+        while (from < text_.size() && searcher_.find(head, text_, from, match)) {
+            const bool password_group = match.took_part(p);
+            const Span keyword = match.span(text_, password_group ? p : k);
+            const std::size_t line = match.span(text_).end;
+            from = line;
+            const std::size_t line_end = std::min(text_.find('\n', line), text_.size());
+            if (searcher_.contains(scanner_.keyword, text_, line, line_end)) continue;
+            if (searcher_.find(own_key, text_, line, own, Anchor::None, line_end) &&
+                own.span(text_, own.took_part(own_p) ? own_p : own_k).start < line_end)
+                continue;
+            // A key that ends its line too waits for the line after it.
+            if (searcher_.contains(head, text_, line, std::min(line_end + 1, text_.size()))) continue;
+            if (!searcher_.find(line_value, text_, line, value, Anchor::Start)) continue;
+            const Span span = value.span(text_, v);
+            if (label_around(keyword.start, span.start)) continue;
+            key_value(text_.substr(keyword.start, keyword.end - keyword.start), password_group, span);
+        }
+    }
+
+    void long_tokens(bool keyword_anywhere) {
+        const std::vector<Span> keywords =
+            keyword_anywhere ? searcher_.spans(scanner_.keyword, text_) : std::vector<Span>{};
+        std::optional<std::vector<Span>> urls;
+        auto next_keyword = keywords.begin();
+        Match match;
+        for (std::size_t start = 0; start < text_.size();) {
+            const std::size_t feed = text_.find('\n', start);
+            const std::size_t end = feed == std::string_view::npos ? text_.size() : feed + 1;
+            const bool first = start == 0;
+            const bool last = end == text_.size();
+            while (next_keyword != keywords.end() && next_keyword->start < start) ++next_keyword;
+            const bool examined = (first && keywords_.before) || (last && keywords_.after) ||
+                                  (next_keyword != keywords.end() && next_keyword->start < end);
+            for (std::size_t from = start; examined && searcher_.find(scanner_.long_token, text_, from, match,
+                                                                       Anchor::None, end);) {
+                const Span token = match.span(text_);
+                from = token.end;
+                if (!random_looking(text_.substr(token.start, token.end - token.start))) continue;
+                // Every URL holds "://": without one there is no span to look for.
+                if (!urls)
+                    urls = text_.find("://") == std::string_view::npos ? std::vector<Span>{}
+                                                                        : searcher_.spans(scanner_.url, text_);
+                if (first_overlap(*urls, token.start, token.end)) continue;
+                add(token.start, token.end, 28, kSecretLabel, Kind::Secret);
+            }
+            start = end;
+        }
+    }
+
+    void url_credentials() {
+        const Marks marks(text_);
+        Match match;
+        std::size_t url_end = 0;  // where the URL around the last s ends; valid while s lies before it
+        std::size_t from = 0;
+        while (from <= text_.size() && searcher_.find(scanner_.scheme, text_, from, match)) {
+            const std::size_t s = match.span(text_).end;
+            from = s;
+            if (url_end < s) {
+                url_end = s;
+                while (url_end < text_.size() && !url_end_at(text_, url_end)) ++url_end;
+            }
+            const std::size_t e = url_end;
+            const auto c = Marks::first(marks.colons, s, e);
+            if (!c) continue;
+            const auto d = Marks::first(marks.slashes, s, e);
+            if (d && *d < *c) continue;  // the colon is in the path
+            std::size_t bound = e;
+            if (d) {
+                if (const auto query = Marks::first(marks.queries, s, e)) bound = std::max(*d, *query);
+            }
+            std::size_t after_port = *c + 1;
+            while (after_port < text_.size() && ascii_digit(text_[after_port])) ++after_port;
+            if (after_port > *c + 1 && after_port < e && text_[after_port] == '/') bound = std::min(bound, after_port);
+            const auto at = Marks::last_before(marks.ats, bound);
+            if (at && *at > *c) {
+                add(s, *at, 29, kCredentialsLabel, Kind::Secret);
+                from = *at;
+            }
+        }
+    }
+
+    void private_keys() {
+        const std::vector<Span> ends = searcher_.spans(scanner_.key_end, text_);
+        Match match;
+        std::size_t from = 0;
+        while (from < text_.size() && searcher_.find(scanner_.key_start, text_, from, match)) {
+            const Span marker = match.span(text_);
+            from = marker.end;
+            const auto end = std::lower_bound(ends.begin(), ends.end(), marker.end,
+                                              [](const Span& span, std::size_t offset) { return span.start < offset; });
+            std::size_t block_end = marker.end;
+            if (end != ends.end()) {
+                block_end = end->end;
+            } else {
+                while (block_end < text_.size() && key_body_at(text_, block_end))
+                    block_end += std::max<std::size_t>(1, white_space_at(text_, block_end));
+            }
+            add(marker.start, block_end, 0, kPrivateKeyLabel, Kind::Secret);
+        }
+    }
+
+    // Nothing inside a data URI is a secret of its own; nothing inside a placeholder either, but a
+    // hit that runs on past one keeps what lies beyond it.
+    void outside_data_and_placeholders() {
+        if (hits_.empty()) return;
+        const std::vector<Span> data = searcher_.spans(scanner_.data_uri, text_);
+        std::erase_if(hits_, [&](const Hit& hit) { return first_overlap(data, hit.start, hit.end) != nullptr; });
+        std::erase_if(hits_, [&](Hit& hit) {
+            const Span* span = first_overlap(placeholders_, hit.start, hit.end);
+            if (!span) return false;
+            if (span->end >= hit.end || hit.start < span->start) return true;
+            hit.start = span->end;
+            return false;
+        });
+    }
+
+    // A numbered placeholder found in the source text did not come from this process's vault: it
+    // is shown without its number, so it can never be restored to someone else's value.
+    void numbered_placeholders() {
+        Match match;
+        std::size_t from = 0;
+        while (from < text_.size() && searcher_.find(scanner_.numbered, text_, from, match)) {
+            const Span span = match.span(text_);
+            from = span.end;
+            add(span.start, span.end, 0, one_way(match.span(text_, 1)), std::nullopt);
+        }
+    }
+
+    std::string_view one_way(Span kind) const {
+        static constexpr std::array<std::string_view, 5> kOneWay = {"[phone]", "[pesel]", "[nip]", "[iban]", "[card]"};
+        const std::string_view name = text_.substr(kind.start, kind.end - kind.start);
+        for (const std::string_view label : kOneWay)
+            if (label.substr(1, label.size() - 2) == name) return label;
+        return kSecretLabel;
+    }
+
+    // The earliest start wins an overlap, then the lowest order; a later, longer hit never
+    // displaces an accepted one.
+    std::vector<Hit> resolve() {
+        const auto before = [](const Hit& a, const Hit& b) {
+            return a.start != b.start ? a.start < b.start : a.order < b.order;
+        };
+        // One pass's hits come in order already; a text dense with one kind of number needs no sort.
+        if (!std::is_sorted(hits_.begin(), hits_.end(), before)) std::stable_sort(hits_.begin(), hits_.end(), before);
+        std::size_t kept = 0;
+        std::size_t last_end = 0;
+        for (const Hit& hit : hits_) {
+            if (hit.start < last_end) continue;
+            last_end = hit.end;
+            hits_[kept++] = hit;
+        }
+        hits_.resize(kept);
+        return std::move(hits_);
+    }
+
+    std::string_view text_;
+    Source source_;
+    Keywords keywords_;
+    const Scanner& scanner_;
+    Searcher searcher_;
+    std::vector<Span> placeholders_;
+    std::vector<Hit> hits_;
+};
+
+}  // namespace
+
+std::vector<Hit> scan(std::string_view text, Source source, Keywords keywords, const Scanner& scanner) {
+    return Scan(text, source, keywords, scanner).run();
+}
+
+Span unquote(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string_view value = text.substr(start, end - start);
+    const std::size_t n = value.size();
+    if (n >= 2 && ((value.front() == '"' && value.back() == '"') || (value.front() == '\'' && value.back() == '\'')))
+        return {start + 1, end - 1};
+    if (n >= 12 && value.starts_with("&quot;") && value.ends_with("&quot;")) return {start + 6, end - 6};
+    if (n >= 10 && value.starts_with("&#39;") && value.ends_with("&#39;")) return {start + 5, end - 5};
+    while (end > start && std::string_view(",.);]|").find(text[end - 1]) != std::string_view::npos) --end;
+    return {start, end};
+}
+
+std::size_t white_space_at(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return 0;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return lead == ' ' || (lead >= '\t' && lead <= '\r') ? 1 : 0;
+    const std::string_view character = utf8::first_characters(text.substr(at), 1);
+    return utf8::blank(character) ? character.size() : 0;
+}
+
+}  // namespace secrets

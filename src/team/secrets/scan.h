@@ -1,0 +1,56 @@
+// Finding the secrets of one text: credentials, private-key blocks and personal numbers, each as a
+// byte range with what it is shown as. Turning the finds into placeholders is found.h's work, with
+// the vault; this only decides what must not be shown. It never fails: a text the engine could
+// not search is found to be one secret as a whole, so nothing unscanned is shown.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "team/secrets/vault.h"
+#include "team/secrets/scanner.h"
+
+namespace secrets {
+
+// One candidate replacement. Among candidates at the same start the lower order wins: 0 private-key
+// blocks and numbered placeholders already in the text, 1-26 the rule rows (row + 1), 27 key-value
+// values, 28 long tokens, 29 URL credentials.
+struct Hit {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    unsigned order = 0;
+    std::optional<std::string_view> label;  // what is shown; a personal number has none
+    std::optional<Kind> kind;               // present: the value goes to the vault
+    bool operator==(const Hit&) const = default;
+};
+
+// Where the text comes from: free text, or a value taken out of a URL or link attribute (whose
+// values then stop at "&", and where long tokens are not looked for).
+enum class Source : std::uint8_t { Text, Link };
+
+// Whether the keyword pattern matches in the whole line that the text's first (`before`) or last
+// (`after`) line belongs to, for a piece cut out of a longer text.
+struct Keywords {
+    bool before = false;
+    bool after = false;
+};
+
+inline constexpr std::string_view kSecretLabel = "[secret]";
+inline constexpr std::string_view kPasswordLabel = "[password]";
+inline constexpr std::string_view kCredentialsLabel = "[credentials]";
+inline constexpr std::string_view kPrivateKeyLabel = "[secret: private key]";
+
+// The accepted hits of the text, ascending and disjoint, each on character boundaries.
+std::vector<Hit> scan(std::string_view text, Source source, Keywords keywords,
+                      const Scanner& scanner = Scanner::get());
+
+// The span of a value without its enclosing quotes, or without trailing ",.);]|" when unquoted.
+Span unquote(std::string_view text, std::size_t start, std::size_t end);
+
+// The byte length of the Unicode white space character at `at`, 0 when there is none.
+std::size_t white_space_at(std::string_view text, std::size_t at);
+
+}  // namespace secrets

@@ -1,0 +1,139 @@
+#include "team/secrets/scanner.h"
+
+#include <string>
+#include <vector>
+
+#include "team/secrets/syntax.h"
+
+namespace secrets {
+namespace {
+
+// Fragments of the key-value pattern (the whole pattern is case-insensitive).
+constexpr std::string_view kPass =
+    R"((?:[A-Za-z0-9_.\-]*(?:password|passwd|pwd|hasło|haslo)[A-Za-z0-9_.\-]*)"
+    R"(|(?:[A-Za-z0-9_.\-]*[_.\-]|(?-u:\b))pass(?-u:\b)))";
+constexpr std::string_view kSecret =
+    R"((?:[A-Za-z0-9_.\-]*(?:secret|token|api[_\- ]?key|apikey|access[_\- ]?key|private[_\-]?key)"
+    R"(|encryption[_\-]?key|client[_\-]?secret|x-amz-signature|x-amz-credential)[A-Za-z0-9_.\-]*)"
+    R"(|(?:[?&]|&amp;)(?:key|sig)))";
+constexpr std::string_view kWord = R"([^\s:=<>"'`*\[\],;.!?()|]{1,24})";
+constexpr std::string_view kDecor = R"((?:<[^<>\n]{0,40}>|`|\*+|[ \t])*)";
+// Table cells may stand on lines of their own.
+constexpr std::string_view kCell = R"((?:</t[dh]>[ \t\r\n]*<t[dh][^<>\n]{0,40}>|\|))";
+constexpr std::string_view kQuoted = R"((?:"[^"\n]*"|'[^'\n]*'|&quot;.*?&quot;|&#39;.*?&#39;))";
+constexpr std::string_view kValue = R"([^\s<>"'`\[=:][^\s<>"'`]*)";
+constexpr std::string_view kLinkValue = R"([^\s<>"'`\[=:&][^\s<>"'`&]*)";
+constexpr std::string_view kClosingMark = R"((?:"|'|&quot;|&#39;|\])?)";
+constexpr std::string_view kAssignment = R"((?::=|=>|:|=))";
+
+std::string group(std::string_view name, std::string_view body, bool named) {
+    return (named ? "(?P<" + std::string(name) + ">" : std::string("(")) + std::string(body) + ")";
+}
+
+std::string value(bool link, bool named) {
+    return std::string(kDecor) + R"(\[?)" +
+           group("v", std::string(kQuoted) + "|" + std::string(link ? kLinkValue : kValue), named);
+}
+
+// The keyword with what makes it a key: words and a ":", a table cell, or an assignment.
+std::string key(bool cell, bool named) {
+    std::string words = "(?:(?:[ \\t]+" + std::string(kWord) + "){1,5}" + std::string(kDecor) + ":";
+    if (cell) words += "|[ \\t]*" + std::string(kCell);
+    words += ")";
+    return "(?:" + group("p", kPass, named) + words + "|" +
+           group("k", std::string(kPass) + "|" + std::string(kSecret), named) + std::string(kClosingMark) +
+           std::string(kDecor) + std::string(kAssignment) + ")";
+}
+
+constexpr std::string_view kKeyword =
+    R"((?i)password|passwd|pwd|secret|token|api[_\- ]?key|apikey|access[_\- ]?key|client[_\- ]?secret|hasło|haslo)";
+constexpr std::string_view kLongToken = R"([A-Za-z0-9+/_\-]{20,}={0,2})";
+constexpr std::string_view kUrl = R"([A-Za-z][A-Za-z0-9+.\-]*://[^\s"'<>]*)";
+constexpr std::string_view kScheme = R"((?i)(?-u:\b)[a-z][a-z0-9+.\-]*://)";
+constexpr std::string_view kKeyStart = R"(-----BEGIN [A-Z0-9 ]*PRIVATE KEY(?: BLOCK)?-----)";
+constexpr std::string_view kKeyEnd = R"(-----END [A-Z0-9 ]*PRIVATE KEY(?: BLOCK)?-----)";
+constexpr std::string_view kDataUri = R"(data:[A-Za-z0-9.+/\-]+;base64,[A-Za-z0-9+/=]+)";
+constexpr std::string_view kPlaceholder =
+    R"(\[(?:secret(?:: [A-Za-z ]+)?|password|credentials|(?:phone|pesel|nip|iban|card)(?: [0-9]+)?)\])";
+constexpr std::string_view kNumbered = R"(\[(phone|pesel|nip|iban|card) ([0-9]+)\])";
+constexpr std::string_view kNineDigits = R"((?-u:\b)[0-9]{9}(?-u:\b))";
+constexpr std::string_view kNipShaped =
+    R"((?-u:\b)(?:[0-9]{3}-?[0-9]{3}-?[0-9]{2}-?[0-9]{2}|[0-9]{3}-?[0-9]{2}-?[0-9]{2}-?[0-9]{3})(?-u:\b))";
+
+RE2::Options set_options(std::int64_t memory) {
+    RE2::Options options;
+    options.set_log_errors(false);
+    options.set_max_mem(memory);
+    return options;
+}
+
+}  // namespace
+
+std::string key_value_pattern(bool link, bool named) { return "(?i)" + key(true, named) + value(link, named); }
+
+std::string keyword_line_pattern(bool named) {
+    return "(?i)" + key(false, named) + std::string(kDecor) + "\\r?\\n";
+}
+
+const Scanner& Scanner::get() {
+    static const Scanner scanner(Budget{});
+    return scanner;
+}
+
+Scanner::Scanner(Budget budget)
+    : key_value(key_value_pattern(false), budget.pattern),
+      key_value_link(key_value_pattern(true), budget.pattern),
+      keyword_line(keyword_line_pattern(), budget.pattern),
+      line_value("(?i)" + value(false, true), budget.pattern),
+      line_value_link("(?i)" + value(true, true), budget.pattern),
+      keyword(kKeyword, budget.pattern),
+      long_token(kLongToken, budget.pattern),
+      url(kUrl, budget.pattern),
+      scheme(kScheme, budget.pattern),
+      key_start(kKeyStart, budget.pattern),
+      key_end(kKeyEnd, budget.pattern),
+      data_uri(kDataUri, budget.pattern),
+      placeholder(kPlaceholder, budget.pattern),
+      numbered(kNumbered, budget.pattern),
+      nine_digits(kNineDigits, budget.pattern),
+      nip_shaped(kNipShaped, budget.pattern),
+      set_(set_options(budget.set), RE2::UNANCHORED) {
+    for (const Rule& rule : kRules) rules_.emplace_back(rule.pattern, budget.pattern);
+
+    std::vector<std::string> patterns;
+    for (const Rule& rule : kRules) patterns.push_back(engine_syntax(rule.pattern));
+    // One entry stands for the whole key-value pass, the value on the keyword's line or the next.
+    patterns.push_back(engine_syntax("(?:" + key_value_pattern(false, false) + ")|(?:" +
+                                     keyword_line_pattern(false) + ")"));
+    for (const std::string_view pattern : {kKeyword, kScheme, kKeyStart, kPlaceholder})
+        patterns.push_back(engine_syntax(pattern));
+    bool added = true;
+    for (const std::string& pattern : patterns) added = added && set_.Add(pattern, nullptr) >= 0;
+    set_ready_ = added && set_.Compile();
+}
+
+std::optional<Indexes> Scanner::set_indexes(std::string_view text) const {
+    if (!set_ready_) return std::nullopt;
+    std::vector<int> matched;
+    RE2::Set::ErrorInfo error{RE2::Set::kNoError};
+    const bool any = set_.Match(re2::StringPiece(text.data(), text.size()), &matched, &error);
+    if (!any && error.kind != RE2::Set::kNoError) return std::nullopt;
+    Indexes found;
+    for (const int index : matched) found.set(static_cast<std::size_t>(index));
+    return found;
+}
+
+Indexes Scanner::indexes(std::string_view text, Searcher& searcher) const {
+    if (const std::optional<Indexes> found = set_indexes(text)) return *found;
+    Indexes found;
+    // The set could not answer: "no match" would be a guess, so ask each pattern instead.
+    for (std::size_t row = 0; row < kRules.size(); ++row) found[row] = searcher.contains(rules_[row], text);
+    found[kKeyValueIndex] = searcher.contains(key_value, text) || searcher.contains(keyword_line, text);
+    found[kKeywordIndex] = searcher.contains(keyword, text);
+    found[kSchemeIndex] = searcher.contains(scheme, text);
+    found[kKeyStartIndex] = searcher.contains(key_start, text);
+    found[kPlaceholderIndex] = searcher.contains(placeholder, text);
+    return found;
+}
+
+}  // namespace secrets

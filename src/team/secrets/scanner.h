@@ -1,0 +1,82 @@
+// Every compiled pattern of the secret scanner, built once per process on first use and only read
+// afterwards (each search brings its own scratch space), so any number of scans may share it.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include <re2/set.h>
+
+#include "team/secrets/regex.h"
+#include "team/secrets/rules.h"
+
+namespace secrets {
+
+// Indexes of the rule set beyond the rule rows 0-25.
+inline constexpr std::size_t kKeyValueIndex = 26;
+inline constexpr std::size_t kKeywordIndex = 27;
+inline constexpr std::size_t kSchemeIndex = 28;
+inline constexpr std::size_t kKeyStartIndex = 29;
+inline constexpr std::size_t kPlaceholderIndex = 30;
+inline constexpr std::size_t kSetSize = 31;
+
+using Indexes = std::bitset<kSetSize>;
+
+// The key-value pattern in the scanner's syntax: a password or secret keyword with its ":" or "=",
+// then the value as group v. `link`: the value stops at "&" (a value taken out of a URL).
+// `named`: groups p, k and v are named (the rule set takes the pattern without names).
+std::string key_value_pattern(bool link, bool named = true);
+// A key-value keyword with its ":" or "=" that ends its line: the value may stand on the next.
+std::string keyword_line_pattern(bool named = true);
+
+class Scanner {
+public:
+    // Memory budgets of the engine, in bytes; tests starve them to make the engine fail.
+    struct Budget {
+        std::int64_t pattern = Regex::kDefaultMemory;
+        // The set's automaton grows with the variety of a text; room for it keeps a long text
+        // from resetting it again and again.
+        std::int64_t set = std::int64_t{32} << 20;
+    };
+
+    // The one scanner of the process.
+    static const Scanner& get();
+    explicit Scanner(Budget budget);
+
+    // Which of the 31 patterns match somewhere in the text. When the rule set cannot answer, every
+    // pattern is asked on its own; only a failure of that too is left to the searcher.
+    Indexes indexes(std::string_view text, Searcher& searcher) const;
+    // The rule set's own answer, or nothing when it cannot give one (it did not compile, or ran
+    // out of memory on this text).
+    std::optional<Indexes> set_indexes(std::string_view text) const;
+    bool set_ready() const { return set_ready_; }
+
+    const Regex& rule(std::size_t row) const { return rules_[row]; }
+    const Regex key_value;
+    const Regex key_value_link;
+    const Regex keyword_line;
+    const Regex line_value;       // anchored at a line's start: DECOR, an optional "[", group v
+    const Regex line_value_link;
+    const Regex keyword;
+    const Regex long_token;
+    const Regex url;
+    const Regex scheme;
+    const Regex key_start;
+    const Regex key_end;
+    const Regex data_uri;
+    const Regex placeholder;
+    const Regex numbered;
+    const Regex nine_digits;
+    const Regex nip_shaped;
+
+private:
+    std::deque<Regex> rules_;
+    RE2::Set set_;
+    bool set_ready_ = false;
+};
+
+}  // namespace secrets

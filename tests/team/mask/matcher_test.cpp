@@ -1,0 +1,145 @@
+// Finding people in running text: names with their surnames, spaces between them, joiners, typos,
+// e-mail addresses, user ids in links and filters, people off the team and mentions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "people_fixture.h"
+#include "team/mask/mask.h"
+
+namespace {
+
+using mask::Hit;
+using mask::Level;
+using people_fixture::People;
+
+struct Case {
+    std::string text;
+    std::string masked;
+};
+
+void expect_masked(const mask::Mask& mask, const std::vector<Case>& cases) {
+    for (const Case& c : cases) EXPECT_EQ(mask.text(c.text), c.masked) << c.text;
+}
+
+TEST(Matcher, NamesFullNamesAndWordStarts) {
+    const People people;
+    const mask::Mask mask = people.make();
+    expect_masked(mask, {
+                            {"xAnna Kowalska", "xAnna Person-2"},
+                            {"(Anna Kowalska)", "(Person-2)"},
+                            {"Anna", "Person-2/Person-4"},
+                            {"Anna Nowak", "Person-4"},
+                            {"Anna  Kowalska", "Person-2"},
+                            {"Anna\u00a0Kowalska", "Person-2"},
+                            {"Anna\tKowalska", "Person-2/Person-4\tPerson-2"},
+                            {"Anna\nKowalska", "Person-2/Person-4\nPerson-2"},
+                            {"Jan Kowalski and Jana Kowalskiego", "Person-1 and Person-1"},
+                            {"anna.kowalska", "Person-2"},
+                            {"anna.smith", "anna.smith"},
+                            {"Ania and Ani", "Person-2/Person-4 and Person-2/Person-4"},
+                            {"JAN KOWALSKI", "Person-1"},
+                            {"Michal Wisniewski", "Person-3"},
+                        });
+}
+
+TEST(Matcher, OneTypoInATeamName) {
+    const People people;
+    const mask::Mask mask = people.make();
+    expect_masked(mask, {
+                            {"Kowalksi", "Person-1"},
+                            {"Kpwalski", "Person-1"},
+                            {"Kowalki", "Person-1"},
+                            {"Kowallski", "Person-1"},
+                            {"Kowalsik", "Kowalsik"},
+                            {"Kowalskj", "Kowalskj"},
+                            {"Kowalsky", "Kowalsky"},
+                            {"Lowalski", "Lowalski"},
+                            {"kowalksi", "kowalksi"},
+                            {"Kowalksi2", "Kowalksi2"},
+                        });
+    EXPECT_EQ(mask.typo(U"Wisniewski", 0), (Hit{Hit::Kind::Name, {13}, 10, false, {}}));
+    EXPECT_EQ(mask.typo(U"Michal", 0), std::nullopt);
+    EXPECT_EQ(mask.typo(U"Nwoak", 0), (Hit{Hit::Kind::Name, {14}, 5, false, {}}));
+    EXPECT_EQ(mask.typo(U"Nowka", 0), std::nullopt);  // the last two swapped
+    EXPECT_EQ(mask.typo(U"Nwak", 0), std::nullopt);  // four letters
+
+    mask::Mask declined = people.make();
+    declined.no_typo.insert(U"Kowalksi");
+    EXPECT_EQ(declined.text("Kowalksi"), "Kowalksi");
+}
+
+TEST(Matcher, EmailAddresses) {
+    const People people;
+    const mask::Mask mask = people.make();
+    expect_masked(mask, {
+                            {"write to anna.k+x@mail.example.pl.", "write to [email]."},
+                            {"anna@localhost", "Person-2/Person-4@localhost"},
+                            {"anna@host.c", "Person-2/Person-4@host.c"},
+                        });
+}
+
+TEST(Matcher, UserIdsInLinksAndFilters) {
+    const People people;
+    const mask::Mask mask = people.make();
+    expect_masked(mask, {
+                            {"user_id=10,11", "user_id=Person-1,Person-2"},
+                            {"author_id=10|11", "author_id=Person-1|Person-2"},
+                            {"user_id=10a", "user_id=10a"},
+                            {"user_id=10,11x", "user_id=Person-1,11x"},
+                            {"f[assigned_to_id][]=13", "f[assigned_to_id][]=Person-3"},
+                            {"f[watcher_id]=13", "f[watcher_id]=Person-3"},
+                            {"see user #14", "see user #Person-4"},
+                            {"people/10", "people/Person-1"},
+                            {"user_id=99999999999999999999", "user_id=99999999999999999999"},
+                        });
+    EXPECT_EQ(mask.text("users/7"), "users/Person-9");  // nobody known as 7 gets a number too
+    EXPECT_EQ(mask.fresh.count(7), 1U);
+}
+
+TEST(Matcher, PeopleOffTheTeamAndMentions) {
+    const People people("pl");
+    const mask::Mask mask = people.make();
+    expect_masked(mask, {
+                            {"od Grzegorza Białego", "od Person-5"},
+                            {"Grzegorz Biały", "Person-5"},
+                            {"Grzegorza", "Grzegorza"},
+                            {"Panie Grzegorzu Biały", "Panie Person-5"},
+                            {"Panie Janie Nowicki", "Panie Person-6"},
+                            {"Białego", "Person-5"},
+                            {"ping @gbialy now", "ping @Person-5 now"},
+                            {"gbialy", "gbialy"},
+                            {"ping @jan.k", "ping @Person-1"},
+                            {"x@gbialy", "x@gbialy"},
+                            {"jan.nowicki", "Person-6"},
+                            {"@ci", "@Person-7"},
+                        });
+}
+
+// The word index finds exactly what trying every pattern of a two-character bucket finds.
+TEST(Matcher, WordIndexFindsWhatTheBucketsFind) {
+    const People people;
+    const mask::Mask mask = people.make();
+    const std::u32string text =
+        U"Jan Kowalski, anna.kow J. Kowalski JAN jan.k Anna-Kowalska @jan.k Wiśniewskiego M. Nowak "
+        U"x Grzegorz Biały, Jan Nowicki jan.nowicki @ci ci Kowalskiemu A Anna_Nowak";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        EXPECT_EQ(mask.find_one(text, i), mask.find_one_unindexed(text, i)) << i;
+    }
+}
+
+TEST(Matcher, ReplacementsAndTokens) {
+    const People people;
+    const mask::Mask mask = people.make();
+    EXPECT_EQ(mask.tokens_of({14, 12, 11}), "Person-0/Person-2/Person-4");
+    const std::u32string text = U"user_id=10,11";
+    const auto hit = mask.find_at(text, 8);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->kind, Hit::Kind::Links);
+    EXPECT_EQ(mask.replacement(*hit), (std::vector<mask::Part>{{false, 0, 0, "Person-1"},
+                                                               {true, 2, 3, ""},
+                                                               {false, 0, 0, "Person-2"}}));
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// What the scanner finds in a text, shown as the text with each find replaced: a credential by its
+// label, a personal number by "<kind>" (the vault's numbering is tested with the vault).
+#include "team/secrets/scan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <re2/re2.h>
+
+#include "team/secrets/syntax.h"
+
+namespace {
+
+using secrets::Keywords;
+using secrets::Source;
+
+std::string shown(const std::string& text, Source source = Source::Text, Keywords keywords = {},
+                  const secrets::Scanner& scanner = secrets::Scanner::get()) {
+    std::string out;
+    std::size_t at = 0;
+    for (const secrets::Hit& hit : secrets::scan(text, source, keywords, scanner)) {
+        out += text.substr(at, hit.start - at);
+        out += hit.label ? std::string(*hit.label) : "<" + std::string(secrets::name(*hit.kind)) + ">";
+        at = hit.end;
+    }
+    return out + text.substr(at);
+}
+
+struct Case {
+    std::string text;
+    std::string shown;
+};
+
+void expect_shown(const std::vector<Case>& cases, Source source = Source::Text) {
+    for (const Case& c : cases) EXPECT_EQ(shown(c.text, source), c.shown) << c.text;
+}
+
+TEST(Scan, TextWithoutSecretsHasNoFinds) {
+    for (const std::string text : {"", "Logowanie przez SSO zwraca błąd 500", "line\nother line\n", "ąęść 🙂"})
+        EXPECT_TRUE(secrets::scan(text, Source::Text, {}).empty()) << text;
+}
+
+TEST(Scan, KeyValueValues) {
+    expect_shown({
+        {"password: abc123", "password: [password]"},
+        {"api_key = abc123", "api_key = [secret]"},
+        {"token: 1234", "token: 1234"},                 // a count beside a secret-like key
+        {"token: 123456789", "token: [secret]"},
+        {"password: 1234", "password: [password]"},
+        {"Hasło: Zima2024", "Hasło: [password]"},
+        {"HASŁO=Zima2024", "HASŁO=[password]"},
+        {"db.pass = Zima2024", "db.pass = [password]"},
+        {"client_secret => xyz", "client_secret => [secret]"},
+        {"password: https://example.com/reset", "password: https://example.com/reset"},
+        {"password: \"abc def\"", "password: \"[password]\""},
+        {"password='x1'", "password='[password]'"},
+        {"password=&quot;x1 y&quot;", "password=&quot;[password]&quot;"},
+        {"password: abc, then", "password: [password], then"},
+        {"(password: abc).", "(password: [password])."},
+        {"**Password**: `abc`", "**Password**: `[password]`"},
+        {"\"secret\": \"s3cr3t-value\"", "\"secret\": \"[secret]\""},
+        {"password: [secret]", "password: [secret]"},
+        {"[secret: private key] was sent", "[secret: private key] was sent"},
+    });
+}
+
+TEST(Scan, PasswordFollowedByWordsOrCells) {
+    expect_shown({
+        {"password for the db server: Zima2024", "password for the db server: [password]"},
+        {"password one two three four five: Zima2024", "password one two three four five: [password]"},
+        {"password one two three four five six: Zima2024", "password one two three four five six: Zima2024"},
+        {"| password | Zima2024 |", "| password | [password] |"},
+        {"<td>hasło</td><td>Zima2024</td>", "<td>hasło</td><td>[password]</td>"},
+        {"<td>password</td>\n  <td class=\"v\">Zima2024</td>", "<td>password</td>\n  <td class=\"v\">[password]</td>"},
+    });
+}
+
+TEST(Scan, ValueOnTheNextLine) {
+    expect_shown({
+        {"password:\nZima2024\nmore", "password:\n[password]\nmore"},
+        {"Hasło do bazy:\r\n  Zima2024", "Hasło do bazy:\r\n  [password]"},
+        {"API token =  \n`abc123xyz`", "API token =  \n`[secret]`"},
+        {"token:\n1234", "token:\n1234"},
+        {"password:\n\nZima2024", "password:\n\nZima2024"},  // the next line is empty
+        {"password:\ntoken: abc123xyz", "password:\ntoken: [secret]"},  // a key of its own
+        {"password:\npass=Zima2024", "password:\npass=[password]"},
+        {"password:\nprivate_key:\nabc123xyz", "password:\nprivate_key:\n[secret]"},
+        {"password:", "password:"},
+        {"password: Zima2024\nnext", "password: [password]\nnext"},
+        {"the password is:\n\"two words\"", "the password is:\n\"[password]\""},
+    });
+}
+
+TEST(Scan, LongTokensOnKeywordLines) {
+    const std::string token = "aB3dE5fG7hI9jK1lM3nO5pQ7rS9tU1vW";
+    expect_shown({
+        {"token " + token, "token [secret]"},
+        {"the token\n" + token, "the token\n" + token},  // another line
+        {"token 0123456789abcdef0123456789abcdef01234567", "token 0123456789abcdef0123456789abcdef01234567"},
+        {"token aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaAAAA", "token aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaAAAA"},  // low entropy
+        {"token abcdefghijklmnopqrstuvwxyz", "token abcdefghijklmnopqrstuvwxyz"},  // one class only
+        {"see " + token, "see " + token},
+        {"the token is at https://x.io/" + token, "the token is at https://x.io/" + token},
+        {"secret " + token + "==", "secret [secret]"},
+    });
+    EXPECT_EQ(shown("see " + token, Source::Text, Keywords{.before = true}), "see [secret]");
+    EXPECT_EQ(shown("a\nsee " + token, Source::Text, Keywords{.before = true}), "a\nsee " + token);
+    EXPECT_EQ(shown("a\nsee " + token, Source::Text, Keywords{.after = true}), "a\nsee [secret]");
+    EXPECT_EQ(shown("see " + token + "\n", Source::Text, Keywords{.after = true}), "see [secret]\n");
+    EXPECT_EQ(shown("token " + token, Source::Link), "token " + token);
+}
+
+TEST(Scan, UrlCredentials) {
+    expect_shown({
+        {"https://alice:s3cret@example.com/x", "https://[credentials]@example.com/x"},
+        {"see ftp://bob:pa@ss@host/x now", "see ftp://[credentials]@host/x now"},
+        {"http://host:8080/path@foo", "http://host:8080/path@foo"},
+        {"http://host/a:b@c", "http://host/a:b@c"},
+        {"https://alice@example.com", "https://alice@example.com"},
+        {"https://alice:s3cret@example.com https://bob:x@y.z",
+         "https://[credentials]@example.com https://[credentials]@y.z"},
+        {"https://host:443?u=a:b@c", "https://[credentials]@c"},
+    });
+}
+
+TEST(Scan, PrivateKeyBlocks) {
+    expect_shown({
+        {"key:\n-----BEGIN RSA PRIVATE KEY-----\nMIIBOgIBAAJBAK+x\n-----END RSA PRIVATE KEY-----\nbye",
+         "key:\n[secret: private key]\nbye"},
+        // Without the end marker the block stops at the first character that is neither base64
+        // nor white space.
+        {"-----BEGIN PRIVATE KEY-----\nMIIEvQIBADAN\nBgkqhkiG9w0B\n(cut) Thanks", "[secret: private key](cut) Thanks"},
+        {"-----BEGIN PGP PRIVATE KEY BLOCK-----\nlQOYBF\n-----END PGP PRIVATE KEY BLOCK-----",
+         "[secret: private key]"},
+        {"-----BEGIN PUBLIC KEY-----\nMIIB\n-----END PUBLIC KEY-----",
+         "-----BEGIN PUBLIC KEY-----\nMIIB\n-----END PUBLIC KEY-----"},
+        // The block and a key-value value start at the same hyphen: the block wins.
+        {"private_key: -----BEGIN EC PRIVATE KEY-----\nMHcC\n-----END EC PRIVATE KEY-----",
+         "private_key: [secret: private key]"},
+    });
+}
+
+TEST(Scan, PlaceholdersAlreadyInTheText) {
+    expect_shown({
+        {"call [phone 3] or [pesel 12]", "call [phone] or [pesel]"},
+        {"password: [password]", "password: [password]"},
+        {"[Phone 3] [phone  3] [phone]", "[Phone 3] [phone  3] [phone]"},
+        {"data:image/png;base64,QUtJQUlPU0ZPRE5ON0VYQU1QTEU= AKIAIOSFODNN7EXAMPLE",
+         "data:image/png;base64,QUtJQUlPU0ZPRE5ON0VYQU1QTEU= [secret: AWS key]"},
+        {"data:image/png;base64,AKIAIOSFODNN7EXAMPLE", "data:image/png;base64,AKIAIOSFODNN7EXAMPLE"},
+    });
+}
+
+TEST(Scan, LinkValuesStopAtAmpersand) {
+    expect_shown({{"?token=abc123xyz&page=2", "?token=[secret]&page=2"},
+                  {"?a=1&amp;sig=Zq9xY8w7&amp;b=2", "?a=1&amp;sig=[secret]&amp;b=2"}},
+                 Source::Link);
+    EXPECT_EQ(shown("token=abc123xyz&page=2"), "token=[secret]");
+}
+
+TEST(Scan, PersonalNumbersBesideCredentials) {
+    expect_shown({
+        {"Tel. 601 234 567, PESEL 44051401359", "Tel. <phone>, PESEL <pesel>"},
+        {"konto PL61 1090 1014 0000 0712 1981 2874 i karta 4111 1111 1111 1111",
+         "konto <iban> i karta <card>"},
+        {"telefon: 601234567", "telefon: <phone>"},
+    });
+}
+
+TEST(Scan, UnquoteKeepsQuotesAndTrailingPunctuationOutside) {
+    struct Cut {
+        std::string value;
+        std::string inner;
+    };
+    const Cut cuts[] = {
+        {"\"abc\"", "abc"}, {"'abc'", "abc"},      {"&quot;abc&quot;", "abc"}, {"&#39;abc&#39;", "abc"},
+        {"\"\"", ""},       {"abc,.);]|", "abc"}, {"\"abc", "\"abc"},        {"&quot;&quot;", ""},
+        {")", ""},
+    };
+    for (const Cut& c : cuts) {
+        const secrets::Span span = secrets::unquote(c.value, 0, c.value.size());
+        EXPECT_EQ(c.value.substr(span.start, span.end - span.start), c.inner) << c.value;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::string encoded(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// URLs and unterminated key blocks end at white space: the same characters the patterns call so.
+TEST(Scan, WhiteSpaceAtAgreesWithThePatterns) {
+    const RE2 space(secrets::engine_syntax(R"(\s)"));
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        const std::string text = encoded(c) + "x";
+        const bool pattern = RE2::PartialMatch(re2::StringPiece(text.data(), text.size() - 1), space);
+        EXPECT_EQ(secrets::white_space_at(text, 0), pattern ? text.size() - 1 : 0) << static_cast<unsigned>(c);
+    }
+    EXPECT_EQ(secrets::white_space_at("\xE2\x80", 0), 0u);  // cut short
+}
+
+}  // namespace
