@@ -1,6 +1,6 @@
 // The team board's stuck rows over a large cache (ten teammates with roles, blockers, due dates
-// and absences), beside loading that cache: the floor, measured in the same run on the same file.
-// The goal is at most half a load.
+// and absences) as team_stuck builds them, the rows it shows by default masked, beside loading that
+// cache: the floor, measured in the same run on the same file. The goal is at most half a load.
 //
 // Usage: bench_stuck [Google Benchmark flags]
 #include <benchmark/benchmark.h>
@@ -15,6 +15,7 @@
 #include "cache_generator.h"
 #include "core/workdays.h"
 #include "keeping_reporter.h"
+#include "core/json/value.h"
 #include "core/model/cache.h"
 #include "team/mask/mask.h"
 #include "team/mcp/stuck_rows.h"
@@ -23,6 +24,9 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr std::string_view kBase = "https://pm.example";
+constexpr std::size_t kShown = 30;
 
 const std::filesystem::path& cache_file() {
     static const std::filesystem::path path = [] {
@@ -69,9 +73,15 @@ void StuckRows(benchmark::State& state) {
     }
     std::size_t rows = 0;
     for (auto _ : state) {
-        const std::vector<mcp::StuckLine> lines = mcp::stuck_rows(team, cache, sides, mask, "https://pm.example", noted, mcp::Because::Shown, now);
+        const std::vector<mcp::StuckLine> lines = mcp::stuck_rows(team, cache, sides, kBase, noted, now);
+        // What team_stuck shows by default: the first 30 rows not set aside, through the mask.
+        json::Value shown = json::Value::array();
+        for (const mcp::StuckLine& line : lines) {
+            if (shown.as_array().size() == kShown) break;
+            if (!line.noted) shown.push(mcp::stuck_row(mask, team, line, kBase, mcp::Because::Shown));
+        }
         rows = lines.size();
-        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(shown);
     }
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);

@@ -69,7 +69,7 @@ private:
         if (new_id(journal.details, "assigned_to_id") == user_.id) return from_journal(Kind::Assigned, i);
         if (!user_.login.empty() && journal.notes) {
             mention::Note& note = note_of(i);
-            if (note.may_mention() && mention::mentions(note.plain(), user_.login)) return from_journal(Kind::Mentioned, i);
+            if (note.may_mention(user_.login) && note.plain_mentions().of(user_.login)) return from_journal(Kind::Mentioned, i);
         }
         const std::optional<Id> status = new_id(journal.details, "status_id");
         const std::optional<Id> resolved = lookups_.resolved();
@@ -163,19 +163,19 @@ private:
     std::vector<Id> mentioned_others(std::size_t i) {
         std::vector<Id> out;
         if (!journals_[i]->notes || lookups_.logins.empty() || !note_of(i).may_mention()) return out;
-        const mention::Mentions words(note_of(i).unquoted());
+        mention::Note& note = note_of(i);
         const Id writer = journals_[i]->user.id;
         for (const auto& [id, login] : lookups_.logins) {
-            if (id != user_.id && id != writer && words.of(login)) out.push_back(id);
+            if (id != user_.id && id != writer && note.may_mention(login) && note.own_mentions().of(login)) out.push_back(id);
         }
         return out;
     }
 
     bool addresses_nobody_else(std::size_t i) {
         if (lookups_.logins.empty() || !note_of(i).may_mention()) return true;
-        const mention::Mentions words(note_of(i).unquoted());
+        mention::Note& note = note_of(i);
         for (const auto& [id, login] : lookups_.logins) {
-            if (id != user_.id && words.of(login)) return false;
+            if (id != user_.id && note.may_mention(login) && note.own_mentions().of(login)) return false;
         }
         return true;
     }

@@ -28,14 +28,14 @@ json::Value text_or_null(const mask::Mask& mask, std::string_view text) {
 }  // namespace
 
 std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::Cache& cache,
-                                  const team::SideFiles& sides, const mask::Mask& mask, std::string_view base_url,
-                                  const accepted::Map& noted, Because because, model::Instant now) {
+                                  const team::SideFiles& sides, std::string_view base_url, const accepted::Map& noted,
+                                  model::Instant now) {
     const bool known_user = cache.me.has_value();
     const std::uint64_t user = known_user ? cache.me->id : 0;
-    const view::Snapshot board = view::snapshot(team, cache, sides, now, base_url);
+    view::Snapshot board = view::snapshot(team, cache, sides, now, base_url);
     std::vector<StuckLine> out;
     out.reserve(board.stalls.size() + board.unowned.size());
-    for (const view::StuckRow& row : board.stalls) {
+    for (view::StuckRow& row : board.stalls) {
         StuckLine line;
         line.person = row.person.value_or(0);
         line.kind = kind_of(row);
@@ -46,35 +46,33 @@ std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::C
                          mark->second >= model::max_journal(ticket->second);
         }
         line.pressing = row.stuck || row.due_kind;
-        std::optional<std::string> name;
-        if (const team::Teammate* mate = row.person ? team.person(*row.person) : nullptr) {
-            name = mask.person_name(mate->id, mate->name);
-        }
-        line.row = stuck_row(mask, row, std::move(name), line.kind, base_url, because);
+        line.row = std::move(row);
         out.push_back(std::move(line));
     }
-    for (const view::StuckRow& row : board.unowned) {
+    for (view::StuckRow& row : board.unowned) {
         StuckLine line;
         line.kind = "unowned";
         line.pressing = true;
-        line.row = stuck_row(mask, row, std::nullopt, line.kind, base_url, because);
+        line.row = std::move(row);
         out.push_back(std::move(line));
     }
     return out;
 }
 
-json::Value stuck_row(const mask::Mask& mask, const view::StuckRow& row, std::optional<std::string> person_name,
-                      std::string_view kind, std::string_view base_url, Because because) {
+json::Value stuck_row(const mask::Mask& mask, const team::TeamSettings& team, const StuckLine& line,
+                      std::string_view base_url, Because because) {
+    const view::StuckRow& row = line.row;
     json::Value ticket = json::Value::object();
     ticket.push("id", json::Value(row.id));
     ticket.push("subject", json::Value(mask.text(row.subject)));
     ticket.push("url", json::Value(fmt::format("{}/issues/{}", base_url, row.id)));
 
+    const team::Teammate* mate = row.person ? team.person(*row.person) : nullptr;
     json::Value out = json::Value::object();
-    out.push("person", person_name ? json::Value(std::move(*person_name)) : json::Value());
+    out.push("person", mate ? json::Value(mask.person_name(mate->id, mate->name)) : json::Value());
     out.push("personId", row.person ? mask.person_id(*row.person) : json::Value());
     out.push("ticket", std::move(ticket));
-    out.push("kind", json::Value(kind));
+    out.push("kind", json::Value(line.kind));
     out.push("reason", json::Value(mask.text(row.reason)));
     out.push("days", json::Value(row.days));
     out.push("stuck", json::Value(row.stuck));

@@ -25,20 +25,23 @@ enum class Because { Left, Shown };
 
 struct StuckLine {
     std::uint64_t person = 0;  // 0 for an unowned row
-    std::string kind;          // "blocked", "overdue", "dueSoon", "quiet", "waiting" or "unowned"
+    std::string_view kind;     // "blocked", "overdue", "dueSoon", "quiet", "waiting" or "unowned"
     bool noted = false;        // the user's own quiet or waiting row on a ticket the user noted
     bool pressing = false;     // stuck, due, or unowned
-    json::Value row;
+    view::StuckRow row;
 };
 
-// Every row: the stall rows (working days descending, then ticket id), then the unowned rows.
+// Every row: the stall rows (working days descending, then ticket id), then the unowned rows. The
+// rows are not masked yet: a caller writes those it shows with stuck_row, so a board of thousands
+// of rows costs the masking of the few shown.
 std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::Cache& cache,
-                                  const team::SideFiles& sides, const mask::Mask& mask, std::string_view base_url,
-                                  const accepted::Map& noted, Because because, model::Instant now);
+                                  const team::SideFiles& sides, std::string_view base_url, const accepted::Map& noted,
+                                  model::Instant now);
 
-// One row as JSON: person, personId, ticket, kind, reason, days, stuck, due, nudge, then
-// absentUntil when the person is away and because when asked for.
-json::Value stuck_row(const mask::Mask& mask, const view::StuckRow& row, std::optional<std::string> person_name,
-                      std::string_view kind, std::string_view base_url, Because because);
+// One row as JSON, its people and texts through the call's mask: person, personId, ticket, kind,
+// reason, days, stuck, due, nudge, then absentUntil when the person is away and because when
+// asked for.
+json::Value stuck_row(const mask::Mask& mask, const team::TeamSettings& team, const StuckLine& line,
+                      std::string_view base_url, Because because);
 
 }  // namespace mcp

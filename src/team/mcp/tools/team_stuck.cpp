@@ -62,14 +62,15 @@ ToolResult body(Call& call, const StuckArgs& args) {
     const accepted::Map noted = TRY(server.accepted());
 
     const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
-    std::vector<StuckLine> lines = stuck_rows(call.team(), cache, board.sides, mask, base, noted, Because::Shown, now);
+    const team::TeamSettings& team = call.team();
+    const std::vector<StuckLine> lines = stuck_rows(team, cache, board.sides, base, noted, now);
 
     json::Value rows = json::Value::array();
-    std::map<std::string, std::uint64_t> by_reason;  // byte order of the kinds
+    std::map<std::string_view, std::uint64_t> by_reason;  // byte order of the kinds
     std::uint64_t total = 0;
     std::uint64_t set_aside = 0;
     const std::uint64_t limit = args.limit.value_or(kDefaultRows);
-    for (StuckLine& line : lines) {
+    for (const StuckLine& line : lines) {
         // A person asked for leaves out the unowned rows, whose person 0 stands for nobody.
         if (person && (line.kind == "unowned" || line.person != *person)) continue;
         if (args.kind && line.kind != *args.kind) continue;
@@ -78,10 +79,10 @@ ToolResult body(Call& call, const StuckArgs& args) {
             continue;
         }
         ++by_reason[line.kind];
-        if (total++ < limit) rows.push(std::move(line.row));
+        if (total++ < limit) rows.push(stuck_row(mask, team, line, base, Because::Shown));
     }
     json::Value reasons = json::Value::object();
-    for (const auto& [kind, count] : by_reason) reasons.push(kind, json::Value(count));
+    for (const auto& [kind, count] : by_reason) reasons.push(std::string(kind), json::Value(count));
 
     json::Value out = json::Value::object();
     out.push("fetchedAt", cache.fetched_at ? json::Value(std::string(*cache.fetched_at)) : json::Value());
