@@ -284,18 +284,27 @@ std::vector<Stall> stalls(const Tickets& tickets, const Context& context) {
 std::vector<std::pair<Id, classify::Reason>> asks(const model::Issue& ticket, std::span<const team::Teammate> people,
                                                  const model::Lookups& lookups) {
     // A ticket waits only on its assignee, its author, someone with a role in its project, or
-    // someone a note mentions; the others are not asked. Only a note that may hold an at sign can
-    // mention anybody. Those asked share one reading of the ticket, so each note is parsed once.
+    // someone a note may mention (told without parsing it where the note allows); the others are
+    // not asked. Those asked share one reading of the ticket, so each note is parsed once.
     const bool mentionable = std::any_of(ticket.journals.begin(), ticket.journals.end(), [](const model::Journal& journal) {
         return journal.notes && mention::may_mention(*journal.notes);
     });
+    std::optional<classify::Reading> reading;
+    if (mentionable) reading.emplace(ticket);
+    const auto mentioned = [&](std::string_view login) {
+        if (!reading || login.empty()) return false;
+        for (std::size_t i = 0; i < reading->journals().size(); ++i) {
+            if (reading->journals()[i]->notes && reading->note(i).may_mention(login)) return true;
+        }
+        return false;
+    };
     const auto concerned = [&](const team::Teammate& mate) {
-        return mentionable || (ticket.assigned_to && ticket.assigned_to->id == mate.id) || ticket.author.id == mate.id ||
+        return (ticket.assigned_to && ticket.assigned_to->id == mate.id) || ticket.author.id == mate.id ||
                std::any_of(mate.roles.begin(), mate.roles.end(),
-                           [&](const model::RoleRule& rule) { return rule.project_id == ticket.project.id; });
+                           [&](const model::RoleRule& rule) { return rule.project_id == ticket.project.id; }) ||
+               mentioned(mate.login);
     };
     std::vector<std::pair<Id, classify::Reason>> out;
-    std::optional<classify::Reading> reading;
     for (const team::Teammate& mate : people) {
         if (!concerned(mate)) continue;
         if (!reading) reading.emplace(ticket);
