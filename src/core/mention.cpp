@@ -55,6 +55,65 @@ bool alphanumeric(char32_t c) {
 // A character that would make the login part of a longer word.
 bool joins(char32_t c) { return c == U'-' || c == U'_' || alphanumeric(c); }
 
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool ascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// Whether the note starts, past white space, with bare opening tags of elements whose text always
+// shows, and then a visible ASCII character other than a reference: that character is text of the
+// note whatever follows, so the note need not be parsed to know it has some. Anything else (an
+// attribute, a closing tag, a comment, another element) leaves the answer to the parser.
+bool opens_with_text(std::string_view html) {
+    static constexpr std::string_view kShowing[] = {"p",  "div", "span", "b",  "strong", "i",  "em", "u",
+                                                    "li", "ul",  "ol",   "h1", "h2",     "h3", "h4", "h5",
+                                                    "h6", "br",  "blockquote"};
+    std::size_t at = 0;
+    while (true) {
+        while (at < html.size() && space(html[at])) ++at;
+        if (at == html.size()) return false;
+        const char c = html[at];
+        if (c != '<') return c > ' ' && c < 0x7f && c != '&';
+        const std::size_t close = html.find('>', at);
+        if (close == std::string_view::npos) return false;
+        const std::string_view name = html.substr(at + 1, close - at - 1);
+        const bool showing = std::any_of(std::begin(kShowing), std::end(kShowing), [name](std::string_view tag) {
+            return std::equal(name.begin(), name.end(), tag.begin(), tag.end(),
+                              [](char a, char b) { return lower(a) == b; });
+        });
+        if (!showing) return false;
+        at = close + 1;
+    }
+}
+
+// The parser turns references into any character, drops NULs and makes CRs line feeds: only
+// without them is the text after an at sign the HTML itself up to the next markup.
+bool bare(std::string_view html) { return html.find_first_of(std::string_view("&\0\r", 3)) == std::string_view::npos; }
+
+// A login of other characters is folded as Unicode text, or may meet an escaped "<", ">" or "&".
+bool plain_login(std::string_view login) {
+    return std::all_of(login.begin(), login.end(), [](char c) { return c > ' ' && c < 0x7F && c != '&' && c != '<' && c != '>'; });
+}
+
+// Whether an at sign in bare HTML may call the plain login: it is followed by the login, letter
+// case aside, or by markup or a character outside ASCII before the login is complete (markup may
+// join pieces, and such a character may fold to an ASCII letter).
+bool followed_by(std::string_view html, std::string_view login) {
+    for (std::size_t at = html.find('@'); at != std::string_view::npos; at = html.find('@', at + 1)) {
+        std::size_t k = 0;
+        for (; k < login.size() && at + 1 + k < html.size(); ++k) {
+            const char c = html[at + 1 + k];
+            if (c == '<' || static_cast<unsigned char>(c) >= 0x80) return true;
+            if (lower(c) != lower(login[k])) break;
+        }
+        if (k == login.size()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string plain_text(std::string_view html) { return html::clean(html, plain_config()); }
@@ -102,7 +161,13 @@ Mentions::Mentions(std::string_view text) {
 
 bool Mentions::of(std::string_view login) const {
     if (login.empty() || text_.empty()) return false;
-    const std::u32string needle = U"@" + scalars(utf8::folded(login));
+    // Case folding leaves ASCII as its lower case; only other logins need the full folding.
+    std::u32string needle = U"@";
+    if (ascii(login)) {
+        for (const char c : login) needle.push_back(static_cast<char32_t>(lower(c)));
+    } else {
+        needle += scalars(utf8::folded(login));
+    }
     for (std::size_t at = text_.find(needle); at != std::u32string::npos; at = text_.find(needle, at + 1)) {
         if (at > 0 && (joins(text_[at - 1]) || text_[at - 1] == U'.')) continue;
         std::size_t after = at + needle.size();
@@ -123,25 +188,8 @@ bool may_mention(std::string_view html) {
 
 bool may_mention(std::string_view html, std::string_view login) {
     if (!may_mention(html) || login.empty()) return false;
-    // The parser turns references into any character, drops NULs and makes CRs line feeds; a
-    // login of other characters is folded as Unicode text, or may meet an escaped "<", ">" or "&".
-    if (html.find_first_of(std::string_view("&\0\r", 3)) != std::string_view::npos) return true;
-    const auto plain = [](char c) { return c > ' ' && c < 0x7F && c != '&' && c != '<' && c != '>'; };
-    if (!std::all_of(login.begin(), login.end(), plain)) return true;
-    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
-    // Otherwise the text that follows an at sign is the HTML after it, up to the next markup.
-    for (std::size_t at = html.find('@'); at != std::string_view::npos; at = html.find('@', at + 1)) {
-        const std::string_view after = html.substr(at + 1);
-        std::size_t matched = 0;
-        for (; matched < login.size() && matched < after.size(); ++matched) {
-            const auto c = static_cast<unsigned char>(after[matched]);
-            // Markup may join pieces, and a non-ASCII character may fold to an ASCII letter.
-            if (c == '<' || c >= 0x80) return true;
-            if (lower(c) != lower(static_cast<unsigned char>(login[matched]))) break;
-        }
-        if (matched == login.size()) return true;
-    }
-    return false;
+    if (!bare(html) || !plain_login(login)) return true;
+    return followed_by(html, login);
 }
 
 bool has_text(std::string_view html) { return Note(html).has_text(); }
@@ -156,14 +204,33 @@ const std::string& Note::unquoted() {
     return *unquoted_;
 }
 
+const Mentions& Note::plain_mentions() {
+    if (!plain_mentions_) plain_mentions_.emplace(plain());
+    return *plain_mentions_;
+}
+
+const Mentions& Note::own_mentions() {
+    if (!own_mentions_) own_mentions_.emplace(unquoted());
+    return *own_mentions_;
+}
+
 bool Note::has_text() {
     // Without markup, entities or NULs (which the parser drops) the text is the note itself.
     if (html_.find_first_of(std::string_view("<&\0", 3)) == std::string_view::npos) return !utf8::blank(html_);
+    if (opens_with_text(html_)) return true;
     return !utf8::blank(plain());
 }
 
-bool Note::may_mention() const { return mention::may_mention(html_); }
+bool Note::may_mention() const {
+    if (!may_) may_ = mention::may_mention(html_);
+    return *may_;
+}
 
-bool Note::may_mention(std::string_view login) const { return mention::may_mention(html_, login); }
+bool Note::may_mention(std::string_view login) const {
+    if (login.empty() || !may_mention()) return false;
+    if (!bare_) bare_ = bare(html_);
+    if (!*bare_ || !plain_login(login)) return true;
+    return followed_by(html_, login);
+}
 
 }  // namespace mention
