@@ -2,6 +2,8 @@
 // any length and any mix of "&" and quotes costs time in proportion to its length.
 #include "core/attachments.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "core/utf8.h"
@@ -79,6 +81,20 @@ void replace_all(std::string& text, std::string_view from, std::string_view to) 
 
 std::string lower_spaced(std::string_view text) { return utf8::folded(plain_spaces(text)); }
 
+// The attachment whose key (`key_of(i)` for the i-th) equals the name's: the newest by created_on,
+// the last listed among equals.
+template <class KeyOf>
+const model::Attachment* chosen(std::string_view name, std::span<const model::Attachment> attachments, KeyOf&& key_of) {
+    const std::string key = lower_spaced(name);
+    const model::Attachment* best = nullptr;
+    for (std::size_t i = 0; i < attachments.size(); ++i) {
+        const model::Attachment& attachment = attachments[i];
+        if (key_of(i) != key) continue;
+        if (best == nullptr || !(attachment.created_on < best->created_on)) best = &attachment;
+    }
+    return best;
+}
+
 }  // namespace
 
 std::string plain_spaces(std::string_view text) {
@@ -136,18 +152,21 @@ std::string unescape(std::string_view text) {
 }
 
 const model::Attachment* resolve(std::string_view name, std::span<const model::Attachment> attachments) {
-    const std::string key = lower_spaced(name);
-    const model::Attachment* chosen = nullptr;
-    for (const model::Attachment& attachment : attachments) {
-        if (lower_spaced(attachment.filename) != key) continue;
-        if (chosen == nullptr || !(attachment.created_on < chosen->created_on)) chosen = &attachment;
-    }
-    return chosen;
+    return chosen(name, attachments, [&](std::size_t i) { return lower_spaced(attachments[i].filename); });
 }
 
 std::string inline_images(std::string_view text, std::span<const model::Attachment> attachments) {
     std::string out;
     out.reserve(text.size());
+    // Each file name is folded once for the whole text, not once per reference.
+    std::vector<std::string> keys;
+    const auto key_of = [&](std::size_t i) -> const std::string& {
+        if (keys.empty()) {
+            keys.reserve(attachments.size());
+            for (const model::Attachment& attachment : attachments) keys.push_back(lower_spaced(attachment.filename));
+        }
+        return keys[i];
+    };
     std::size_t at = 0;
     while (true) {
         const std::size_t marker = text.find(kMarker, at);
@@ -157,7 +176,7 @@ std::string inline_images(std::string_view text, std::span<const model::Attachme
         if (close == std::string_view::npos) break;
         out.append(text.substr(at, marker - at));
         const std::string name = unescape(text.substr(open, close - open));
-        const model::Attachment* attachment = resolve(name, attachments);
+        const model::Attachment* attachment = chosen(name, attachments, key_of);
         if (attachment != nullptr && attachment->thumbnail_url) {
             out += fmt::format(R"(<img data-att="{}" alt="{}">)", attachment->id, escape(name));
         } else {

@@ -83,9 +83,11 @@ std::uint32_t working_days_except(std::chrono::sys_time<std::chrono::microsecond
 namespace {
 
 // The instant of a whole RFC 3339 date-time to the nanosecond (later digits are read past), with
-// the offset its text gave.
+// the offset its text gave. The whole seconds and the fraction stand apart: 64 bits of nanoseconds
+// hold only the years 1677 to 2262, and every four-digit year must read.
 struct Exact {
-    std::chrono::sys_time<std::chrono::nanoseconds> instant;
+    std::chrono::sys_seconds second;
+    std::chrono::nanoseconds fraction{0};  // from 0 to just under a second
     std::chrono::minutes offset{0};
 };
 
@@ -129,9 +131,8 @@ std::optional<Exact> parse_exact(std::string_view text) {
         return std::nullopt;
     }
 
-    const auto local = sys_days{date} + std::chrono::hours{h} + std::chrono::minutes{mi} +
-                       std::chrono::seconds{std::min(s, 59)} + std::chrono::nanoseconds{nanos};
-    return Exact{local - offset, offset};
+    const auto local = sys_days{date} + std::chrono::hours{h} + std::chrono::minutes{mi} + std::chrono::seconds{std::min(s, 59)};
+    return Exact{local - offset, std::chrono::nanoseconds{nanos}, offset};
 }
 
 }  // namespace
@@ -139,13 +140,26 @@ std::optional<Exact> parse_exact(std::string_view text) {
 std::optional<Timestamp> parse(std::string_view text) {
     const auto exact = parse_exact(text);
     if (!exact) return std::nullopt;
-    return Timestamp{std::chrono::floor<std::chrono::microseconds>(exact->instant), exact->offset};
+    return Timestamp{exact->second + std::chrono::floor<std::chrono::microseconds>(exact->fraction), exact->offset};
 }
 
 std::optional<std::chrono::sys_time<std::chrono::nanoseconds>> parse_nanoseconds(std::string_view text) {
     const auto exact = parse_exact(text);
     if (!exact) return std::nullopt;
-    return exact->instant;
+    using Nanoseconds = std::chrono::nanoseconds::rep;
+    constexpr auto kPerSecond = std::chrono::nanoseconds::period::den;
+    std::int64_t seconds = exact->second.time_since_epoch().count();
+    Nanoseconds fraction = exact->fraction.count();
+    if (seconds < 0 && fraction > 0) {
+        // Towards zero first, so that the earliest instants that fit do not overflow on the way.
+        ++seconds;
+        fraction -= kPerSecond;
+    }
+    Nanoseconds nanos = 0;
+    if (__builtin_mul_overflow(seconds, kPerSecond, &nanos) || __builtin_add_overflow(nanos, fraction, &nanos)) {
+        return std::nullopt;  // no such instant to the nanosecond
+    }
+    return std::chrono::sys_time<std::chrono::nanoseconds>(std::chrono::nanoseconds(nanos));
 }
 
 std::string format(const Timestamp& timestamp) {

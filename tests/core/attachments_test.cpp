@@ -1,6 +1,7 @@
 // Space entities, escaping, and attachment references turned into placeholders or names.
 #include "core/attachments.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -62,6 +63,23 @@ TEST(Attachments, ReferencesBecomePlaceholdersOrNames) {
     for (const Case& c : cases) EXPECT_EQ(attachments::inline_images(c.text, files), c.inlined) << c.text;
     EXPECT_EQ(attachments::resolve("LOG.TXT", files)->id, 3u);
     EXPECT_EQ(attachments::resolve("nothing", files), nullptr);
+}
+
+// Each reference is looked up among the ticket's files; a long text naming files of a ticket with
+// many of them costs time in proportion to the text and the files, not to their product.
+TEST(Attachments, ManyReferencesAmongManyFilesInLinearTime) {
+    constexpr int kFiles = 4000;
+    constexpr int kReferences = 40000;
+    std::vector<model::Attachment> files;
+    for (int i = 0; i < kFiles; ++i) {
+        files.push_back(attachment(static_cast<std::uint64_t>(i + 1), fmt::format("Shot {}.png", i), "2026-01-01T10:00:00Z", true));
+    }
+    std::string text;
+    for (int i = 0; i < kReferences; ++i) text += fmt::format("attachment:\"shot {}.PNG\" ", i % (kFiles + 1));
+    const std::string inlined = attachments::inline_images(text, files);
+    EXPECT_TRUE(inlined.starts_with(R"x(<img data-att="1" alt="shot 0.PNG"> <img data-att="2" alt="shot 1.PNG">)x"));
+    // The one name no file has stays a name.
+    EXPECT_NE(inlined.find(fmt::format(" shot {}.PNG ", kFiles)), std::string::npos);
 }
 
 }  // namespace

@@ -248,4 +248,35 @@ TEST(Workdays, TimestampsWriteBackWithTheirOffset) {
     EXPECT_EQ(workdays::format(*workdays::parse("2025-03-04T10:20:30.50+00:00")), "2025-03-04T10:20:30.500000Z");
 }
 
+// Every four-digit year reads, to the microsecond; to the nanosecond only what 64 bits of
+// nanoseconds hold (about 1677 to 2262), and anything past that is no time rather than a wrapped one.
+TEST(Workdays, TimestampsOfEveryFourDigitYear) {
+    struct Case {
+        std::string_view text;
+        sys_time<microseconds> micro;
+        std::optional<sys_time<nanoseconds>> nano;
+    };
+    const sys_days last_day{9999y / December / 31};
+    const sys_days first_day{0y / January / 1};
+    const sys_days far{2263y / January / 1};
+    const sys_days nano_end{2262y / April / 11};
+    const Case cases[] = {
+        {"9999-12-31T23:59:59.999999999Z", last_day + 23h + 59min + 59s + 999999us, std::nullopt},
+        {"0000-01-01T00:00:00+23:59", first_day - 23h - 59min, std::nullopt},
+        {"2263-01-01T00:00:00Z", far, std::nullopt},
+        {"1600-02-29T12:00:00-01:00", sys_days{1600y / February / 29} + 13h, std::nullopt},
+        {"2262-04-11T23:47:16.854775807Z", nano_end + 23h + 47min + 16s + 854775us, nano_end + 23h + 47min + 16s + 854775807ns},
+        {"2262-04-11T23:47:16.854775808Z", nano_end + 23h + 47min + 16s + 854775us, std::nullopt},
+        {"1677-09-21T00:12:43.145224192Z", sys_days{1677y / September / 21} + 12min + 43s + 145224us,
+         sys_time<nanoseconds>{nanoseconds::min()}},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = workdays::parse(c.text);
+        ASSERT_TRUE(parsed) << c.text;
+        EXPECT_EQ(parsed->instant, c.micro) << c.text;
+        EXPECT_EQ(workdays::parse_nanoseconds(c.text), c.nano) << c.text;
+    }
+    EXPECT_EQ(workdays::format(*workdays::parse("9999-12-31T23:59:59+05:00")), "9999-12-31T23:59:59+05:00");
+}
+
 }  // namespace

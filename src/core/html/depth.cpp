@@ -22,12 +22,39 @@ bool letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+// Whether a tag name as written equals a name in lower case, in any letter case.
+bool same(std::string_view written, std::string_view lower_name) {
+    if (written.size() != lower_name.size()) return false;
+    for (std::size_t k = 0; k < written.size(); ++k) {
+        if (lower(written[k]) != lower_name[k]) return false;
+    }
+    return true;
+}
 
 template <std::size_t N>
 bool one_of(std::string_view name, const std::array<std::string_view, N>& names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+    return std::any_of(names.begin(), names.end(), [name](std::string_view one) { return same(name, one); });
 }
+
+// The first position at or after `from` of one of `bytes`, remembered: asked for positions that
+// never go back, a text without any of them is searched once, not once per tag.
+class NextOf {
+public:
+    NextOf(std::string_view text, std::string_view bytes) : text_(text), bytes_(bytes) {}
+    std::size_t at_or_after(std::size_t from) {
+        if (!known_ || (found_ != std::string_view::npos && found_ < from)) {
+            found_ = text_.find_first_of(bytes_, from);
+            known_ = true;
+        }
+        return found_;
+    }
+
+private:
+    std::string_view text_;
+    std::string_view bytes_;
+    std::size_t found_ = 0;
+    bool known_ = false;
+};
 
 constexpr std::array<std::string_view, 16> kVoid = {"area", "base",  "br",    "col",   "embed", "hr",    "img",  "input",
                                                     "keygen", "link", "meta", "param", "source", "track", "wbr", "image"};
@@ -67,11 +94,6 @@ std::size_t comment_end(std::string_view text, std::size_t at) {
     return text.size();
 }
 
-std::size_t tag_end(std::string_view text, std::size_t at) {
-    const std::size_t close = text.find('>', at);
-    return close == std::string_view::npos ? text.size() : close + 1;
-}
-
 }  // namespace
 
 std::string_view capped_depth(std::string_view markup, std::string& storage, std::size_t limit) {
@@ -80,9 +102,19 @@ std::string_view capped_depth(std::string_view markup, std::string& storage, std
 
     storage.clear();
     storage.reserve(markup.size());
-    std::vector<std::string> open;  // at most `limit` names
+    std::vector<std::string> open;  // at most `limit` names, in lower case
     std::vector<std::string> past;  // tags left out, innermost last
-    std::string name;
+    NextOf closes(markup, ">");
+    NextOf name_ends(markup, "> \t\n\r\f/");
+    const auto tag_end = [&](std::size_t from) {
+        const std::size_t close = closes.at_or_after(from);
+        return close == std::string_view::npos ? markup.size() : close + 1;
+    };
+    const auto lowered = [](std::string_view name) {
+        std::string out(name);
+        for (char& c : out) c = lower(c);
+        return out;
+    };
     std::size_t at = 0;
     while (at < markup.size()) {
         const std::size_t next = markup.find('<', at);
@@ -98,16 +130,17 @@ std::string_view capped_depth(std::string_view markup, std::string& storage, std
         if (!closing && !opening) {
             std::size_t end = at + 1;
             if (rest.starts_with("<!--")) end = comment_end(markup, at);
-            else if (rest.size() > 1 && (rest[1] == '!' || rest[1] == '?' || rest[1] == '/')) end = tag_end(markup, at);
+            else if (rest.size() > 1 && (rest[1] == '!' || rest[1] == '?' || rest[1] == '/')) end = tag_end(at);
             storage.append(markup.substr(at, end - at));
             at = end;
             continue;
         }
-        name.clear();
-        for (std::size_t i = closing ? 2 : 1; i < rest.size() && rest[i] != '>' && rest[i] != '/' && !space(rest[i]); ++i) {
-            name.push_back(lower(rest[i]));
-        }
-        const std::size_t end = tag_end(markup, at);
+        // As written: lowered only where it is kept, since a name cut short by no ">" may run on
+        // through many tags.
+        const std::size_t name_at = at + (closing ? 2 : 1);
+        const std::size_t name_end = std::min(name_ends.at_or_after(name_at), markup.size());
+        const std::string_view name = markup.substr(name_at, name_end - name_at);
+        const std::size_t end = tag_end(at);
         const std::string_view tag = markup.substr(at, end - at);
         // A tag left out takes with it only what comes before a "<" inside it, which may start
         // the end of a script or a comment for the parser.
@@ -125,10 +158,10 @@ std::string_view capped_depth(std::string_view markup, std::string& storage, std
         if (closing) {
             if (!past.empty() && !raw) {
                 at = next;
-                if (leave_out() && past.back() == name) past.pop_back();
+                if (leave_out() && same(name, past.back())) past.pop_back();
                 continue;
             }
-            if (!innermost.empty() && innermost.back() == name) innermost.pop_back();
+            if (!innermost.empty() && same(name, innermost.back())) innermost.pop_back();
             storage.append(tag);
             continue;
         }
@@ -137,15 +170,15 @@ std::string_view capped_depth(std::string_view markup, std::string& storage, std
             continue;
         }
         if (!innermost.empty() && innermost.back() == "p" && one_of(name, kClosesParagraph)) innermost.pop_back();
-        if (!innermost.empty() && innermost.back() == name && one_of(name, kClosesSame)) innermost.pop_back();
+        if (!innermost.empty() && same(name, innermost.back()) && one_of(name, kClosesSame)) innermost.pop_back();
         if (raw) {
-            innermost.push_back(name);
+            innermost.push_back(lowered(name));
             storage.append(tag);
         } else if (!past.empty() || open.size() >= limit) {
             at = next;
-            if (leave_out()) past.push_back(name);
+            if (leave_out()) past.push_back(lowered(name));
         } else {
-            open.push_back(name);
+            open.push_back(lowered(name));
             storage.append(tag);
         }
     }

@@ -15,8 +15,18 @@ namespace mcp {
 
 namespace {
 
+// A time too far from 1970 for 64 bits of nanoseconds (a file dated centuries ahead) stands at a
+// bound an hour inside the range: all such times compare alike, which leaves a change to the
+// status-change time to show, and a file dated that far ahead is never settled.
 FileStamp::Time nanoseconds(const struct timespec& time) {
-    return FileStamp::Time(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec));
+    using std::chrono::hours;
+    constexpr std::int64_t kPerSecond = 1'000'000'000;
+    std::int64_t nanos = 0;
+    if (__builtin_mul_overflow(static_cast<std::int64_t>(time.tv_sec), kPerSecond, &nanos) ||
+        __builtin_add_overflow(nanos, static_cast<std::int64_t>(time.tv_nsec), &nanos)) {
+        return time.tv_sec > 0 ? FileStamp::Time::max() - hours(1) : FileStamp::Time::min() + hours(1);
+    }
+    return FileStamp::Time(std::chrono::nanoseconds(nanos));
 }
 
 // Closes on every path out.

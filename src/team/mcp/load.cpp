@@ -86,7 +86,10 @@ core::Result<std::reference_wrapper<const model::Cache>, ToolError> Server::load
     const model::Cache* cache = &TRY(synced(call)).get();
 
     const on_demand::Time now = wall_now();
-    if (const auto fetched = loaded_at(*cache, id, kind); fetched && now - *fetched > kRefreshAge) {
+    // Compared in the fetch time's own unit: a year far ahead held to the microsecond does not fit
+    // in nanoseconds.
+    const model::Instant now_micro = std::chrono::floor<std::chrono::microseconds>(now);
+    if (const auto fetched = loaded_at(*cache, id, kind); fetched && now_micro - *fetched > kRefreshAge) {
         // Served as it is; the fresh copy is for the next call, so the outcome does not matter.
         (void)on_demand::request(shared_dir, id, kind, now);
     }

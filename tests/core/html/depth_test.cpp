@@ -42,4 +42,25 @@ TEST(CappedDepth, DeepTagsGoTheirTextStays) {
     }
 }
 
+// A tag runs to the next ">"; past the limit, tags without one (a megabyte of "<a" after deep
+// markup) are each read once, not each to the end of the text.
+TEST(CappedDepth, TagsWithoutTheirEndPastTheLimitInLinearTime) {
+    const std::string deep = repeated("<div>", 600);
+    struct Case {
+        std::string tail;
+    };
+    const Case cases[] = {
+        {repeated("<a", 1 << 19)},
+        {repeated("</a", 1 << 19)},
+        {repeated("<a ", 1 << 19)},
+    };
+    for (const Case& c : cases) {
+        std::string storage;
+        const std::string markup = deep + c.tail;
+        const std::string_view capped = html::capped_depth(markup, storage);
+        EXPECT_EQ(capped.substr(0, 512 * 5), deep.substr(0, 512 * 5));
+        EXPECT_LE(capped.size(), markup.size());
+    }
+}
+
 }  // namespace

@@ -194,6 +194,25 @@ TEST(KeptCache, AFileChangedJustNowServesItsOwnCallOnly) {
     }
 }
 
+// The read of a file dated ahead never settles, however far ahead (past 2262 too, which 64 bits of
+// nanoseconds do not hold).
+TEST(KeptCache, AFileDatedAheadIsNeverKept) {
+    const std::time_t ahead[] = {::time(nullptr) + 3600, std::time_t{10'413'792'000}};  // an hour on; 2300-01-01
+    for (const std::time_t modified : ahead) {
+        Session session;
+        const timespec times[2] = {{0, UTIME_OMIT}, {modified, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, session.cache().c_str(), times, 0), 0);
+        if (status_of(session.cache()).st_mtim.tv_sec != modified) GTEST_SKIP() << "the file system keeps no such time";
+        session.start_settled();
+        for (int i = 0; i < 3; ++i) {
+            const json::Value answer = session.call();
+            EXPECT_EQ(Session::fetched_at(answer), kFirst);
+            EXPECT_FALSE(Session::kept(answer)) << modified;
+            EXPECT_EQ(session.reads(), 1) << modified;
+        }
+    }
+}
+
 }  // namespace
 
 #endif  // __linux__

@@ -123,16 +123,19 @@ TEST(FetchWait, ARewriteOfTheCacheWithTheItemEndsTheWait) {
 }
 
 TEST(FetchWait, AStaleListIsServedAndFetchedAgain) {
-    for (const auto& [age, refreshed] : {std::pair{301s, true}, std::pair{290s, false}}) {
+    // A time in the future is never stale, however far ahead (and past what nanoseconds hold).
+    const std::pair<std::string, bool> cases[] = {
+        {clock_text(-301s), true}, {clock_text(-290s), false}, {"9999-12-31T23:59:59Z", false}};
+    for (const auto& [fetched_at, refreshed] : cases) {
         Velmora velmora;
         // The parent is known, so its empty list is the answer.
         velmora.cache(cache_json(fmt::format(R"({{"42":{}}})", support::ticket_json(42)),
-                                 R"("subtasks":{"42":)" + subtasks_entry("[]", clock_text(-age)) + "}"));
+                                 R"("subtasks":{"42":)" + subtasks_entry("[]", fetched_at) + "}"));
         const auto start = Clock::now();
         const auto answer = velmora.call("subtasks", R"({"id":42})");
         EXPECT_FALSE(answer.error) << answer.text;
         EXPECT_LT(Clock::now() - start, 4s);
-        EXPECT_EQ(velmora.await_request(42, "subtasks", 0ms).has_value(), refreshed) << age.count();
+        EXPECT_EQ(velmora.await_request(42, "subtasks", 0ms).has_value(), refreshed) << fetched_at;
     }
 }
 
