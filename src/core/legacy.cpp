@@ -112,6 +112,14 @@ core::Status<> write_file(const fs::path& path, std::string_view text) {
     return core::Ok{};
 }
 
+// A rename is durable only once the directory holding the new name is on disk.
+core::Status<> synced_directory(const fs::path& renamed) {
+    const fs::path directory = renamed.parent_path().empty() ? fs::path(".") : renamed.parent_path();
+    auto synced = shared::sync_directory_now(directory);
+    if (!synced) return core::fail(std::move(synced.error().message));
+    return core::Ok{};
+}
+
 bool is_lock_file(const fs::path& path) { return path.extension() == ".lock"; }
 
 }  // namespace
@@ -208,7 +216,7 @@ core::Status<> place(const fs::path& source, const fs::path& target) {
         fs::remove(temporary, ignored);
         return failure(code);
     }
-    return core::Ok{};
+    return synced_directory(target);
 }
 
 core::Status<> refresh(const fs::path& previous, const fs::path& current, fs::file_time_type mark_time, Kept& kept) {
@@ -252,7 +260,7 @@ core::Status<> settle_with(const fs::path& temporary, const fs::path& current,
         }
         std::error_code rename_error;
         fs::rename(temporary, current, rename_error);
-        if (!rename_error) return core::Ok{};
+        if (!rename_error) return synced_directory(current);
         if (TRY(has_entries(current))) {
             remove_tree(temporary);
             return core::Ok{};

@@ -277,8 +277,25 @@ core::Status<IoError> replace(const std::filesystem::path& temporary, const std:
         ::unlink(created.c_str());
         return core::fail(error);
     }
-    return core::Ok{};
+    // The new name lives in the directory: until the directory is on disk too, a power loss can
+    // bring back the old file after the write was acknowledged.
+    const std::filesystem::path directory = data_file.parent_path().empty() ? "." : data_file.parent_path();
+    return detail::sync_directory(directory);
 }
+
+core::Status<IoError> sync_directory_now(const std::filesystem::path& directory) {
+    int descriptor = -1;
+    while ((descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0) {
+        if (errno != EINTR) return core::fail(from_errno(errno));
+    }
+    auto synced = sync(descriptor);
+    ::close(descriptor);
+    return synced;
+}
+
+namespace detail {
+core::Status<IoError> (*sync_directory)(const std::filesystem::path& directory) = sync_directory_now;
+}  // namespace detail
 
 core::Status<IoError> remove(const std::filesystem::path& dir, std::string_view stem) {
     const Lock lock = TRY(locked(dir, stem));

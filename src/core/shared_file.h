@@ -70,9 +70,20 @@ std::filesystem::path tmp(const std::filesystem::path& dir, std::string_view ste
 
 // Writes the bytes to a new temporary file (never an existing one: a name already taken makes it
 // draw the next name of the data file's stem, a few times), syncs it and renames it over the data
-// file. On failure the temporary file is removed and the data file is as it was.
+// file, then syncs the directory so the rename itself survives a power loss. On a failure before the
+// rename the temporary file is removed and the data file is as it was; a failing directory sync is
+// reported although the new file is in place, since it is not known to be durable.
 core::Status<IoError> replace(const std::filesystem::path& temporary, const std::filesystem::path& data_file,
                               std::string_view bytes);
+
+// Puts a directory's entries (a rename just made in it) on disk.
+core::Status<IoError> sync_directory_now(const std::filesystem::path& directory);
+
+namespace detail {
+// The directory sync that replace runs after its rename. Process-wide on purpose and changed only
+// by tests, which put a failing one here: no file system at hand makes a directory sync fail.
+extern core::Status<IoError> (*sync_directory)(const std::filesystem::path& directory);
+}  // namespace detail
 
 // Deletes "<dir>/<stem>.json" under its lock; a missing file counts as done.
 core::Status<IoError> remove(const std::filesystem::path& dir, std::string_view stem);

@@ -342,6 +342,42 @@ TEST(SharedFile, FailedRenameLeavesNoTemporaryFile) {
     EXPECT_TRUE(fs::is_directory(dir / "proposals.json" / "inside"));
 }
 
+// The rename is acknowledged only once the directory holding the new name is synced: a failing
+// directory sync is the write's failure, and a passing one is asked for the data file's directory.
+TEST(SharedFile, WriteSyncsTheDirectoryOfTheRenameAndReportsItsFailure) {
+    const TempDir dir;
+    static std::vector<fs::path> asked;
+    static bool fail = false;
+    asked.clear();
+    const auto saved = shared::detail::sync_directory;
+    shared::detail::sync_directory = [](const fs::path& directory) -> core::Status<IoError> {
+        asked.push_back(directory);
+        if (fail) return core::fail(IoError{IoError::Kind::Other, "Input/output error"});
+        return core::Ok{};
+    };
+    auto written = shared::edit<Entries>(dir.path(), "proposals", [](Entries& entries) { entries.items.push_back(1); });
+    fail = true;
+    auto failed = shared::edit<Entries>(dir.path(), "proposals", [](Entries& entries) { entries.items.push_back(2); });
+    fail = false;
+    shared::detail::sync_directory = saved;
+
+    EXPECT_TRUE(written.ok());
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.error().message, "Input/output error");
+    EXPECT_EQ(asked, (std::vector<fs::path>{dir.path(), dir.path()}));
+    EXPECT_TRUE(temporary_files(dir.path()).empty());
+}
+
+TEST(SharedFile, DirectorySyncOpensTheDirectoryItself) {
+    const TempDir dir;
+    EXPECT_TRUE(shared::sync_directory_now(dir.path()).ok());
+    write_bytes(dir / "file.json", "{}");
+    EXPECT_FALSE(shared::sync_directory_now(dir / "file.json").ok());
+    auto missing = shared::sync_directory_now(dir / "missing");
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().kind, IoError::Kind::NotFound);
+}
+
 // A write cut short (here by the file-size limit) must neither reach the data file nor leave
 // a partial temporary file behind.
 TEST(SharedFile, FailedWriteLeavesTheDataFileAsItWas) {

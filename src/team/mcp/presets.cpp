@@ -46,7 +46,7 @@ std::string reminder_phrases(const std::vector<Preset>& presets) {
 }
 
 std::string Server::reminder_times() const {
-    return reminder_phrases(reminded::presets_with(ticket_reminders::Store(shared_dir), local_zone::now()));
+    return reminder_phrases(reminded::presets_with(ticket_reminders::Store(shared_dir), now()));
 }
 
 // Read as a plain JSON value, apart from the privacy level's reading of the same file, so that a

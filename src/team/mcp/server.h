@@ -18,9 +18,12 @@
 #include "core/json/value.h"
 #include "core/model/cache.h"
 #include "core/on_demand/requests.h"
+#include "core/proposals/action.h"
 #include "core/result.h"
+#include "core/workdays.h"
 #include "team/mask/mask.h"
 #include "team/mask/pseudonyms.h"
+#include "team/mcp/day.h"
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/tool_outcome.h"
 #include "team/secrets/vault.h"
@@ -69,6 +72,12 @@ public:
     KeptCache kept;
     // How long the kept cache outlives the last request.
     std::chrono::milliseconds idle_drop{std::chrono::seconds(120)};
+    // Where every tool takes now and today from: the wall clock, unless a test fixes it.
+    std::function<std::chrono::system_clock::time_point()> clock = [] { return std::chrono::system_clock::now(); };
+
+    // clock.cpp: the clock's moment with this computer's offset at it, and its local date.
+    workdays::Timestamp now() const;
+    workdays::Date today() const;
 
     // request.cpp: one input line to at most one answer line (without its line end).
     std::optional<std::string> reply(std::string_view line);
@@ -120,6 +129,28 @@ public:
     // kept_cache.cpp: drops the kept cache and gives its memory back; the loop calls it once no
     // request came for `idle_drop`.
     void idle();
+
+    // day.cpp: the user's hours on `day` as seen on `today`, the pending proposal `left_out` not
+    // counted; fails only when proposals.json cannot be read.
+    core::Result<DayHours, ToolError> day_hours(workdays::Date day, workdays::Date today,
+                                                std::optional<std::uint64_t> left_out) const;
+    // day.cpp: the first workday from `from` through last_ahead(from) with room for the hours.
+    core::Result<FreeDay, ToolError> next_free(workdays::Date from, std::optional<std::uint64_t> left_out,
+                                               double hours) const;
+    // day.cpp: appends "myDay" (every pending proposal counted) and, when the hours exceed the
+    // room the day had without `left_out`, "over": {"left", "nextFree"}.
+    core::Status<ToolError> answer_day(json::Value& answer, std::optional<std::uint64_t> left_out, workdays::Date day,
+                                       double hours, workdays::Date today) const;
+
+    // propose.cpp: stores one pending proposal (source: the client's name; `sent` sealed into
+    // "masked") and answers {"fetchedAt", "id", "replaced", "message"}; the store's failure as the
+    // tool error. `propose` is about a cached ticket, `propose_to` names the ticket (0: none).
+    core::Result<json::Value, ToolError> propose_to(const model::Cache& cache, std::uint64_t issue_id,
+                                                    std::string subject, std::string why, const json::Value& sent,
+                                                    proposals::Action action) const;
+    core::Result<json::Value, ToolError> propose(const model::Cache& cache, const model::Issue& ticket,
+                                                 std::string why, const json::Value& sent,
+                                                 proposals::Action action) const;
 
     // presets.cpp: the reminder presets shown in the catalogue, and the log-comment switch.
     std::string reminder_times() const;

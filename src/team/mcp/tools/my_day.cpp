@@ -1,8 +1,13 @@
 // The `my_day` tool: its catalogue entry and its run.
 #include "team/mcp/tools/my_day.h"
 
+#include <fmt/format.h>
+
+#include "core/dates.h"
+#include "core/utf8.h"
+#include "team/mcp/call.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/tools/not_available.h"
+#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -22,7 +27,21 @@ json::Value entry(const CatalogueContext&) {
                 schema(std::move(properties), {}));
 }
 
-ToolResult body(Call&, const DayArgs&) { return not_available(kName); }
+// The day object has no people in it; the Mask is built and ended all the same, so this call keeps
+// the pseudonym bookkeeping every showing tool keeps.
+ToolResult body(Call& call, const DayArgs& args) {
+    const Server& server = call.server();
+    const mask::Mask mask = TRY(server.mask(call));
+    const workdays::Date today = server.today();
+    workdays::Date day = today;
+    if (args.date) {
+        const auto read = dates::parse(utf8::trimmed(*args.date));
+        if (!read) return core::fail(ToolError{fmt::format("date must be YYYY-MM-DD, like {}", dates::format(today))});
+        day = *read;
+    }
+    const DayHours hours = TRY(server.day_hours(day, today, std::nullopt));
+    return TRY(mask.done(to_json(hours)));
+}
 
 }  // namespace
 

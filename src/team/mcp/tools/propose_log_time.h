@@ -8,12 +8,10 @@
 #include <string_view>
 
 #include "core/json/decode.h"
+#include "team/mcp/proposal_checks.h"
 
 namespace mcp {
 
-// How far a log-time proposal may reach: days back, and workdays ahead when today has no room.
-inline constexpr int kLogDaysBack = 56;
-inline constexpr int kLogWorkdaysAhead = 5;
 inline constexpr std::string_view kSpentOnPattern = "^([0-9]{4}-[0-9]{2}-[0-9]{2}|next-free)$";
 
 struct LogTimeArgs {

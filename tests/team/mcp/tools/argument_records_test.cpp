@@ -1,8 +1,10 @@
 // Every tool reads its argument record before anything else: a call the record refuses is the
 // JSON-RPC error -32602 with the reader's message, and a call it accepts reaches the tool, which
-// for now answers that it is not available yet. One table over all the records.
+// answers, or, while its body is not built, says that it is not available yet. One table over all
+// the records.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -119,7 +121,10 @@ const std::vector<Case>& cases() {
 
 // The tools that answer by now: past their record, any outcome but a refusal of the arguments.
 bool answers(std::string_view name) {
-    return name == "my_tickets" || name == "search_tickets" || name == "my_notes" || name == "subtasks";
+    static const std::set<std::string_view> names = {
+        "my_tickets",      "search_tickets", "my_notes",      "subtasks",        "my_day",
+        "propose_log_time", "propose_comment", "propose_note", "propose_quiet", "propose_reminder"};
+    return names.contains(name);
 }
 
 const mcp::Tool* find(std::string_view name) {

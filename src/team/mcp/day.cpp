@@ -1,0 +1,145 @@
+// The user's hours on one day, the first day with room for more, and the day a log-time answer
+// carries. Reads my_week.json and proposals.json afresh at each call and writes nothing.
+#include "team/mcp/day.h"
+
+#include <chrono>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/calendar.h"
+#include "core/dates.h"
+#include "core/local_zone.h"
+#include "core/proposals/store.h"
+#include "core/reminders.h"
+#include "team/mcp/proposal_checks.h"
+#include "team/mcp/propose.h"
+#include "team/mcp/server.h"
+#include "team/timesheet.h"
+
+namespace mcp {
+
+namespace {
+
+using std::chrono::days;
+using std::chrono::sys_days;
+
+workdays::Date next_date(workdays::Date date) { return workdays::Date(sys_days(date) + days(1)); }
+
+// To hundredths, halves away from zero.
+double hundredths(double value) { return std::round(value * 100) / 100; }
+
+bool same_day(const proposals::LocalDate& stored, workdays::Date day) {
+    return stored.year == int(day.year()) && stored.month == unsigned(day.month()) && stored.day == unsigned(day.day());
+}
+
+// How far the agent may trust the logged hours; none when they come from a week saved today.
+std::optional<std::string> note(const std::optional<timesheet::MyWeek>& week, bool assumed, bool known,
+                                workdays::Date day, workdays::Date today) {
+    const std::string day_text = dates::format(day);
+    if (!week) return "Velmora has not saved this week's hours yet; open My time in Velmora to load them.";
+    if (assumed) return fmt::format("Assumes nothing is logged yet on {}.", day_text);
+    if (!known) {
+        return fmt::format("Velmora keeps hours only for the week of {}; ask the user what is logged on {}.",
+                           week->monday, day_text);
+    }
+    const auto updated = workdays::parse(week->updated_at);
+    if (updated && sys_days(local_zone::date(local_zone::at(updated->instant))) >= sys_days(today)) return std::nullopt;
+    return fmt::format("Hours as of {}; open My time in Velmora to refresh.", week->updated_at);
+}
+
+}  // namespace
+
+json::Value to_json(const DayHours& day) {
+    auto optional_number = [](const std::optional<double>& value) { return value ? json::Value(*value) : json::Value(); };
+    auto optional_text = [](const std::optional<std::string>& value) { return value ? json::Value(*value) : json::Value(); };
+    json::Value object = json::Value::object();
+    object.push("day", dates::format(day.day));
+    object.push("workday", day.workday);
+    object.push("logged", optional_number(day.logged));
+    object.push("usualDay", day.usual_day);
+    object.push("proposed", day.proposed);
+    object.push("left", optional_number(day.left));
+    object.push("updatedAt", optional_text(day.updated_at));
+    object.push("note", optional_text(day.note));
+    return object;
+}
+
+workdays::Date last_ahead(workdays::Date day) {
+    int counted = 0;
+    while (counted < kLogWorkdaysAhead) {
+        day = next_date(day);
+        if (reminders::is_workday(day)) ++counted;
+    }
+    return day;
+}
+
+core::Result<DayHours, ToolError> Server::day_hours(workdays::Date day, workdays::Date today,
+                                                    std::optional<std::uint64_t> left_out) const {
+    const std::optional<timesheet::MyWeek> week = timesheet::load_my_week(data_dir);
+    DayHours hours;
+    hours.day = day;
+    hours.workday = reminders::is_workday(day);
+    bool assumed = false;
+    if (week) {
+        const std::string day_text = dates::format(day);
+        for (const timesheet::LoggedDay& entry : week->days) {
+            if (entry.day == day_text) {
+                hours.logged = entry.logged;
+                break;
+            }
+        }
+        if (!hours.logged && sys_days(day) > sys_days(today)) {
+            hours.logged = 0.0;
+            assumed = true;
+        }
+        hours.updated_at = week->updated_at;
+    }
+    hours.usual_day = week && week->usual_day ? *week->usual_day : calendar::day_hours();
+
+    auto pending = proposals::list(shared_dir);
+    if (!pending) return core::fail(store_error(pending.error()));
+    double proposed = 0;
+    for (const proposals::Proposal& proposal : *pending) {
+        const auto* log_time = std::get_if<proposals::Action::LogTime>(&proposal.action.value);
+        if (log_time == nullptr || !same_day(log_time->spent_on, day)) continue;
+        if (left_out && proposal.id == *left_out) continue;
+        proposed += log_time->hours;
+    }
+    hours.proposed = hundredths(proposed);
+
+    if (hours.logged) {
+        hours.left = hours.workday ? hundredths(std::max(0.0, hours.usual_day - *hours.logged - hours.proposed)) : 0.0;
+    }
+    hours.note = note(week, assumed, hours.logged.has_value(), day, today);
+    return hours;
+}
+
+core::Result<FreeDay, ToolError> Server::next_free(workdays::Date from, std::optional<std::uint64_t> left_out,
+                                                   double hours) const {
+    const workdays::Date last = last_ahead(from);
+    std::string checked;
+    for (workdays::Date day = from; sys_days(day) <= sys_days(last); day = next_date(day)) {
+        if (!reminders::is_workday(day)) continue;
+        const DayHours room = TRY(day_hours(day, from, left_out));
+        if (room.left && hours <= *room.left) return FreeDay{day, {}};
+        if (!checked.empty()) checked += ", ";
+        checked += room.left ? fmt::format("{} {} h", dates::format(day), *room.left)
+                             : fmt::format("{} unknown", dates::format(day));
+    }
+    return FreeDay{std::nullopt,
+                   fmt::format("No workday in the next {} has room for {} h; days checked: {}", kLogWorkdaysAhead, hours, checked)};
+}
+
+core::Status<ToolError> Server::answer_day(json::Value& answer, std::optional<std::uint64_t> left_out,
+                                           workdays::Date day, double hours, workdays::Date today) const {
+    answer.set("myDay", to_json(TRY(day_hours(day, today, std::nullopt))));
+    const DayHours before = TRY(day_hours(day, today, left_out));
+    if (!before.left || hours <= *before.left) return core::Ok{};
+    const FreeDay free = TRY(next_free(today, left_out, hours));
+    answer.set("over", json::object({{"left", *before.left},
+                                     {"nextFree", free.day ? json::Value(dates::format(*free.day)) : json::Value()}}));
+    return core::Ok{};
+}
+
+}  // namespace mcp

@@ -1,0 +1,147 @@
+// Tool calls through the real executable, `vx-mcp --data D --shared S`, in the time zone the user
+// lives in, against a Velmora that is signed in (instance.json) and has synced (cache.json). Each
+// outcome comes back as one line: "value {...}", "tool error: ...", or "rpc <code>: ...".
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "core/json/reader.h"
+#include "core/json/writer.h"
+#include "scratch_dir.h"
+#include "server/child.h"
+
+namespace testing_session {
+
+inline constexpr std::string_view kZone = "Europe/Warsaw";
+
+inline void write(const std::filesystem::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::string read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A synced ticket of the cache, as Velmora writes it.
+inline std::string ticket(std::uint64_t id, std::string_view subject) {
+    return fmt::format(
+        R"("{0}": {{"id": {0}, "project": {{"id": 1, "name": "Web"}}, "tracker": {{"id": 1, "name": "Bug"}},)"
+        R"( "status": {{"id": 1, "name": "New"}}, "priority": {{"id": 2, "name": "Normal"}},)"
+        R"( "author": {{"id": 5, "name": "Anna Nowak"}}, "subject": "{1}",)"
+        R"( "created_on": "2025-01-02T10:00:00Z", "updated_on": "2025-01-03T10:00:00Z"}})",
+        id, subject);
+}
+
+// `count` synced tickets from id `first` on, each with the subject "Ticket <id>".
+inline std::string tickets(std::uint64_t first, std::uint64_t count) {
+    std::string out;
+    for (std::uint64_t id = first; id < first + count; ++id) {
+        if (!out.empty()) out += ",";
+        out += ticket(id, "Ticket " + std::to_string(id));
+    }
+    return out;
+}
+
+class Session;
+
+// proposals.json's list as stored, without each entry's "createdAt" (the wall clock's).
+inline std::string stored(const Session& session);
+
+class Session {
+public:
+    Session() {
+        std::filesystem::create_directories(data());
+        std::filesystem::create_directories(shared());
+        options_.arguments = {"--data", data().string(), "--shared", shared().string()};
+        options_.environment = {{"HOME", (dir_ / "home").string()},
+                                {"TZ", std::string(kZone)},
+                                {"XDG_DATA_HOME", std::nullopt},
+                                {"VX_MCP_CLIENT", std::nullopt},
+                                {"VX_MCP_PENDING", std::nullopt}};
+        write(shared() / "instance.json", R"({"url": "https://tickets.example.com", "kind": "redmine"})");
+        cache("");
+    }
+
+    std::filesystem::path data() const { return dir_ / "data"; }
+    std::filesystem::path shared() const { return dir_ / "shared"; }
+
+    // cache.json with these tickets (joined entries of `ticket`) and the lookups' users.
+    void cache(std::string_view tickets, std::string_view fetched_at = "2025-06-11T08:00:00Z") {
+        write(data() / "cache.json",
+              fmt::format(R"({{"baseUrl": "https://tickets.example.com", "fetchedAt": "{}", "openStatusIds": [1],)"
+                          R"( "lookups": {{"users": {{"5": "Anna Nowak", "6": "Piotr Zieliński"}}}},)"
+                          R"( "issues": {{{}}}}})",
+                          fetched_at, tickets));
+    }
+
+    // Runs the calls in order in one process; the outcome of each.
+    std::vector<std::string> calls(const std::vector<std::pair<std::string, std::string>>& tools) {
+        Child child(VX_MCP_EXE, options_);
+        std::vector<std::string> outcomes;
+        int id = 0;
+        for (const auto& [tool, arguments] : tools) {
+            child.write(fmt::format(R"({{"jsonrpc":"2.0","id":{},"method":"tools/call","params":{{"name":"{}","arguments":{}}}}})",
+                                    ++id, tool, arguments) +
+                        "\n");
+            const auto line = child.read_line(30);
+            outcomes.push_back(line ? outcome(*line) : "no answer");
+        }
+        child.close_input();
+        child.wait();
+        return outcomes;
+    }
+    std::string call(const std::string& tool, const std::string& arguments) { return calls({{tool, arguments}}).front(); }
+
+    // Today in the user's time zone, moved by `days`, as "YYYY-MM-DD".
+    static std::string day(int days = 0) {
+        const std::time_t now = std::time(nullptr) + days * 86400;
+        std::tm local{};
+        const std::string saved = std::getenv("TZ") ? std::getenv("TZ") : "";
+        ::setenv("TZ", std::string(kZone).c_str(), 1);
+        ::tzset();
+        ::localtime_r(&now, &local);
+        if (saved.empty()) ::unsetenv("TZ");
+        else ::setenv("TZ", saved.c_str(), 1);
+        ::tzset();
+        return fmt::format("{:04}-{:02}-{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    }
+
+private:
+    static std::string outcome(const std::string& line) {
+        auto answer = json::parse(line);
+        if (!answer) return "unreadable: " + line;
+        if (const json::Value* error = answer->find("error")) {
+            return fmt::format("rpc {}: {}", json::dump(*error->find("code")), error->find("message")->as_string());
+        }
+        const json::Value* result = answer->find("result");
+        if (result == nullptr) return "no result: " + line;
+        if (const json::Value* failed = result->find("isError"); failed != nullptr && failed->as_bool()) {
+            return "tool error: " + result->find("content")->as_array().front().find("text")->as_string();
+        }
+        const json::Value* value = result->find("structuredContent");
+        return value ? "value " + json::dump(*value) : "no value: " + line;
+    }
+
+    ScratchDir dir_;
+    Child::Options options_;
+};
+
+inline std::string stored(const Session& session) {
+    auto file = json::parse(read(session.shared() / "proposals.json"));
+    if (!file || file->find("list") == nullptr) return "unreadable";
+    json::Value list = *file->find("list");
+    for (json::Value& entry : list.as_array()) entry.erase("createdAt");
+    return json::dump(list);
+}
+
+}  // namespace testing_session
