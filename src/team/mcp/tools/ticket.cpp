@@ -16,6 +16,7 @@
 #include "team/mcp/common_args.h"
 #include "team/mcp/load.h"
 #include "team/mcp/mask_records.h"
+#include "team/mcp/propose.h"
 #include "team/mcp/reads.h"
 #include "team/mcp/schema.h"
 #include "team/mcp/server.h"
@@ -125,7 +126,7 @@ ToolResult body(Call& call, const IdArgs& args) {
     result.push("reminders", json::Value(std::move(mine)));
 
     auto pending = proposals::list(server.shared_dir);
-    if (!pending) return core::fail(ToolError{fmt::format("The proposals file can't be read: {}", pending.error().message)});
+    if (!pending) return core::fail(store_error(pending.error()));
     json::Array shown;
     for (proposals::Proposal& proposal : *pending) {
         if (proposal.issue_id == args.id) shown.push_back(mask_proposal(mask, std::move(proposal), base));
