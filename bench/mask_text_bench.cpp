@@ -190,6 +190,10 @@ std::vector<std::pair<std::string, std::string>> hard_texts() {
                          return word + " ";
                      }));
     out.emplace_back("at_login", "@" + std::string(kMegabyte, 'a'));
+    // HTML as editors save it: one line, a link in every cell, a keyword at its start.
+    out.emplace_back("links_one_line", "token " + repeated(kMegabyte, [](std::size_t n) {
+                                           return fmt::format("<td><a href=\"https://tracker.test/issues/{}\">#{}</a></td>", n, n);
+                                       }));
     return out;
 }
 

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
+#include <unicode/bytestream.h>
 #include <unicode/locid.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
@@ -114,6 +117,21 @@ std::string folded(std::string_view text) {
     whole.toLower(icu::Locale::getRoot());
     std::string out;
     whole.toUTF8String(out);
+    return out;
+}
+
+std::optional<std::string> nfc(std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    const icu::StringPiece piece(text.data(), static_cast<std::int32_t>(text.size()));
+    if (normalizer->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) return std::nullopt;
+    status = U_ZERO_ERROR;
+    std::string out;
+    icu::StringByteSink<std::string> sink(&out);
+    normalizer->normalizeUTF8(0, piece, sink, nullptr, status);
+    if (U_FAILURE(status)) return std::nullopt;
     return out;
 }
 

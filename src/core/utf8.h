@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,10 @@ std::string folded(std::string_view text);
 // The text with the nine lower-case Polish letters ą ć ę ł ń ó ś ź ż as a c e l n o s z z; every
 // other byte as it is (so upper-case Polish letters keep their marks: fold first).
 std::string polish_base(std::string_view text);
+
+// The text in Unicode normalisation form C, or none when it already is in it (or is too long for
+// the normaliser).
+std::optional<std::string> nfc(std::string_view text);
 
 // ---- a text as a list of characters (Unicode scalar values) --------------------------------
 

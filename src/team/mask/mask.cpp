@@ -62,6 +62,7 @@ core::Result<Mask> Mask::make(Level level, const std::filesystem::path& data_dir
     mask.polish = language == lang::Lang::Pl;
     mask.someone = lang::in(language, kSomeone);
     mask.numbering = TRY(numbers_for(level, data_dir, numbering_list(mask)));
+    raise_next(mask.numbering);  // numbers handed out during the call too
     fill_tables(mask, cache, people);
     return mask;
 }

@@ -323,7 +323,7 @@ std::optional<Hit> Mask::find_at(View text, std::size_t i) const {
         }
     }
     // The first name of somebody off the team, right before that person's masked surname.
-    if (given.empty() || (i > 0 && letter_or_digit(text[i - 1]))) return first;
+    if (given.empty() || i >= text.size() || (i > 0 && letter_or_digit(text[i - 1]))) return first;
     if (!std::binary_search(given_first.begin(), given_first.end(), text[i])) return first;
     std::size_t end = i;
     while (end < text.size() && utf8::alphabetic(text[end])) ++end;

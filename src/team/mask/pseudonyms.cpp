@@ -2,6 +2,7 @@
 // tested without files.
 #include "team/mask/pseudonyms.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace mask {
@@ -34,8 +35,13 @@ std::uint64_t floor_of(std::string_view bytes) {
     return largest;
 }
 
+void raise_next(Pseudonyms& content) {
+    for (const auto& [id, number] : content.ids) content.next = std::max(content.next, number == kLast ? kLast : number + 1);
+}
+
 bool number_all(Pseudonyms& content, std::uint64_t floor, const std::vector<Id>& list) {
     Pseudonyms changed = content;
+    raise_next(changed);
     changed.next = std::max(changed.next, floor == kLast ? kLast : floor + 1);
     for (const Id id : list) {
         if (changed.ids.contains(id)) continue;

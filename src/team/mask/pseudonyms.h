@@ -41,6 +41,10 @@ inline constexpr std::string_view kNumbersUsedUp = "no pseudonym number is left"
 // 64 bits ignored; 0 without any): numbers in a damaged file stay out of use.
 std::uint64_t floor_of(std::string_view bytes);
 
+// "next" raised above every number the content holds (kept at the largest value at most), so no
+// number is handed out twice even from a file whose "next" stayed behind.
+void raise_next(Pseudonyms& content);
+
 // The numbering edit's change: "next" raised above the floor, then each id of `list` without a
 // number given the next one, in list order. False, with the content left as it was, when a number
 // would reach the largest 64-bit value.

@@ -33,6 +33,13 @@ View trimmed(View part) {
 
 Chars lowered(View text) { return key(text); }
 
+// A name as texts are matched: in NFC, as every text is before its people are looked for, so a
+// name stored decomposed is still found.
+Chars normal(std::string_view name) {
+    const std::optional<std::string> composed = utf8::nfc(name);
+    return utf8::decode(composed ? *composed : name);
+}
+
 // A Polish diacritic somewhere in the text: only then does `plain` make a new variant.
 bool marked(View text) {
     return std::any_of(text.begin(), text.end(), [](char32_t c) { return plain(c) != c; });
@@ -259,7 +266,9 @@ void fill_people(Mask& mask, const team::TeamSettings& team, const model::Cache&
     }
     for (const Known& k : mask.known) add_id(mask.by_name[k.name], k.id);
     for (const auto& [id, name] : seen.list) {
-        mask.people.try_emplace(id, name);
+        // A person first seen without a name (the server sent none) takes the first real one.
+        const auto [recorded, added] = mask.people.try_emplace(id, name);
+        if (!added && utf8::blank(recorded->second) && !utf8::blank(name)) recorded->second = name;
         add_id(mask.by_name[std::string(name)], id);
     }
 }
@@ -281,7 +290,7 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
     for (const Known& k : mask.known) known_names_by_id.try_emplace(k.id, k.name);
     const auto is_known = [&](Id id) { return known_names_by_id.contains(id); };
     std::vector<Chars> known_names;
-    for (const Known& k : mask.known) known_names.push_back(utf8::decode(k.name));
+    for (const Known& k : mask.known) known_names.push_back(normal(k.name));
 
     // Surnames of the team, lowercase.
     for (std::size_t n = 0; n < mask.known.size(); ++n) {
@@ -313,7 +322,7 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
             }
         }
         if (!k.login.empty()) {
-            const Chars login = utf8::decode(k.login);
+            const Chars login = normal(k.login);
             collector.add(login, k.id, true, false);
             collector.add(login, k.id, true, true);
         }
@@ -323,7 +332,7 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
     // name alone.
     for (const auto& [id, name] : mask.people) {
         if (is_known(id)) continue;
-        const Chars characters = utf8::decode(name);
+        const Chars characters = normal(name);
         add_full_name(collector, characters, id);
         add_surnames(collector, characters, id);
         add_given(mask, characters, id);
@@ -332,7 +341,7 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
         const auto known = known_names_by_id.find(id);
         const std::string_view recorded = known != known_names_by_id.end() ? known->second : mask.people.at(id);
         if (recorded == name) continue;
-        const Chars characters = utf8::decode(name);
+        const Chars characters = normal(name);
         add_full_name(collector, characters, id);
         add_surnames(collector, characters, id);
         add_given(mask, characters, id);
@@ -342,7 +351,7 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
     // ordinary word.
     for (const auto& [id, login] : cache.lookups.logins) {
         if (is_known(id) || login.empty()) continue;
-        const Chars characters = utf8::decode(login);
+        const Chars characters = normal(login);
         const bool marked = std::any_of(characters.begin(), characters.end(), [](char32_t c) {
             return c == U'-' || c == U'.' || c == U'_' || (c >= U'0' && c <= U'9');
         });
@@ -373,7 +382,7 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
     mask.no_typo = nickname_no_typo();
     for (const auto& [id, name] : mask.people) {
         if (is_known(id)) continue;
-        const Chars characters = utf8::decode(name);
+        const Chars characters = normal(name);
         const std::vector<View> all = words(characters);
         if (all.empty()) continue;
         for (const Chars& form : forms(all[0])) {

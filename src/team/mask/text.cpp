@@ -8,7 +8,6 @@
 #include <limits>
 #include <map>
 
-#include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
 
 #include "core/json/reader.h"
@@ -55,21 +54,6 @@ Decoded decoded(std::string_view text) {
         at += std::max<std::size_t>(1, sequence_length(static_cast<unsigned char>(text[at])));
     }
     out.at.push_back(static_cast<std::uint32_t>(text.size()));
-    return out;
-}
-
-// The text in NFC, or none when it already is.
-std::optional<std::string> nfc(std::string_view text) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
-    if (U_FAILURE(status)) return std::nullopt;
-    const icu::StringPiece piece(text.data(), static_cast<std::int32_t>(text.size()));
-    if (normalizer->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) return std::nullopt;
-    status = U_ZERO_ERROR;
-    std::string out;
-    icu::StringByteSink<std::string> sink(&out);
-    normalizer->normalizeUTF8(0, piece, sink, nullptr, status);
-    if (U_FAILURE(status)) return std::nullopt;
     return out;
 }
 
@@ -211,24 +195,31 @@ std::size_t region_end(std::string_view text, std::size_t j) {
     return bare_link_end(text, j);
 }
 
-// The keyword flag of each line, found when first asked.
+// The keyword flag of each line, found when first asked. The line starts are found once, so a
+// long line with many links costs no walk back to its start per link.
 class Lines {
 public:
-    explicit Lines(std::string_view text) : text_(text) {}
+    explicit Lines(std::string_view text) : text_(text) {
+        starts_.push_back(0);
+        for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+            starts_.push_back(at + 1);
+    }
     bool keyword(std::size_t at) {
-        const std::size_t newline = at == 0 ? std::string_view::npos : text_.rfind('\n', at - 1);
-        const std::size_t start = newline == std::string_view::npos ? 0 : newline + 1;
-        if (const auto held = flags_.find(start); held != flags_.end()) return held->second;
-        const std::size_t end = std::min(text_.find('\n', start), text_.size());
+        const std::size_t line =
+            static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
+        if (const auto held = flags_.find(line); held != flags_.end()) return held->second;
+        const std::size_t start = starts_[line];
+        const std::size_t end = line + 1 < starts_.size() ? starts_[line + 1] - 1 : text_.size();
         secrets::Searcher searcher;
         const bool found =
             searcher.contains(secrets::Scanner::get().keyword, text_.substr(start, end - start)) || searcher.failed();
-        flags_.emplace(start, found);
+        flags_.emplace(line, found);
         return found;
     }
 
 private:
     std::string_view text_;
+    std::vector<std::size_t> starts_;  // of every line, ascending
     std::map<std::size_t, bool> flags_;
 };
 
@@ -274,7 +265,7 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
         text = owned;
     }
     if (masks_people()) {
-        if (auto normal = nfc(text)) {
+        if (auto normal = utf8::nfc(text)) {
             owned = std::move(*normal);
             text = owned;
         }

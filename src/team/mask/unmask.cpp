@@ -57,10 +57,12 @@ public:
         }
         return nullptr;
     }
-    // The name of the first Known with the id, else the name people give it.
+    // The name of the first Known with the id, else the name people give it. A blank name is none:
+    // written into a proposal it would drop the person without a word.
     std::optional<std::string> full_name(Id id) const {
-        if (const Known* k = known(id)) return k->name;
-        if (const auto found = mask_.people.find(id); found != mask_.people.end()) return found->second;
+        if (const Known* k = known(id); k != nullptr && !utf8::blank(k->name)) return k->name;
+        const auto found = mask_.people.find(id);
+        if (found != mask_.people.end() && !utf8::blank(found->second)) return found->second;
         return std::nullopt;
     }
 

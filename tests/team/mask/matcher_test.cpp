@@ -44,6 +44,23 @@ TEST(Matcher, NamesFullNamesAndWordStarts) {
                         });
 }
 
+// Positions at or past the end of a text find nothing, whatever the tables hold there.
+TEST(Matcher, NothingAtOrPastTheEnd) {
+    const People people;
+    const mask::Mask mask = people.make();
+    // "Jan " held exactly, so that a read past it is one past its memory: "Jan" is a first name off
+    // the team too.
+    const std::vector<char32_t> held = {U'J', U'a', U'n', U' '};
+    const std::u32string_view part(held.data(), held.size());
+    for (const std::size_t at : {part.size(), part.size() + 1}) {
+        EXPECT_EQ(mask.find_at(part, at), std::nullopt) << at;
+        EXPECT_EQ(mask.find_one(part, at), std::nullopt) << at;
+        EXPECT_EQ(mask.typo(part, at), std::nullopt) << at;
+        EXPECT_EQ(mask.surname_at(part, at, {21}), std::nullopt) << at;
+    }
+    EXPECT_EQ(mask.find_at(U"", 0), std::nullopt);
+}
+
 TEST(Matcher, OneTypoInATeamName) {
     const People people;
     const mask::Mask mask = people.make();

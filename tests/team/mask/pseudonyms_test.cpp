@@ -131,6 +131,29 @@ TEST(Pseudonyms, NumberingStartsAtOneAndAboveADamagedFile) {
     }
 }
 
+// A file whose "next" does not stand above its numbers (missing, or left behind) never has a
+// number handed out again: not by the numbering edit, not during the call.
+TEST(Pseudonyms, NextBelowTheNumbersGivesNoNumberTwice) {
+    {
+        const Data data({5, 6});
+        data.write(R"({"ids": {"5": 1, "9": 2}})");
+        const auto made = data.make();
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->numbering.ids, (Numbers{{5, 1}, {6, 3}, {9, 2}}));
+        EXPECT_EQ(made->number(7), 4u);
+    }
+    {
+        const Data data({5});
+        data.write(R"({"next": 1, "ids": {"5": 3}})");
+        const auto made = data.make();
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->number(6), 4u);
+        EXPECT_EQ(made->number(7), 5u);
+        ASSERT_TRUE(made->done(json::Value(1)));
+        EXPECT_EQ(*json::read<Pseudonyms>(read_text(data.file())), (Pseudonyms{6, {{5, 3}, {6, 4}, {7, 5}}}));
+    }
+}
+
 TEST(Pseudonyms, AFileThatCannotBeReadFailsTheCall) {
     const Data data({5});
     std::filesystem::create_directory(data.file());

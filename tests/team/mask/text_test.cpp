@@ -25,6 +25,29 @@ TEST(MaskText, NormalisesOnlyWhenPeopleAreMasked) {
     EXPECT_EQ(full.text("Jan Kowalski, call +48 601 234 567"), "Jan Kowalski, call [phone 1]");
 }
 
+// A name stored decomposed (as copied from some file systems) is found in the composed text the
+// matcher reads, in any case form and when the text writes it decomposed too.
+TEST(MaskText, NamesStoredDecomposed) {
+    People people;
+    people.cache.lookups.users[30] = "Zenon Wis\u0301niewicz";
+    people.team.people.push_back(team::Teammate{.id = 31, .name = "Zofia Dudzin\u0301ska", .login = "zd", .roles = {}});
+    const mask::Mask mask = people.make();
+    const std::string zenon = "Person-" + std::to_string(mask.number(30));
+    const std::string zofia = "Person-" + std::to_string(mask.number(31));
+    struct Case {
+        std::string text;
+        std::string masked;
+    };
+    const std::vector<Case> cases = {
+        {"Zenon Wi\u015bniewicz wrote", zenon + " wrote"},
+        {"Zenon Wis\u0301niewicz wrote", zenon + " wrote"},
+        {"u Wi\u015bniewicza", "u " + zenon},
+        {"z Dudzi\u0144sk\u0105 i Zofi\u0105", "z " + zofia + " i " + zofia},
+        {"Dudzinska", zofia},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mask.text(c.text), c.masked) << c.text;
+}
+
 TEST(MaskText, Links) {
     const People people;
     const mask::Mask mask = people.make();

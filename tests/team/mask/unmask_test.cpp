@@ -128,4 +128,24 @@ TEST(Unmask, LeftoverTokensAndPlaceholders) {
     expect_unmasked(mask, {{"ask Person-0", "Person-0 is not known to Velmora."}});
 }
 
+// A person the server sent without a name is refused, not written as an empty name; where a
+// ticket gives that person a name after all, that name is written.
+TEST(Unmask, BlankNamesAreNoNames) {
+    People people;
+    people.cache.lookups.users[30] = "";
+    people.cache.lookups.users[31] = " ";
+    people.cache.lookups.users[32] = "";
+    model::Issue ticket = people.cache.issues.begin()->second.clone();
+    ticket.id = 101;
+    ticket.author = model::Named{32, "Zenon Zenowicz"};
+    people.cache.issues.emplace(101, std::move(ticket));
+    const mask::Mask mask = people.make();
+    for (const mask::Id id : {30, 31}) {
+        const std::string token = "Person-" + std::to_string(mask.number(id));
+        expect_unmasked(mask, {{"ask " + token + " now",
+                                token + " has no name Velmora can show, so leave this person out of the proposal."}});
+    }
+    expect_unmasked(mask, {{"ask Person-" + std::to_string(mask.number(32)) + " now", "ask Zenon Zenowicz now"}});
+}
+
 }  // namespace
