@@ -194,6 +194,11 @@ bool may_mention(std::string_view html, std::string_view login) {
 
 bool has_text(std::string_view html) { return Note(html).has_text(); }
 
+// NULs count because the parser drops them.
+bool has_markup(std::string_view html) { return html.find_first_of(std::string_view("<&\0", 3)) != std::string_view::npos; }
+
+bool has_text(const html::Parsed& parsed) { return !utf8::blank(html::clean(parsed, plain_config())); }
+
 const std::string& Note::plain() {
     if (!plain_) plain_ = plain_text(html_);
     return *plain_;
@@ -215,8 +220,7 @@ const Mentions& Note::own_mentions() {
 }
 
 bool Note::has_text() {
-    // Without markup, entities or NULs (which the parser drops) the text is the note itself.
-    if (html_.find_first_of(std::string_view("<&\0", 3)) == std::string_view::npos) return !utf8::blank(html_);
+    if (!has_markup(html_)) return !utf8::blank(html_);
     if (opens_with_text(html_)) return true;
     return !utf8::blank(plain());
 }

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace html {
+class Parsed;
+}
+
 namespace mention {
 
 // The text of every element, markup removed, in HTML form ("&", "<", ">" written as entities).
@@ -42,6 +46,11 @@ bool may_mention(std::string_view html, std::string_view login);
 // Whether the HTML holds any character that is not white space once its markup is gone and its
 // entities read (so "&nbsp;" alone is nothing). The one test of "this entry has a note".
 bool has_text(std::string_view html);
+// Whether reading the HTML needs the parser: it holds markup, an entity or a NUL. Without any, the
+// text is the note itself.
+bool has_markup(std::string_view html);
+// The same of a note parsed already, for a caller that cleans it too.
+bool has_text(const html::Parsed& parsed);
 
 // One note read in the ways a rule asks for, each reading made once and only when first asked
 // for. Holds a view of the note: the note's text must outlive it.

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/html/markdown.h"
+#include "core/html/parse.h"
+#include "core/mention.h"
 #include "core/utf8.h"
 
 namespace sanitize {
@@ -103,8 +105,10 @@ std::string unmarked(std::string_view piece) {
     return out;
 }
 
-std::string sanitize(std::string_view html, std::string_view base_url) {
-    const std::string cleaned = html::clean(html, for_base(base_url));
+namespace {
+
+// The quote marker removed before every quoted block but the text's last piece.
+std::string unmarked_quotes(const std::string& cleaned) {
     std::string out;
     out.reserve(cleaned.size());
     std::size_t at = 0;
@@ -115,6 +119,22 @@ std::string sanitize(std::string_view html, std::string_view base_url) {
     }
     out.append(cleaned, at);
     return out;
+}
+
+}  // namespace
+
+std::string sanitize(std::string_view html, std::string_view base_url) {
+    return unmarked_quotes(html::clean(html, for_base(base_url)));
+}
+
+std::optional<std::string> noted(std::string_view note, std::string_view base_url) {
+    if (!mention::has_markup(note)) {
+        if (utf8::blank(note)) return std::nullopt;
+        return sanitize(note, base_url);
+    }
+    const html::Parsed parsed(note);
+    if (!mention::has_text(parsed)) return std::nullopt;
+    return unmarked_quotes(html::clean(parsed, for_base(base_url)));
 }
 
 std::string to_markdown(std::string_view html) { return std::string(utf8::trimmed(html::markdown(html))); }

@@ -5,6 +5,7 @@
 // comment is written from the same cleaned HTML. Nothing here recurses on the depth of the markup.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ const html::Config& default_config();
 // against the base URL (its trailing "/" removed, then one added). A quote marker before every
 // quoted block but the text's last piece is removed (see unmarked).
 std::string sanitize(std::string_view html, std::string_view base_url);
+
+// A journal's note cleaned as by `sanitize` when it says anything (changes::has_note), else none.
+// The note is parsed once for both questions.
+std::optional<std::string> noted(std::string_view note, std::string_view base_url);
 
 // One piece of cleaned HTML that a "<blockquote" follows: when it ends with a paragraph whose
 // text ends with white space and a lone "&gt;", that marker and the white space before it go.

@@ -145,8 +145,10 @@ struct Frame {
 
 std::string clean(std::string_view fragment, const Config& config) {
     if (fragment.empty()) return {};
-    Parsed parsed(fragment);
+    return clean(Parsed(fragment), config);
+}
 
+std::string clean(const Parsed& parsed, const Config& config) {
     Writer writer(config);
     std::vector<Frame> path;
     path.push_back(Frame{parsed.root(), 0, {}, false});

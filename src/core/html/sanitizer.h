@@ -34,7 +34,11 @@ struct Config {
     bool separate_blocks = false;
 };
 
+class Parsed;
+
 // The fragment cleaned and written as HTML, where text escapes "&", "<" and ">".
 std::string clean(std::string_view fragment, const Config& config);
+// The same of a fragment parsed once for several cleanings.
+std::string clean(const Parsed& parsed, const Config& config);
 
 }  // namespace html

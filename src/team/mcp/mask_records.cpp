@@ -1,8 +1,10 @@
 #include "team/mcp/mask_records.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <variant>
 
+#include "core/attachments.h"
 #include "core/json/decode.h"
 #include "team/mcp/schema.h"
 #include "team/secrets/found.h"
@@ -53,6 +55,31 @@ void mask_change(const mask::Mask& mask, RoadmapChange& change) {
 }
 
 }  // namespace
+
+void mask_ticket(const mask::Mask& mask, const model::Issue& issue, view::Ticket& row) {
+    text(mask, row.subject);
+    text(mask, row.project);
+    if (row.sprint) text(mask, row.sprint->name);
+    if (issue.assigned_to) row.assignee = mask.person_name(issue.assigned_to->id, issue.assigned_to->name);
+    else row.assignee.reset();
+    row.author = mask.person_name(issue.author.id, row.author);
+    if (row.comment) mask_comment(mask, issue, *row.comment);
+    if (row.bounce) {
+        for (std::string& person : row.bounce->people) person = mask.named(person);
+    }
+}
+
+void mask_comment(const mask::Mask& mask, const model::Issue& issue, view::Comment& comment) {
+    const auto entry = std::find_if(issue.journals.begin(), issue.journals.end(),
+                                    [&](const model::Journal& journal) { return journal.id == comment.id; });
+    mask_comment(mask, entry == issue.journals.end() ? nullptr : &*entry, comment);
+}
+
+void mask_comment(const mask::Mask& mask, const model::Journal* entry, view::Comment& comment) {
+    comment.author = entry ? mask.person_name(entry->user.id, comment.author) : mask.named(comment.author);
+    comment.html = mask.text(attachments::plain_spaces(comment.html));
+    if (comment.markdown) comment.markdown = mask.text(attachments::plain_spaces(*comment.markdown));
+}
 
 MaskedAction mask_action(const mask::Mask& mask, const Action& action) {
     MaskedAction out{action, std::nullopt};

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "core/json/decode.h"
+#include "core/model/issue.h"
+#include "core/model/lookups.h"
 #include "team/bounce.h"
 
 namespace view {
@@ -57,6 +59,14 @@ struct Ticket {
 
 // "{base}/issues/{id}": the base used exactly as given, a trailing "/" included.
 std::string issue_url(std::string_view base, std::uint64_t id);
+
+// The row of a cached ticket: the names stored with the ticket, its link on the server, its last
+// comment (the noted entry of the greatest id, the later one listed among equal ids, cleaned against
+// the base), the reassignment ping-pong, the Easy8 sprint and points, and whether its status is
+// done for the assignee. The base must read as an absolute URL once a "/" ends it.
+Ticket ticket(const model::Issue& issue, const model::Lookups& lookups, std::string_view base);
+// The same with the last comment built by a caller that has cleaned the notes already.
+Ticket ticket(const model::Issue& issue, const model::Lookups& lookups, std::string_view base, std::optional<Comment> last);
 
 }  // namespace view
 

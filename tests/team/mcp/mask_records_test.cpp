@@ -10,6 +10,7 @@
 #include "core/json/reader.h"
 #include "core/json/writer.h"
 #include "../mask/people_fixture.h"
+#include "support/tickets.h"
 
 namespace {
 
@@ -123,6 +124,68 @@ TEST(MaskProposal, TheAgentsOwnWording) {
     stored.masked = json::Value::object();
     EXPECT_EQ(*mcp::mask_proposal(later, stored, "https://x.test").find("text"),
               json::Value("ring [phone 2] (Person-1)"));
+}
+
+}  // namespace
+
+namespace {
+
+// Ticket 100 of the fixture, by Anna Kowalska, given to the user, with an entry of Jan Kowalski's.
+model::Issue ticket_row_issue(bool assigned) {
+    model::Issue issue = support::ticket(100, 1, 1, "2024-01-01T00:00:00Z");
+    issue.author = {11, "Anna Kowalska"};
+    if (assigned) issue.assigned_to = model::Named{12, "Ewa Zając"};
+    model::Journal entry;
+    entry.id = 5;
+    entry.user = {10, "Jan Kowalski"};
+    issue.journals = support::appended(issue.journals, entry);
+    return issue;
+}
+
+view::Ticket ticket_row(std::uint64_t comment_id) {
+    view::Ticket row;
+    row.id = 100;
+    row.subject = "Ask Anna Nowak";
+    row.project = "Grzegorz Biały's project";
+    row.assignee = "Ewa Zając";
+    row.author = "Anna Kowalska";
+    row.comment = view::Comment{comment_id, "Anna Kowalska", "t", "<p>Call&nbsp;Anna&nbsp;Nowak at 601 234 567</p>", false, true,
+                                "Call Anna Nowak"};
+    row.bounce = bounce::Bounce{2, {"Jan Kowalski", "Grzegorz Biały", "Someone Else"}};
+    row.sprint = view::SprintName{3, "Sprint of Jan Kowalski"};
+    return row;
+}
+
+TEST(MaskTicket, PeopleAndTextsOfTheRow) {
+    const People people;
+    view::Ticket row = ticket_row(5);
+    mcp::mask_ticket(people.make(), ticket_row_issue(true), row);
+    EXPECT_EQ(row.subject, "Ask Person-4");
+    EXPECT_EQ(row.project, "Person-5's project");
+    EXPECT_EQ(row.sprint, (view::SprintName{3, "Sprint of Person-1"}));
+    EXPECT_EQ(row.assignee, "the user");
+    EXPECT_EQ(row.author, "Person-2");
+    // The entry of the comment's id names its author, whatever the comment's text says.
+    EXPECT_EQ(row.comment->author, "Person-1");
+    EXPECT_EQ(row.comment->html, "<p>Call Person-4 at [phone 1]</p>");
+    EXPECT_EQ(row.comment->markdown, "Call Person-4");
+    EXPECT_EQ(row.bounce->count, 2u);
+    EXPECT_EQ(row.bounce->people[0], "Person-1");
+    EXPECT_EQ(row.bounce->people[1], "Person-5");
+    EXPECT_NE(row.bounce->people[2], "Someone Else");
+
+    // Without the comment's entry its author is masked by name; an unassigned issue has no assignee.
+    view::Ticket other = ticket_row(6);
+    mcp::mask_ticket(people.make(), ticket_row_issue(false), other);
+    EXPECT_EQ(other.comment->author, "Person-2");
+    EXPECT_EQ(other.assignee, std::nullopt);
+
+    view::Ticket shown = ticket_row(5);
+    mcp::mask_ticket(people.make(Level::Full), ticket_row_issue(true), shown);
+    EXPECT_EQ(shown.subject, "Ask Anna Nowak");
+    EXPECT_EQ(shown.author, "Anna Kowalska");
+    EXPECT_EQ(shown.comment->author, "Anna Kowalska");
+    EXPECT_EQ(shown.comment->html, "<p>Call Anna Nowak at [phone 1]</p>");
 }
 
 }  // namespace

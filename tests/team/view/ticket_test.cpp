@@ -8,6 +8,7 @@
 
 #include "core/json/writer.h"
 #include "support/object_text.h"
+#include "support/tickets.h"
 
 namespace {
 
@@ -66,6 +67,80 @@ TEST(TicketRow, WriterAlwaysWritesTheNullableKeysAndOmitsTheRest) {
     const auto again = json::read<view::Ticket>(json::dump(json::encode(full)));
     ASSERT_TRUE(again);
     EXPECT_EQ(*again, full);
+}
+
+}  // namespace
+
+namespace {
+
+using support::kept;
+
+model::Issue noted(std::vector<std::pair<std::uint64_t, std::string>> notes) {
+    model::Issue issue = support::ticket(42, 1, 3, "2025-03-10T08:00:00Z");
+    issue.subject = "Login";
+    issue.author = {5, "Ewa"};
+    for (const auto& [id, note] : notes) {
+        model::Journal entry;
+        entry.id = id;
+        entry.user = {5, "Ewa"};
+        entry.created_on = kept("2025-03-10T09:00:00Z");
+        entry.notes = kept(note);
+        issue.journals = support::appended(issue.journals, entry);
+    }
+    return issue;
+}
+
+TEST(TicketRow, TheLastCommentIsTheNotedEntryOfTheGreatestId) {
+    const model::Lookups lookups;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::uint64_t, std::string>> notes;
+        std::optional<std::string> html;  // of the row's comment
+    };
+    const Case cases[] = {
+        {"no journals", {}, std::nullopt},
+        {"only blank notes", {{1, ""}, {2, "  \n"}, {3, "<p>&nbsp;</p>"}, {4, "<p><br></p>"}}, std::nullopt},
+        {"ids 7, 12, 9", {{7, "<p>seven</p>"}, {12, "<p>twelve</p>"}, {9, "<p>nine</p>"}}, "<p>twelve</p>"},
+        {"a blank note above a noted one", {{7, "<p>seven</p>"}, {12, "<p> </p>"}}, "<p>seven</p>"},
+        {"equal ids: the later listed", {{7, "<p>first</p>"}, {7, "<p>second</p>"}}, "<p>second</p>"},
+        {"cleaned against the base", {{1, R"(<a href="issues/3" onclick="x">r</a>)"}},
+         R"(<a href="https://x.test/sub/issues/3" rel="noopener noreferrer">r</a>)"},
+    };
+    for (const Case& c : cases) {
+        const view::Ticket row = view::ticket(noted(c.notes), lookups, "https://x.test/sub");
+        EXPECT_EQ(row.comment ? std::optional<std::string>(row.comment->html) : std::nullopt, c.html) << c.what;
+        if (row.comment) {
+            EXPECT_FALSE(row.comment->mine || row.comment->markdown) << c.what;
+        }
+    }
+}
+
+TEST(TicketRow, BuiltFromTheTicketsOwnNames) {
+    model::Lookups lookups;
+    lookups.closed_status_ids = std::set<model::Id>{3};
+    model::Issue redmine = noted({});
+    redmine.status = {3, "Closed"};
+    EXPECT_EQ(json::dump(json::encode(view::ticket(redmine, lookups, "https://x.test/"))),
+              R"({"id":42,"subject":"Login","project":"Project","projectId":1,"tracker":"","status":"Closed","priority":"",)"
+              R"("assignee":null,"author":"Ewa","updatedOn":"2025-03-10T08:00:00Z","dueDate":null,)"
+              R"("url":"https://x.test//issues/42","comment":null,"bounce":null,"doneForAssignee":true})");
+
+    model::Issue easy = noted({});
+    easy.status = {1, "New"};
+    easy.assigned_to = model::Named{6, "Jan"};
+    easy.due_date = "2025-04-01";
+    easy.easy_sprint = model::Sprint{8, "Sprint 8", "2025-04-04"};
+    easy.easy_story_points = 3;
+    easy.parent = model::Named{40, ""};
+    easy.estimated_hours = 2.5;
+    const view::Ticket row = view::ticket(easy, lookups, "https://x.test");
+    EXPECT_EQ(row.assignee, "Jan");
+    EXPECT_EQ(row.due_date, "2025-04-01");
+    EXPECT_EQ(row.sprint, (view::SprintName{8, "Sprint 8"}));
+    EXPECT_EQ(row.story_points, 3.0);
+    EXPECT_EQ(row.parent_id, 40u);
+    EXPECT_EQ(row.estimated_hours, 2.5);
+    EXPECT_FALSE(row.done_for_assignee);
 }
 
 }  // namespace

@@ -1,8 +1,27 @@
-// The `ticket` tool: its catalogue entry and its run. Its argument is the ticket number.
-#include "team/mcp/schema.h"
-#include "team/mcp/tools/not_available.h"
+// The `ticket` tool: its catalogue entry and its run. Its argument is the ticket number. The ticket
+// is fetched through Velmora when the cache lacks it; its texts are cleaned and, with its people,
+// masked before the user's own context (hours, note, reminders, pending proposals) is added.
+#include <chrono>
+#include <memory>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+#include "core/attachments.h"
+#include "core/local_zone.h"
+#include "core/proposals/store.h"
+#include "core/ticket_reminders.h"
+#include "team/detail/build.h"
+#include "team/mcp/call.h"
 #include "team/mcp/common_args.h"
+#include "team/mcp/load.h"
+#include "team/mcp/mask_records.h"
+#include "team/mcp/propose.h"
+#include "team/mcp/reads.h"
+#include "team/mcp/schema.h"
+#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
+#include "team/notes.h"
 
 namespace mcp {
 
@@ -19,7 +38,108 @@ json::Value entry(const CatalogueContext& context) {
                 schema(json::object({{"id", ticket_number_value(context.words)}}), {"id"}));
 }
 
-ToolResult body(Call&, const IdArgs&) { return not_available(kName); }
+// The first entry of each journal id: the one a comment of that id stands for.
+std::unordered_map<model::Id, const model::Journal*> entries_by_id(const model::Issue& issue) {
+    std::unordered_map<model::Id, const model::Journal*> out;
+    out.reserve(issue.journals.size());
+    for (const model::Journal& entry : issue.journals) out.emplace(entry.id, &entry);
+    return out;
+}
+
+// A reminder's moment on this computer's clock, to the minute.
+std::string local_minute(const workdays::Timestamp& at) {
+    const auto local = local_zone::local(local_zone::at(at.instant));
+    const auto day = std::chrono::floor<std::chrono::days>(local);
+    const std::chrono::year_month_day date{day};
+    const std::chrono::hh_mm_ss time{std::chrono::floor<std::chrono::minutes>(local - day)};
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                       static_cast<unsigned>(date.day()), time.hours().count(), time.minutes().count());
+}
+
+// Every person and text of the detail through the mask.
+void mask_detail(const mask::Mask& mask, const model::Issue& issue, detail::IssueDetail& detail,
+                 const std::unordered_map<model::Id, const model::Journal*>& entries) {
+    mask_ticket(mask, issue, detail.ticket);
+    for (detail::ChildView& child : detail.children) child.subject = mask.text(child.subject);
+    detail.description_html = mask.text(attachments::plain_spaces(detail.description_html));
+    for (view::Comment& comment : detail.comments) {
+        const auto entry = entries.find(comment.id);
+        mask_comment(mask, entry == entries.end() ? nullptr : entry->second, comment);
+    }
+    if (issue.attachments) {
+        auto shown = detail.attachments.begin();
+        for (const model::Attachment& attachment : *issue.attachments) {
+            if (shown == detail.attachments.end()) break;
+            if (attachment.author) shown->author = mask.person_name(attachment.author->id, attachment.author->name);
+            shown->filename = mask.text(shown->filename);
+            ++shown;
+        }
+    }
+}
+
+ToolResult body(Call& call, const IdArgs& args) {
+    const Server& server = call.server();
+    const std::string base = TRY(server.base(call));
+    const Looked looked = TRY(server.lookup(call, args.id));
+    // Held for the rest of the run: the ticket lives in it.
+    const std::shared_ptr<const model::Cache> held = call.snapshot().cache;
+    const model::Cache& cache = *looked.cache;
+    const model::Issue& issue = *looked.ticket;
+    const team::TeamSettings& team = call.team();
+    const mask::Mask mask = TRY(server.mask(call));
+    const notes::Notes notes = notes::load(server.data_dir);
+    const bool metadata = mask.level == mask::Level::Metadata;
+
+    const std::optional<model::Id> me = cache.me ? std::optional<model::Id>(cache.me->id) : std::nullopt;
+    detail::IssueDetail detail = detail::build(issue, cache.lookups, me, base);
+    if (metadata) {
+        detail.ticket.comment.reset();
+        detail.comments.clear();
+        detail.attachments.clear();
+    }
+    const auto entries = entries_by_id(issue);
+    mask_detail(mask, issue, detail, entries);
+
+    json::Value result = detail::to_json(std::move(detail));
+    for (json::Value& comment : result.find("comments")->as_array()) {
+        const auto entry = entries.find(comment.find("id")->as_u64());
+        if (entry != entries.end() && mask.bot(entry->second->user.id, issue.project.id)) comment.push("bot", true);
+    }
+
+    const auto fetched = loaded_at(cache, args.id, on_demand::Kind::Ticket);
+    result.push("fetchedAt", fetched ? json::Value(model::rfc3339(std::chrono::floor<std::chrono::seconds>(*fetched)))
+                                     : fetched_at(cache));
+    result.push("projectId", issue.project.id);
+    result.push("parentId", issue.parent ? json::Value(issue.parent->id) : json::Value());
+    result.push("authorOnTeam", team.person(issue.author.id) != nullptr || (me && *me == issue.author.id));
+    result.push("estimatedHours", issue.estimated_hours ? json::Value(*issue.estimated_hours) : json::Value());
+    result.push("myHours", cache.hours_on(args.id));
+    const auto note = notes.find(args.id);
+    result.push("note", note != notes.end() && !metadata ? json::Value(mask.text(note->second.text)) : json::Value());
+
+    const auto reminders = ticket_reminders::Store(server.shared_dir).load();
+    if (!reminders) return core::fail(ToolError{fmt::format("The reminders file can't be read: {}", reminders.error().message)});
+    json::Array mine;
+    for (const ticket_reminders::Reminder& reminder : reminders->reminders) {
+        if (reminder.issue_id == args.id) mine.push_back(json::object({{"at", local_minute(reminder.at)}}));
+    }
+    result.push("reminders", json::Value(std::move(mine)));
+
+    auto pending = proposals::list(server.shared_dir);
+    if (!pending) return core::fail(store_error(pending.error()));
+    json::Array shown;
+    for (proposals::Proposal& proposal : *pending) {
+        if (proposal.issue_id == args.id) shown.push_back(mask_proposal(mask, std::move(proposal), base));
+    }
+    result.push("proposals", json::Value(std::move(shown)));
+
+    if (metadata) {
+        for (const std::string_view key : {"descriptionHtml", "comments", "attachments", "note"}) remove_moving_last(result, key);
+        result.push("hidden", json::Value(mask::kHidden));
+        remove_moving_last(*result.find("ticket"), "comment");
+    }
+    return TRY(mask.done(std::move(result)));
+}
 
 }  // namespace
 
