@@ -3,7 +3,8 @@
 // subtask of the next higher id; the call proposes the lone last ticket as the parent of the top
 // one, so the whole chain is walked and the proposal stored. The whole call runs through
 // Server::run with the kept cache dropped before each call, against Cache::load of the same file
-// in the same run; the goal is a call within 1.3 times the load.
+// in the same run; the goal is a call within 1.3 times the load. The same call refused at its value
+// (a status cannot be cleared), before the walk and the store, shows what the road costs alone.
 //
 // Usage: bench_propose_field [Google Benchmark flags]
 #include <unistd.h>
@@ -60,22 +61,32 @@ void Load(benchmark::State& state) {
     }
 }
 
-void ProposeParent(benchmark::State& state) {
+// One call after another, each reading cache.json anew; `stored` tells whether the call is to
+// store a proposal or to be refused.
+void calls(benchmark::State& state, const json::Value& arguments, bool stored) {
     mcp::Server server;
     server.data_dir = files().dir / "data";
     server.shared_dir = files().dir / "shared";
-    const json::Value arguments =
-        json::object({{"issueId", kTop}, {"field", "parent"}, {"value", kLone}, {"why", "The user wants the chain under it"}});
     for (auto _ : state) {
         const mcp::ToolOutcome outcome = server.run("propose_field", arguments);
-        if (!std::holds_alternative<json::Value>(outcome)) {
-            state.SkipWithError("propose_field failed");
+        if (std::holds_alternative<json::Value>(outcome) != stored) {
+            state.SkipWithError("propose_field did not answer as expected");
             break;
         }
         state.PauseTiming();
         server.idle();
         state.ResumeTiming();
     }
+}
+
+void ProposeParent(benchmark::State& state) {
+    calls(state,
+          json::object({{"issueId", kTop}, {"field", "parent"}, {"value", kLone}, {"why", "The user wants the chain under it"}}),
+          true);
+}
+
+void RefusedAtTheValue(benchmark::State& state) {
+    calls(state, json::object({{"issueId", kTop}, {"field", "status"}, {"value", nullptr}, {"why", "w"}}), false);
 }
 
 class Ratios : public benchmark::ConsoleReporter {
@@ -91,8 +102,14 @@ public:
     void print() const {
         const auto load = times_.find("Load");
         const auto call = times_.find("ProposeParent");
-        if (load == times_.end() || call == times_.end()) return;
-        std::printf("propose_field parent / Cache::load = %.3f (goal <= 1.3)\n", call->second / load->second);
+        const auto road = times_.find("RefusedAtTheValue");
+        if (load == times_.end()) return;
+        if (call != times_.end()) {
+            std::printf("propose_field parent / Cache::load = %.3f (goal <= 1.3)\n", call->second / load->second);
+        }
+        if (road != times_.end()) {
+            std::printf("propose_field refused at the value / Cache::load = %.3f\n", road->second / load->second);
+        }
     }
 
 private:
@@ -103,6 +120,7 @@ private:
 
 BENCHMARK(Load)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProposeParent)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefusedAtTheValue)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

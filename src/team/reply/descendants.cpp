@@ -1,25 +1,28 @@
-// The walk down the parent links.
+// The walk down the parent links, over one sorted list of (parent, child) pairs: one allocation
+// for the whole index, read in order.
 #include "team/reply/descendants.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace reply {
 
 std::set<model::Id> descendants(const model::Tickets& tickets, model::Id root) {
-    std::unordered_map<model::Id, std::vector<model::Id>> children;
+    std::vector<std::pair<model::Id, model::Id>> children;  // (parent, child), by parent
+    children.reserve(tickets.size());
     for (const auto& [id, ticket] : tickets) {
-        if (ticket.parent) children[ticket.parent->id].push_back(id);
+        if (ticket.parent) children.emplace_back(ticket.parent->id, id);
     }
+    std::sort(children.begin(), children.end());
     std::set<model::Id> below;
     std::vector<model::Id> waiting = {root};
     while (!waiting.empty()) {
         const model::Id parent = waiting.back();
         waiting.pop_back();
-        const auto found = children.find(parent);
-        if (found == children.end()) continue;
-        for (const model::Id child : found->second) {
-            if (child != root && below.insert(child).second) waiting.push_back(child);
+        auto at = std::lower_bound(children.begin(), children.end(), std::pair<model::Id, model::Id>{parent, 0});
+        for (; at != children.end() && at->first == parent; ++at) {
+            if (at->second != root && below.insert(at->second).second) waiting.push_back(at->second);
         }
     }
     return below;
