@@ -73,8 +73,10 @@ void calls(benchmark::State& state, const json::Value& arguments, bool stored) {
             state.SkipWithError("propose_field did not answer as expected");
             break;
         }
+        // Dropped, not idled: idling also hands the memory back to the system, and the page faults
+        // of taking it again would be measured here while Load reuses what its last round freed.
         state.PauseTiming();
-        server.idle();
+        server.kept.drop();
         state.ResumeTiming();
     }
 }
