@@ -16,7 +16,6 @@
 #include <unistd.h>
 
 #include "cache_generator.h"
-#include "core/json/fast_reader.h"
 #include "core/model/cache.h"
 #include "team/mask/mask.h"
 #include "team/secrets/vault.h"

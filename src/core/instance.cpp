@@ -35,6 +35,13 @@ bool starts_pages(std::string_view segment) {
     return false;
 }
 
+// 7.5 and "7" are no status id.
+std::optional<std::uint64_t> override_in(const InstanceFile& file) {
+    const json::Value* value = file.others.find("resolvedStatusId");
+    if (value == nullptr || value->kind() != json::Kind::UInt) return std::nullopt;
+    return value->as_u64();
+}
+
 }  // namespace
 
 Kind kind(const std::filesystem::path& shared_dir) {
@@ -77,9 +84,13 @@ std::optional<std::string> normalize(std::string_view address) {
 std::optional<std::uint64_t> resolved_override(const std::filesystem::path& shared_dir) {
     const auto file = read(shared_dir);
     if (!file) return std::nullopt;
-    const json::Value* value = file->others.find("resolvedStatusId");
-    if (value == nullptr || value->kind() != json::Kind::UInt) return std::nullopt;
-    return value->as_u64();
+    return override_in(*file);
+}
+
+Connection connection(const std::filesystem::path& shared_dir) {
+    const auto file = read(shared_dir);
+    if (!file) return {};
+    return {file->url ? normalize(*file->url) : std::nullopt, override_in(*file)};
 }
 
 }  // namespace instance

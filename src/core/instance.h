@@ -42,6 +42,15 @@ std::optional<std::string> normalize(std::string_view address);
 // "resolvedStatusId" of the file when it is an unsigned 64-bit integer.
 std::optional<std::uint64_t> resolved_override(const std::filesystem::path& shared_dir);
 
+// What a tool call takes of the file, from one reading of it: the normalised address and the
+// resolved-status override.
+struct Connection {
+    std::optional<std::string> address;
+    std::optional<std::uint64_t> resolved_override;
+    bool operator==(const Connection&) const = default;
+};
+Connection connection(const std::filesystem::path& shared_dir);
+
 }  // namespace instance
 
 template <>

@@ -365,4 +365,72 @@ std::string to_text(const Http& address) {
     return out;
 }
 
+namespace {
+
+std::string encoded(std::string_view raw, bool (*encode)(unsigned char)) {
+    std::string out;
+    for (char c : raw) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (encode(byte)) out += fmt::format("%{:02X}", byte);
+        else out.push_back(c);
+    }
+    return out;
+}
+
+bool encoded_in_query(unsigned char c) {
+    return c < 0x21 || c > 0x7E || c == '"' || c == '#' || c == '<' || c == '>' || c == '\'';
+}
+bool encoded_in_fragment(unsigned char c) {
+    return c < 0x21 || c > 0x7E || c == '"' || c == '<' || c == '>' || c == '`';
+}
+
+}  // namespace
+
+std::optional<std::string> scheme_of(std::string_view input) {
+    const std::string text = cleaned(input);
+    if (text.empty() || !ascii_alpha(text.front())) return std::nullopt;
+    std::size_t colon = 1;
+    while (colon < text.size() && (ascii_alphanumeric(text[colon]) || text[colon] == '+' || text[colon] == '-' ||
+                                   text[colon] == '.')) {
+        ++colon;
+    }
+    if (colon >= text.size() || text[colon] != ':') return std::nullopt;
+    return lowered(std::string_view(text).substr(0, colon));
+}
+
+std::optional<std::string> join(const Http& base, std::string_view relative) {
+    std::string text = cleaned(relative);
+    const std::size_t fragment_at = text.find('#');
+    const std::size_t query_at = text.substr(0, fragment_at).find('?');
+    const std::size_t path_end = std::min(query_at, fragment_at);
+    // In http and https addresses a backslash is a slash.
+    std::replace(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(path_end, text.size())), '\\', '/');
+    const std::string_view path_text = std::string_view(text).substr(0, path_end);
+    std::string tail;
+    if (query_at != std::string::npos) {
+        tail += '?';
+        tail += encoded(std::string_view(text).substr(query_at + 1, fragment_at - std::min(fragment_at, query_at + 1)),
+                        encoded_in_query);
+    }
+    if (fragment_at != std::string::npos) {
+        tail += '#';
+        tail += encoded(std::string_view(text).substr(fragment_at + 1), encoded_in_fragment);
+    }
+
+    if (path_text.starts_with("//")) {
+        auto other = parse_http(base.scheme + ":" + std::string(path_text));
+        if (!other) return std::nullopt;
+        return to_text(*other) + tail;
+    }
+    Http joined = base;
+    if (path_text.starts_with("/")) {
+        joined.path = path_of(path_text);
+    } else if (!path_text.empty()) {
+        std::string below;
+        for (std::size_t i = 0; i + 1 < base.path.size(); ++i) below += "/" + base.path[i];
+        joined.path = path_of(below + "/" + std::string(path_text));
+    }
+    return to_text(joined) + tail;
+}
+
 }  // namespace url

@@ -27,4 +27,14 @@ std::optional<Http> parse_http(std::string_view text);
 // "scheme://host[:port]/segment/segment", without user name, password, query or fragment.
 std::string to_text(const Http& address);
 
+// The scheme a link text starts with, lower-cased, read as browsers read it (surrounding controls
+// and spaces, and tabs and line breaks inside, do not count); none for a relative reference.
+std::optional<std::string> scheme_of(std::string_view text);
+
+// A relative reference (one without a scheme) resolved against the base as browsers do: "//host"
+// keeps only the scheme, "/path" replaces the path, "?query" and "#fragment" keep it, any other
+// path goes below the base's last "/", dot segments resolved. Query and fragment are kept,
+// percent-encoded where a browser encodes them. None when the result has no valid host.
+std::optional<std::string> join(const Http& base, std::string_view relative);
+
 }  // namespace url

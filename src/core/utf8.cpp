@@ -45,6 +45,22 @@ bool white_space_before(std::string_view text, std::size_t& end) {
     return true;
 }
 
+// The base letter of a lower-case Polish letter given as its two UTF-8 bytes, else 0.
+char polish_letter(unsigned char lead, unsigned char next) {
+    switch ((lead << 8) | next) {
+        case 0xC485: return 'a';  // ą
+        case 0xC487: return 'c';  // ć
+        case 0xC499: return 'e';  // ę
+        case 0xC582: return 'l';  // ł
+        case 0xC584: return 'n';  // ń
+        case 0xC3B3: return 'o';  // ó
+        case 0xC59B: return 's';  // ś
+        case 0xC5BA: return 'z';  // ź
+        case 0xC5BC: return 'z';  // ż
+        default: return 0;
+    }
+}
+
 }  // namespace
 
 std::string lossy(std::string_view bytes) {
@@ -98,6 +114,26 @@ std::string folded(std::string_view text) {
     whole.toLower(icu::Locale::getRoot());
     std::string out;
     whole.toUTF8String(out);
+    return out;
+}
+
+std::string polish_base(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        // Each of the nine is two bytes, led by 0xC3, 0xC4 or 0xC5, which never continue a character.
+        if (lead >= 0xC3 && lead <= 0xC5 && at + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[at + 1]);
+            const char base = polish_letter(lead, next);
+            if (base != 0) {
+                out.push_back(base);
+                ++at;
+                continue;
+            }
+        }
+        out.push_back(text[at]);
+    }
     return out;
 }
 

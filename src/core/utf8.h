@@ -34,6 +34,10 @@ std::string_view first_characters(std::string_view text, std::size_t count);
 // "i̇"), each ill-formed subpart replaced by U+FFFD first.
 std::string folded(std::string_view text);
 
+// The text with the nine lower-case Polish letters ą ć ę ł ń ó ś ź ż as a c e l n o s z z; every
+// other byte as it is (so upper-case Polish letters keep their marks: fold first).
+std::string polish_base(std::string_view text);
+
 // ---- a text as a list of characters (Unicode scalar values) --------------------------------
 
 using Chars = std::u32string;

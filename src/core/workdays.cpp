@@ -80,7 +80,16 @@ std::uint32_t working_days_except(std::chrono::sys_time<std::chrono::microsecond
     return workdays_between_except(local_date(first), local_date(last), skip);
 }
 
-std::optional<Timestamp> parse(std::string_view text) {
+namespace {
+
+// The instant of a whole RFC 3339 date-time to the nanosecond (later digits are read past), with
+// the offset its text gave.
+struct Exact {
+    std::chrono::sys_time<std::chrono::nanoseconds> instant;
+    std::chrono::minutes offset{0};
+};
+
+std::optional<Exact> parse_exact(std::string_view text) {
     // "YYYY-MM-DDTHH:MM:SS" is the fixed part; a fraction and the offset follow.
     if (text.size() < 20 || text[4] != '-' || text[7] != '-' || text[13] != ':' || text[16] != ':') return std::nullopt;
     if (text[10] != 'T' && text[10] != 't' && text[10] != ' ') return std::nullopt;
@@ -93,16 +102,16 @@ std::optional<Timestamp> parse(std::string_view text) {
     if (!date.ok() || h > 23 || mi > 59 || s > 60) return std::nullopt;
 
     std::size_t at = 19;
-    std::int64_t micros = 0;
+    std::int64_t nanos = 0;
     if (text[at] == '.') {
         ++at;
         const std::size_t start = at;
         while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-            if (at - start < 6) micros = micros * 10 + (text[at] - '0');
+            if (at - start < 9) nanos = nanos * 10 + (text[at] - '0');
             ++at;
         }
         if (at == start) return std::nullopt;
-        for (std::size_t kept = at - start; kept < 6; ++kept) micros *= 10;
+        for (std::size_t kept = at - start; kept < 9; ++kept) nanos *= 10;
     }
     if (at >= text.size()) return std::nullopt;
 
@@ -121,8 +130,22 @@ std::optional<Timestamp> parse(std::string_view text) {
     }
 
     const auto local = sys_days{date} + std::chrono::hours{h} + std::chrono::minutes{mi} +
-                       std::chrono::seconds{std::min(s, 59)} + std::chrono::microseconds{micros};
-    return Timestamp{local - offset, offset};
+                       std::chrono::seconds{std::min(s, 59)} + std::chrono::nanoseconds{nanos};
+    return Exact{local - offset, offset};
+}
+
+}  // namespace
+
+std::optional<Timestamp> parse(std::string_view text) {
+    const auto exact = parse_exact(text);
+    if (!exact) return std::nullopt;
+    return Timestamp{std::chrono::floor<std::chrono::microseconds>(exact->instant), exact->offset};
+}
+
+std::optional<std::chrono::sys_time<std::chrono::nanoseconds>> parse_nanoseconds(std::string_view text) {
+    const auto exact = parse_exact(text);
+    if (!exact) return std::nullopt;
+    return exact->instant;
 }
 
 std::string format(const Timestamp& timestamp) {

@@ -47,6 +47,8 @@ std::uint32_t working_days_except(std::chrono::sys_time<std::chrono::microsecond
 // A whole RFC 3339 date-time: "YYYY-MM-DD", "T" (or "t" or a space), "HH:MM:SS", an optional
 // fraction (kept to the microsecond), then "Z" or "+HH:MM" / "-HH:MM". Nothing else around it.
 std::optional<Timestamp> parse(std::string_view text);
+// As parse, kept to the nanosecond (later digits are read past), in UTC.
+std::optional<std::chrono::sys_time<std::chrono::nanoseconds>> parse_nanoseconds(std::string_view text);
 
 // The timestamp written back in RFC 3339 with its own offset ("Z" for offset 0), with a
 // fraction only when it has one.

@@ -7,9 +7,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "core/url.h"
 
 namespace html {
 
@@ -18,6 +21,15 @@ struct Config {
     std::set<std::string, std::less<>> generic_attributes;      // allowed on every kept tag
     std::map<std::string, std::set<std::string, std::less<>>, std::less<>> tag_attributes;
     std::set<std::string, std::less<>> clean_content_tags;      // removed with their content
+    // Classes allowed per tag: "class" stays on such a tag with those of its classes only (and goes
+    // when none is left); on any other tag it goes.
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> tag_classes;
+    // When not empty, an allowed address attribute (href, src, cite) stays only with one of these
+    // schemes, written as it came; one without a scheme is resolved against `base` when given.
+    std::set<std::string, std::less<>> url_schemes;
+    std::optional<url::Http> base;
+    // When not empty, added as "rel" after the other attributes of every kept link.
+    std::string link_rel;
     // Block elements and line breaks that are removed still part the words around them.
     bool separate_blocks = false;
 };

@@ -16,6 +16,12 @@ using Instant = std::chrono::sys_time<std::chrono::microseconds>;
 // "YYYY-MM-DDTHH:MM:SS" in UTC with "Z", and six digits of fraction only when there is one.
 std::string rfc3339(Instant instant);
 
+// An instant to the nanosecond, for times this server writes and compares exactly with its clock.
+using ExactInstant = std::chrono::sys_time<std::chrono::nanoseconds>;
+
+// As rfc3339, with a fraction of 3, 6 or 9 digits, as few as hold it exactly.
+std::string rfc3339_exact(ExactInstant instant);
+
 }  // namespace model
 
 // A text that is not a complete RFC 3339 date-time with an offset is refused.
@@ -31,4 +37,19 @@ struct json::Codec<model::Instant> {
         return true;
     }
     static Value encode(model::Instant instant) { return Value(model::rfc3339(instant)); }
+};
+
+// As model::Instant's codec, to the nanosecond.
+template <>
+struct json::Codec<model::ExactInstant> {
+    static constexpr std::string_view expecting() { return "an RFC 3339 timestamp"; }
+    template <class N>
+    static bool decode(N node, model::ExactInstant& out, Context& context) {
+        if (NodeOps<N>::kind(node) != Kind::String) return wrong_type(node, expecting(), context);
+        const auto parsed = workdays::parse_nanoseconds(NodeOps<N>::string(node));
+        if (!parsed) return context.fail(invalid_value(describe(node), expecting()), NodeOps<N>::offset(node));
+        out = *parsed;
+        return true;
+    }
+    static Value encode(model::ExactInstant instant) { return Value(model::rfc3339_exact(instant)); }
 };

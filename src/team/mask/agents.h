@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "core/json/decode.h"
 
@@ -12,6 +13,9 @@ namespace mask {
 
 // How much the agent sees: real people and texts, pseudonyms and texts, or pseudonyms only.
 enum class Level : std::uint8_t { Full, NoPeople, Metadata };
+
+// What the agent is told in place of a text the level `metadata` withholds.
+inline constexpr std::string_view kHidden = "Hidden by the user's privacy setting.";
 
 // The privacy view of agents.json: its "level" only; other keys (such as "logComment") are skipped.
 struct Agents {

@@ -127,6 +127,7 @@ public:
     // First names of people off the team, every form and spelling: masked only right before a
     // surname of the same person.
     CharsMap<std::vector<Id>> given;
+    std::vector<char32_t> given_first;  // the first characters of `given`, ascending
     // The patterns whose first word (letters and digits, lowercase) has two characters or more,
     // by that word: positions of the bucket of the word's first two characters. Only they can
     // match where a text's word is that word.
@@ -174,8 +175,9 @@ public:
     std::optional<Hit> surname_at(std::u32string_view text, std::size_t a, const std::vector<Id>& candidates) const;
     // What replaces a hit.
     std::vector<Part> replacement(const Hit& hit) const;
-    // "Person-<n>" of each id, ascending by number, joined with "/".
-    std::string tokens_of(const std::vector<Id>& ids) const;
+    // "Person-<n>" of each id, ascending by number, joined with "/"; the user's token "the user"
+    // when `user_in_words`.
+    std::string tokens_of(const std::vector<Id>& ids, bool user_in_words = false) const;
 
     // Masking free text (text.cpp). Secrets always; people when the level masks them.
     std::string text_with(std::string_view text, const secrets::Vault& vault) const;

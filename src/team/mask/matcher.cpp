@@ -197,12 +197,19 @@ std::optional<Hit> Mask::typo(View text, std::size_t i) const {
     const std::size_t length = end - i;
     if (length < 5) return std::nullopt;
     if (end < text.size() && (ascii_digit(text[end]) || utf8::numeric(text[end]))) return std::nullopt;
+    const std::vector<Typo>* lists[3] = {};
+    bool any = false;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto entries = typos.find(PairKey(first, length - 1 + k));
+        if (entries != typos.end()) lists[k] = &entries->second;
+        any = any || lists[k] != nullptr;
+    }
+    if (!any) return std::nullopt;
     const Chars word = key(text.substr(i, length));
     std::vector<Id> ids;
-    for (const std::size_t n : {length - 1, length, length + 1}) {
-        const auto entries = typos.find(PairKey(first, n));
-        if (entries == typos.end()) continue;
-        for (const Typo& entry : entries->second) {
+    for (const std::vector<Typo>* list : lists) {
+        if (list == nullptr) continue;
+        for (const Typo& entry : *list) {
             if (!one_typo(word, entry.chars)) continue;
             for (const Id id : entry.ids) add_id(ids, id);
         }
@@ -317,6 +324,7 @@ std::optional<Hit> Mask::find_at(View text, std::size_t i) const {
     }
     // The first name of somebody off the team, right before that person's masked surname.
     if (given.empty() || (i > 0 && letter_or_digit(text[i - 1]))) return first;
+    if (!std::binary_search(given_first.begin(), given_first.end(), text[i])) return first;
     std::size_t end = i;
     while (end < text.size() && utf8::alphabetic(text[end])) ++end;
     if (end == i) return first;
@@ -336,7 +344,7 @@ std::optional<Hit> Mask::find_at(View text, std::size_t i) const {
     return Hit{Hit::Kind::Name, std::move(shared), length, false, {}};
 }
 
-std::string Mask::tokens_of(const std::vector<Id>& ids) const {
+std::string Mask::tokens_of(const std::vector<Id>& ids, bool user_in_words) const {
     std::vector<std::uint64_t> numbers;
     numbers.reserve(ids.size());
     for (const Id id : ids) numbers.push_back(number(id));
@@ -345,7 +353,7 @@ std::string Mask::tokens_of(const std::vector<Id>& ids) const {
     std::string out;
     for (const std::uint64_t n : numbers) {
         if (!out.empty()) out += '/';
-        out += token(n);
+        out += n == 0 && user_in_words ? std::string("the user") : token(n);
     }
     return out;
 }
@@ -369,6 +377,10 @@ std::vector<Part> Mask::replacement(const Hit& hit) const {
 }
 
 void index_words(Mask& mask) {
+    mask.given_first.clear();
+    for (const auto& [word, ids] : mask.given) mask.given_first.push_back(word[0]);
+    std::sort(mask.given_first.begin(), mask.given_first.end());
+    mask.given_first.erase(std::unique(mask.given_first.begin(), mask.given_first.end()), mask.given_first.end());
     mask.by_word.clear();
     for (const auto& [bucket, list] : mask.patterns) {
         for (std::size_t at = 0; at < list.size(); ++at) {

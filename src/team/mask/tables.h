@@ -27,7 +27,7 @@ void fill_people(Mask& mask, const team::TeamSettings& team, const model::Cache&
 std::vector<Id> numbering_list(const Mask& mask);
 // `surnames`, `patterns`, `given`, `no_typo`, `typos`, `bots` and `by_word`.
 void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen);
-// `by_word` from `patterns` (matcher.cpp).
+// `by_word` from `patterns` and `given_first` from `given` (matcher.cpp).
 void index_words(Mask& mask);
 
 }  // namespace mask

@@ -11,6 +11,7 @@
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
 
+#include "core/json/reader.h"
 #include "core/utf8.h"
 #include "team/mask/mask.h"
 #include "team/secrets/found.h"
@@ -57,17 +58,18 @@ Decoded decoded(std::string_view text) {
     return out;
 }
 
-std::string nfc(std::string_view text) {
+// The text in NFC, or none when it already is.
+std::optional<std::string> nfc(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
-    if (U_FAILURE(status)) return std::string(text);
+    if (U_FAILURE(status)) return std::nullopt;
     const icu::StringPiece piece(text.data(), static_cast<std::int32_t>(text.size()));
-    if (normalizer->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) return std::string(text);
+    if (normalizer->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) return std::nullopt;
     status = U_ZERO_ERROR;
     std::string out;
     icu::StringByteSink<std::string> sink(&out);
     normalizer->normalizeUTF8(0, piece, sink, nullptr, status);
-    if (U_FAILURE(status)) return std::string(text);
+    if (U_FAILURE(status)) return std::nullopt;
     return out;
 }
 
@@ -242,6 +244,11 @@ std::string Mask::plain(std::string_view segment, const secrets::Vault& vault, b
     std::size_t copied = 0;  // the byte up to which `masked` is in `out`, or waits to be copied
     std::size_t i = 0;
     while (i < text.chars.size()) {
+        // Nothing starts inside a word.
+        if (i > 0 && utf8::alphanumeric(text.chars[i - 1])) {
+            ++i;
+            continue;
+        }
         const std::optional<Hit> hit = find_at(text.chars, i);
         if (!hit) {
             ++i;
@@ -260,14 +267,33 @@ std::string Mask::plain(std::string_view segment, const secrets::Vault& vault, b
 }
 
 std::string Mask::text_with(std::string_view input, const secrets::Vault& vault) const {
-    std::string owned = utf8::lossy(input);
-    if (masks_people()) owned = nfc(owned);
-    const std::string_view text = owned;
+    std::string owned;
+    std::string_view text = input;
+    if (!json::valid_utf8(input)) {
+        owned = utf8::lossy(input);
+        text = owned;
+    }
+    if (masks_people()) {
+        if (auto normal = nfc(text)) {
+            owned = std::move(*normal);
+            text = owned;
+        }
+    }
+    // Most texts hold no link at all: one plain segment.
+    if (text.find("http") == std::string_view::npos && text.find("href=") == std::string_view::npos &&
+        text.find("src=") == std::string_view::npos) {
+        return plain(text, vault, false, false);
+    }
     Lines lines(text);
     std::string out;
     out.reserve(text.size());
     std::size_t x = 0;
     for (std::size_t j = 0; j < text.size();) {
+        // A region starts at an "h" or right after a quote.
+        const std::size_t next = text.find_first_of("h\"'", j);
+        if (next == std::string_view::npos) break;
+        j = text[next] == 'h' ? next : next + 1;
+        if (j >= text.size()) break;
         const std::size_t e = region_end(text, j);
         if (e == j) {
             ++j;
@@ -331,17 +357,7 @@ std::string Mask::named(std::string_view name) const {
     if (const auto found = by_name.find(std::string(name)); found != by_name.end()) {
         const std::vector<Id>& ids = found->second;
         if (ids.size() == 1) return person_name(ids[0], name);
-        if (ids.size() > 1) {
-            std::vector<std::uint64_t> numbers;
-            for (const Id id : ids) numbers.push_back(number(id));
-            std::sort(numbers.begin(), numbers.end());
-            std::string out;
-            for (const std::uint64_t n : numbers) {
-                if (!out.empty()) out += '/';
-                out += n == 0 ? std::string("the user") : "Person-" + std::to_string(n);
-            }
-            return out;
-        }
+        if (ids.size() > 1) return tokens_of(ids, true);
         return someone;
     }
     constexpr std::string_view kUser = "user #";

@@ -63,14 +63,17 @@ FileStamp FileStamp::of(const struct stat& status) {
             static_cast<std::int64_t>(status.st_size), nanoseconds(modified), nanoseconds(changed)};
 }
 
-CacheRead read_cache(const std::filesystem::path& path) {
+CacheRead read_cache(const std::filesystem::path& path, const SharedLookups& shared) {
     CacheRead out;
     out.began = std::chrono::system_clock::now();
     std::optional<model::Cache> cache = read_and_decode(path, out);
     if (!cache) {
-        out.cache = std::make_shared<const model::Cache>();
+        model::Cache empty;
+        shared.into(empty.lookups);
+        out.cache = std::make_shared<const model::Cache>(std::move(empty));
         return out;
     }
+    shared.into(cache->lookups);
     if (cache->base_url) out.recorded = std::string(*cache->base_url);
     out.cache = std::make_shared<const model::Cache>(std::move(*cache));
     return out;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "core/logins.h"
 #include "core/model/cache.h"
 
 namespace mcp {
@@ -32,6 +33,23 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
+// What only the shared directory knows of the cache a tool works with, put into its lookups: the
+// logins of the people who signed in on this computer (cache.json never carries them), and the
+// resolved status of instance.json, which stands whatever cache.json says, absent included.
+struct SharedLookups {
+    logins::Logins logins;
+    std::optional<model::Id> resolved_override;
+
+    bool in(const model::Lookups& lookups) const {
+        return lookups.logins == logins && lookups.resolved_override == resolved_override;
+    }
+    void into(model::Lookups& lookups) const {
+        lookups.logins = logins;
+        lookups.resolved_override = resolved_override;
+    }
+    bool operator==(const SharedLookups&) const = default;
+};
+
 struct CacheRead {
     // Never null: the empty cache when the file is missing, unreadable or malformed. Shared and
     // const, so a cache kept for later calls is exactly what the read gave.
@@ -41,7 +59,9 @@ struct CacheRead {
     std::chrono::system_clock::time_point began;
 };
 
-// Reads cache.json at `path` once. Never fails: every failure is the empty cache without a stamp.
-CacheRead read_cache(const std::filesystem::path& path);
+// Reads cache.json at `path` once and puts `shared` into its lookups (after the norms were learned,
+// which take the file's own override). Never fails: every failure is the empty cache, `shared`
+// in it too, without a stamp.
+CacheRead read_cache(const std::filesystem::path& path, const SharedLookups& shared = {});
 
 }  // namespace mcp

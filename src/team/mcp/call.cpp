@@ -2,6 +2,7 @@
 #include "team/mcp/call.h"
 
 #include "core/instance.h"
+#include "core/logins.h"
 #include "team/mcp/server.h"
 #include "team/store.h"
 
@@ -22,16 +23,28 @@ const ServerWords& Call::words() {
 const Snapshot& Call::snapshot() {
     if (snapshot_) return *snapshot_;
     Snapshot snapshot;
-    snapshot.address = instance::load(server_.shared_dir);
+    instance::Connection connection = instance::connection(server_.shared_dir);
+    snapshot.address = std::move(connection.address);
     if (!snapshot.address) {
         // Not connected: the cache is not read at all.
         snapshot.cache = std::make_shared<const model::Cache>();
     } else {
-        CacheRead read = server_.kept.serve(server_.data_dir / "cache.json");
-        snapshot.cache = std::move(read.cache);
-        snapshot.recorded = std::move(read.recorded);
+        shared_ = SharedLookups{logins::everyone(server_.shared_dir), connection.resolved_override};
+        read_into(snapshot);
     }
     return snapshot_.emplace(std::move(snapshot));
+}
+
+void Call::read_into(Snapshot& snapshot) {
+    CacheRead read = server_.kept.serve(server_.data_dir / "cache.json", shared_);
+    snapshot.cache = std::move(read.cache);
+    snapshot.recorded = std::move(read.recorded);
+    snapshot.stamp = read.stamp;
+}
+
+void Call::reread_cache() {
+    snapshot();
+    if (snapshot_->address) read_into(*snapshot_);
 }
 
 const team::TeamSettings& Call::team() {

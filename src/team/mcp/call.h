@@ -12,6 +12,7 @@
 #include "core/lang.h"
 #include "core/model/cache.h"
 #include "team/mask/agents.h"
+#include "team/mcp/cache_read.h"
 #include "team/mcp/server_words.h"
 #include "team/team.h"
 
@@ -20,12 +21,14 @@ namespace mcp {
 class Server;
 
 // What the connection check and every use of the cache in a run read: instance.json, then, only
-// when it gives an address, cache.json, once.
+// when it gives an address, cache.json, logins.json and people.json, once.
 struct Snapshot {
     std::optional<std::string> address;  // the normalised server address; none: not connected
     // Never null: the empty cache when cache.json is unread, missing, unreadable or malformed.
+    // Once read, its lookups hold the logins and the resolved override of the shared directory.
     std::shared_ptr<const model::Cache> cache;
     std::optional<std::string> recorded;  // the address cache.json was synced from
+    std::optional<FileStamp> stamp;       // which file the cache was read from; none when none was read whole
 };
 
 class Call {
@@ -43,15 +46,22 @@ public:
     const ServerWords& words();
     // instance.json and cache.json as this run sees them.
     const Snapshot& snapshot();
-    // The loaded cache of the snapshot, norms learned.
+    // The loaded cache of the snapshot, norms learned, the shared directory's lookups in it; also
+    // one Velmora never synced (Server::synced refuses that).
     const model::Cache& cache() { return *snapshot().cache; }
+    // Reads cache.json again into the snapshot (the wait for a fetched ticket, after Velmora
+    // rewrote the file). References to the earlier cache become invalid.
+    void reread_cache();
     // team.json.
     const team::TeamSettings& team();
     // The privacy level of agents.json.
     mask::Level level();
 
 private:
+    void read_into(Snapshot& snapshot);
+
     Server& server_;
+    SharedLookups shared_;  // what the shared directory adds to the cache's lookups, read with it
     std::optional<lang::Lang> lang_;
     std::optional<ServerWords> words_;
     std::optional<Snapshot> snapshot_;

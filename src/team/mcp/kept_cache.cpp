@@ -35,13 +35,21 @@ bool keepable(const CacheRead& read) {
 
 }  // namespace
 
-CacheRead KeptCache::serve(const std::filesystem::path& path) {
+CacheRead KeptCache::serve(const std::filesystem::path& path, const SharedLookups& shared) {
     std::shared_ptr<const calendar::Calendar> calendar = calendar::current();
     if (kept_) {
-        if (*calendar == *calendar_ && unchanged(path, *kept_->stamp)) return *kept_;
+        if (*calendar == *calendar_ && unchanged(path, *kept_->stamp)) {
+            // Someone signed in, or the resolved status was set: rare, so a copy, kept from now on.
+            if (!shared.in(kept_->cache->lookups)) {
+                auto completed = std::make_shared<model::Cache>(kept_->cache->clone());
+                shared.into(completed->lookups);
+                kept_->cache = std::move(completed);
+            }
+            return *kept_;
+        }
         drop();
     }
-    CacheRead read = read_cache(path);
+    CacheRead read = read_cache(path, shared);
     if (keepable(read)) {
         kept_ = read;
         calendar_ = std::move(calendar);

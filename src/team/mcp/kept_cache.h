@@ -9,7 +9,9 @@
 //   such a read serves its own call only);
 // - the working calendar in force equals the one it was loaded under (the norms count working
 //   days);
-// - it is the very value the read gave: calls get it shared and const.
+// - it is the very value the read gave, with the shared directory's lookups of the call (which a
+//   call whose shared lookups differ gets in a copy that is kept in its place): calls get it shared
+//   and const.
 // Otherwise it is dropped before the file is read again. After a while without any request the
 // loop drops it too and gives the memory back.
 #pragma once
@@ -30,9 +32,9 @@ public:
     // began.
     static constexpr std::chrono::seconds kSettled{2};
 
-    // The read of cache.json for one call: the kept one while it may serve, else a fresh read,
-    // which is kept for later calls when it may serve them.
-    CacheRead serve(const std::filesystem::path& path);
+    // The read of cache.json for one call, `shared` in its lookups: the kept one while it may
+    // serve, else a fresh read, which is kept for later calls when it may serve them.
+    CacheRead serve(const std::filesystem::path& path, const SharedLookups& shared = {});
 
     bool holds() const { return kept_.has_value(); }
     void drop();

@@ -14,7 +14,7 @@ namespace {
 using proposals::Action;
 using proposals::RoadmapChange;
 
-constexpr std::string_view kHidden = "Hidden by the user's privacy setting.";
+using mask::kHidden;
 
 void text(const mask::Mask& mask, std::string& value) { value = mask.text(value); }
 void text(const mask::Mask& mask, std::optional<std::string>& value) {

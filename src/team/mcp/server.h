@@ -18,6 +18,7 @@
 #include "core/json/value.h"
 #include "core/model/cache.h"
 #include "core/proposals/action.h"
+#include "core/on_demand/requests.h"
 #include "core/result.h"
 #include "core/workdays.h"
 #include "team/mask/mask.h"
@@ -32,12 +33,21 @@ namespace mcp {
 class Call;
 class LineReader;
 
+// The cache of a call that needs one ticket, and that ticket in it (in "issues" or fetched on
+// request). Both live as long as the call's snapshot of cache.json.
+struct Looked {
+    const model::Cache* cache = nullptr;
+    const model::Issue* ticket = nullptr;
+};
+
 // The tool result for a `tools/call` while the executable has changed under the running process.
 inline constexpr std::string_view kUpdated =
     "Velmora was updated. Reconnect the vx server (in Claude Code: /mcp, then reconnect vx) and call the tool "
     "again.";
 // The one tool error after which a call is run again: another process numbered people meanwhile.
 inline constexpr std::string_view kPseudonymsChanged = mask::kPseudonymsChanged;
+// The tool error of every tool that needs the cache while Velmora has never synced. English only.
+inline constexpr std::string_view kNeverSynced = "Velmora has not synced yet. Open Velmora once and try again.";
 // How many times a call is run again after kPseudonymsChanged, at most.
 inline constexpr int kReruns = 3;
 
@@ -91,10 +101,23 @@ public:
     core::Result<std::string, ToolError> base(Call& call) const;
     core::Result<std::string, ToolError> base();
 
+    // synced.cpp: the call's cache (Call::cache) once Velmora has synced it, else kNeverSynced.
+    // The cache lives as long as the call.
+    core::Result<std::reference_wrapper<const model::Cache>, ToolError> synced(Call& call) const;
+
     // mask.cpp: the call's Mask, from its privacy level, language, team and cache, holding the
     // process's vault; the tool error when pseudonyms.json cannot be saved. The one way a tool
     // builds its Mask.
     core::Result<mask::Mask, ToolError> mask(Call& call) const;
+
+    // load.cpp: the call's synced cache once it holds the ticket (or the ticket's subtask list),
+    // asked of Velmora and waited for up to `fetch_wait` when it does not; else the tool error
+    // saying why it cannot be had. Rereads the call's snapshot of cache.json when Velmora
+    // rewrites it meanwhile.
+    core::Result<std::reference_wrapper<const model::Cache>, ToolError> load(Call& call, model::Id id,
+                                                                            on_demand::Kind kind) const;
+    // load.cpp: load for the ticket itself, with the ticket found in the cache.
+    core::Result<Looked, ToolError> lookup(Call& call, model::Id id) const;
 
     // accepted.cpp: the tickets the user marked as noted, from the shared directory; a file that
     // cannot be read is the tool error naming it.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/json/decode.h"
 #include "team/bounce.h"
@@ -53,6 +54,9 @@ struct Ticket {
     bool done_for_assignee = false;
     bool operator==(const Ticket&) const = default;
 };
+
+// "{base}/issues/{id}": the base used exactly as given, a trailing "/" included.
+std::string issue_url(std::string_view base, std::uint64_t id);
 
 }  // namespace view
 

@@ -9,13 +9,12 @@
 namespace {
 
 TEST(Sanitizer, KeepsOnlyConfiguredTagsAndAttributes) {
-    const html::Config config{
-        .tags = {"p", "a", "br", "b"},
-        .generic_attributes = {"title"},
-        .tag_attributes = {{"a", {"href"}}},
-        .clean_content_tags = {"script"},
-        .separate_blocks = false,
-    };
+    html::Config config;
+    config.tags = {"p", "a", "br", "b"};
+    config.generic_attributes = {"title"};
+    config.tag_attributes = {{"a", {"href"}}};
+    config.clean_content_tags = {"script"};
+    config.separate_blocks = false;
     struct Case {
         const char* html;
         const char* cleaned;

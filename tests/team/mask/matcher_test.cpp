@@ -37,6 +37,8 @@ TEST(Matcher, NamesFullNamesAndWordStarts) {
                             {"Anna\nKowalska", "Person-2/Person-4\nPerson-2"},
                             {"Jan Kowalski and Jana Kowalskiego", "Person-1 and Person-1"},
                             {"anna.kowalska", "Person-2"},
+                            {"anna.smith", "anna.smith"},
+                            {"Ania and Ani", "Person-2/Person-4 and Person-2/Person-4"},
                             {"JAN KOWALSKI", "Person-1"},
                             {"Michal Wisniewski", "Person-3"},
                         });

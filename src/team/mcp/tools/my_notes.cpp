@@ -1,8 +1,16 @@
-// The `my_notes` tool: its catalogue entry and its run. It takes no arguments.
-#include "team/mcp/schema.h"
-#include "team/mcp/tools/not_available.h"
+// The `my_notes` tool: the user's free notes, newest first, each text through the call's mask. It
+// needs no sync: the cache serves only the mask's people and the time of the last sync. At the
+// level `metadata` no note is read at all.
+#include <algorithm>
+#include <vector>
+
+#include "team/mcp/call.h"
 #include "team/mcp/common_args.h"
+#include "team/mcp/reads.h"
+#include "team/mcp/schema.h"
+#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
+#include "team/notes.h"
 
 namespace mcp {
 
@@ -15,7 +23,34 @@ json::Value entry(const CatalogueContext&) {
                 schema(json::Value::object(), {}));
 }
 
-ToolResult body(Call&, const NoArgs&) { return not_available(kName); }
+// The notes by "updatedAt" compared as text, greatest first; equal ones in key order.
+std::vector<const notes::FreeNotes::value_type*> newest_first(const notes::FreeNotes& notes) {
+    std::vector<const notes::FreeNotes::value_type*> ordered;
+    ordered.reserve(notes.size());
+    for (const auto& note : notes) ordered.push_back(&note);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto* a, const auto* b) { return a->second.updated_at > b->second.updated_at; });
+    return ordered;
+}
+
+ToolResult body(Call& call, const NoArgs&) {
+    const Server& server = call.server();
+    const mask::Mask mask = TRY(server.mask(call));
+    json::Value result = json::Value::object();
+    result.push("fetchedAt", fetched_at(call.cache()));
+    json::Value shown = json::Value::array();
+    if (mask.level == mask::Level::Metadata) {
+        result.push("notes", std::move(shown));
+        result.push("hidden", mask::kHidden);
+        return TRY(mask.done(std::move(result)));
+    }
+    const notes::FreeNotes notes = notes::load_free(server.data_dir);
+    for (const auto* note : newest_first(notes)) {
+        shown.push(json::object({{"text", mask.text(note->second.text)}, {"updatedAt", note->second.updated_at}}));
+    }
+    result.push("notes", std::move(shown));
+    return TRY(mask.done(std::move(result)));
+}
 
 }  // namespace
 

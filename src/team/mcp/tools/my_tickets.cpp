@@ -1,8 +1,20 @@
-// The `my_tickets` tool: its catalogue entry and its run. It takes no arguments.
-#include "team/mcp/schema.h"
-#include "team/mcp/tools/not_available.h"
+// The `my_tickets` tool: the user's open tickets, newest change first, each with whether someone
+// waits for the user's move and whether the user keeps a note on it, and beside them every open
+// cached ticket that waits for the user. Reads only; the one file a call may write is
+// pseudonyms.json, through its mask.
+#include <set>
+#include <vector>
+
+#include "core/classify.h"
+#include "core/utf8.h"
+#include "team/mcp/call.h"
 #include "team/mcp/common_args.h"
+#include "team/mcp/reads.h"
+#include "team/mcp/schema.h"
+#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
+#include "team/notes.h"
+#include "team/view/ticket.h"
 
 namespace mcp {
 
@@ -20,7 +32,82 @@ json::Value entry(const CatalogueContext&) {
                 schema(json::Value::object(), {}));
 }
 
-ToolResult body(Call&, const NoArgs&) { return not_available(kName); }
+// The user as the waiting rule sees them: as a teammate when the team lists them (login, name and
+// role rules), else as the cache's "me" without role rules.
+struct User {
+    model::Me me;
+    std::vector<model::RoleRule> roles;
+};
+
+User user_of(const model::Me& me, const team::TeamSettings& team) {
+    if (const team::Teammate* teammate = team.person(me.id)) {
+        return {model::Me{me.id, teammate->login, teammate->name}, teammate->roles};
+    }
+    return {me, {}};
+}
+
+// Someone waits for the user's move, unless the user marked the ticket as noted at its newest
+// journal entry or later (a mark at entry 0 marks nothing).
+bool waits(const model::Issue& ticket, const User& user, const model::Lookups& lookups, const accepted::Map& noted) {
+    if (!classify::needs_you(ticket, user.me, user.roles, lookups)) return false;
+    const auto mark = noted.find(ticket.id);
+    return mark == noted.end() || mark->second == 0 || mark->second < model::max_journal(ticket);
+}
+
+json::Value optional_number(const std::optional<double>& value) { return value ? json::Value(*value) : json::Value(); }
+
+json::Value row(const model::Issue& ticket, const model::Cache& cache, const mask::Mask& mask, std::string_view base,
+                bool waiting, const notes::Notes& notes) {
+    const auto note = notes.find(ticket.id);
+    const bool has_note = note != notes.end() && !utf8::blank(note->second.text);
+    return json::object({
+        {"id", ticket.id},
+        {"subject", mask.text(ticket.subject)},
+        {"url", view::issue_url(base, ticket.id)},
+        {"project", mask.text(ticket.project.name)},
+        {"projectId", ticket.project.id},
+        {"status", ticket.status.name},
+        {"priority", ticket.priority.name},
+        {"dueDate", ticket.due_date ? json::Value(*ticket.due_date) : json::Value()},
+        {"estimatedHours", optional_number(ticket.estimated_hours)},
+        {"myHours", cache.hours_on(ticket.id)},
+        {"updatedOn", ticket.updated_on},
+        {"waitingOnYou", waiting},
+        {"hasNote", has_note},
+    });
+}
+
+ToolResult body(Call& call, const NoArgs&) {
+    const Server& server = call.server();
+    const std::string base = TRY(server.base(call));
+    const model::Cache& cache = TRY(server.synced(call));
+    const mask::Mask mask = TRY(server.mask(call));
+    const notes::Notes notes = notes::load(server.data_dir);
+    const accepted::Map noted = TRY(server.accepted());
+
+    std::vector<const model::Issue*> mine;
+    std::set<model::Id> waiting;
+    if (cache.me) {
+        const User user = user_of(*cache.me, call.team());
+        for (const auto& [key, ticket] : cache.issues) {
+            if (!cache.open_status_ids.contains(ticket.status.id)) continue;
+            if (ticket.assigned_to && ticket.assigned_to->id == user.me.id) mine.push_back(&ticket);
+            if (waits(ticket, user, cache.lookups, noted)) waiting.insert(ticket.id);
+        }
+    }
+    newest_first(mine);
+    json::Value rows = json::Value::array();
+    for (const model::Issue* ticket : mine) {
+        rows.push(row(*ticket, cache, mask, base, waiting.contains(ticket->id), notes));
+    }
+    json::Value result = json::Value::object();
+    result.push("fetchedAt", fetched_at(cache));
+    result.push("tickets", std::move(rows));
+    json::Value waiting_ids = json::Value::array();
+    for (const model::Id id : waiting) waiting_ids.push(id);
+    result.push("waitingOnYou", std::move(waiting_ids));
+    return TRY(mask.done(std::move(result)));
+}
 
 }  // namespace
 

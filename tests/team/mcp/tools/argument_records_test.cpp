@@ -119,9 +119,9 @@ const std::vector<Case>& cases() {
     return all;
 }
 
-// The tools whose bodies are built: a record they read runs the tool, whatever it then answers.
-bool built(std::string_view name) {
-    static const std::set<std::string_view> names = {"my_day"};
+// The tools that answer by now: past their record, any outcome but a refusal of the arguments.
+bool answers(std::string_view name) {
+    static const std::set<std::string_view> names = {"my_tickets", "search_tickets", "my_notes", "subtasks", "my_day"};
     return names.contains(name);
 }
 
@@ -142,12 +142,14 @@ TEST(ArgumentRecords, ReadOrRefuseBeforeTheToolRuns) {
         auto arguments = json::parse(c.arguments);
         ASSERT_TRUE(arguments.ok());
         const mcp::ToolOutcome outcome = tool->run(call, *arguments);
-        if (c.refusal.empty() && built(c.tool)) {
+        if (c.refusal.empty() && answers(c.tool)) {
             EXPECT_FALSE(std::holds_alternative<mcp::RpcError>(outcome));
         } else if (c.refusal.empty()) {
             const auto* error = std::get_if<mcp::ToolError>(&outcome);
             ASSERT_NE(error, nullptr);
-            EXPECT_EQ(error->text, "The " + c.tool + " tool is not available yet in this version of the vx server.");
+            EXPECT_TRUE(error->text == "The " + c.tool + " tool is not available yet in this version of the vx server." ||
+                        error->text.starts_with("Velmora is not connected"))
+                << error->text;
         } else {
             const auto* error = std::get_if<mcp::RpcError>(&outcome);
             ASSERT_NE(error, nullptr);
@@ -161,13 +163,15 @@ TEST(ArgumentRecords, EveryToolNamesItselfWhenNotAvailable) {
     mcp::Server server;
     mcp::Call call(server);
     for (const mcp::Tool& tool : mcp::registry()) {
-        if (built(tool.name)) continue;
+        if (answers(tool.name)) continue;
         // The smallest arguments each record accepts are not known here; a refusal is fine too,
         // but an answer that is a value would be a made-up result.
         const mcp::ToolOutcome outcome = tool.run(call, json::Value::object());
         EXPECT_FALSE(std::holds_alternative<json::Value>(outcome)) << tool.name;
         if (const auto* error = std::get_if<mcp::ToolError>(&outcome)) {
-            EXPECT_NE(error->text.find("The " + std::string(tool.name) + " tool "), std::string::npos);
+            EXPECT_TRUE(error->text.find("The " + std::string(tool.name) + " tool ") != std::string::npos ||
+                        error->text.starts_with("Velmora is not connected"))
+                << error->text;
         }
     }
 }

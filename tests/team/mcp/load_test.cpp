@@ -1,0 +1,139 @@
+// The wait for a ticket Velmora fetches on request, through the executable with the real 8-second
+// wait, a test thread playing Velmora: what each of Velmora's answers gives, when the wait ends
+// early, what the requests file holds afterwards.
+#include <gtest/gtest.h>
+
+#include "support/tickets.h"
+#include "team/mcp/velmora.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing_velmora::cache_json;
+using testing_velmora::clock_text;
+using testing_velmora::Velmora;
+using Clock = std::chrono::steady_clock;
+
+const std::string kNotRunning = "Velmora isn't running, so #42 can't be loaded. Ask the user to open Velmora.";
+const std::string kGone = "Ticket #42 doesn't exist in Redmine or you have no access to it.";
+
+std::string subtasks_entry(std::string_view issues, std::string_view fetched_at) {
+    return fmt::format(R"({{"issues":{},"fetchedAt":"{}","lastUsed":"{}"}})", issues, fetched_at, fetched_at);
+}
+
+TEST(FetchWait, NobodyTakesTheRequest) {
+    Velmora velmora;
+    velmora.cache(cache_json());
+    const auto start = Clock::now();
+    EXPECT_EQ(velmora.call("subtasks", R"({"id":42})").text, kNotRunning);
+    EXPECT_GE(Clock::now() - start, 8s);
+    const std::string requests = velmora.requests_text();
+    EXPECT_TRUE(requests.starts_with("{\n  \"requests\": [\n    {\n      \"id\": 42,\n")) << requests;
+    EXPECT_FALSE(requests.ends_with("\n"));
+    // The same request serves the next call within its lifetime: the file is left as it is.
+    EXPECT_EQ(velmora.call("subtasks", R"({"id":42})").text, kNotRunning);
+    EXPECT_EQ(velmora.requests_text(), requests);
+}
+
+TEST(FetchWait, TakenButUnanswered) {
+    Velmora velmora;
+    velmora.cache(cache_json());
+    std::thread taker([&] {
+        if (velmora.await_request(42, "subtasks")) Velmora::replace(velmora.shared() / "fetch-requests.json", R"({"requests":[]})");
+    });
+    EXPECT_EQ(velmora.call("subtasks", R"({"id":42})").text, "Redmine didn't answer for #42. Try again in a minute.");
+    taker.join();
+}
+
+TEST(FetchWait, AReusedRequestStillInTheFileAtTheDeadlineMeansNotRunning) {
+    Velmora velmora;
+    velmora.cache(cache_json());
+    velmora.replace(velmora.shared() / "fetch-requests.json",
+                    fmt::format(R"({{"requests":[{{"id":42,"requestedAt":"{}","kind":"subtasks"}}]}})", clock_text(-25s)));
+    EXPECT_EQ(velmora.call("subtasks", R"({"id":42})").text, kNotRunning);
+}
+
+TEST(FetchWait, RefusalsWithinTheHourAnswerAtOnce) {
+    Velmora velmora;
+    velmora.cache(cache_json());
+    velmora.results(fmt::format(R"({{"answers":[{{"id":42,"at":"{}","answer":"refused"}}]}})", clock_text(-10min)));
+    const auto start = Clock::now();
+    EXPECT_EQ(velmora.call("subtasks", R"({"id":42})").text, kGone);
+    EXPECT_LT(Clock::now() - start, 4s);
+    EXPECT_FALSE(std::filesystem::exists(velmora.shared() / "fetch-requests.json"));
+
+    // An hour and a second later the ticket is asked for again.
+    velmora.results(fmt::format(R"({{"answers":[{{"id":42,"at":"{}","answer":"refused"}}]}})", clock_text(-3601s)));
+    std::thread velmora_side([&] {
+        if (velmora.await_request(42, "subtasks")) {
+            velmora.cache(cache_json(fmt::format(R"({{"42":{}}})", support::ticket_json(42)),
+                                     R"("subtasks":{"42":)" + subtasks_entry("[]", clock_text()) + "}"));
+        }
+    });
+    EXPECT_FALSE(velmora.call("subtasks", R"({"id":42})").error);
+    velmora_side.join();
+}
+
+TEST(FetchWait, VelmorasAnswersEndTheWait) {
+    struct Case {
+        std::string answers;  // "{}" is the request time
+        std::string text;
+    };
+    const Case cases[] = {
+        {R"({{"id":42,"at":"{}","answer":"limited","kind":"subtasks"}})", "Too many tickets loaded in the last hour; try later."},
+        {R"({{"id":42,"at":"{}","answer":"key","kind":"subtasks"}})",
+         "Velmora can't sign in to Redmine, so #42 can't be loaded. Ask the user to check the Redmine API key in Velmora."},
+        {R"({{"id":42,"at":"{}","answer":"failed","kind":"subtasks"}},{{"id":42,"answer":"nonsense"}})",
+         "Redmine didn't answer for #42. Try again in 5 minutes."},
+        {R"({{"id":42,"at":"{}","answer":"refused","kind":"subtasks"}})", kGone},
+    };
+    for (const Case& c : cases) {
+        Velmora velmora;
+        velmora.cache(cache_json());
+        std::thread answering([&] {
+            const auto asked = velmora.await_request(42, "subtasks");
+            if (!asked) return;
+            // An answer older than the request belongs to an earlier one and is passed over.
+            velmora.results(fmt::format(R"({{"answers":[{{"id":42,"at":"2020-01-01T00:00:00Z","answer":"limited","kind":"subtasks"}}]}})"));
+            std::this_thread::sleep_for(600ms);
+            velmora.results(R"({"answers":[)" + fmt::format(fmt::runtime(c.answers), *asked) + "]}");
+        });
+        const auto start = Clock::now();
+        EXPECT_EQ(velmora.call("subtasks", R"({"id":42})").text, c.text);
+        EXPECT_LT(Clock::now() - start, 4s);
+        answering.join();
+    }
+}
+
+TEST(FetchWait, ARewriteOfTheCacheWithTheItemEndsTheWait) {
+    Velmora velmora;
+    velmora.cache(cache_json());
+    Clock::time_point rewritten;
+    std::thread velmora_side([&] {
+        if (!velmora.await_request(42, "subtasks")) return;
+        std::this_thread::sleep_for(1s);
+        velmora.cache(cache_json("{}", R"("subtasks":{"42":)" + subtasks_entry(R"([)" + support::ticket_json(43) + "]", clock_text()) + "}"));
+        rewritten = Clock::now();
+    });
+    const auto answer = velmora.call("subtasks", R"({"id":42})");
+    const auto answered = Clock::now();
+    velmora_side.join();
+    EXPECT_FALSE(answer.error) << answer.text;
+    EXPECT_LT(answered - rewritten, 1s);  // the next check after the rewrite, not the end of the wait
+}
+
+TEST(FetchWait, AStaleListIsServedAndFetchedAgain) {
+    for (const auto& [age, refreshed] : {std::pair{301s, true}, std::pair{290s, false}}) {
+        Velmora velmora;
+        // The parent is known, so its empty list is the answer.
+        velmora.cache(cache_json(fmt::format(R"({{"42":{}}})", support::ticket_json(42)),
+                                 R"("subtasks":{"42":)" + subtasks_entry("[]", clock_text(-age)) + "}"));
+        const auto start = Clock::now();
+        const auto answer = velmora.call("subtasks", R"({"id":42})");
+        EXPECT_FALSE(answer.error) << answer.text;
+        EXPECT_LT(Clock::now() - start, 4s);
+        EXPECT_EQ(velmora.await_request(42, "subtasks", 0ms).has_value(), refreshed) << age.count();
+    }
+}
+
+}  // namespace
