@@ -152,6 +152,13 @@ public:
                                                  std::string why, const json::Value& sent,
                                                  proposals::Action action) const;
 
+    // proposals.cpp: the pending proposals as the agent may see them, and what the user's answers
+    // of the last 56 days teach ({"fetchedAt","language","proposals","history"[,"hoursRatio"]
+    // [,"estimateRatio"]}); ends with Mask::done. Without a call, through a call of its own (a
+    // screen's body).
+    core::Result<json::Value, ToolError> proposals(Call& call) const;
+    core::Result<json::Value, ToolError> proposals();
+
     // presets.cpp: the reminder presets shown in the catalogue, and the log-comment switch.
     std::string reminder_times() const;
     bool log_comment() const;
