@@ -64,8 +64,10 @@ void ProposeComment(benchmark::State& state) {
             state.SkipWithError("propose_comment failed");
             break;
         }
+        // Dropped, not idled: idling also hands the memory back to the system, and the page faults
+        // of taking it again would be measured here while Load reuses what its last round freed.
         state.PauseTiming();
-        server.idle();
+        server.kept.drop();
         state.ResumeTiming();
     }
 }

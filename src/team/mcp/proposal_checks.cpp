@@ -61,7 +61,7 @@ core::Result<double> hours(double hours, double max) {
 core::Result<workdays::Date> spent_on(const std::optional<std::string>& text, workdays::Date today) {
     if (!text) return today;
     const auto day = dates::parse(utf8::trimmed(*text));
-    if (!day) return core::fail(fmt::format("spentOn must be a date like {} or next-free", dates::format(today)));
+    if (!day) return core::fail(fmt::format("spentOn must be a date like {} or {}", dates::format(today), kNextFree));
     const workdays::Date oldest = plus(today, -kLogDaysBack);
     const workdays::Date last = last_ahead(today);
     const bool past = sys_days(*day) <= sys_days(today);

@@ -18,6 +18,9 @@ namespace mcp {
 inline constexpr int kLogDaysBack = 56;
 inline constexpr int kLogWorkdaysAhead = 5;
 inline constexpr double kMaxHours = 24;
+// The spentOn that asks for the first workday with room (trimmed, case as written); the tools that
+// take a day handle it before spent_on.
+inline constexpr std::string_view kNextFree = "next-free";
 
 // The hours when more than 0 and at most `max`; else "hours must be more than 0 and at most {max}".
 core::Result<double> hours(double hours, double max);

@@ -5,6 +5,7 @@
 
 #include "core/utf8.h"
 #include "team/mcp/arguments.h"
+#include "team/mcp/call.h"
 #include "team/mcp/mask_records.h"
 #include "team/mcp/server.h"
 
@@ -33,6 +34,12 @@ core::Result<std::optional<std::string>, ToolError> unmasked_optional(const mask
     if (!text) return std::optional<std::string>();
     std::string real = TRY(mask.unmask_proposal(*text));
     return TRY(optional(name, std::move(real), limit));
+}
+
+core::Result<Road, ToolError> by_lookup(Call& call, std::uint64_t issue_id) {
+    const Looked looked = TRY(call.server().lookup(call, issue_id));
+    mask::Mask mask = TRY(call.server().mask(call));
+    return Road{*looked.cache, *looked.ticket, std::move(mask)};
 }
 
 json::Value sent(const std::vector<std::pair<std::string_view, std::optional<std::string_view>>>& texts) {

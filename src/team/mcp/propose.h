@@ -10,11 +10,26 @@
 #include <vector>
 
 #include "core/json/value.h"
+#include "core/model/cache.h"
 #include "core/proposals/store.h"
 #include "team/mask/mask.h"
 #include "team/mcp/tool_outcome.h"
 
 namespace mcp {
+
+class Call;
+
+// What a proposal tool about one ticket works on: the call's cache with the ticket in it (synced or
+// fetched on demand for this call), and the call's Mask. Both live as long as the call.
+struct Road {
+    const model::Cache& cache;
+    const model::Issue& ticket;
+    mask::Mask mask;
+};
+
+// The road's first steps by lookup: the ticket waited for, then the call's Mask. Any ticket Velmora
+// has or can fetch is accepted, not only the open tickets of the user's team.
+core::Result<Road, ToolError> by_lookup(Call& call, std::uint64_t issue_id);
 
 // The store's failure for the agent: a file it cannot read or write is named as such with the
 // file layer's own text; the limit and the exhausted ids are worded by the store already.

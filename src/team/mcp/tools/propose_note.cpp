@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include "team/mcp/arguments.h"
+#include "team/mcp/call.h"
+#include "team/mcp/propose.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/tools/not_available.h"
+#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -58,8 +60,19 @@ json::Value comment_entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"issueId", "text", "why"}));
 }
 
-ToolResult note_body(Call&, const NoteArgs&) { return not_available(kNote); }
-ToolResult comment_body(Call&, const NoteArgs&) { return not_available(kComment); }
+// A note and a comment differ only in the action they store; why is read before the text, so a
+// call with both blank names why.
+template <class Kind>
+ToolResult drafted(Call& call, const NoteArgs& args) {
+    const Road road = TRY(by_lookup(call, args.issue_id));
+    std::string why = TRY(unmasked_required(road.mask, "why", args.why, kWhyLimit));
+    std::string text = TRY(unmasked_required(road.mask, "text", args.text, kDraftLimit));
+    return call.server().propose(road.cache, road.ticket, std::move(why),
+                                 sent({{"why", args.why}, {"text", args.text}}), proposals::Action{Kind{std::move(text)}});
+}
+
+ToolResult note_body(Call& call, const NoteArgs& args) { return drafted<proposals::Action::Note>(call, args); }
+ToolResult comment_body(Call& call, const NoteArgs& args) { return drafted<proposals::Action::Comment>(call, args); }
 
 }  // namespace
 

@@ -3,8 +3,11 @@
 
 #include <fmt/format.h>
 
+#include "team/mcp/arguments.h"
+#include "team/mcp/call.h"
+#include "team/mcp/propose.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/tools/not_available.h"
+#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -28,7 +31,12 @@ json::Value entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"issueId", "why"}));
 }
 
-ToolResult body(Call&, const QuietArgs&) { return not_available(kName); }
+ToolResult body(Call& call, const QuietArgs& args) {
+    const Road road = TRY(by_lookup(call, args.issue_id));
+    std::string why = TRY(unmasked_required(road.mask, "why", args.why, kWhyLimit));
+    return call.server().propose(road.cache, road.ticket, std::move(why), sent({{"why", args.why}}),
+                                 proposals::Action{proposals::Action::Quiet{}});
+}
 
 }  // namespace
 

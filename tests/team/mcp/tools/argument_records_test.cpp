@@ -121,7 +121,10 @@ const std::vector<Case>& cases() {
 
 // The tools that answer by now: past their record, any outcome but a refusal of the arguments.
 bool answers(std::string_view name) {
-    static const std::set<std::string_view> names = {"my_tickets", "search_tickets", "my_notes", "subtasks", "my_day", "proposals"};
+    static const std::set<std::string_view> names = {
+        "my_tickets",      "search_tickets", "my_notes",      "subtasks",        "my_day",
+        "propose_log_time", "propose_comment", "propose_note", "propose_quiet", "propose_reminder",
+        "proposals"};
     return names.contains(name);
 }
 

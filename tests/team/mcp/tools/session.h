@@ -42,6 +42,21 @@ inline std::string ticket(std::uint64_t id, std::string_view subject) {
         id, subject);
 }
 
+// `count` synced tickets from id `first` on, each with the subject "Ticket <id>".
+inline std::string tickets(std::uint64_t first, std::uint64_t count) {
+    std::string out;
+    for (std::uint64_t id = first; id < first + count; ++id) {
+        if (!out.empty()) out += ",";
+        out += ticket(id, "Ticket " + std::to_string(id));
+    }
+    return out;
+}
+
+class Session;
+
+// proposals.json's list as stored, without each entry's "createdAt" (the wall clock's).
+inline std::string stored(const Session& session);
+
 class Session {
 public:
     Session() {
@@ -120,5 +135,13 @@ private:
     ScratchDir dir_;
     Child::Options options_;
 };
+
+inline std::string stored(const Session& session) {
+    auto file = json::parse(read(session.shared() / "proposals.json"));
+    if (!file || file->find("list") == nullptr) return "unreadable";
+    json::Value list = *file->find("list");
+    for (json::Value& entry : list.as_array()) entry.erase("createdAt");
+    return json::dump(list);
+}
 
 }  // namespace testing_session
