@@ -159,6 +159,10 @@ public:
     core::Result<json::Value, ToolError> proposals(Call& call) const;
     core::Result<json::Value, ToolError> proposals();
 
+    // withdraw.cpp: removes the pending proposal with the id and answers {"fetchedAt", "id",
+    // "message"}; an id not pending, or of an entry a newer build wrote, is the tool error.
+    core::Result<json::Value, ToolError> withdraw_proposal(Call& call, std::uint64_t id) const;
+
     // presets.cpp: the reminder presets shown in the catalogue, and the log-comment switch.
     std::string reminder_times() const;
     bool log_comment() const;
