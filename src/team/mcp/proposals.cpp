@@ -10,6 +10,7 @@
 #include "core/signals.h"
 #include "team/mcp/call.h"
 #include "team/mcp/mask_records.h"
+#include "team/mcp/reads.h"
 #include "team/mcp/server.h"
 #include "team/proposals/learned.h"
 
@@ -42,7 +43,7 @@ core::Result<json::Value, ToolError> Server::proposals(Call& call) const {
     const std::optional<double> estimate_ratio = signals::median(signals::estimate_ratio(log, since, cache.issues));
 
     json::Value answer = json::Value::object();
-    answer.push("fetchedAt", cache.fetched_at ? json::Value(std::string(*cache.fetched_at)) : json::Value());
+    answer.push("fetchedAt", fetched_at(cache));
     answer.push("language", call.lang() == lang::Lang::Pl ? "pl" : "en");
     answer.push("proposals", std::move(shown));
     answer.push("history", proposals::history(rates));

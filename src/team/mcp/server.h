@@ -32,6 +32,7 @@ namespace mcp {
 
 class Call;
 class LineReader;
+struct ReviseArgs;
 
 // The cache of a call that needs one ticket, and that ticket in it (in "issues" or fetched on
 // request). Both live as long as the call's snapshot of cache.json.
@@ -158,6 +159,11 @@ public:
     // screen's body).
     core::Result<json::Value, ToolError> proposals(Call& call) const;
     core::Result<json::Value, ToolError> proposals();
+
+    // revise.cpp: changes the pending proposal in place as the revision asks, each value checked
+    // as its propose_ tool checks it, and answers {"fetchedAt", "id", "message"} (a reminder's
+    // with "now" and "at", a log time's with "myDay" and maybe "over").
+    core::Result<json::Value, ToolError> revise_proposal(Call& call, const ReviseArgs& args) const;
 
     // withdraw.cpp: removes the pending proposal with the id and answers {"fetchedAt", "id",
     // "message"}; an id not pending, or of an entry a newer build wrote, is the tool error.

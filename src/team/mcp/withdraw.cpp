@@ -6,6 +6,7 @@
 #include "core/proposals/store.h"
 #include "team/mcp/call.h"
 #include "team/mcp/propose.h"
+#include "team/mcp/reads.h"
 #include "team/mcp/server.h"
 
 namespace mcp {
@@ -21,7 +22,7 @@ core::Result<json::Value, ToolError> Server::withdraw_proposal(Call& call, std::
     }
     const model::Cache& cache = call.cache();
     json::Value answer = json::Value::object();
-    answer.push("fetchedAt", cache.fetched_at ? json::Value(std::string(*cache.fetched_at)) : json::Value());
+    answer.push("fetchedAt", fetched_at(cache));
     answer.push("id", id);
     answer.push("message", "Withdrawn.");
     return answer;

@@ -124,7 +124,7 @@ bool answers(std::string_view name) {
     static const std::set<std::string_view> names = {
         "my_tickets",      "search_tickets", "my_notes",      "subtasks",        "my_day",
         "propose_log_time", "propose_comment", "propose_note", "propose_quiet", "propose_reminder",
-        "proposals", "withdraw_proposal"};
+        "proposals", "withdraw_proposal", "revise_proposal"};
     return names.contains(name);
 }
 
