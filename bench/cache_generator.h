@@ -113,6 +113,9 @@ struct Shape {
     std::size_t statuses = 8;
     std::size_t users = kPeopleCount;  // people on tickets and in the lookups (more than kPeople: named)
     std::size_t teammates = 8;         // the first users, in team.json
+    // Instead of random parents: each ticket but the last two has the next higher id as parent,
+    // so the last but one tops a chain of all the others and the last stands alone.
+    bool chain = false;
 };
 
 // Appends an ISO timestamp for a day offset from 2023-01-02 (a Monday) and a minute of that day.
@@ -267,7 +270,12 @@ inline void ticket(std::string& out, Random& random, std::uint64_t id, const Sha
     }
     if (random.chance(50)) fmt::format_to(std::back_inserter(out), R"(,"easy_sprint":{{"id":{0},"name":"Sprint {0}","due_date":"2024-03-15"}})", random.between(1, 40));
     if (random.chance(40)) fmt::format_to(std::back_inserter(out), R"(,"easy_story_points":{})", random.between(1, 13));
-    if (random.chance(15)) {
+    if (shape.chain) {
+        if (id + 2 < 10000 + shape.tickets) {
+            out += R"(,"parent":)";
+            named(out, id + 1, "");
+        }
+    } else if (random.chance(15)) {
         out += R"(,"parent":)";
         named(out, 10000 + random.between(0, shape.tickets - 1), "");
     }

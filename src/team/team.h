@@ -14,6 +14,10 @@
 #include "core/json/decode.h"
 #include "core/model/lookups.h"
 
+namespace model {
+struct Cache;
+}
+
 namespace team {
 
 using Id = std::uint64_t;
@@ -51,6 +55,11 @@ struct TeamSettings {
 
     bool operator==(const TeamSettings&) const = default;
 };
+
+// The settings with the team's sprint rhythm filled in where team.json sets none and does not
+// turn sprints off: the cadence the cached tickets of the team's projects show on `today`, if any.
+// A sprint set in team.json is always kept.
+TeamSettings resolved(TeamSettings settings, const model::Cache& cache, std::chrono::year_month_day today);
 
 }  // namespace team
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/json/writer.h"
+#include "core/model/cache.h"
 #include "support/read_both.h"
 
 namespace {
@@ -70,6 +71,33 @@ TEST(TeamSettings, SprintAsTheTeamScreenShowsIt) {
     ASSERT_TRUE(read);
     EXPECT_EQ(json::dump(json::encode(read->sprint)), R"({"start":"2024-01-08","weeks":2})");
     EXPECT_EQ(json::dump(json::encode(TeamSettings{}.sprint)), "null");
+}
+
+// Only the tickets of the team's projects show its rhythm; team.json's own sprint and its switch
+// that turns sprints off always win.
+TEST(TeamSettings, ResolvedTakesTheCadenceOfTheTeamsTicketsWhereNoneIsSet) {
+    using std::chrono::March;
+    const std::chrono::year_month_day today{std::chrono::year{2026}, March, std::chrono::day{5}};
+    model::Cache cache;
+    model::Issue& ticket = cache.issues.append(1);
+    ticket.id = 1;
+    ticket.project = model::Named{4, "Web"};
+    ticket.easy_sprint = model::Sprint{7, "Sprint 02.03.2026 - 15.03.2026", "2026-03-15"};
+    cache.issues.settle();
+    const team::Sprint derived{std::chrono::year_month_day{std::chrono::year{2026}, March, std::chrono::day{2}}, 2};
+    const team::Sprint own{std::chrono::year_month_day{std::chrono::year{2026}, March, std::chrono::day{4}}, 1};
+
+    TeamSettings settings;
+    settings.projects = {4};
+    EXPECT_EQ(team::resolved(settings, cache, today).sprint, derived);
+    settings.no_sprints = true;
+    EXPECT_EQ(team::resolved(settings, cache, today).sprint, std::nullopt);
+    settings.no_sprints = false;
+    settings.sprint = own;
+    EXPECT_EQ(team::resolved(settings, cache, today).sprint, own);
+    settings.sprint.reset();
+    settings.projects = {5};
+    EXPECT_EQ(team::resolved(settings, cache, today).sprint, std::nullopt);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 // The `propose_estimate` and `propose_story_points` tools: their catalogue entries and runs.
 #include "team/mcp/tools/propose_estimate.h"
 
+#include "team/mcp/call.h"
+#include "team/mcp/proposal_checks.h"
+#include "team/mcp/propose.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/tools/not_available.h"
+#include "team/mcp/server.h"
+#include "team/mcp/size_checks.h"
+#include "team/mcp/team_ticket.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -39,8 +44,30 @@ json::Value points_entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"issueId", "points", "why"}));
 }
 
-ToolResult estimate_body(Call&, const EstimateArgs&) { return not_available(kEstimate); }
-ToolResult points_body(Call&, const PointsArgs&) { return not_available(kPoints); }
+ToolResult estimate_body(Call& call, const EstimateArgs& args) {
+    TeamTicket road = TRY(team_ticket(call, args.issue_id, "an estimate", args.why));
+    const double hours = TRY(mcp::hours(args.hours, kMaxEstimate));
+    const proposals::Action action{proposals::Action::Estimate{hours, road.ticket->estimated_hours}};
+    return call.server().propose(*road.cache, *road.ticket, std::move(road.why), sent({{"why", args.why}}), action);
+}
+
+// The answer tells what the ticket holds now: its points, null when it is in a sprint without
+// points, "unknown" when it shows neither.
+json::Value current_points(const model::Issue& ticket) {
+    if (ticket.easy_story_points) return *ticket.easy_story_points;
+    if (ticket.easy_sprint) return json::Value();
+    return "unknown";
+}
+
+ToolResult points_body(Call& call, const PointsArgs& args) {
+    TeamTicket road = TRY(team_ticket(call, args.issue_id, "a story-points estimate", args.why));
+    const double points = TRY(story_points(*road.cache, road.ticket->project.id, args.points));
+    const proposals::Action action{proposals::Action::Points{points, road.ticket->easy_story_points}};
+    json::Value answer =
+        TRY(call.server().propose(*road.cache, *road.ticket, std::move(road.why), sent({{"why", args.why}}), action));
+    answer.push("current", current_points(*road.ticket));
+    return answer;
+}
 
 }  // namespace
 

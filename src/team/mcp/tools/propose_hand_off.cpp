@@ -4,7 +4,13 @@
 #include <fmt/format.h>
 
 #include "team/mcp/arguments.h"
+#include "team/mcp/call.h"
+#include "team/mcp/proposed_person.h"
+#include "team/mcp/propose.h"
+#include "team/mcp/reads.h"
 #include "team/mcp/schema.h"
+#include "team/mcp/server.h"
+#include "team/mcp/team_ticket.h"
 #include "team/mcp/tools/not_available.h"
 #include "team/mcp/tools/tools.h"
 
@@ -51,7 +57,21 @@ json::Value nudge_entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"issueId", "personId", "text", "why"}));
 }
 
-ToolResult hand_off_body(Call&, const HandOffArgs&) { return not_available(kHandOff); }
+// Any known status passes: Velmora applies the workflow when the user accepts.
+ToolResult hand_off_body(Call& call, const HandOffArgs& args) {
+    TeamTicket road = TRY(team_ticket(call, args.issue_id, "a hand-off", args.why));
+    ProposedPerson assignee = TRY(proposed_person(road.mask, call.team(), *road.cache, args.assignee_id));
+    std::optional<std::string> status;
+    if (args.status_id) status = TRY(mcp::status(road.cache->lookups.statuses, *args.status_id));
+    std::optional<std::string> note = TRY(unmasked_optional(road.mask, "note", args.note, kDraftLimit));
+    proposals::Action action{proposals::Action::HandOff{.assignee_id = assignee.id,
+                                                        .assignee = std::move(assignee.name),
+                                                        .status_id = args.status_id,
+                                                        .status = std::move(status),
+                                                        .note = std::move(note)}};
+    return call.server().propose(*road.cache, *road.ticket, std::move(road.why),
+                                 sent({{"why", args.why}, {"note", args.note}}), std::move(action));
+}
 ToolResult nudge_body(Call&, const NudgeArgs&) { return not_available(kNudge); }
 
 }  // namespace

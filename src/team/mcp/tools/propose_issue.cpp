@@ -4,8 +4,11 @@
 #include <fmt/format.h>
 
 #include "team/mcp/arguments.h"
+#include "team/mcp/call.h"
+#include "team/mcp/proposed_person.h"
+#include "team/mcp/propose.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/tools/not_available.h"
+#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -57,7 +60,61 @@ json::Value entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"title", "why"}));
 }
 
-ToolResult body(Call&, const IssueArgs&) { return not_available(kName); }
+// The project of a cached ticket: the synced ones first, then those fetched on request, each in
+// ascending id order; the first ticket of the project gives its name.
+const model::Named* project_of(const model::Cache& cache, model::Id project) {
+    for (const auto& [id, ticket] : cache.issues) {
+        if (ticket.project.id == project) return &ticket.project;
+    }
+    for (const auto& [id, fetched] : cache.on_demand) {
+        if (fetched.issue.project.id == project) return &fetched.issue.project;
+    }
+    return nullptr;
+}
+
+// A related ticket is waited for as any ticket the agent may read; without one the synced cache
+// suffices and the proposal names the project alone.
+ToolResult body(Call& call, const IssueArgs& args) {
+    const Server& server = call.server();
+    const model::Cache* cache = nullptr;
+    const model::Issue* related = nullptr;
+    if (args.issue_id) {
+        const Looked looked = TRY(server.lookup(call, *args.issue_id));
+        cache = looked.cache;
+        related = looked.ticket;
+    } else {
+        cache = &TRY(server.synced(call)).get();
+        if (args.parent) return core::fail(ToolError{"parent needs issueId: the new ticket becomes a subtask of that ticket."});
+        if (!args.project_id) {
+            return core::fail(ToolError{"Pass issueId of a related ticket or projectId of the project for the new ticket."});
+        }
+    }
+    const model::Named* project = related && !args.project_id ? &related->project : project_of(*cache, *args.project_id);
+    if (project == nullptr) {
+        return core::fail(ToolError{fmt::format("Project #{} is not known to Velmora. Use the projectId of a ticket from "
+                                                "ticket, my_tickets or search_tickets.",
+                                                *args.project_id)});
+    }
+    const mask::Mask mask = TRY(server.mask(call));
+    std::string why = TRY(unmasked_required(mask, "why", args.why, kWhyLimit));
+    std::string title = TRY(unmasked_required(mask, "title", args.title, kLineLimit));
+    std::optional<std::string> description = TRY(unmasked_optional(mask, "description", args.description, kDescriptionLimit));
+    std::optional<ProposedPerson> assignee;
+    if (args.assignee_id && !args.assignee_id->is_null()) {
+        assignee = TRY(proposed_person(mask, call.team(), *cache, *args.assignee_id));
+    }
+    const json::Value texts = sent({{"why", args.why}, {"title", args.title}, {"description", args.description}});
+    proposals::Action action{proposals::Action::NewIssue{
+        .project_id = project->id,
+        .project = std::string(project->name),
+        .title = std::move(title),
+        .description = description.value_or(""),
+        .assignee_id = assignee ? std::optional(assignee->id) : std::nullopt,
+        .assignee = assignee ? std::optional(std::move(assignee->name)) : std::nullopt,
+        .parent = args.parent}};
+    if (related) return server.propose(*cache, *related, std::move(why), texts, std::move(action));
+    return server.propose_to(*cache, 0, std::string(project->name), std::move(why), texts, std::move(action));
+}
 
 }  // namespace
 

@@ -122,9 +122,10 @@ const std::vector<Case>& cases() {
 // The tools that answer by now: past their record, any outcome but a refusal of the arguments.
 bool answers(std::string_view name) {
     static const std::set<std::string_view> names = {
-        "my_tickets",      "search_tickets", "my_notes",      "subtasks",        "my_day",
-        "propose_log_time", "propose_comment", "propose_note", "propose_quiet", "propose_reminder",
-        "proposals", "withdraw_proposal", "revise_proposal"};
+        "my_tickets",       "search_tickets",   "my_notes",         "subtasks",        "my_day",
+        "propose_log_time", "propose_comment",  "propose_note",     "propose_quiet",   "propose_reminder",
+        "propose_issue",    "propose_estimate", "propose_story_points", "propose_hand_off",
+        "propose_field",    "propose_roadmap",  "proposals",        "revise_proposal", "withdraw_proposal"};
     return names.contains(name);
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/json/reader.h"
 #include "core/json/writer.h"
+#include "team/mcp/tools/proposing.h"
 
 namespace {
 
@@ -93,6 +94,160 @@ TEST(RoadmapChange, IsReadInsideTheToolsRecord) {
     EXPECT_EQ(read->row_id, std::nullopt);
     EXPECT_EQ(read->change, ChangeArgs{LinkChange{12}});
     EXPECT_EQ(read->why, "linked in the meeting");
+}
+
+// The tool through the executable. Columns s1 to s3; team Core with r1 (planned in s1 alone,
+// linked to #101, PM Piotr Zieliński) and r3 (unplanned, no PM); team Web with r2; a team named
+// after Anna Nowak, whom the agent sees as Person-7.
+void roadmap_fixture(testing_proposing::Session& session) {
+    testing_session::write(session.data() / "team.json",
+                           R"({"projects": [1], "people": [{"id": 5, "name": "Anna Nowak", "login": "anna"}]})");
+    testing_session::write(session.data() / "pseudonyms.json", R"({"next": 8, "ids": {"5": 7}})");
+    testing_proposing::cache(
+        session, testing_proposing::ticket(101, "Login") + ", " + testing_proposing::ticket(102, "Logout"),
+        R"("members": {"1": [{"id": 12, "name": "Jan Nowicki", "active": true, "projects": [1], "shared": 0},)"
+        R"( {"id": 13, "name": "Olga Stara", "active": false, "projects": [1], "shared": 0}]})");
+    testing_session::write(
+        session.data() / "roadmap.json",
+        R"({"version": 1, "columns": [{"key": "s1", "label": "S1", "later": false}, {"key": "s2", "label": "S2", "later": false},)"
+        R"( {"key": "s3", "label": "S3", "later": false}], "teams": ["Core", "Web", "Team Anna Nowak"],)"
+        R"( "rows": [{"id": "r1", "team": "Core", "title": "Import", "from": "s1", "issueId": 101, "pm": "Piotr Zieliński"},)"
+        R"( {"id": "r2", "team": "Web", "title": "Export", "from": "s1", "to": "s2", "info": "Old"},)"
+        R"( {"id": "r3", "team": "Core", "title": "Sync"}]})");
+}
+
+std::string roadmap_args(std::string_view row, std::string_view change, std::string_view why = "w") {
+    return fmt::format(R"({{{}"change": {}, "why": "{}"}})", row.empty() ? "" : fmt::format(R"("rowId": "{}", )", row), change,
+                       why);
+}
+
+std::string stored_answer(int id, bool replaced) {
+    return fmt::format(R"(value {{"fetchedAt":"2025-06-11T08:00:00Z","id":{},"replaced":{},)"
+                       R"("message":"Waiting for the user in Velmora."}})",
+                       id, replaced);
+}
+
+TEST(ProposeRoadmap, StoresEachKindOfChangeWithItsRowAndTicket) {
+    testing_proposing::Session session;
+    roadmap_fixture(session);
+    const auto outcomes = session.calls({
+        {"propose_roadmap", roadmap_args("r1", R"({"kind": "move", "from": "s1", "to": "s2"})")},
+        {"propose_roadmap", roadmap_args("r3", R"({"kind": "reorder", "team": "Team Person-7", "before": null})")},
+        {"propose_roadmap", roadmap_args("r2", R"({"kind": "link", "issueId": 102})")},
+        {"propose_roadmap", roadmap_args("", R"({"kind": "add", "team": "Core", "title": " Audit ", "from": "s2"})")},
+        {"propose_roadmap", roadmap_args("", R"({"kind": "add", "team": "Web", "title": "audit", "from": "s2"})")},
+        {"propose_roadmap", roadmap_args("", R"({"kind": "add", "team": "Core", "title": "AUDIT", "issueId": 102})")},
+        {"propose_roadmap", roadmap_args("r1", R"({"kind": "edit", "field": "pmBackup", "value": "Person-7"})")},
+    });
+    for (int i : {0, 1, 2, 3, 4}) EXPECT_EQ(outcomes[i], stored_answer(i + 1, false)) << i;
+    EXPECT_EQ(outcomes[5], stored_answer(6, true));
+    EXPECT_EQ(outcomes[6], stored_answer(7, true));
+    EXPECT_EQ(testing_proposing::stored(session),
+              (std::vector<std::string>{
+                  R"({"id":7,"source":"agent","issueId":101,"subject":"Import","why":"w","kind":"roadmap","rowId":"r1",)"
+                  R"("row":"Import","change":{"kind":"edit","field":"pmBackup","value":"Anna Nowak","was":""},)"
+                  R"("masked":{"why":"w"}})",
+                  R"({"id":2,"source":"agent","issueId":0,"subject":"Sync","why":"w","kind":"roadmap","rowId":"r3",)"
+                  R"("row":"Sync","change":{"kind":"reorder","team":"Team Anna Nowak","before":null},"masked":{"why":"w"}})",
+                  R"({"id":3,"source":"agent","issueId":102,"subject":"Export","why":"w","kind":"roadmap","rowId":"r2",)"
+                  R"("row":"Export","change":{"kind":"link","issueId":102,"was":null},"masked":{"why":"w"}})",
+                  R"({"id":6,"source":"agent","issueId":102,"subject":"AUDIT","why":"w","kind":"roadmap","rowId":"",)"
+                  R"("row":"AUDIT","change":{"kind":"add","team":"Core","title":"AUDIT","from":null,"to":null,"issueId":102},)"
+                  R"("masked":{"why":"w"}})",
+                  R"({"id":5,"source":"agent","issueId":0,"subject":"audit","why":"w","kind":"roadmap","rowId":"",)"
+                  R"("row":"audit","change":{"kind":"add","team":"Web","title":"audit","from":"s2","to":null,"issueId":null},)"
+                  R"("masked":{"why":"w"}})"}));
+}
+
+TEST(ProposeRoadmap, TheMoveOfALinkedRowAndAnAddWithoutATicket) {
+    testing_proposing::Session session;
+    roadmap_fixture(session);
+    const auto outcomes = session.calls({
+        {"propose_roadmap", roadmap_args("r1", R"({"kind": "move", "from": "s1", "to": "s2"})")},
+        {"propose_roadmap", roadmap_args("", R"({"kind": "add", "team": "Core", "title": "Audit"})")},
+    });
+    EXPECT_EQ(outcomes[0], stored_answer(1, false));
+    EXPECT_EQ(outcomes[1], stored_answer(2, false));
+    EXPECT_EQ(testing_proposing::stored(session),
+              (std::vector<std::string>{
+                  R"({"id":1,"source":"agent","issueId":101,"subject":"Import","why":"w","kind":"roadmap","rowId":"r1",)"
+                  R"("row":"Import","change":{"kind":"move","from":"s1","to":"s2","wasFrom":"s1","wasTo":null},)"
+                  R"("masked":{"why":"w"}})",
+                  R"({"id":2,"source":"agent","issueId":0,"subject":"Audit","why":"w","kind":"roadmap","rowId":"",)"
+                  R"("row":"Audit","change":{"kind":"add","team":"Core","title":"Audit","from":null,"to":null,)"
+                  R"("issueId":null},"masked":{"why":"w"}})"}));
+}
+
+TEST(ProposeRoadmap, RefusesWithTheTextOfEachCheck) {
+    testing_proposing::Session session;
+    roadmap_fixture(session);
+    struct Case {
+        std::string arguments;
+        std::string refusal;
+    };
+    const std::string long_title(256, 'x');
+    const std::vector<Case> cases = {
+        {roadmap_args("r9", R"({"kind": "move", "from": "s1", "to": "s2"})", " "), "why must not be empty"},
+        {roadmap_args("", R"({"kind": "move", "from": "s1", "to": "s2"})"),
+         "Pass rowId of the row to change, as on_screen shows it on the Roadmap screen."},
+        {roadmap_args("r9", R"({"kind": "move", "from": "s1", "to": "s2"})"),
+         "Row r9 is not on the roadmap. Take rowId from on_screen on the Roadmap screen."},
+        {roadmap_args(" r1", R"({"kind": "move", "from": "s1", "to": "s2"})"),
+         "Row  r1 is not on the roadmap. Take rowId from on_screen on the Roadmap screen."},
+        {roadmap_args("r1", R"({"kind": "move", "from": "s3", "to": "s2"})"), "s3 comes after s2; pass the earlier column as from."},
+        {roadmap_args("r1", R"({"kind": "move", "from": "s1", "to": "S4"})"), "Column S4 is not on the roadmap. Use one of: s1, s2, s3."},
+        {roadmap_args("r1", R"({"kind": "move", "from": "s1", "to": "s1"})"), "Row r1 is already planned for s1-s1."},
+        {roadmap_args("r2", R"({"kind": "move", "from": "s1", "to": "s2"})"), "Row r2 is already planned for s1-s2."},
+        {roadmap_args("r1", R"({"kind": "reorder", "team": "Core", "before": "r2"})"),
+         "Row r2 is not another row of team Core. before takes the id of the row to go above, or null for the end of the team."},
+        {roadmap_args("r1", R"({"kind": "reorder", "team": "Core", "before": "r1"})"),
+         "Row r1 is not another row of team Core. before takes the id of the row to go above, or null for the end of the team."},
+        {roadmap_args("r1", R"({"kind": "reorder", "team": "Team Anna Nowak"})"),
+         "Team Team Anna Nowak is not on the roadmap. Use one of: Core, Web, Team Person-7."},
+        {roadmap_args("r1", R"({"kind": "link", "issueId": 101})"), "Row r1 is already linked to #101."},
+        {roadmap_args("r1", R"({"kind": "link", "issueId": 999})"),
+         "#999 isn't one of your team's open tickets, so a roadmap link isn't available for it."},
+        {roadmap_args("r1", R"({"kind": "add", "team": "Nope", "title": "t"})"), "A new row has no rowId yet; leave rowId out for add."},
+        {roadmap_args("", R"({"kind": "add", "team": "core", "title": "t"})"),
+         "Team core is not on the roadmap. Use one of: Core, Web, Team Person-7."},
+        {roadmap_args("", R"({"kind": "add", "team": "Core", "title": ")" + long_title + R"("})"),
+         "title must be at most 255 characters"},
+        {roadmap_args("", R"({"kind": "add", "team": "Core", "title": "t", "to": "s2"})"),
+         "to needs from: pass from too, or leave both out for an unplanned row."},
+        {roadmap_args("", R"({"kind": "add", "team": "Core", "title": "t", "issueId": 999})"),
+         "#999 isn't one of your team's open tickets, so a roadmap link isn't available for it."},
+        {roadmap_args("r3", R"({"kind": "edit", "field": "info", "value": " "})"), "Row r3 already has this description."},
+        {roadmap_args("r2", R"({"kind": "edit", "field": "title", "value": " "})"), "title must not be empty"},
+        {roadmap_args("r2", R"({"kind": "edit", "field": "title", "value": "Export"})"), "Row r2 already has this title."},
+        {roadmap_args("r3", R"({"kind": "edit", "field": "pm", "value": " Nobody Known "})"),
+         "Nobody Known is not an active member of the team's projects or a name already on a roadmap row, so it cannot be a PM."},
+        {roadmap_args("r3", R"({"kind": "edit", "field": "pmBackup", "value": "Olga Stara"})"),
+         "Olga Stara is not an active member of the team's projects or a name already on a roadmap row, so it cannot be a PM backup."},
+        {roadmap_args("r3", R"({"kind": "edit", "field": "pm", "value": "Person-99"})"), "Person-99 is not known to Velmora."},
+        {roadmap_args("r3", R"({"kind": "edit", "field": "pm", "value": ""})"), "Row r3 already has this PM."},
+        {roadmap_args("r1", R"({"kind": "edit", "field": "pm", "value": "Piotr Zieliński"})"), "Row r1 already has this PM."},
+    };
+    std::vector<std::pair<std::string, std::string>> calls;
+    for (const Case& c : cases) calls.emplace_back("propose_roadmap", c.arguments);
+    const auto outcomes = session.calls(calls);
+    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(outcomes[i], "tool error: " + cases[i].refusal) << cases[i].arguments;
+    EXPECT_FALSE(std::filesystem::exists(session.shared() / "proposals.json"));
+}
+
+TEST(ProposeRoadmap, APmIsSomeoneTheTeamKnows) {
+    testing_proposing::Session session;
+    roadmap_fixture(session);
+    const auto outcomes = session.calls({
+        {"propose_roadmap", roadmap_args("r3", R"({"kind": "edit", "field": "pm", "value": "Jan Nowicki"})")},
+        {"propose_roadmap", roadmap_args("r3", R"({"kind": "edit", "field": "pmBackup", "value": "Ewa Kowal"})")},
+        {"propose_roadmap", roadmap_args("r2", R"({"kind": "edit", "field": "pm", "value": "Piotr Zieliński"})")},
+        {"propose_roadmap", roadmap_args("r2", R"({"kind": "edit", "field": "info", "value": ""})")},
+    });
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(outcomes[i], stored_answer(i + 1, i == 1 || i == 3)) << i;
+    // Without roadmap.json there is nothing to change, and no choice to offer.
+    std::filesystem::remove(session.data() / "roadmap.json");
+    EXPECT_EQ(session.call("propose_roadmap", roadmap_args("", R"({"kind": "add", "team": "Core", "title": "t"})")),
+              "tool error: Team Core is not on the roadmap. Use one of: .");
 }
 
 }  // namespace

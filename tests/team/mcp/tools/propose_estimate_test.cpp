@@ -1,0 +1,103 @@
+// propose_estimate and propose_story_points through the executable: the stored action with the
+// ticket's current size, the bounds and the project's scale, and the order of the refusals.
+#include "team/mcp/tools/propose_estimate.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "team/mcp/tools/proposing.h"
+
+namespace {
+
+using testing_proposing::Session;
+using testing_proposing::stored;
+
+std::string answer(int id, bool replaced) {
+    return fmt::format(R"(value {{"fetchedAt":"2025-06-11T08:00:00Z","id":{},"replaced":{},)"
+                       R"("message":"Waiting for the user in Velmora."}})",
+                       id, replaced);
+}
+
+std::string tickets() {
+    const std::string sprint = R"("easy_sprint": {"id": 7, "name": "Sprint 7", "due_date": ")" + Session::day(20) + R"("})";
+    return testing_proposing::ticket(101, "Login", R"("estimated_hours": 4, "easy_story_points": 3, )" + sprint) + ", " +
+           testing_proposing::ticket(102, "Logout", sprint) + ", " + testing_proposing::ticket(103, "Signup") + ", " +
+           R"("201": {"id": 201, "project": {"id": 2, "name": "Api"}, "tracker": {"id": 1, "name": "Bug"},)"
+           R"( "status": {"id": 1, "name": "New"}, "priority": {"id": 2, "name": "Normal"},)"
+           R"( "author": {"id": 5, "name": "Anna Nowak"}, "subject": "Tokens", "easy_story_points": 40,)"
+           R"( "created_on": "2025-01-02T10:00:00Z", "updated_on": "2025-01-03T10:00:00Z"},)"
+           R"("202": {"id": 202, "project": {"id": 2, "name": "Api"}, "tracker": {"id": 1, "name": "Bug"},)"
+           R"( "status": {"id": 1, "name": "New"}, "priority": {"id": 2, "name": "Normal"},)"
+           R"( "author": {"id": 5, "name": "Anna Nowak"}, "subject": "Keys", "easy_story_points": 0.5,)"
+           R"( "created_on": "2025-01-02T10:00:00Z", "updated_on": "2025-01-03T10:00:00Z"})";
+}
+
+TEST(ProposeEstimate, StoresTheHoursUnroundedBesideTheCachedEstimateWithinTheBound) {
+    Session session;
+    testing_proposing::cache(session, tickets());
+    const auto outcomes = session.calls({
+        {"propose_estimate", R"({"issueId": 101, "hours": 0.25, "why": " Small fix "})"},
+        {"propose_estimate", R"({"issueId": 102, "hours": 1000, "why": "Rewrite"})"},
+        {"propose_estimate", R"({"issueId": 101, "hours": 1000.5, "why": "w"})"},
+        {"propose_estimate", R"({"issueId": 101, "hours": 0, "why": "w"})"},
+        {"propose_estimate", R"({"issueId": 101, "hours": -1, "why": "w"})"},
+        {"propose_estimate", R"({"issueId": 101, "hours": 0, "why": "  "})"},
+        {"propose_estimate", R"({"issueId": 999, "hours": 2, "why": "w"})"},
+        {"propose_estimate", R"([101, 1])"},
+        {"propose_estimate", R"({"issueId": 101, "hours": 2, "why": "Again"})"},
+    });
+    EXPECT_EQ(outcomes[0], answer(1, false));
+    EXPECT_EQ(outcomes[1], answer(2, false));
+    for (int i : {2, 3, 4}) EXPECT_EQ(outcomes[i], "tool error: hours must be more than 0 and at most 1000");
+    EXPECT_EQ(outcomes[5], "tool error: why must not be empty");
+    EXPECT_EQ(outcomes[6], "tool error: #999 isn't one of your team's open tickets, so an estimate isn't available for it.");
+    EXPECT_EQ(outcomes[7], "rpc -32602: Invalid params: invalid length 2, expected struct EstimateArgs with 3 elements");
+    EXPECT_EQ(outcomes[8], answer(3, true));
+    EXPECT_FALSE(std::filesystem::exists(session.shared() / "fetch-requests.json"));
+    EXPECT_EQ(stored(session),
+              (std::vector<std::string>{
+                  R"({"id":3,"source":"agent","issueId":101,"subject":"Login","why":"Again","kind":"estimate",)"
+                  R"("hours":2.0,"current":4.0,"masked":{"why":"Again"}})",
+                  R"({"id":2,"source":"agent","issueId":102,"subject":"Logout","why":"Rewrite","kind":"estimate",)"
+                  R"("hours":1000.0,"current":null,"masked":{"why":"Rewrite"}})"}));
+}
+
+TEST(ProposeStoryPoints, OneOfTheProjectsScaleWithWhatTheTicketHoldsNow) {
+    Session session;
+    testing_proposing::cache(session, tickets());
+    const auto outcomes = session.calls({
+        {"propose_story_points", R"({"issueId": 101, "points": 3.0, "why": "Same size as the last one"})"},
+        {"propose_story_points", R"({"issueId": 102, "points": 5, "why": "w"})"},
+        {"propose_story_points", R"({"issueId": 103, "points": 21, "why": "w"})"},
+        {"propose_story_points", R"({"issueId": 101, "points": 4, "why": "w"})"},
+        {"propose_story_points", R"({"issueId": 201, "points": 40, "why": "w"})"},
+        {"propose_story_points", R"({"issueId": 201, "points": 2.5, "why": "w"})"},
+        {"propose_story_points", R"({"issueId": 101, "points": 4, "why": ""})"},
+        {"propose_story_points", R"({"issueId": 999, "points": 3, "why": "w"})"},
+    });
+    const std::string message = R"("message":"Waiting for the user in Velmora.")";
+    EXPECT_EQ(outcomes[0], R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":1,"replaced":false,)" + message + R"(,"current":3.0})");
+    EXPECT_EQ(outcomes[1], R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":2,"replaced":false,)" + message + R"(,"current":null})");
+    EXPECT_EQ(outcomes[2],
+              R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":3,"replaced":false,)" + message + R"(,"current":"unknown"})");
+    EXPECT_EQ(outcomes[3], "tool error: Use one of: 1, 2, 3, 5, 8, 13, 21.");
+    EXPECT_EQ(outcomes[4], R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":4,"replaced":false,)" + message + R"(,"current":40.0})");
+    EXPECT_EQ(outcomes[5], "tool error: Use one of: 0.5, 1, 2, 3, 5, 8, 13, 21, 40.");
+    EXPECT_EQ(outcomes[6], "tool error: why must not be empty");
+    EXPECT_EQ(outcomes[7],
+              "tool error: #999 isn't one of your team's open tickets, so a story-points estimate isn't available for it.");
+    EXPECT_EQ(stored(session).front(),
+              R"({"id":1,"source":"agent","issueId":101,"subject":"Login","why":"Same size as the last one",)"
+              R"("kind":"points","points":3.0,"current":3.0,"masked":{"why":"Same size as the last one"}})");
+}
+
+TEST(ProposeStoryPoints, NoScaleWhileNoCachedTicketHasASprintOrPoints) {
+    Session session;
+    testing_proposing::cache(session, testing_proposing::ticket(101, "Login"));
+    EXPECT_EQ(session.call("propose_story_points", R"({"issueId": 101, "points": 3, "why": "w"})"),
+              "tool error: This ticket's project does not use story points.");
+    EXPECT_FALSE(std::filesystem::exists(session.shared() / "proposals.json"));
+}
+
+}  // namespace
