@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "cache_generator.h"
+#include "keeping_reporter.h"
 #include "core/accepted.h"
 #include "core/classify.h"
 #include "core/model/cache.h"
@@ -63,20 +64,6 @@ void ClassifyOpenTickets(benchmark::State& state) {
     state.counters["noted"] = static_cast<double>(noted);
 }
 
-// Keeps the time per iteration of each benchmark for the ratio printed at the end.
-class Keeping : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            const std::string name = run.benchmark_name();
-            times[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 BENCHMARK(LoadCache)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -84,7 +71,7 @@ BENCHMARK(ClassifyOpenTickets)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Keeping reporter;
+    bench_data::Keeping reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::error_code ignored;

@@ -29,16 +29,15 @@ Event from_journal(Kind kind, std::size_t index, std::optional<Id> status = std:
 
 class Walk {
 public:
-    Walk(const model::Issue& ticket, const model::Me& user, std::span<const model::RoleRule> roles,
-         const model::Lookups& lookups)
-        : ticket_(ticket),
+    Walk(Reading& reading, const model::Me& user, std::span<const model::RoleRule> roles, const model::Lookups& lookups)
+        : ticket_(reading.ticket()),
           user_(user),
           roles_(roles),
           lookups_(lookups),
-          journals_(by_id(ticket)),
-          notes_(journals_.size()),
-          assigned_(ticket.assigned_to && ticket.assigned_to->id == user.id),
-          author_(ticket.author.id == user.id) {}
+          journals_(reading.journals()),
+          reading_(reading),
+          assigned_(ticket_.assigned_to && ticket_.assigned_to->id == user.id),
+          author_(ticket_.author.id == user.id) {}
 
     std::optional<Reason> reason() {
         const std::optional<Event> event = candidate();
@@ -70,7 +69,7 @@ private:
         if (new_id(journal.details, "assigned_to_id") == user_.id) return from_journal(Kind::Assigned, i);
         if (!user_.login.empty() && journal.notes) {
             mention::Note& note = note_of(i);
-            if (note.may_mention() && mention::mentions(note.plain(), user_.login)) return from_journal(Kind::Mentioned, i);
+            if (note.may_mention(user_.login) && note.plain_mentions().of(user_.login)) return from_journal(Kind::Mentioned, i);
         }
         const std::optional<Id> status = new_id(journal.details, "status_id");
         const std::optional<Id> resolved = lookups_.resolved();
@@ -154,8 +153,7 @@ private:
     }
 
     mention::Note& note_of(std::size_t i) {
-        if (!notes_[i]) notes_[i].emplace(*journals_[i]->notes);
-        return *notes_[i];
+        return reading_.note(i);
     }
 
     bool has_note(std::size_t i) { return journals_[i]->notes && note_of(i).has_text(); }
@@ -165,19 +163,19 @@ private:
     std::vector<Id> mentioned_others(std::size_t i) {
         std::vector<Id> out;
         if (!journals_[i]->notes || lookups_.logins.empty() || !note_of(i).may_mention()) return out;
-        const mention::Mentions words(note_of(i).unquoted());
+        mention::Note& note = note_of(i);
         const Id writer = journals_[i]->user.id;
         for (const auto& [id, login] : lookups_.logins) {
-            if (id != user_.id && id != writer && words.of(login)) out.push_back(id);
+            if (id != user_.id && id != writer && note.may_mention(login) && note.own_mentions().of(login)) out.push_back(id);
         }
         return out;
     }
 
     bool addresses_nobody_else(std::size_t i) {
         if (lookups_.logins.empty() || !note_of(i).may_mention()) return true;
-        const mention::Mentions words(note_of(i).unquoted());
+        mention::Note& note = note_of(i);
         for (const auto& [id, login] : lookups_.logins) {
-            if (id != user_.id && words.of(login)) return false;
+            if (id != user_.id && note.may_mention(login) && note.own_mentions().of(login)) return false;
         }
         return true;
     }
@@ -186,8 +184,8 @@ private:
     const model::Me& user_;
     std::span<const model::RoleRule> roles_;
     const model::Lookups& lookups_;
-    std::vector<const Journal*> journals_;
-    std::vector<std::optional<mention::Note>> notes_;
+    const std::vector<const Journal*>& journals_;
+    Reading& reading_;
     bool assigned_;
     bool author_;
 };
@@ -196,7 +194,20 @@ private:
 
 std::optional<Reason> needs_you(const model::Issue& ticket, const model::Me& user, std::span<const model::RoleRule> roles,
                                 const model::Lookups& lookups) {
-    return Walk(ticket, user, roles, lookups).reason();
+    Reading reading(ticket);
+    return needs_you(reading, user, roles, lookups);
+}
+
+std::optional<Reason> needs_you(Reading& reading, const model::Me& user, std::span<const model::RoleRule> roles,
+                                const model::Lookups& lookups) {
+    return Walk(reading, user, roles, lookups).reason();
+}
+
+Reading::Reading(const model::Issue& ticket) : ticket_(ticket), journals_(by_id(ticket)), notes_(journals_.size()) {}
+
+mention::Note& Reading::note(std::size_t i) {
+    if (!notes_[i]) notes_[i].emplace(*journals_[i]->notes);
+    return *notes_[i];
 }
 
 std::string reason_text(Kind kind, std::string_view who, std::string_view status, lang::Lang lang) {

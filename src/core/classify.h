@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/lang.h"
+#include "core/mention.h"
 #include "core/model/issue.h"
 #include "core/model/lookups.h"
 #include "core/model/me.h"
@@ -33,9 +34,28 @@ struct Reason {
     bool operator==(const Reason&) const = default;
 };
 
+// A ticket read once for questions about several people: its journals by id and the readings of
+// their notes, each made when first asked for. Views the ticket, which must outlive it.
+class Reading {
+public:
+    explicit Reading(const model::Issue& ticket);
+    const model::Issue& ticket() const { return ticket_; }
+    const std::vector<const model::Journal*>& journals() const { return journals_; }
+    // The note of the i-th journal by id, which has one.
+    mention::Note& note(std::size_t i);
+
+private:
+    const model::Issue& ticket_;
+    std::vector<const model::Journal*> journals_;
+    std::vector<std::optional<mention::Note>> notes_;
+};
+
 // Why the ticket waits for the user, or nothing. The role rules are the statuses of projects in
 // which the user has a role.
 std::optional<Reason> needs_you(const model::Issue& ticket, const model::Me& user, std::span<const model::RoleRule> roles,
+                                const model::Lookups& lookups);
+// The same over a ticket already read, for asking about one person after another.
+std::optional<Reason> needs_you(Reading& reading, const model::Me& user, std::span<const model::RoleRule> roles,
                                 const model::Lookups& lookups);
 
 // The line of each kind, in the order of Kind. Its one field takes who, except for an entered

@@ -47,13 +47,25 @@ public:
 
     const std::string& plain();
     const std::string& unquoted();
+    // The mentions of plain() and of unquoted(), for asking about one login after another.
+    const Mentions& plain_mentions();
+    const Mentions& own_mentions();
     bool has_text();
     bool may_mention() const;
+    // Whether the note may call this login: false only where no reading of it can, told from the
+    // HTML as it stands without parsing it.
+    bool may_mention(std::string_view login) const;
 
 private:
     std::string_view html_;
     std::optional<std::string> plain_;
     std::optional<std::string> unquoted_;
+    std::optional<Mentions> plain_mentions_;
+    std::optional<Mentions> own_mentions_;
+    // Whether the HTML may hold an at sign, and whether it has no reference and no NUL: each
+    // looked for once.
+    mutable std::optional<bool> may_;
+    mutable std::optional<bool> bare_;
 };
 
 }  // namespace mention

@@ -198,13 +198,22 @@ const StatusNorm* Norms::stay(Id project, Id status) const {
 }
 
 std::optional<Usual> Norms::usual(const model::Issue& ticket, Instant now) const {
-    const StatusNorm* norm = stay(ticket.project.id, ticket.status.id);
+    std::optional<Usual> usual = usual_in(ticket.project.id, ticket.status.id, now);
+    if (!usual) return std::nullopt;
+    usual->status = ticket.status.name;
+    if (const auto since = workdays::parse(status_since(ticket))) {
+        usual->now = workdays::working_days_except(since->instant, now, {});
+    }
+    return usual;
+}
+
+std::optional<Usual> Norms::usual_in(Id project, Id status, Instant now) const {
+    const StatusNorm* norm = stay(project, status);
     if (norm == nullptr) return std::nullopt;
     const std::vector<std::uint32_t> open = open_days(norm->open, workdays::local_date(now));
     const Survival median = survival(norm->days, open, 0.5);
     if (!median.found) return std::nullopt;
     Usual usual;
-    usual.status = ticket.status.name;
     usual.samples = norm->samples;
     usual.median = median.day;
     if (const Survival slow = survival(norm->days, open, 0.2); slow.found) {
@@ -212,9 +221,6 @@ std::optional<Usual> Norms::usual(const model::Issue& ticket, Instant now) const
     } else {
         usual.slow = norm->days.empty() ? 0 : norm->days.back();
         if (!open.empty()) usual.slow = std::max(usual.slow, open.back());
-    }
-    if (const auto since = workdays::parse(status_since(ticket))) {
-        usual.now = workdays::working_days_except(since->instant, now, {});
     }
     return usual;
 }

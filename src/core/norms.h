@@ -84,6 +84,10 @@ struct Norms {
     const StatusNorm* stay(Id project, Id status) const;
     // The usual stay for the ticket's project and status, measured against `now`.
     std::optional<Usual> usual(const model::Issue& ticket, model::Instant now) const;
+    // The same for any ticket of the project in the status, without the ticket's own part: no
+    // status name and `now` 0. It depends on the day of `now` only, so a caller judging many
+    // tickets on one day may keep it.
+    std::optional<Usual> usual_in(Id project, Id status, model::Instant now) const;
     // The status that tickets are resolved into, learned from the transitions; none without the
     // lookups' closed statuses or without a status that qualifies.
     std::optional<Id> resolved_status(const model::Lookups& lookups) const;

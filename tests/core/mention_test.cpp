@@ -111,6 +111,14 @@ TEST(HasNote, NeedsACharacterThatIsNotWhiteSpace) {
         {"<p>\v</p>", false},
         {"\x01", true},
         {"\xff", true},                // ill-formed bytes are no white space
+        // Opening tags then a visible character; anything less plain is for the parser.
+        {"<P><B>x</B></P>", true},
+        {"<ul>\n <li>-</li></ul>", true},
+        {"<p>\u00a0</p>", false},
+        {"<p><script>x</script></p>", false},
+        {"<p><!-- x --></p>", false},
+        {"<p class=\"x\"> </p>", false},
+        {"<br/>x", true},
     };
     for (const Case& c : cases) {
         model::Journal journal;
@@ -121,6 +129,40 @@ TEST(HasNote, NeedsACharacterThatIsNotWhiteSpace) {
             EXPECT_EQ(!utf8::trimmed(mention::plain_text(*c.notes)).empty(), c.note) << *c.notes;
         }
     }
+}
+
+// The note's own test for one login, made on the HTML as it stands: it rules a login out only
+// where the parsed text could not call it.
+TEST(Mentions, ALoginRuledOutWithoutParsing) {
+    struct Case {
+        const char* html;
+        const char* login;
+        bool may;
+    };
+    const Case cases[] = {
+        {"<p>@ann please</p>", "ann", true},
+        {"<p>@ANN please</p>", "Ann", true},
+        {"<p>@anna please</p>", "ann", true},   // the parsed text decides where the word ends
+        {"<p>@an ok</p>", "ann", false},
+        {"<p>@an</p>", "ann", true},             // the markup might carry on the login
+        {"<p>@bob and @ann</p>", "ann", true},
+        {"<p>@bob only</p>", "ann", false},
+        {"<p>no at sign</p>", "ann", false},
+        {"<p>@<b>ann</b></p>", "ann", true},   // markup inside the mention
+        {"<p>@a<b>nn</b></p>", "ann", true},
+        {"<p>&#64;ann</p>", "ann", true},      // a reference may read as the at sign
+        {"<p>@ánn</p>", "ann", true},           // outside ASCII: the folding decides
+        {"<p>@ann</p>", "ánn", true},
+        {"<p>@ ann @bob</p>", "ann", false},
+    };
+    for (const Case& c : cases) {
+        const mention::Note note(c.html);
+        EXPECT_EQ(note.may_mention(c.login), c.may) << c.html << " / " << c.login;
+        if (!c.may) {
+            EXPECT_FALSE(mention::mentions(mention::plain_text(c.html), c.login)) << c.html;
+        }
+    }
+    EXPECT_TRUE(mention::mentions(mention::plain_text("<p>@<b>ann</b></p>"), "ann"));
 }
 
 TEST(Mentions, DecidedNoteCases) {

@@ -39,9 +39,6 @@ Cache Cache::clone() const {
     Cache copy;
     json::copy_fields(*this, copy, copy.arena_);
     copy.norms = norms;
-    copy.standing_overrides = standing_overrides;
-    copy.absences = absences;
-    copy.not_delayed = not_delayed;
     return copy;
 }
 

@@ -76,15 +76,11 @@ struct Cache {
     std::optional<Date> server_date;
     std::map<std::string, std::vector<MemberChoice>> members;
 
-    // Not in the file. The norms are learned at load; the three view maps are filled by the tools
-    // showing team views for the length of one call.
+    // Not in the file: the norms, learned at load.
     norms::Norms norms;
     // The tickets' status stays, gathered while "issues" is read; load settles them into the
     // norms and empties this. Part of no cache's value (see norms::Gathering).
     norms::Gathering gathered;
-    std::map<Id, std::uint8_t> standing_overrides;  // ticket -> the standing override's kind
-    std::map<Id, std::vector<Date>> absences;       // person -> absent days
-    std::map<Id, std::string> not_delayed;          // ticket -> the user's remark
 
     // Decodes a whole cache.json text read by the caller and learns the norms. On success the
     // cache keeps the bytes (`bytes` is left empty); on any fault nothing is returned and the

@@ -27,6 +27,7 @@
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/tool_outcome.h"
 #include "team/secrets/vault.h"
+#include "team/side_files.h"
 
 namespace mcp {
 
@@ -39,6 +40,13 @@ struct ReviseArgs;
 struct Looked {
     const model::Cache* cache = nullptr;
     const model::Issue* ticket = nullptr;
+};
+
+// The cache of a call that shows the team board, and the board's side files read for the call.
+// The cache lives as long as the call's snapshot of cache.json.
+struct StuckCache {
+    const model::Cache* cache = nullptr;
+    team::SideFiles sides;
 };
 
 // The tool result for a `tools/call` while the executable has changed under the running process.
@@ -123,6 +131,11 @@ public:
     // accepted.cpp: the tickets the user marked as noted, from the shared directory; a file that
     // cannot be read is the tool error naming it.
     core::Result<accepted::Map, ToolError> accepted() const;
+
+    // stuck_cache.cpp: the call's synced cache (as `synced`) with the team board's side files read
+    // beside it: the standing verdicts of standing.json, the absences of absence.json and the
+    // marks of not-delayed.json, each empty when its file does not read.
+    core::Result<StuckCache, ToolError> stuck_cache(Call& call) const;
 
     // dispatch.cpp: the connection check, the tool lookup, the argument record, the handler.
     ToolOutcome run(std::string_view name, json::Value arguments);

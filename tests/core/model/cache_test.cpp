@@ -209,7 +209,6 @@ TEST(Cache, LearnSkipsUnchangedTicketsAndSettlesTheResolvedStatus) {
 TEST(Cache, CloneIsEqualAndIndependent) {
     Cache cache = with_tickets("{}");
     cache.learn(Cache{});
-    cache.absences[5].push_back(year(2024) / 5 / 6);
     Cache copy = cache.clone();
     EXPECT_EQ(copy, cache);
     copy.issues.at(1).journals = {};

@@ -1,10 +1,19 @@
 // The `team_stuck` tool: its catalogue entry and its run.
 #include "team/mcp/tools/team_stuck.h"
 
-#include <fmt/format.h>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <map>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "core/json/writer.h"
+#include "team/mcp/call.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/tools/not_available.h"
+#include "team/mcp/server.h"
+#include "team/mcp/stuck_rows.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -13,6 +22,7 @@ namespace {
 
 constexpr std::string_view kName = "team_stuck";
 constexpr int kDefaultRows = 30;
+constexpr std::array<std::string_view, 6> kKinds = {"overdue", "dueSoon", "quiet", "blocked", "waiting", "unowned"};
 
 json::Value entry(const CatalogueContext&) {
     json::Value properties = json::object({
@@ -34,7 +44,55 @@ json::Value entry(const CatalogueContext&) {
                 schema(std::move(properties), {}));
 }
 
-ToolResult body(Call&, const StuckArgs&) { return not_available(kName); }
+ToolResult body(Call& call, const StuckArgs& args) {
+    const Server& server = call.server();
+    const std::string base = TRY(server.base(call));
+    const StuckCache board = TRY(server.stuck_cache(call));
+    const model::Cache& cache = *board.cache;
+    const mask::Mask mask = TRY(server.mask(call));
+    if (args.kind && std::find(kKinds.begin(), kKinds.end(), *args.kind) == kKinds.end()) {
+        return core::fail(ToolError{fmt::format("kind must be one of: {}.", fmt::join(kKinds, ", "))});
+    }
+    std::optional<std::uint64_t> person;
+    if (args.person_id) {
+        auto id = mask.unmask_id(*args.person_id);
+        if (!id) return core::fail(ToolError{std::move(id).error().message});
+        person = *id;
+    }
+    const accepted::Map noted = TRY(server.accepted());
+
+    const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+    const team::TeamSettings& team = call.team();
+    const std::vector<StuckLine> lines = stuck_rows(team, cache, board.sides, base, noted, now);
+
+    json::Value rows = json::Value::array();
+    std::map<std::string_view, std::uint64_t> by_reason;  // byte order of the kinds
+    std::uint64_t total = 0;
+    std::uint64_t set_aside = 0;
+    const std::uint64_t limit = args.limit.value_or(kDefaultRows);
+    for (const StuckLine& line : lines) {
+        // A person asked for leaves out the unowned rows, whose person 0 stands for nobody.
+        if (person && (line.kind == "unowned" || line.person != *person)) continue;
+        if (args.kind && line.kind != *args.kind) continue;
+        if (line.noted) {
+            ++set_aside;
+            continue;
+        }
+        ++by_reason[line.kind];
+        if (total++ < limit) rows.push(stuck_row(mask, team, line, base, Because::Shown));
+    }
+    json::Value reasons = json::Value::object();
+    for (const auto& [kind, count] : by_reason) reasons.push(std::string(kind), json::Value(count));
+
+    json::Value out = json::Value::object();
+    out.push("fetchedAt", cache.fetched_at ? json::Value(std::string(*cache.fetched_at)) : json::Value());
+    out.push("rows", std::move(rows));
+    out.push("more", json::Value(total > limit ? total - limit : 0));
+    out.push("total", json::Value(total));
+    out.push("byReason", std::move(reasons));
+    if (set_aside > 0) out.push("noted", json::Value(set_aside));
+    return TRY(mask.done(std::move(out)));
+}
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 namespace {
 
 using testing_proposing::Session;
-using testing_proposing::stored;
+using testing_proposing::entries;
 
 std::string answer(int id, bool replaced) {
     return fmt::format(R"(value {{"fetchedAt":"2025-06-11T08:00:00Z","id":{},"replaced":{},)"
@@ -55,7 +55,7 @@ TEST(ProposeEstimate, StoresTheHoursUnroundedBesideTheCachedEstimateWithinTheBou
     EXPECT_EQ(outcomes[7], "rpc -32602: Invalid params: invalid length 2, expected struct EstimateArgs with 3 elements");
     EXPECT_EQ(outcomes[8], answer(3, true));
     EXPECT_FALSE(std::filesystem::exists(session.shared() / "fetch-requests.json"));
-    EXPECT_EQ(stored(session),
+    EXPECT_EQ(entries(session),
               (std::vector<std::string>{
                   R"({"id":3,"source":"agent","issueId":101,"subject":"Login","why":"Again","kind":"estimate",)"
                   R"("hours":2.0,"current":4.0,"masked":{"why":"Again"}})",
@@ -87,7 +87,7 @@ TEST(ProposeStoryPoints, OneOfTheProjectsScaleWithWhatTheTicketHoldsNow) {
     EXPECT_EQ(outcomes[6], "tool error: why must not be empty");
     EXPECT_EQ(outcomes[7],
               "tool error: #999 isn't one of your team's open tickets, so a story-points estimate isn't available for it.");
-    EXPECT_EQ(stored(session).front(),
+    EXPECT_EQ(entries(session).front(),
               R"({"id":1,"source":"agent","issueId":101,"subject":"Login","why":"Same size as the last one",)"
               R"("kind":"points","points":3.0,"current":3.0,"masked":{"why":"Same size as the last one"}})");
 }

@@ -10,7 +10,7 @@
 namespace {
 
 using testing_proposing::Session;
-using testing_proposing::stored;
+using testing_proposing::entries;
 using testing_proposing::ticket;
 
 std::string answer(int id, bool replaced) {
@@ -58,7 +58,7 @@ TEST(ProposeField, ResolvesTheValueAndStoresItBesideTheCurrentOne) {
     });
     for (int i = 0; i < 7; ++i) EXPECT_EQ(outcomes[i], answer(i + 1, false)) << i;
     EXPECT_EQ(outcomes[7], answer(8, true));
-    EXPECT_EQ(stored(session),
+    EXPECT_EQ(entries(session),
               (std::vector<std::string>{
                   R"({"id":8,"source":"agent","issueId":101,"subject":"Login","why":"w","kind":"set","field":"priority",)"
                   R"("value":1,"label":"Low","current":2,"currentLabel":"Normal","masked":{"why":"w"}})",

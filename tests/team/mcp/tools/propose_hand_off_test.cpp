@@ -12,7 +12,7 @@
 namespace {
 
 using testing_proposing::Session;
-using testing_proposing::stored;
+using testing_proposing::entries;
 using testing_proposing::ticket;
 
 std::string answer(int id, bool replaced) {
@@ -44,15 +44,15 @@ TEST(ProposeHandOff, StoresThePersonTheStatusAndTheNote) {
     EXPECT_EQ(outcomes[1], "tool error: Person-6 is not known to Velmora.");
     EXPECT_EQ(outcomes[2], answer(2, true));
     EXPECT_EQ(outcomes[3], answer(3, false));
-    const auto entries = stored(session);
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[1], R"({"id":3,"source":"agent","issueId":102,"subject":"Logout","why":"w","kind":"handOff",)"
+    const auto kept = entries(session);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1], R"({"id":3,"source":"agent","issueId":102,"subject":"Logout","why":"w","kind":"handOff",)"
                           R"("assigneeId":9,"assignee":"Ewa Kowal","statusId":null,"status":null,"note":")" +
                               note + R"(","masked":{"why":"w","note":")" + note + R"("}})");
-    EXPECT_TRUE(entries[0].starts_with(R"({"id":2,"source":"agent","issueId":101,"subject":"Login","why":"w","kind":"handOff",)"
+    EXPECT_TRUE(kept[0].starts_with(R"({"id":2,"source":"agent","issueId":101,"subject":"Login","why":"w","kind":"handOff",)"
                                        R"("assigneeId":5,"assignee":"Anna Nowak","statusId":null,"status":null,"note":"Ask )"))
-        << entries[0];
-    EXPECT_TRUE(entries[0].ends_with(R"(","masked":{"why":"w","note":"Ask Person-7"}})")) << entries[0];
+        << kept[0];
+    EXPECT_TRUE(kept[0].ends_with(R"(","masked":{"why":"w","note":"Ask Person-7"}})")) << kept[0];
 }
 
 TEST(ProposeHandOff, RefusesInTheOrderOfItsChecks) {
@@ -94,7 +94,7 @@ TEST(ProposeHandOff, ByUserIdWhileNamesShow) {
     EXPECT_EQ(outcomes[1],
               "tool error: Person #99 is not known to Velmora. Pick a teammate or someone seen on the team's tickets.");
     EXPECT_EQ(outcomes[2], answer(2, false));
-    EXPECT_EQ(stored(session).front(),
+    EXPECT_EQ(entries(session).front(),
               R"({"id":1,"source":"agent","issueId":101,"subject":"Login","why":"w","kind":"handOff","assigneeId":6,)"
               R"("assignee":"Piotr Zieliński","statusId":2,"status":"In progress","note":null,"masked":{"why":"w"}})");
 }
@@ -114,9 +114,9 @@ TEST(ProposeHandOff, TheStoreKeepsWhatItCannotReadAndLosesNothingToASecondServer
                               R"("why":"w","kind":"teleport","to":"Mars"})";
     testing_session::write(proposals, R"({"next": 5, "list": [)" + newer + "]}");
     EXPECT_EQ(session.call("propose_field", R"({"issueId": 101, "field": "status", "value": 2, "why": "w"})"), answer(5, false));
-    auto entries = stored(session);
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[1], R"({"id":4,"source":"agent","issueId":101,"subject":"Login","why":"w","kind":"teleport","to":"Mars"})");
+    auto kept = entries(session);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1], R"({"id":4,"source":"agent","issueId":101,"subject":"Login","why":"w","kind":"teleport","to":"Mars"})");
 
     std::filesystem::remove(proposals);
     std::string tickets;
@@ -132,10 +132,10 @@ TEST(ProposeHandOff, TheStoreKeepsWhatItCannotReadAndLosesNothingToASecondServer
     for (const std::string& line : testing_proposing::at_once(session, hand_offs, field_changes)) {
         EXPECT_NE(line.find(R"("replaced":false)"), std::string::npos) << line;
     }
-    entries = stored(session);
-    EXPECT_EQ(entries.size(), 24u);
+    kept = entries(session);
+    EXPECT_EQ(kept.size(), 24u);
     std::set<std::string> ids;
-    for (const std::string& entry : entries) ids.insert(entry.substr(0, entry.find(',')));
+    for (const std::string& entry : kept) ids.insert(entry.substr(0, entry.find(',')));
     EXPECT_EQ(ids.size(), 24u);
 }
 

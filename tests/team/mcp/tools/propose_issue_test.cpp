@@ -9,7 +9,7 @@
 namespace {
 
 using testing_proposing::Session;
-using testing_proposing::stored;
+using testing_proposing::entries;
 using testing_proposing::ticket;
 
 std::string answer(int id, bool replaced) {
@@ -45,7 +45,7 @@ TEST(ProposeIssue, ForAProjectAloneOrFromARelatedTicketWithTheSlotByTitle) {
     });
     for (int i : {0, 2, 3, 4}) EXPECT_EQ(outcomes[i], answer(i + 1, false)) << i;
     EXPECT_EQ(outcomes[1], answer(2, true));
-    EXPECT_EQ(stored(session),
+    EXPECT_EQ(entries(session),
               (std::vector<std::string>{
                   R"({"id":2,"source":"agent","issueId":0,"subject":"Web","why":"w","kind":"newIssue","projectId":1,)"
                   R"("project":"Web","title":"fix LOGIN","description":"","assigneeId":null,"assignee":null,"parent":false,)"
@@ -109,7 +109,7 @@ TEST(ProposeIssue, ALongDescriptionFitsAndPeopleByIdWhileNamesShow) {
     EXPECT_EQ(outcomes[0], answer(1, false));
     EXPECT_EQ(outcomes[1],
               "tool error: Person #99 is not known to Velmora. Pick a teammate or someone seen on the team's tickets.");
-    const std::string entry = stored(session).front();
+    const std::string entry = entries(session).front();
     EXPECT_NE(entry.find(R"("project":"Api")"), std::string::npos) << entry;
     EXPECT_NE(entry.find(R"("assigneeId":6,"assignee":"Piotr Zieliński")"), std::string::npos) << entry;
 }

@@ -142,7 +142,7 @@ TEST(ProposeRoadmap, StoresEachKindOfChangeWithItsRowAndTicket) {
     for (int i : {0, 1, 2, 3, 4}) EXPECT_EQ(outcomes[i], stored_answer(i + 1, false)) << i;
     EXPECT_EQ(outcomes[5], stored_answer(6, true));
     EXPECT_EQ(outcomes[6], stored_answer(7, true));
-    EXPECT_EQ(testing_proposing::stored(session),
+    EXPECT_EQ(testing_proposing::entries(session),
               (std::vector<std::string>{
                   R"({"id":7,"source":"agent","issueId":101,"subject":"Import","why":"w","kind":"roadmap","rowId":"r1",)"
                   R"("row":"Import","change":{"kind":"edit","field":"pmBackup","value":"Anna Nowak","was":""},)"
@@ -168,7 +168,7 @@ TEST(ProposeRoadmap, TheMoveOfALinkedRowAndAnAddWithoutATicket) {
     });
     EXPECT_EQ(outcomes[0], stored_answer(1, false));
     EXPECT_EQ(outcomes[1], stored_answer(2, false));
-    EXPECT_EQ(testing_proposing::stored(session),
+    EXPECT_EQ(testing_proposing::entries(session),
               (std::vector<std::string>{
                   R"({"id":1,"source":"agent","issueId":101,"subject":"Import","why":"w","kind":"roadmap","rowId":"r1",)"
                   R"("row":"Import","change":{"kind":"move","from":"s1","to":"s2","wasFrom":"s1","wasTo":null},)"

@@ -51,14 +51,11 @@ inline void level(Session& session, std::string_view level) {
 }
 
 // The stored proposals in file order, each written out without "createdAt".
-inline std::vector<std::string> stored(const Session& session) {
+inline std::vector<std::string> entries(const Session& session) {
     std::vector<std::string> out;
-    const auto file = json::parse(testing_session::read(session.shared() / "proposals.json"));
-    if (!file) return out;
-    for (json::Value entry : file->find("list")->as_array()) {
-        entry.erase("createdAt");
-        out.push_back(json::dump(entry));
-    }
+    const auto list = json::parse(testing_session::stored(session));
+    if (!list || !list->is_array()) return out;
+    for (const json::Value& entry : list->as_array()) out.push_back(json::dump(entry));
     return out;
 }
 

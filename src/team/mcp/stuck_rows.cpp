@@ -1,0 +1,90 @@
+// Snapshot rows made stuck rows: kinds, noted and pressing flags, masked JSON.
+#include "team/mcp/stuck_rows.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "core/dates.h"
+#include "core/why.h"
+
+namespace mcp {
+
+namespace {
+
+std::string_view kind_of(const view::StuckRow& row) {
+    if (row.blocked) return "blocked";
+    if (row.due_kind) return row.due && row.due->overdue ? "overdue" : "dueSoon";
+    if (row.quiet) return "quiet";
+    return "waiting";
+}
+
+json::Value text_or_null(const mask::Mask& mask, std::string_view text) {
+    if (text.empty()) return json::Value();
+    return json::Value(mask.text(text));
+}
+
+}  // namespace
+
+std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::Cache& cache,
+                                  const team::SideFiles& sides, std::string_view base_url, const accepted::Map& noted,
+                                  model::Instant now) {
+    const bool known_user = cache.me.has_value();
+    const std::uint64_t user = known_user ? cache.me->id : 0;
+    view::Snapshot board = view::snapshot(team, cache, sides, now, base_url);
+    std::vector<StuckLine> out;
+    out.reserve(board.stalls.size() + board.unowned.size());
+    for (view::StuckRow& row : board.stalls) {
+        StuckLine line;
+        line.person = row.person.value_or(0);
+        line.kind = kind_of(row);
+        if ((line.kind == "quiet" || line.kind == "waiting") && known_user && line.person == user) {
+            const auto ticket = cache.issues.find(row.id);
+            const auto mark = noted.find(row.id);
+            line.noted = ticket != cache.issues.end() && mark != noted.end() && mark->second != 0 &&
+                         mark->second >= model::max_journal(ticket->second);
+        }
+        line.pressing = row.stuck || row.due_kind;
+        line.row = std::move(row);
+        out.push_back(std::move(line));
+    }
+    for (view::StuckRow& row : board.unowned) {
+        StuckLine line;
+        line.kind = "unowned";
+        line.pressing = true;
+        line.row = std::move(row);
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+json::Value stuck_row(const mask::Mask& mask, const team::TeamSettings& team, const StuckLine& line,
+                      std::string_view base_url, Because because) {
+    const view::StuckRow& row = line.row;
+    json::Value ticket = json::Value::object();
+    ticket.push("id", json::Value(row.id));
+    ticket.push("subject", json::Value(mask.text(row.subject)));
+    ticket.push("url", json::Value(fmt::format("{}/issues/{}", base_url, row.id)));
+
+    const team::Teammate* mate = row.person ? team.person(*row.person) : nullptr;
+    json::Value out = json::Value::object();
+    out.push("person", mate ? json::Value(mask.person_name(mate->id, mate->name)) : json::Value());
+    out.push("personId", row.person ? mask.person_id(*row.person) : json::Value());
+    out.push("ticket", std::move(ticket));
+    out.push("kind", json::Value(line.kind));
+    out.push("reason", json::Value(mask.text(row.reason)));
+    out.push("days", json::Value(row.days));
+    out.push("stuck", json::Value(row.stuck));
+    out.push("due", row.due ? text_or_null(mask, row.due->text) : json::Value());
+    out.push("nudge", text_or_null(mask, row.nudge));
+    if (row.absent_until) out.push("absentUntil", json::Value(dates::format(*row.absent_until)));
+    if (because == Because::Shown) {
+        json::Value facts = json::Value::array();
+        for (const why::Why& why : row.because) facts.push(json::encode(why));
+        out.push("because", std::move(facts));
+    }
+    return out;
+}
+
+}  // namespace mcp

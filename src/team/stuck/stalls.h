@@ -1,0 +1,128 @@
+// Which open team tickets are stalled, on whom each waits, for how many working days, whether
+// that counts as stuck, and why: waiting for a teammate's reply, quiet, blocked by another ticket,
+// overdue, due soon or at risk of missing its due date. A pure computation over one call's cache,
+// the team settings and the clock; the tickets are viewed, never changed or kept.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/classify.h"
+#include "core/lang.h"
+#include "core/model/cache.h"
+#include "core/norms.h"
+#include "core/why.h"
+#include "team/team.h"
+
+namespace stuck {
+
+using Id = std::uint64_t;
+
+enum class StallKind { Waiting, Quiet, Blocked, Overdue, DueSoon, DueRisk };
+
+// The due date of a stalled ticket.
+struct Due {
+    std::string due;                   // "YYYY-MM-DD"
+    std::string text;                  // the phrase alone
+    std::string since;                 // the ticket's last activity, RFC 3339
+    std::optional<std::string> who;    // whoever made that last change
+    std::optional<norms::Usual> usual;  // when the due date is at risk
+    std::uint32_t days = 0;            // working days overdue, at least 1 when overdue
+    bool overdue = false;
+    bool operator==(const Due&) const = default;
+};
+
+struct Stall {
+    std::optional<norms::StayNote> note;
+    std::string since;  // RFC 3339: what the days are counted from
+    std::string text;   // the reason line
+    std::vector<why::Why> because;
+    std::optional<Due> due;
+    StallKind kind = StallKind::Waiting;
+    std::optional<classify::Reason> reason;  // why a waiting stall needs its person
+    Id blocker = 0;                          // the first open blocker of a blocked stall
+    Id issue = 0;
+    Id person = 0;
+    std::uint32_t days = 0;
+    bool stuck = false;
+};
+
+// What one judging of many tickets finds again and again, found once: the usual stay of each
+// project's status, and the working days from a date to today.
+class Memo {
+public:
+    std::optional<norms::Usual> usual_in(const model::Cache& cache, Id project, Id status, model::Instant now);
+    // A ticket's own usual stay once found.
+    std::unordered_map<Id, std::optional<norms::Usual>> tickets;
+    std::uint32_t days_back(std::chrono::year_month_day date, std::chrono::year_month_day today);
+
+    std::optional<std::chrono::year_month_day> today;
+
+private:
+    std::unordered_map<norms::Key, std::optional<norms::Usual>, norms::KeyHash> usual_;
+    std::unordered_map<std::int64_t, std::uint32_t> back_;  // by the date's day number
+};
+
+// What the stalls are judged against. `lang` is the language of the due phrases; the reason lines
+// are English.
+struct Context {
+    const team::TeamSettings& team;
+    const model::Cache& cache;
+    // The days each person is away (absence.json), left out of the working days counted.
+    const std::map<Id, std::vector<std::chrono::year_month_day>>& absences;
+    model::Instant now;
+    lang::Lang lang = lang::Lang::En;
+    mutable Memo memo{};
+
+    std::chrono::year_month_day today() const;
+    // The cache's usual stay of the ticket in its status (norms::Norms::usual).
+    std::optional<norms::Usual> usual(const model::Issue& ticket) const;
+    // Working days from the local date of a timestamp text to today, without the absent days; 0
+    // when the text does not parse.
+    std::uint32_t days_since(std::string_view text, std::span<const std::chrono::year_month_day> absent) const;
+};
+
+// The tickets the stalls are made from, by id: found by halving, walked in ascending id order.
+class Tickets {
+public:
+    explicit Tickets(std::vector<const model::Issue*> tickets);
+    const model::Issue* find(Id id) const;
+    auto begin() const { return tickets_.begin(); }
+    auto end() const { return tickets_.end(); }
+
+private:
+    std::vector<const model::Issue*> tickets_;
+};
+
+// Every stall of the open tickets among `tickets`, by days descending, then ticket id ascending.
+std::vector<Stall> stalls(const Tickets& tickets, const Context& context);
+
+// The teammates for whom the ticket waits, in team order, each with the reason.
+std::vector<std::pair<Id, classify::Reason>> asks(const model::Issue& ticket, std::span<const team::Teammate> people,
+                                                 const model::Lookups& lookups);
+// The ticket's blockers, ascending, except those the cache knows to be no longer open.
+std::vector<Id> open_blockers(const model::Issue& ticket, const model::Cache& cache);
+// The ticket's last activity as the person sees it (their own entries, their assignment, the
+// ticket entering its status), and who made it when known.
+std::pair<std::string, std::optional<std::string>> quiet_since(const model::Issue& ticket, Id person);
+// The status of a ticket as the cache's blockers or the tickets know it, else empty.
+std::string status_of(Id ticket, const model::Cache& cache, const Tickets& tickets);
+// What holds up a blocker: its stay in its status, and its own open blockers down to depth 3,
+// each ticket once (`seen`).
+std::vector<why::Why> behind(Id ticket, std::set<Id>& seen, int depth, const Context& context, const Tickets& tickets);
+// The due record of a ticket and the phrase for a first message.
+std::pair<Due, std::string> dated(std::chrono::year_month_day due, std::string_view since, std::optional<std::string> who,
+                                  const Context& context);
+// Sets the due record of every stall of the run; nothing without a record.
+void attach(std::span<Stall> run, const std::optional<Due>& due);
+
+}  // namespace stuck
