@@ -12,10 +12,13 @@
 #include "core/utf8.h"
 #include "team/mcp/arguments.h"
 #include "team/mcp/day.h"
+#include "team/mcp/field_value.h"
 #include "team/mcp/proposal_checks.h"
+#include "team/mcp/proposed_person.h"
 #include "team/mcp/propose.h"
 #include "team/mcp/reads.h"
 #include "team/mcp/server.h"
+#include "team/mcp/size_checks.h"
 
 namespace mcp {
 
@@ -62,14 +65,6 @@ Sent sent_as(const json::Value& object, std::string_view key) {
     return value->is_null() ? Sent::Null : Sent::Value;
 }
 
-// The largest estimate in hours.
-constexpr double kMaxEstimateHours = 1000;
-
-struct Person {
-    model::Id id = 0;
-    std::string name;
-};
-
 class Step {
 public:
     Step(const RevisionInput& input, const proposals::Proposal& stored, Revision revision)
@@ -100,18 +95,21 @@ private:
     }
 
     core::Status<ToolError> change(Action::Estimate& estimate) {
-        if (revision_.hours) estimate.hours = TRY(hours(*revision_.hours, kMaxEstimateHours));
+        if (revision_.hours) estimate.hours = TRY(hours(*revision_.hours, kMaxEstimate));
         return core::Ok{};
     }
 
-    core::Status<ToolError> change(Action::Points&) {
-        if (revision_.points) return core::fail(ToolError{"Revising story points is not available yet in this version."});
+    core::Status<ToolError> change(Action::Points& points) {
+        if (!revision_.points) return core::Ok{};
+        // The ticket must still be the team's: its project's scale is read from the synced tickets.
+        const model::Issue& ticket = TRY(team_only(*in_.cache, stored_.issue_id, "a story-points estimate"));
+        points.points = TRY(story_points(*in_.cache, ticket.project.id, *revision_.points));
         return core::Ok{};
     }
 
     core::Status<ToolError> change(Action::HandOff& hand_off) {
         if (revision_.assignee_id) {
-            Person person = TRY(named(*revision_.assignee_id));
+            ProposedPerson person = TRY(named(*revision_.assignee_id));
             hand_off.assignee_id = person.id;
             hand_off.assignee = std::move(person.name);
         }
@@ -142,7 +140,7 @@ private:
 
     core::Status<ToolError> change(Action::Nudge& nudge) {
         if (revision_.person_id) {
-            Person person = TRY(named(*revision_.person_id));
+            ProposedPerson person = TRY(named(*revision_.person_id));
             nudge.person_id = person.id;
             nudge.person = std::move(person.name);
         }
@@ -171,7 +169,7 @@ private:
                 issue.assignee.reset();
                 break;
             case Sent::Value: {
-                Person person = TRY(named(*revision_.assignee_id));
+                ProposedPerson person = TRY(named(*revision_.assignee_id));
                 issue.assignee_id = person.id;
                 issue.assignee = std::move(person.name);
                 break;
@@ -187,10 +185,13 @@ private:
         return core::Ok{};
     }
 
-    core::Status<ToolError> change(Action::Set&) {
-        if (sent_as(object_, "value") != Sent::Absent) {
-            return core::fail(ToolError{"Revising a field change is not available yet in this version."});
-        }
+    core::Status<ToolError> change(Action::Set& set) {
+        if (sent_as(object_, "value") == Sent::Absent) return core::Ok{};
+        const model::Issue& ticket = TRY(team_only(*in_.cache, stored_.issue_id, "a field change"));
+        FieldPair next = TRY(field_value(*in_.mask, *in_.cache, ticket, revision_.value.value_or(json::Value()), set.field,
+                                         in_.today));
+        set.value = std::move(next.value);
+        set.label = std::move(next.label);
         return core::Ok{};
     }
 
@@ -202,11 +203,8 @@ private:
     }
 
     // The person rule: the id as the read tools show it, then the name Velmora knows the person by.
-    core::Result<Person, ToolError> named(const json::Value& given) const {
-        const model::Id id = TRY(in_.mask->unmask_id(given));
-        auto name = person(*in_.team, *in_.cache, id);
-        if (!name) return core::fail(ToolError{in_.mask->refused(given, name.error().message)});
-        return Person{id, std::move(name).value()};
+    core::Result<ProposedPerson, ToolError> named(const json::Value& given) const {
+        return proposed_person(*in_.mask, *in_.team, *in_.cache, given);
     }
 
     void clear(std::string key) { cleared_.push_back(std::move(key)); }

@@ -18,6 +18,7 @@
 #include "core/json/writer.h"
 #include "core/reminders.h"
 #include "core/shared_file.h"
+#include "team/mcp/tools/proposing.h"
 #include "team/mcp/tools/session.h"
 
 namespace {
@@ -360,6 +361,43 @@ TEST(ReviseProposal, RevisingWhileAnotherWithdrawsAndAnotherAdds) {
     }
     EXPECT_EQ(issues.size(), 30u);
     EXPECT_EQ(file->find("list")->as_array().size(), 30u);
+}
+
+// Story points and field changes are checked against the ticket as the synced cache holds it now:
+// a ticket no longer among the team's refuses any new value, though "why" alone may still change.
+TEST(ReviseProposal, PointsAndFieldChangesStayOnTheTeamsTickets) {
+    Session session;
+    testing_proposing::cache(session, testing_proposing::ticket(101, "Login", R"("easy_story_points": 3)") + ", " +
+                                          testing_proposing::ticket(102, "Tokens"));
+    testing_session::write(session.shared() / "proposals.json",
+                           R"({"next": 5, "list": [)"
+                           R"({)" + header(1, 101, "w") + R"(, "kind": "points", "points": 5, "current": 3},)"
+                           R"({)" + header(2, 102, "w") + R"(, "kind": "set", "field": "priority", "value": 3,)"
+                           R"( "label": "High", "current": 2, "currentLabel": "Normal"},)"
+                           R"({)" + header(3, 103, "w") + R"(, "kind": "points", "points": 5, "current": null},)"
+                           R"({)" + header(4, 103, "w") + R"(, "kind": "set", "field": "priority", "value": 3,)"
+                           R"( "label": "High", "current": 2, "currentLabel": "Normal"}]})");
+    const auto outcomes = session.calls({
+        {"revise_proposal", R"({"id": 1, "why": "w", "points": 4})"},
+        {"revise_proposal", R"({"id": 1, "why": "w", "points": 8})"},
+        {"revise_proposal", R"({"id": 2, "why": "w", "value": 2})"},
+        {"revise_proposal", R"({"id": 2, "why": "w", "value": 1})"},
+        {"revise_proposal", R"({"id": 3, "why": "w", "points": 8})"},
+        {"revise_proposal", R"({"id": 4, "why": "w", "value": null})"},
+        {"revise_proposal", R"({"id": 4, "why": "Only why"})"},
+    });
+    EXPECT_EQ(outcomes[0], "tool error: Use one of: 1, 2, 3, 5, 8, 13, 21.");
+    EXPECT_TRUE(outcomes[1].starts_with("value ")) << outcomes[1];
+    EXPECT_EQ(outcomes[2], "tool error: #102 already has priority Normal.");
+    EXPECT_TRUE(outcomes[3].starts_with("value ")) << outcomes[3];
+    EXPECT_EQ(outcomes[4], "tool error: #103 isn't one of your team's open tickets, so a story-points estimate isn't available for it.");
+    EXPECT_EQ(outcomes[5], "tool error: #103 isn't one of your team's open tickets, so a field change isn't available for it.");
+    EXPECT_TRUE(outcomes[6].starts_with("value ")) << outcomes[6];
+    EXPECT_EQ(entry(session, 1), R"({"id":1,"source":"agent","issueId":101,"subject":"Ticket 101","why":"w","kind":"points",)"
+                                 R"("points":8.0,"current":3.0,"revisedAt":"<ms>","previous":{"points":5.0},"masked":{"why":"w"}})");
+    EXPECT_EQ(entry(session, 2), R"({"id":2,"source":"agent","issueId":102,"subject":"Ticket 102","why":"w","kind":"set",)"
+                                 R"("field":"priority","value":1,"label":"Low","current":2,"currentLabel":"Normal",)"
+                                 R"("revisedAt":"<ms>","previous":{"value":3,"label":"High"},"masked":{"why":"w"}})");
 }
 
 }  // namespace
