@@ -5,32 +5,21 @@
 // the goal is a call within 1.5 times the load.
 //
 // Usage: bench_proposals [Google Benchmark flags]
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "cache_generator.h"
-#include "core/model/cache.h"
+#include "keeping_reporter.h"
+#include "proposal_dirs.h"
 #include "core/proposals/store.h"
 #include "team/mcp/server.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-void write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-}
 
 // The generated cache's logged days are in June 2024; the answers fall in the eight weeks before.
 constexpr const char* kKinds[] = {"logTime", "estimate", "comment", "handOff", "nudge", "note", "quiet", "points"};
@@ -52,14 +41,10 @@ std::string signals() {
     return out + "]}";
 }
 
-struct Files {
-    fs::path dir = fs::temp_directory_path() / ("vx-bench-proposals-" + std::to_string(::getpid()));
-    Files() {
-        write(dir / "data" / "cache.json", bench_data::generate_cache());
-        write(dir / "data" / "team.json", bench_data::generate_team());
-        write(dir / "data" / "agents.json", R"({"level":"noPeople"})");
-        write(dir / "shared" / "instance.json", R"({"url":"https://projekty.example.pl","kind":"easy8"})");
-        write(dir / "shared" / "signals.json", signals());
+// The generated directories with 50 000 answers and 50 pending proposals, half of them log time.
+struct Files : bench_data::ProposalDirs {
+    Files() : ProposalDirs("vx-bench-proposals") {
+        bench_data::write_file(shared() / "signals.json", signals());
         for (std::uint64_t i = 0; i < 50; ++i) {
             proposals::NewProposal proposal{.source = "agent",
                                             .issue_id = 10000 + i * 7,
@@ -68,10 +53,9 @@ struct Files {
                                             .action = {proposals::Action::Comment{"Could you check the login fix? Ping me."}},
                                             .masked = json::object({{"why", "The user asked to follow up with Person-1"}})};
             if (i % 2 == 0) proposal.action = {proposals::Action::LogTime{1.5, {2024, 6, 3}, "Fixed the login"}};
-            if (!proposals::add(dir / "shared", proposal)) std::fputs("bench_proposals: a proposal was not stored\n", stderr);
+            if (!proposals::add(shared(), proposal)) std::fputs("bench_proposals: a proposal was not stored\n", stderr);
         }
     }
-    ~Files() { fs::remove_all(dir); }
 };
 
 Files& files() {
@@ -79,18 +63,12 @@ Files& files() {
     return once;
 }
 
-void Load(benchmark::State& state) {
-    const fs::path cache = files().dir / "data" / "cache.json";
-    for (auto _ : state) {
-        const model::Cache loaded = model::Cache::load(cache);
-        benchmark::DoNotOptimize(loaded.issues.size());
-    }
-}
+void Load(benchmark::State& state) { bench_data::load_floor(state, files().data()); }
 
 void Proposals(benchmark::State& state) {
     mcp::Server server;
-    server.data_dir = files().dir / "data";
-    server.shared_dir = files().dir / "shared";
+    server.data_dir = files().data();
+    server.shared_dir = files().shared();
     server.clock = [] { return std::chrono::sys_days{std::chrono::year{2024} / 6 / 20} + std::chrono::hours(10); };
     for (auto _ : state) {
         const mcp::ToolOutcome outcome = server.run("proposals", json::Value::object());
@@ -100,32 +78,14 @@ void Proposals(benchmark::State& state) {
             state.SkipWithError("proposals did not answer as expected");
             break;
         }
+        // Dropped, not idled: idling also hands the memory back to the system, and the page faults
+        // of taking it again would be measured here while Load reuses what its last round freed.
         state.PauseTiming();
-        server.idle();
+        server.kept.drop();
         state.ResumeTiming();
     }
 }
 
-class Ratios : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                times_[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void print() const {
-        const auto load = times_.find("Load");
-        const auto call = times_.find("Proposals");
-        if (load == times_.end() || call == times_.end()) return;
-        std::printf("proposals / Cache::load = %.3f (goal <= 1.5)\n", call->second / load->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
 
 }  // namespace
 
@@ -136,9 +96,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     files();  // written before the first measurement, not inside it
-    Ratios reporter;
+    bench_data::Keeping reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print();
+    if (reporter.times.contains("Proposals") && reporter.times.contains("Load")) {
+        std::printf("proposals / Cache::load = %.3f (goal <= 1.5)\n",
+                    reporter.times["Proposals"] / reporter.times["Load"]);
+    }
     benchmark::Shutdown();
     return 0;
 }

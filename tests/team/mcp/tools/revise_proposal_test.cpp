@@ -40,6 +40,7 @@ TEST(ReviseArgs, NoOtherKeysIsAnEmptyRevision) {
 }
 
 using namespace std::chrono_literals;
+using testing_session::ids;
 using testing_session::Session;
 
 std::string header(std::uint64_t id, std::uint64_t issue, std::string_view why) {
@@ -88,14 +89,6 @@ std::string entry(const Session& session, std::uint64_t id) {
         return json::dump(each);
     }
     return "none";
-}
-
-std::string ids(const Session& session) {
-    auto file = json::parse(testing_session::read(session.shared() / "proposals.json"));
-    if (!file) return "unreadable";
-    std::string out;
-    for (const json::Value& each : file->find("list")->as_array()) out += json::dump(*each.find("id")) + " ";
-    return out;
 }
 
 void with_every_kind(Session& session) {

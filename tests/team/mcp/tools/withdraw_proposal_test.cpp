@@ -13,6 +13,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using testing_session::ids;
 using testing_session::Session;
 
 std::string entry(std::uint64_t id, std::string_view source, std::string_view kind = "quiet") {
@@ -26,14 +27,6 @@ void pending(const Session& session) {
     testing_session::write(session.shared() / "proposals.json",
                            fmt::format(R"({{"next": 6, "list": [{}, {}, {}, {}]}})", entry(1, "agent"), entry(2, "cursor"),
                                        entry(5, "agent", "teleport"), entry(3, "agent")));
-}
-
-std::string ids(const Session& session) {
-    auto file = json::parse(testing_session::read(session.shared() / "proposals.json"));
-    if (!file) return "unreadable";
-    std::string out;
-    for (const json::Value& each : file->find("list")->as_array()) out += json::dump(*each.find("id")) + " ";
-    return out;
 }
 
 TEST(WithdrawProposal, TakesOneBackAndRefusesWhatIsNotPending) {
