@@ -1,5 +1,5 @@
-// The contents of cache.json, Velmora's synced snapshot of the team's server, plus what the
-// server learns or sets for one tool call (status norms, the view maps). Never written back.
+// The contents of cache.json, Velmora's synced snapshot of the team's server, plus the status
+// norms the server learns from it. Never written back.
 //
 // A loaded cache owns the file's text and an arena: the texts of its records are views of that
 // text (a text with escapes is copied into the arena) and their lists lie in the arena, so the

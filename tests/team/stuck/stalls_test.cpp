@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/json/writer.h"
@@ -189,6 +191,28 @@ TEST_F(Stalls, AMentionedTeammateWaitsBesideTheAssignee) {
     EXPECT_EQ(stalls[1].text, "Mentioned by Ewa Lis");
     EXPECT_EQ(stalls[1].days, 3u);
     EXPECT_TRUE(stalls[1].stuck);
+
+    // The note written otherwise: whether it calls him is the parsed text's to say.
+    struct Case {
+        const char* note;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"<p>&#64;pzielinski could you check?</p>", true},
+        {"<p>@<b>pzielinski</b> could you check?</p>", true},
+        {"<p>@PZielinski could you check?</p>", true},
+        {"<p>@pzielinskiego could you check?</p>", false},
+        {"<p>pzielinski@pm.example could you check?</p>", false},
+        {"<p>@anowak could you check?</p>", false},
+    };
+    for (const Case& c : cases) {
+        ticket.journals = "[" + support::journal_text(1100, kAnna, "2025-05-20T09:00:00Z") + "," +
+                          R"({"id":1101,"user":{"id":5,"name":"Ewa Lis"},"created_on":"2025-06-02T09:00:00Z",)" +
+                          fmt::format(R"("notes":"{}","details":[]}}])", c.note);
+        const auto found = of({ticket});
+        const bool waits = std::any_of(found.begin(), found.end(), [](const stuck::Stall& stall) { return stall.person == kPiotr; });
+        EXPECT_EQ(waits, c.waits) << c.note;
+    }
 }
 
 TEST_F(Stalls, TheAssigneesOwnWaitGivesWayToQuiet) {

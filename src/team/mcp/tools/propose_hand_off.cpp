@@ -3,6 +3,9 @@
 
 #include <fmt/format.h>
 
+#include "core/dates.h"
+#include "team/absence.h"
+
 #include "team/mcp/arguments.h"
 #include "team/mcp/call.h"
 #include "team/mcp/proposed_person.h"
@@ -11,7 +14,6 @@
 #include "team/mcp/schema.h"
 #include "team/mcp/server.h"
 #include "team/mcp/team_ticket.h"
-#include "team/mcp/tools/not_available.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -72,7 +74,27 @@ ToolResult hand_off_body(Call& call, const HandOffArgs& args) {
     return call.server().propose(*road.cache, *road.ticket, std::move(road.why),
                                  sent({{"why", args.why}, {"note", args.note}}), std::move(action));
 }
-ToolResult nudge_body(Call&, const NudgeArgs&) { return not_available(kNudge); }
+// A nudge to someone away today would reach nobody; one away from a coming day still can. The
+// away message comes before the text's own checks: no wording mends it.
+ToolResult nudge_body(Call& call, const NudgeArgs& args) {
+    const Server& server = call.server();
+    TeamTicket road = TRY(team_ticket(call, args.issue_id, "a nudge", args.why));
+    ProposedPerson person = TRY(proposed_person(road.mask, call.team(), *road.cache, args.person_id));
+    const workdays::Date today = server.today();
+    const auto away = absence::load(server.data_dir);
+    if (const auto days = away.find(person.id); days != away.end()) {
+        const auto absent = absence::absent(days->second, today);
+        if (absent && absent->from <= today) {
+            return core::fail(ToolError{fmt::format(
+                "This person is away until {}, so a nudge now reaches nobody. Do not propose it; tell the user instead.",
+                dates::format(absent->until))});
+        }
+    }
+    std::string text = TRY(unmasked_required(road.mask, "text", args.text, kMessageLimit));
+    proposals::Action action{proposals::Action::Nudge{.person_id = person.id, .person = std::move(person.name), .text = std::move(text)}};
+    return server.propose(*road.cache, *road.ticket, std::move(road.why), sent({{"why", args.why}, {"text", args.text}}),
+                          std::move(action));
+}
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 
 #include <set>
 
+#include "core/dates.h"
+#include "core/reminders.h"
 #include "team/mcp/tools/proposing.h"
 
 namespace {
@@ -21,12 +23,12 @@ std::string answer(int id, bool replaced) {
                        id, replaced);
 }
 
-// Anna Nowak (5) is a teammate and Person-7; Piotr Zieliński (6) is only in the users table;
-// user 77, Person-8, is known to nobody.
+// Anna Nowak (5) is a teammate and Person-7; Piotr Zieliński (6), Person-9, is only in the users
+// table; user 77, Person-8, is known to nobody.
 void fixture(Session& session) {
     testing_session::write(session.data() / "team.json",
                            R"({"projects": [1], "people": [{"id": 5, "name": "Anna Nowak", "login": "anna"}]})");
-    testing_session::write(session.data() / "pseudonyms.json", R"({"next": 9, "ids": {"5": 7, "77": 8}})");
+    testing_session::write(session.data() / "pseudonyms.json", R"({"next": 10, "ids": {"5": 7, "77": 8, "6": 9}})");
     testing_proposing::cache(session, ticket(101, "Login") + ", " + ticket(102, "Logout"));
 }
 
@@ -137,6 +139,68 @@ TEST(ProposeHandOff, TheStoreKeepsWhatItCannotReadAndLosesNothingToASecondServer
     std::set<std::string> ids;
     for (const std::string& entry : kept) ids.insert(entry.substr(0, entry.find(',')));
     EXPECT_EQ(ids.size(), 24u);
+}
+
+// Anna is away from today over the next two workdays; Piotr from the first workday after today.
+struct Away {
+    std::string until;
+    std::string people;  // the "people" member of absence.json
+    std::string file() const { return R"({"version": 1, "people": )" + people + "}"; }
+};
+
+Away away_file() {
+    const auto today = *dates::parse(Session::day());
+    const auto first = reminders::next_workday(today);
+    const auto second = reminders::next_workday(first);
+    const auto day = [](auto date) { return '"' + dates::format(date) + '"'; };
+    return {dates::format(second),
+            fmt::format(R"({{"5": [{2}, {0}, {1}], "6": [{1}, {2}]}})", day(today), day(first), day(second))};
+}
+
+TEST(ProposeNudge, NobodyAwayTodayIsNudgedAndTheAwayMessageComesBeforeTheText) {
+    Session session;
+    fixture(session);
+    const Away away = away_file();
+    testing_session::write(session.data() / "absence.json", away.file());
+    const std::string text(1000, 't');
+    const auto outcomes = session.calls({
+        {"propose_nudge", R"({"issueId": 101, "personId": "Person-7", "text": "", "why": "w"})"},
+        {"propose_nudge", R"({"issueId": 101, "personId": "Person-9", "text": " Ping Person-7 ", "why": "w"})"},
+        {"propose_nudge", R"({"issueId": 101, "personId": "the user", "text": ")" + text + R"(", "why": "w"})"},
+        {"propose_nudge", R"({"issueId": 101, "personId": "Person-9", "text": ")" + text + R"(t", "why": "w"})"},
+        {"propose_nudge", R"({"issueId": 101, "personId": "Person-9", "text": " ", "why": "w"})"},
+        {"propose_nudge", R"({"issueId": 101, "personId": "Person-8", "text": "", "why": "w"})"},
+        {"propose_nudge", R"({"issueId": 101, "personId": 5, "text": "", "why": "w"})"},
+        {"propose_nudge", R"({"issueId": 101, "personId": "Person-7", "text": "", "why": ""})"},
+        {"propose_nudge", R"({"issueId": 999, "personId": "Person-7", "text": "", "why": ""})"},
+    });
+    EXPECT_EQ(outcomes[0], "tool error: This person is away until " + away.until +
+                               ", so a nudge now reaches nobody. Do not propose it; tell the user instead.");
+    EXPECT_EQ(outcomes[1], answer(1, false));
+    EXPECT_EQ(outcomes[2], answer(2, true));
+    EXPECT_EQ(outcomes[3], "tool error: text must be at most 1000 characters");
+    EXPECT_EQ(outcomes[4], "tool error: text must not be empty");
+    EXPECT_EQ(outcomes[5], "tool error: Person-8 is not known to Velmora.");
+    EXPECT_EQ(outcomes[6], "tool error: Use the Person-<number> id from the read tools.");
+    EXPECT_EQ(outcomes[7], "tool error: why must not be empty");
+    EXPECT_EQ(outcomes[8], "tool error: #999 isn't one of your team's open tickets, so a nudge isn't available for it.");
+    EXPECT_EQ(entries(session),
+              std::vector<std::string>{R"({"id":2,"source":"agent","issueId":101,"subject":"Login","why":"w","kind":"nudge",)"
+                                       R"("personId":9,"person":"Ewa Kowal","text":")" +
+                                       text + R"(","masked":{"why":"w","text":")" + text + R"("}})"});
+}
+
+TEST(ProposeNudge, AnAbsenceFileThatDoesNotReadRefusesNobody) {
+    const Away away = away_file();
+    for (const std::string& file : {std::string("<missing>"), R"({"people": )" + away.people + "}",
+                                    R"({"version": 1, "people": )" + away.people}) {
+        Session session;
+        fixture(session);
+        if (file != "<missing>") testing_session::write(session.data() / "absence.json", file);
+        EXPECT_EQ(session.call("propose_nudge", R"({"issueId": 101, "personId": "Person-7", "text": "Ping", "why": "w"})"),
+                  answer(1, false))
+            << file;
+    }
 }
 
 }  // namespace
