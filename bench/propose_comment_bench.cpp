@@ -5,57 +5,29 @@
 // goal is a call within 1.2 times the load.
 //
 // Usage: bench_propose_comment [Google Benchmark flags]
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
 
 #include "cache_generator.h"
-#include "core/model/cache.h"
+#include "keeping_reporter.h"
+#include "proposal_dirs.h"
 #include "team/mcp/server.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-void write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
-struct Files {
-    fs::path dir = fs::temp_directory_path() / ("vx-bench-propose-" + std::to_string(::getpid()));
-    Files() {
-        write(dir / "data" / "cache.json", bench_data::generate_cache());
-        write(dir / "data" / "team.json", bench_data::generate_team());
-        write(dir / "data" / "agents.json", R"({"level":"noPeople","logComment":true})");
-        write(dir / "shared" / "instance.json", R"({"url":"https://projekty.example.pl","kind":"easy8"})");
-    }
-    ~Files() { fs::remove_all(dir); }
-};
-
-Files& files() {
-    static Files once;
+bench_data::ProposalDirs& files() {
+    static bench_data::ProposalDirs once("vx-bench-propose");
     return once;
 }
 
-void Load(benchmark::State& state) {
-    const fs::path cache = files().dir / "data" / "cache.json";
-    for (auto _ : state) {
-        const model::Cache loaded = model::Cache::load(cache);
-        benchmark::DoNotOptimize(loaded.issues.size());
-    }
-}
+void Load(benchmark::State& state) { bench_data::load_floor(state, files().data()); }
 
 void ProposeComment(benchmark::State& state) {
     mcp::Server server;
-    server.data_dir = files().dir / "data";
-    server.shared_dir = files().dir / "shared";
+    server.data_dir = files().data();
+    server.shared_dir = files().shared();
     const json::Value arguments = json::object({{"issueId", 10020}, {"text", "Person-1, could you check the login fix?"},
                                                 {"why", "The user asked to ping the reviewer"}});
     for (auto _ : state) {
@@ -72,26 +44,6 @@ void ProposeComment(benchmark::State& state) {
     }
 }
 
-class Ratios : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                times_[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void print() const {
-        const auto load = times_.find("Load");
-        const auto call = times_.find("ProposeComment");
-        if (load == times_.end() || call == times_.end()) return;
-        std::printf("propose_comment / Cache::load = %.3f (goal <= 1.2)\n", call->second / load->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
 
 }  // namespace
 
@@ -101,9 +53,12 @@ BENCHMARK(ProposeComment)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Ratios reporter;
+    bench_data::Keeping reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print();
+    if (reporter.times.contains("ProposeComment") && reporter.times.contains("Load")) {
+        std::printf("propose_comment / Cache::load = %.3f (goal <= 1.2)\n",
+                    reporter.times["ProposeComment"] / reporter.times["Load"]);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -5,14 +5,31 @@
 #include <cmath>
 #include <compare>
 
+#include "core/json/fast_reader.h"
+
 namespace signals {
 
 Date Signal::date() const {
     return Date{std::chrono::floor<std::chrono::days>(at.instant + at.offset)};
 }
 
+// Read in one pass: the file holds every answer the user ever gave, and the proposals tool reads
+// it at each call. Where that pass says no, the strict reader decides, so both accept the same.
 core::Result<Log, shared::IoError> Log::load(const std::filesystem::path& directory) {
-    File file = TRY(shared::load<File>(directory, "signals"));
+    const std::filesystem::path path = shared::data_file(directory, "signals");
+    json::Buffer buffer;
+    if (!buffer.read_file(path)) {
+        // Asked again only to tell a missing file from one that cannot be read, and say why.
+        auto bytes = shared::read_file(path);
+        if (!bytes) {
+            if (bytes.error().kind == shared::IoError::Kind::NotFound) return Log{};
+            return core::fail(std::move(bytes).error());
+        }
+        buffer = json::Buffer::of(*bytes);
+    }
+    auto read = json::read_fast<File>(buffer);
+    if (!read) return core::fail(shared::rejected(std::move(read).error()));
+    File file = std::move(read).value();
     Log log;
     log.signals = std::move(file.entries);
     return log;

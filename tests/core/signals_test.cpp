@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/fast_reader.h"
 #include "helpers/file_text.h"
 #include "helpers/temp_dir.h"
 
@@ -78,6 +79,15 @@ TEST(SignalsLog, ReadsGoodEntriesAndRefusesOnlyABadFile) {
         ASSERT_EQ(log.has_value(), c.signals.has_value()) << c.label;
         if (log) {
             EXPECT_EQ(log->signals.size(), *c.signals) << c.label;
+        }
+        // The one pass alone takes every file the log takes, skipped entries included: the
+        // strict reader behind it would otherwise hide a slow path.
+        if (log && c.text) {
+            json::FastReader reader;
+            reader.load_text(*c.text);
+            signals::File file;
+            EXPECT_TRUE(reader.read_one_pass(file)) << c.label;
+            EXPECT_EQ(file.entries, log->signals) << c.label;
         }
     }
 }

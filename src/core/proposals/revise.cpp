@@ -55,6 +55,7 @@ void apply(Proposal& proposal, Revision revision, const Value& texts, std::chron
         swap_remove(proposal.masked, "previous");
         if (!replaced_stored.as_object().empty()) proposal.masked.push("previous", replaced_stored);
     }
+    for (const std::string& key : revision.cleared) swap_remove(proposal.masked, key);
     if (texts.is_object()) {
         for (const json::Member& member : texts.as_object()) proposal.masked.set(member.key, member.value);
     }

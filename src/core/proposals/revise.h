@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/json/value.h"
 #include "core/proposals/action.h"
@@ -33,10 +34,13 @@ struct Refusal {
 };
 
 // The change function's answer: the new "why" as stored, and the stored action with the revised
-// values set (same kind; values left alone compare equal and stay out of "previous").
+// values set (same kind; values left alone compare equal and stay out of "previous"). `cleared`
+// names the texts the revision emptied: their stored copies leave "masked", or the agent would be
+// shown a text that is no longer there (an earlier wording stays under "previous" when recorded).
 struct Revision {
     std::string why;
     Action action;
+    std::vector<std::string> cleared;
 };
 
 // Called at most once, inside the locked edit, with the stored proposal, which it only reads; a

@@ -22,6 +22,10 @@ ToolError store_error(const proposals::StoreError& error) {
     return ToolError{error.message};
 }
 
+std::string newer_velmora(std::uint64_t id) {
+    return fmt::format("Proposal {} comes from a newer Velmora. Ask the user to update Velmora before changing it.", id);
+}
+
 core::Result<std::string, ToolError> unmasked_required(const mask::Mask& mask, std::string_view name,
                                                        std::string_view text, std::uint64_t limit) {
     std::string real = TRY(mask.unmask_proposal(text));

@@ -35,6 +35,9 @@ core::Result<Road, ToolError> by_lookup(Call& call, std::uint64_t issue_id);
 // file layer's own text; the limit and the exhausted ids are worded by the store already.
 ToolError store_error(const proposals::StoreError& error);
 
+// "Proposal {id} comes from a newer Velmora. ...": the refusal for an entry this build keeps aside.
+std::string newer_velmora(std::uint64_t id);
+
 // The agent's text with its Person-<n> tokens and placeholders turned back into real names and
 // values, then trimmed and measured: a limit counts the characters the user will see. The guard's
 // refusal comes first, so a token naming nobody is refused before any length.

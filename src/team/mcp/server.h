@@ -33,6 +33,7 @@ namespace mcp {
 
 class Call;
 class LineReader;
+struct ReviseArgs;
 
 // The cache of a call that needs one ticket, and that ticket in it (in "issues" or fetched on
 // request). Both live as long as the call's snapshot of cache.json.
@@ -164,6 +165,22 @@ public:
     core::Result<json::Value, ToolError> propose(const model::Cache& cache, const model::Issue& ticket,
                                                  std::string why, const json::Value& sent,
                                                  proposals::Action action) const;
+
+    // proposals.cpp: the pending proposals as the agent may see them, and what the user's answers
+    // of the last 56 days teach ({"fetchedAt","language","proposals","history"[,"hoursRatio"]
+    // [,"estimateRatio"]}); ends with Mask::done. Without a call, through a call of its own (a
+    // screen's body).
+    core::Result<json::Value, ToolError> proposals(Call& call) const;
+    core::Result<json::Value, ToolError> proposals();
+
+    // revise.cpp: changes the pending proposal in place as the revision asks, each value checked
+    // as its propose_ tool checks it, and answers {"fetchedAt", "id", "message"} (a reminder's
+    // with "now" and "at", a log time's with "myDay" and maybe "over").
+    core::Result<json::Value, ToolError> revise_proposal(Call& call, const ReviseArgs& args) const;
+
+    // withdraw.cpp: removes the pending proposal with the id and answers {"fetchedAt", "id",
+    // "message"}; an id not pending, or of an entry a newer build wrote, is the tool error.
+    core::Result<json::Value, ToolError> withdraw_proposal(Call& call, std::uint64_t id) const;
 
     // presets.cpp: the reminder presets shown in the catalogue, and the log-comment switch.
     std::string reminder_times() const;

@@ -31,7 +31,7 @@ Reviser log_time(std::optional<double> hours, std::optional<std::string> comment
         Action::LogTime log = std::get<Action::LogTime>(stored.action.value);
         if (hours) log.hours = *hours;
         if (comment) log.comment = *comment;
-        return Revision{why, Action{log}};
+        return Revision{why, Action{log}, {}};
     };
 }
 
@@ -135,12 +135,28 @@ TEST(Revise, MaskedPreviousLeavesByMovingTheLastMemberIntoItsPlace) {
     write_file(dir, R"({"id":4,"createdAt":"c","source":"a","issueId":7,"subject":"s","why":"w","kind":"comment","text":"old",)"
                     R"("masked":{"previous":{"text":"older"},"text":"m-old","why":"m-why","extra":1}})");
     const Reviser change = [](const Proposal&) -> core::Result<Revision> {
-        return Revision{"w", Action{Action::Comment{"new"}}};
+        return Revision{"w", Action{Action::Comment{"new"}}, {}};
     };
     const Proposal after = revised(revise(dir.path(), 4, json::object({{"text", "m-new"}, {"note", "m-note"}}), change, kClock));
     EXPECT_EQ(json::dump(*after.previous), R"({"text":"old"})");
     EXPECT_EQ(json::dump(after.masked),
               R"({"extra":1,"text":"m-new","why":"m-why","previous":{"text":"m-old"},"note":"m-note"})");
+}
+
+TEST(Revise, AClearedTextLeavesMaskedAndItsEarlierWordingStaysUnderPrevious) {
+    SharedDir dir;
+    write_file(dir, R"({"id":4,"createdAt":"c","source":"a","issueId":7,"subject":"s","why":"w","kind":"handOff",)"
+                    R"("assigneeId":6,"assignee":"Piotr","statusId":null,"status":null,"note":"Please look",)"
+                    R"("masked":{"note":"m-note","why":"m-why"}})");
+    const Reviser change = [](const Proposal& stored) -> core::Result<Revision> {
+        Action::HandOff hand_off = std::get<Action::HandOff>(stored.action.value);
+        hand_off.note.reset();
+        return Revision{"w", Action{hand_off}, {"note"}};
+    };
+    const Proposal after = revised(revise(dir.path(), 4, json::object({{"why", "m-why2"}}), change, kClock));
+    EXPECT_EQ(json::dump(*after.previous), R"({"note":"Please look"})");
+    // Taken out as "previous" is: the last member moves into its place.
+    EXPECT_EQ(json::dump(after.masked), R"({"previous":{"note":"m-note"},"why":"m-why2"})");
 }
 
 TEST(Revise, NumbersOfAnotherKindDifferAndObjectsInAnyOrderAreEqual) {
@@ -151,7 +167,7 @@ TEST(Revise, NumbersOfAnotherKindDifferAndObjectsInAnyOrderAreEqual) {
         Action::Set set = std::get<Action::Set>(stored.action.value);
         set.value = json::object({{"b", 2}, {"a", 1}});
         set.current = json::Value(1.0);
-        return Revision{"w", Action{set}};
+        return Revision{"w", Action{set}, {}};
     };
     const Proposal after = revised(revise(dir.path(), 4, json::Value::object(), change, kClock));
     EXPECT_EQ(json::dump(*after.previous), R"({"current":1})");
@@ -160,7 +176,7 @@ TEST(Revise, NumbersOfAnotherKindDifferAndObjectsInAnyOrderAreEqual) {
 TEST(Revise, TheKindNeverChanges) {
     SharedDir dir;
     write_file(dir, kLogTime);
-    const Reviser change = [](const Proposal&) -> core::Result<Revision> { return Revision{"w", Action{Action::Quiet{}}}; };
+    const Reviser change = [](const Proposal&) -> core::Result<Revision> { return Revision{"w", Action{Action::Quiet{}}, {}}; };
     const auto result = revise(dir.path(), 4, json::Value::object(), change, kClock);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(std::get<Refusal>(*result).kind, Refusal::Kind::Refused);

@@ -1,7 +1,8 @@
 // The `proposals` tool: its catalogue entry and its run. It takes no arguments.
-#include "team/mcp/schema.h"
-#include "team/mcp/tools/not_available.h"
+#include "team/mcp/call.h"
 #include "team/mcp/common_args.h"
+#include "team/mcp/schema.h"
+#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -20,7 +21,7 @@ json::Value entry(const CatalogueContext&) {
                 schema(json::Value::object(), {}));
 }
 
-ToolResult body(Call&, const NoArgs&) { return not_available(kName); }
+ToolResult body(Call& call, const NoArgs&) { return call.server().proposals(call); }
 
 }  // namespace
 

@@ -5,8 +5,9 @@
 #include <fmt/format.h>
 
 #include "team/mcp/arguments.h"
+#include "team/mcp/call.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/tools/not_available.h"
+#include "team/mcp/server.h"
 #include "team/mcp/tools/propose_log_time.h"
 #include "team/mcp/tools/tools.h"
 
@@ -62,7 +63,7 @@ json::Value entry(const CatalogueContext& context) {
                 schema(std::move(properties), {"id", "why"}));
 }
 
-ToolResult body(Call&, const ReviseArgs&) { return not_available(kName); }
+ToolResult body(Call& call, const ReviseArgs& args) { return call.server().revise_proposal(call, args); }
 
 }  // namespace
 

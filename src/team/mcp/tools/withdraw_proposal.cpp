@@ -1,8 +1,9 @@
 // The `withdraw_proposal` tool: its catalogue entry and its run. Its argument is the proposal's
 // number.
-#include "team/mcp/schema.h"
-#include "team/mcp/tools/not_available.h"
+#include "team/mcp/call.h"
 #include "team/mcp/common_args.h"
+#include "team/mcp/schema.h"
+#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -16,7 +17,7 @@ json::Value entry(const CatalogueContext&) {
                 schema(json::object({{"id", json::object({{"type", "integer"}, {"minimum", 1}})}}), {"id"}));
 }
 
-ToolResult body(Call&, const IdArgs&) { return not_available(kName); }
+ToolResult body(Call& call, const IdArgs& args) { return call.server().withdraw_proposal(call, args.id); }
 
 }  // namespace
 

@@ -125,7 +125,8 @@ bool answers(std::string_view name) {
         "my_tickets",       "search_tickets",   "my_notes",         "subtasks",        "my_day",
         "propose_log_time", "propose_comment",  "propose_note",     "propose_quiet",   "propose_reminder",
         "propose_issue",    "propose_estimate", "propose_story_points", "propose_hand_off",
-        "propose_nudge",    "propose_field",    "propose_roadmap",  "team_stuck"};
+        "propose_nudge",    "propose_field",    "propose_roadmap",  "team_stuck",       "proposals",
+        "revise_proposal",  "withdraw_proposal"};
     return names.contains(name);
 }
 

@@ -1,11 +1,25 @@
-// The revision keeps every key besides id and why, in the order the agent sent them, null
-// included: whether null clears a field or counts as absent depends on the proposal's kind.
+// revise_proposal: its argument record keeps every key besides id and why, in the order the agent
+// sent them, null included (whether null clears a field or counts as absent depends on the
+// proposal's kind). Then through the executable, dated from the real today: what a revision stores
+// and answers per kind, the refusals in their order (each leaving the proposal as it was), the
+// switch that drops log-time comments, next-free, and the file under other writers.
 #include "team/mcp/tools/revise_proposal.h"
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "core/dates.h"
 #include "core/json/reader.h"
 #include "core/json/writer.h"
+#include "core/reminders.h"
+#include "core/shared_file.h"
+#include "team/mcp/tools/proposing.h"
+#include "team/mcp/tools/session.h"
 
 namespace {
 
@@ -23,6 +37,360 @@ TEST(ReviseArgs, NoOtherKeysIsAnEmptyRevision) {
     auto read = json::decode<mcp::ReviseArgs>(json::object({{"id", 4}, {"why", "w"}}));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(json::dump(read->revision), "{}");
+}
+
+using namespace std::chrono_literals;
+using testing_session::ids;
+using testing_session::Session;
+
+std::string header(std::uint64_t id, std::uint64_t issue, std::string_view why) {
+    return fmt::format(R"("id": {}, "createdAt": "2025-06-11T08:00:00Z", "source": "agent", "issueId": {},)"
+                       R"( "subject": "Ticket {}", "why": "{}")",
+                       id, issue, issue, why);
+}
+
+// One pending proposal of each kind this file revises, in ids 1 to 11 (2 was answered already),
+// and 12 of a kind only a newer build knows.
+std::string every_kind(std::string_view day) {
+    return fmt::format(
+        R"({{"next": 13, "list": [)"
+        R"({{{0}, "kind": "logTime", "hours": 5, "spentOn": "{9}", "comment": "Fixed login",)"
+        R"( "masked": {{"why": "Worked on it", "comment": "Fixed login"}}}},)"
+        R"({{{1}, "kind": "estimate", "hours": 8, "current": null}},)"
+        R"({{{2}, "kind": "handOff", "assigneeId": 6, "assignee": "Piotr Zieliński", "statusId": 1, "status": "New",)"
+        R"( "note": "Please look", "masked": {{"note": "Please look", "why": "Hand it over"}}}},)"
+        R"({{{3}, "kind": "quiet"}},)"
+        R"({{{4}, "kind": "teleport", "to": "Mars"}},)"
+        R"({{{5}, "kind": "reminder", "at": "2099-01-01T09:00:00"}},)"
+        R"({{{6}, "kind": "nudge", "personId": 6, "person": "Piotr Zieliński", "text": "Any news?"}},)"
+        R"({{{7}, "kind": "newIssue", "projectId": 1, "project": "Web", "title": "Add export", "description": "CSV too",)"
+        R"( "assigneeId": 5, "assignee": "Anna Nowak", "parent": false, "masked": {{"why": "Split", "description": "CSV too"}}}},)"
+        R"({{{8}, "kind": "roadmap", "rowId": "r1", "row": "Export", "change": {{"kind": "link", "issueId": 101, "was": null}}}},)"
+        R"({{{10}, "kind": "comment", "text": "Done?"}},)"
+        R"({{{11}, "kind": "note", "text": "Ask Anna"}}]}})",
+        header(1, 101, "Worked on it"), header(3, 102, "Too low"), header(4, 103, "Hand it over"), header(5, 104, "Noise"),
+        header(12, 104, "Later"), header(6, 101, "Follow up"), header(7, 102, "Stalled"), header(9, 0, "Split"),
+        header(8, 0, "Plan"), day, header(10, 103, "Ask"), header(11, 104, "Mine"));
+}
+
+// The stored entry with the id, without "createdAt"; "revisedAt" replaced by "<ms>" when it has
+// three digits of milliseconds and "Z".
+std::string entry(const Session& session, std::uint64_t id) {
+    auto file = json::parse(testing_session::read(session.shared() / "proposals.json"));
+    if (!file) return "unreadable";
+    for (json::Value each : file->find("list")->as_array()) {
+        if (each.find("id")->as_u64() != id) continue;
+        EXPECT_EQ(each.find("createdAt")->as_string(), "2025-06-11T08:00:00Z");
+        each.erase("createdAt");
+        if (json::Value* revised = each.find("revisedAt")) {
+            static const std::regex kMilliseconds(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
+            if (std::regex_match(revised->as_string(), kMilliseconds)) *revised = json::Value("<ms>");
+        }
+        return json::dump(each);
+    }
+    return "none";
+}
+
+void with_every_kind(Session& session) {
+    session.cache(testing_session::tickets(101, 4));
+    testing_session::write(session.shared() / "proposals.json", every_kind(Session::day()));
+}
+
+TEST(ReviseProposal, ALogTimeRevisionKeepsItsPlaceAndRecordsWhatChanged) {
+    Session session;
+    with_every_kind(session);
+    const std::string today = Session::day();
+    const auto outcomes = session.calls({
+        {"revise_proposal", R"({"id": 1, "why": " Corrected after review ", "hours": 3})"},
+        {"revise_proposal", R"({"id": 1, "why": "Only the reason"})"},
+    });
+    ASSERT_TRUE(outcomes[0].starts_with(
+        R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":1,"message":"Waiting for the user in Velmora.","myDay":{"day":")" +
+        today + "\""))
+        << outcomes[0];
+    EXPECT_EQ(outcomes[0].find("replaced"), std::string::npos);
+    EXPECT_TRUE(outcomes[1].starts_with(R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":1,)")) << outcomes[1];
+    // The why-only revision left "previous" as the hours revision made it.
+    EXPECT_EQ(entry(session, 1),
+              R"({"id":1,"source":"agent","issueId":101,"subject":"Ticket 101","why":"Only the reason","kind":"logTime",)"
+              R"("hours":3.0,"spentOn":")" + today + R"(","comment":"Fixed login","revisedAt":"<ms>","previous":{"hours":5.0},)"
+              R"("masked":{"why":"Only the reason","comment":"Fixed login"}})");
+    EXPECT_EQ(ids(session), "1 3 4 5 6 7 9 8 10 11 12 ");
+}
+
+TEST(ReviseProposal, EachKindTakesItsOwnFields) {
+    Session session;
+    with_every_kind(session);
+    const auto outcomes = session.calls({
+        {"revise_proposal", R"({"id": 3, "why": "w", "hours": 1000})"},
+        {"revise_proposal", R"({"id": 4, "why": "w", "assigneeId": null, "statusId": null, "note": "   "})"},
+        {"revise_proposal", R"({"id": 5, "why": "Still noise"})"},
+        {"revise_proposal", R"({"id": 6, "why": "w", "at": "2099-02-03T10:30"})"},
+        {"revise_proposal", R"({"id": 7, "why": "w", "personId": "Person-1", "text": " Any news on Person-2? "})"},
+        {"revise_proposal", R"({"id": 9, "why": "w", "assigneeId": null, "description": ""})"},
+        {"revise_proposal", R"({"id": 8, "why": "New plan"})"},
+        {"revise_proposal", R"({"id": 10, "why": "w", "text": "Is it done?"})"},
+        {"revise_proposal", R"({"id": 11, "why": "w", "text": "Ask Piotr"})"},
+    });
+    for (std::size_t i = 0; i < outcomes.size(); ++i) EXPECT_TRUE(outcomes[i].starts_with("value ")) << i << outcomes[i];
+    EXPECT_TRUE(std::regex_match(outcomes[3], std::regex(R"(value \{"fetchedAt":"2025-06-11T08:00:00Z","id":6,"message":)"
+                                                         R"("Waiting for the user in Velmora.","now":"\d{4}-\d\d-\d\dT\d\d:\d\d",)"
+                                                         R"("at":"2099-02-03T10:30"\})")))
+        << outcomes[3];
+    EXPECT_EQ(outcomes[2], R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":5,"message":"Waiting for the user in Velmora."})");
+
+    EXPECT_EQ(entry(session, 3), R"({"id":3,"source":"agent","issueId":102,"subject":"Ticket 102","why":"w","kind":"estimate",)"
+                                 R"("hours":1000.0,"current":null,"revisedAt":"<ms>","previous":{"hours":8.0},"masked":{"why":"w"}})");
+    // A null assignee keeps it; a null status and a blank note clear theirs, and the note's copy
+    // leaves "masked", its earlier wording kept under "previous".
+    EXPECT_EQ(entry(session, 4), R"({"id":4,"source":"agent","issueId":103,"subject":"Ticket 103","why":"w","kind":"handOff",)"
+                                 R"("assigneeId":6,"assignee":"Piotr Zieliński","statusId":null,"status":null,"note":null,)"
+                                 R"("revisedAt":"<ms>","previous":{"statusId":1,"status":"New","note":"Please look"},)"
+                                 R"("masked":{"previous":{"note":"Please look"},"why":"w"}})");
+    EXPECT_EQ(entry(session, 5), R"({"id":5,"source":"agent","issueId":104,"subject":"Ticket 104","why":"Still noise",)"
+                                 R"("kind":"quiet","revisedAt":"<ms>","masked":{"why":"Still noise"}})");
+    EXPECT_EQ(entry(session, 6), R"({"id":6,"source":"agent","issueId":101,"subject":"Ticket 101","why":"w","kind":"reminder",)"
+                                 R"("at":"2099-02-03T10:30:00","revisedAt":"<ms>","previous":{"at":"2099-01-01T09:00:00"},)"
+                                 R"("masked":{"why":"w"}})");
+    // The people in real names in the action, as the agent wrote them under "masked".
+    EXPECT_EQ(entry(session, 7), R"({"id":7,"source":"agent","issueId":102,"subject":"Ticket 102","why":"w","kind":"nudge",)"
+                                 R"("personId":5,"person":"Anna Nowak","text":"Any news on Piotr Zieliński?","revisedAt":"<ms>",)"
+                                 R"("previous":{"personId":6,"person":"Piotr Zieliński","text":"Any news?"},)"
+                                 R"("masked":{"text":"Any news on Person-2?","why":"w"}})");
+    EXPECT_EQ(entry(session, 9), R"({"id":9,"source":"agent","issueId":0,"subject":"Ticket 0","why":"w","kind":"newIssue",)"
+                                 R"("projectId":1,"project":"Web","title":"Add export","description":"","assigneeId":null,)"
+                                 R"("assignee":null,"parent":false,"revisedAt":"<ms>",)"
+                                 R"("previous":{"description":"CSV too","assigneeId":5,"assignee":"Anna Nowak"},)"
+                                 R"("masked":{"why":"w","previous":{"description":"CSV too"}}})");
+    EXPECT_EQ(entry(session, 8), R"({"id":8,"source":"agent","issueId":0,"subject":"Ticket 0","why":"New plan","kind":"roadmap",)"
+                                 R"("rowId":"r1","row":"Export","change":{"kind":"link","issueId":101,"was":null},)"
+                                 R"("revisedAt":"<ms>","masked":{"why":"New plan"}})");
+    EXPECT_EQ(entry(session, 10), R"({"id":10,"source":"agent","issueId":103,"subject":"Ticket 103","why":"w","kind":"comment",)"
+                                  R"("text":"Is it done?","revisedAt":"<ms>","previous":{"text":"Done?"},)"
+                                  R"("masked":{"text":"Is it done?","why":"w"}})");
+    EXPECT_EQ(entry(session, 11), R"({"id":11,"source":"agent","issueId":104,"subject":"Ticket 104","why":"w","kind":"note",)"
+                                  R"("text":"Ask Piotr","revisedAt":"<ms>","previous":{"text":"Ask Anna"},)"
+                                  R"("masked":{"text":"Ask Piotr","why":"w"}})");
+}
+
+TEST(ReviseProposal, RefusalsInTheirOrderLeaveEveryProposalAsItWas) {
+    Session session;
+    with_every_kind(session);
+    const std::string today = Session::day();
+    const std::string long_text(2001, 'a');
+    // Once written back in its saved form (5 hours become 5.0), the file must not change again.
+    session.call("revise_proposal", R"({"id": 0, "why": "w"})");
+    const std::string before = testing_session::stored(session);
+    struct Case {
+        std::string arguments;
+        std::string outcome;
+    };
+    const std::vector<Case> cases = {
+        {R"({"why": "x"})", "rpc -32602: Invalid params: missing field `id`"},
+        {R"([1, "x"])", "rpc -32602: Invalid params: invalid type: sequence, expected struct ReviseArgs"},
+        {R"({"id": 1, "why": "  ", "hours": 99})", "tool error: why must not be empty"},
+        {R"({"id": 1, "why": "Person-99", "hours": 99})", "tool error: Person-99 is not known to Velmora."},
+        {R"({"id": 0, "why": "w"})", "tool error: Proposal 0 does not exist."},
+        {R"({"id": 13, "why": "w"})", "tool error: Proposal 13 does not exist."},
+        {R"({"id": 2, "why": "w", "foo": 1})", "tool error: Proposal 2 is no longer pending."},
+        {R"({"id": 12, "why": "w", "foo": 1})",
+         "tool error: Proposal 12 comes from a newer Velmora. Ask the user to update Velmora before changing it."},
+        {R"({"id": 1, "why": "w", "points": 3, "hours": "3"})", "tool error: Proposal 1 is a logTime; it has no points."},
+        {R"({"id": 1, "why": "w", "foo": 1, "points": 3})", "tool error: Proposal 1 is a logTime; it has no foo."},
+        {R"({"id": 5, "why": "w", "hours": 1})", "tool error: Proposal 5 is a quiet; it has no hours."},
+        {R"({"id": 8, "why": "w", "title": "t"})", "tool error: Proposal 8 is a roadmap; it has no title."},
+        {R"({"id": 1, "why": "w", "hours": "3"})", R"(tool error: Invalid params: invalid type: string "3", expected f64)"},
+        {R"({"id": 4, "why": "w", "statusId": -1})", "tool error: Invalid params: invalid value: integer `-1`, expected u64"},
+        {R"({"id": 1, "why": "w", "hours": 24.01})", "tool error: hours must be more than 0 and at most 24"},
+        {R"({"id": 1, "why": "w", "hours": 0})", "tool error: hours must be more than 0 and at most 24"},
+        {R"({"id": 3, "why": "w", "hours": 1000.5})", "tool error: hours must be more than 0 and at most 1000"},
+        {R"({"id": 1, "why": "w", "spentOn": ""})", "tool error: spentOn must be a date like " + today + " or next-free"},
+        {R"({"id": 1, "why": "w", "comment": " "})", "tool error: comment must not be empty"},
+        {R"({"id": 4, "why": "w", "assigneeId": "Person-99", "statusId": 77})", "tool error: Person-99 is not known to Velmora."},
+        {R"({"id": 4, "why": "w", "statusId": 77, "note": ")" + long_text + R"("})", "tool error: Status #77 is not known to Velmora."},
+        {R"({"id": 4, "why": "w", "note": ")" + long_text + R"("})", "tool error: note must be at most 2000 characters"},
+        {R"({"id": 7, "why": "w", "text": ")" + long_text.substr(1000) + R"("})", "tool error: text must be at most 1000 characters"},
+        {R"({"id": 10, "why": "w", "text": ")" + long_text + R"("})", "tool error: text must be at most 2000 characters"},
+        {R"({"id": 11, "why": "w", "text": ")" + long_text + R"("})", "tool error: text must be at most 2000 characters"},
+        {R"({"id": 9, "why": "w", "title": ""})", "tool error: title must not be empty"},
+        {R"({"id": 6, "why": "w", "at": "2020-01-01T09:00"})", "tool error: at 2020-01-01T09:00 is in the past; pick a time after now."},
+    };
+    std::vector<std::pair<std::string, std::string>> calls;
+    for (const Case& c : cases) calls.emplace_back("revise_proposal", c.arguments);
+    const auto outcomes = session.calls(calls);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        // A reminder in the past names now, which the test cannot know to the minute.
+        EXPECT_EQ(outcomes[i].substr(0, cases[i].outcome.size()), cases[i].outcome) << cases[i].arguments;
+    }
+    EXPECT_EQ(testing_session::stored(session), before);
+}
+
+TEST(ReviseProposal, NewerBuildsEntryAndTheCommentSwitch) {
+    Session session;
+    with_every_kind(session);
+    testing_session::write(session.shared() / "proposals.json",
+                           R"({"next": 6, "list": [{)" + header(5, 101, "w") + R"(, "kind": "teleport"}, {)" +
+                               header(1, 101, "Worked on it") + R"(, "kind": "logTime", "hours": 5, "spentOn": ")" +
+                               Session::day() + R"(", "comment": "Fixed login", "masked": {"why": "Worked on it"}}]})");
+    testing_session::write(session.data() / "agents.json", R"({"logComment": false})");
+    const auto outcomes = session.calls({
+        {"revise_proposal", R"({"id": 5, "why": "w"})"},
+        {"revise_proposal", R"({"id": 1, "why": "w", "comment": "Ignored"})"},
+    });
+    EXPECT_EQ(outcomes[0],
+              "tool error: Proposal 5 comes from a newer Velmora. Ask the user to update Velmora before changing it.");
+    EXPECT_TRUE(outcomes[1].starts_with("value ")) << outcomes[1];
+    EXPECT_EQ(entry(session, 1), R"({"id":1,"source":"agent","issueId":101,"subject":"Ticket 101","why":"w","kind":"logTime",)"
+                                 R"("hours":5.0,"spentOn":")" + Session::day() +
+                                     R"(","comment":"Fixed login","revisedAt":"<ms>","masked":{"why":"w"}})");
+}
+
+// The first and second workdays after today, in the user's zone.
+std::pair<std::string, std::string> next_workdays() {
+    std::vector<std::string> found;
+    for (int ahead = 1; found.size() < 2; ++ahead) {
+        const std::string day = Session::day(ahead);
+        if (reminders::is_workday(*dates::parse(day))) found.push_back(day);
+    }
+    return {found[0], found[1]};
+}
+
+// next-free runs inside the locked edit and reads the file without the lock: it must neither wait
+// for the edit that holds it nor count the revised proposal's own hours.
+TEST(ReviseProposal, NextFreePicksADayByTheNewHoursLeavingItsOwnOut) {
+    Session session;
+    session.cache(testing_session::tickets(101, 2));
+    const auto [first, second] = next_workdays();
+    testing_session::write(session.data() / "my_week.json",
+                           R"({"monday":"2025-06-09","updatedAt":"2025-06-11T08:00:00+02:00","usualDay":8,"days":[]})");
+    testing_session::write(session.shared() / "proposals.json",
+                           R"({"next": 3, "list": [{)" + header(1, 101, "w") + R"(, "kind": "logTime", "hours": 5, "spentOn": ")" +
+                               first + R"(", "comment": ""}, {)" + header(2, 102, "w") +
+                               R"(, "kind": "logTime", "hours": 6, "spentOn": ")" + first + R"(", "comment": ""}]})");
+    const auto outcomes = session.calls({
+        {"revise_proposal", R"({"id": 1, "why": "w", "hours": 3, "spentOn": "next-free"})"},
+        {"revise_proposal", R"({"id": 1, "why": "w", "hours": 7, "spentOn": ")" + first + R"("})"},
+    });
+    const std::string week = R"("updatedAt":"2025-06-11T08:00:00+02:00","note":"Assumes nothing is logged yet on )";
+    EXPECT_EQ(outcomes[0], R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":1,"message":"Waiting for the user in Velmora.",)"
+                           R"("myDay":{"day":")" + second + R"(","workday":true,"logged":0.0,"usualDay":8.0,"proposed":3.0,)"
+                           R"("left":5.0,)" + week + second + R"(."}})");
+    // More than the day has room for without it: stored all the same, with what is left and where
+    // the hours would fit.
+    EXPECT_EQ(outcomes[1], R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":1,"message":"Waiting for the user in Velmora.",)"
+                           R"("myDay":{"day":")" + first + R"(","workday":true,"logged":0.0,"usualDay":8.0,"proposed":13.0,)"
+                           R"("left":0.0,)" + week + first + R"(."},"over":{"left":2.0,"nextFree":")" + second + R"("}})");
+    EXPECT_NE(entry(session, 1).find(R"("hours":7.0,"spentOn":")" + first), std::string::npos) << entry(session, 1);
+}
+
+TEST(ReviseProposal, ACorruptFileIsLeftAsItWasAndAHeldLockIsWaitedFor) {
+    Session session;
+    session.cache(testing_session::tickets(101, 1));
+    const std::string corrupt = R"({"next": 3, "list": [)";
+    testing_session::write(session.shared() / "proposals.json", corrupt);
+    const std::string refused = session.call("revise_proposal", R"({"id": 1, "why": "w"})");
+    EXPECT_TRUE(refused.starts_with("tool error: The proposals file can't be read: ")) << refused;
+    EXPECT_EQ(testing_session::read(session.shared() / "proposals.json"), corrupt);
+
+    testing_session::write(session.shared() / "proposals.json", R"({"next": 2, "list": [{)" + header(1, 101, "w") +
+                                                                    R"(, "kind": "comment", "text": "Done?"}]})");
+    auto held = std::make_optional(shared::locked(session.shared(), "proposals"));
+    ASSERT_TRUE(*held);
+    std::string outcome;
+    std::thread call([&] { outcome = session.call("revise_proposal", R"({"id": 1, "why": "w", "text": "Is it done?"})"); });
+    std::this_thread::sleep_for(800ms);
+    EXPECT_EQ(entry(session, 1).find("Is it done?"), std::string::npos);
+    held.reset();
+    call.join();
+    EXPECT_EQ(outcome, R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":1,"message":"Waiting for the user in Velmora."})");
+    EXPECT_NE(entry(session, 1).find(R"("text":"Is it done?")"), std::string::npos);
+}
+
+// Three processes at once: one revising proposal 1 over and over, one withdrawing it, one adding
+// proposals. Every add survives, and once withdrawn, proposal 1 never comes back.
+TEST(ReviseProposal, RevisingWhileAnotherWithdrawsAndAnotherAdds) {
+    Session session;
+    session.cache(testing_session::tickets(101, 31));
+    testing_session::write(session.shared() / "proposals.json", R"({"next": 2, "list": [{)" + header(1, 101, "w") +
+                                                                    R"(, "kind": "comment", "text": "Done?"}]})");
+    std::vector<std::string> revisions;
+    std::vector<std::string> withdrawal;
+    std::vector<std::string> adds;
+    std::thread reviser([&] {
+        std::vector<std::pair<std::string, std::string>> calls;
+        for (int i = 0; i < 30; ++i) calls.emplace_back("revise_proposal", fmt::format(R"({{"id": 1, "why": "w", "text": "Take {}"}})", i));
+        revisions = session.calls(calls);
+    });
+    std::thread withdrawer([&] {
+        std::this_thread::sleep_for(100ms);
+        withdrawal = session.calls({{"withdraw_proposal", R"({"id": 1})"}});
+    });
+    std::thread adder([&] {
+        std::vector<std::pair<std::string, std::string>> calls;
+        for (int i = 0; i < 30; ++i) calls.emplace_back("propose_comment", fmt::format(R"({{"issueId": {}, "text": "t", "why": "w"}})", 102 + i));
+        adds = session.calls(calls);
+    });
+    reviser.join();
+    withdrawer.join();
+    adder.join();
+
+    EXPECT_EQ(withdrawal.at(0), R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":1,"message":"Withdrawn."})");
+    bool gone = false;
+    for (const std::string& outcome : revisions) {
+        if (outcome == "tool error: Proposal 1 is no longer pending.") {
+            gone = true;
+        } else {
+            EXPECT_FALSE(gone) << "revised after it was withdrawn: " << outcome;
+            EXPECT_TRUE(outcome.starts_with("value ")) << outcome;
+        }
+    }
+    for (const std::string& outcome : adds) EXPECT_TRUE(outcome.starts_with("value ")) << outcome;
+    auto file = json::parse(testing_session::read(session.shared() / "proposals.json"));
+    ASSERT_TRUE(file);
+    std::set<std::uint64_t> issues;
+    for (const json::Value& each : file->find("list")->as_array()) {
+        EXPECT_NE(each.find("id")->as_u64(), 1u);
+        issues.insert(each.find("issueId")->as_u64());
+    }
+    EXPECT_EQ(issues.size(), 30u);
+    EXPECT_EQ(file->find("list")->as_array().size(), 30u);
+}
+
+// Story points and field changes are checked against the ticket as the synced cache holds it now:
+// a ticket no longer among the team's refuses any new value, though "why" alone may still change.
+TEST(ReviseProposal, PointsAndFieldChangesStayOnTheTeamsTickets) {
+    Session session;
+    testing_proposing::cache(session, testing_proposing::ticket(101, "Login", R"("easy_story_points": 3)") + ", " +
+                                          testing_proposing::ticket(102, "Tokens"));
+    testing_session::write(session.shared() / "proposals.json",
+                           R"({"next": 5, "list": [)"
+                           R"({)" + header(1, 101, "w") + R"(, "kind": "points", "points": 5, "current": 3},)"
+                           R"({)" + header(2, 102, "w") + R"(, "kind": "set", "field": "priority", "value": 3,)"
+                           R"( "label": "High", "current": 2, "currentLabel": "Normal"},)"
+                           R"({)" + header(3, 103, "w") + R"(, "kind": "points", "points": 5, "current": null},)"
+                           R"({)" + header(4, 103, "w") + R"(, "kind": "set", "field": "priority", "value": 3,)"
+                           R"( "label": "High", "current": 2, "currentLabel": "Normal"}]})");
+    const auto outcomes = session.calls({
+        {"revise_proposal", R"({"id": 1, "why": "w", "points": 4})"},
+        {"revise_proposal", R"({"id": 1, "why": "w", "points": 8})"},
+        {"revise_proposal", R"({"id": 2, "why": "w", "value": 2})"},
+        {"revise_proposal", R"({"id": 2, "why": "w", "value": 1})"},
+        {"revise_proposal", R"({"id": 3, "why": "w", "points": 8})"},
+        {"revise_proposal", R"({"id": 4, "why": "w", "value": null})"},
+        {"revise_proposal", R"({"id": 4, "why": "Only why"})"},
+    });
+    EXPECT_EQ(outcomes[0], "tool error: Use one of: 1, 2, 3, 5, 8, 13, 21.");
+    EXPECT_TRUE(outcomes[1].starts_with("value ")) << outcomes[1];
+    EXPECT_EQ(outcomes[2], "tool error: #102 already has priority Normal.");
+    EXPECT_TRUE(outcomes[3].starts_with("value ")) << outcomes[3];
+    EXPECT_EQ(outcomes[4], "tool error: #103 isn't one of your team's open tickets, so a story-points estimate isn't available for it.");
+    EXPECT_EQ(outcomes[5], "tool error: #103 isn't one of your team's open tickets, so a field change isn't available for it.");
+    EXPECT_TRUE(outcomes[6].starts_with("value ")) << outcomes[6];
+    EXPECT_EQ(entry(session, 1), R"({"id":1,"source":"agent","issueId":101,"subject":"Ticket 101","why":"w","kind":"points",)"
+                                 R"("points":8.0,"current":3.0,"revisedAt":"<ms>","previous":{"points":5.0},"masked":{"why":"w"}})");
+    EXPECT_EQ(entry(session, 2), R"({"id":2,"source":"agent","issueId":102,"subject":"Ticket 102","why":"w","kind":"set",)"
+                                 R"("field":"priority","value":1,"label":"Low","current":2,"currentLabel":"Normal",)"
+                                 R"("revisedAt":"<ms>","previous":{"value":3,"label":"High"},"masked":{"why":"w"}})");
 }
 
 }  // namespace

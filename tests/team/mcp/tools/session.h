@@ -56,6 +56,8 @@ class Session;
 
 // proposals.json's list as stored, without each entry's "createdAt" (the wall clock's).
 inline std::string stored(const Session& session);
+// The ids of proposals.json's list in file order, each followed by a space.
+inline std::string ids(const Session& session);
 
 class Session {
 public:
@@ -142,6 +144,14 @@ inline std::string stored(const Session& session) {
     json::Value list = *file->find("list");
     for (json::Value& entry : list.as_array()) entry.erase("createdAt");
     return json::dump(list);
+}
+
+inline std::string ids(const Session& session) {
+    auto file = json::parse(read(session.shared() / "proposals.json"));
+    if (!file || file->find("list") == nullptr) return "unreadable";
+    std::string out;
+    for (const json::Value& entry : file->find("list")->as_array()) out += json::dump(*entry.find("id")) + " ";
+    return out;
 }
 
 }  // namespace testing_session
