@@ -11,13 +11,8 @@
 namespace {
 
 using testing_proposing::Session;
+using testing_proposing::answer;
 using testing_proposing::entries;
-
-std::string answer(int id, bool replaced) {
-    return fmt::format(R"(value {{"fetchedAt":"2025-06-11T08:00:00Z","id":{},"replaced":{},)"
-                       R"("message":"Waiting for the user in Velmora."}})",
-                       id, replaced);
-}
 
 std::string tickets() {
     const std::string sprint = R"("easy_sprint": {"id": 7, "name": "Sprint 7", "due_date": ")" + Session::day(20) + R"("})";

@@ -10,14 +10,9 @@
 namespace {
 
 using testing_proposing::Session;
+using testing_proposing::answer;
 using testing_proposing::entries;
 using testing_proposing::ticket;
-
-std::string answer(int id, bool replaced) {
-    return fmt::format(R"(value {{"fetchedAt":"2025-06-11T08:00:00Z","id":{},"replaced":{},)"
-                       R"("message":"Waiting for the user in Velmora."}})",
-                       id, replaced);
-}
 
 // 101 has a due date and a sprint; 102 and 103 hang below it; 106 hangs below 105, which is not
 // cached; 110 has neither sprint nor parent; 201 is of another project, in a sprint of its own.

@@ -14,14 +14,9 @@
 namespace {
 
 using testing_proposing::Session;
+using testing_proposing::answer;
 using testing_proposing::entries;
 using testing_proposing::ticket;
-
-std::string answer(int id, bool replaced) {
-    return fmt::format(R"(value {{"fetchedAt":"2025-06-11T08:00:00Z","id":{},"replaced":{},)"
-                       R"("message":"Waiting for the user in Velmora."}})",
-                       id, replaced);
-}
 
 // Anna Nowak (5) is a teammate and Person-7; Piotr Zieliński (6), Person-9, is only in the users
 // table; user 77, Person-8, is known to nobody.

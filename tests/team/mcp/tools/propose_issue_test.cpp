@@ -9,14 +9,9 @@
 namespace {
 
 using testing_proposing::Session;
+using testing_proposing::answer;
 using testing_proposing::entries;
 using testing_proposing::ticket;
-
-std::string answer(int id, bool replaced) {
-    return fmt::format(R"(value {{"fetchedAt":"2025-06-11T08:00:00Z","id":{},"replaced":{},)"
-                       R"("message":"Waiting for the user in Velmora."}})",
-                       id, replaced);
-}
 
 // Project 1 "Web" by the synced ticket 101; project 2 "Api" only by ticket 301, fetched on
 // request; Anna Nowak (5) is Person-7 and user 77, whom nobody knows, Person-8.

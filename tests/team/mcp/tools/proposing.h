@@ -93,4 +93,11 @@ inline std::vector<std::string> at_once(const Session& session, const std::vecto
     return answers;
 }
 
+// The answer of a proposal stored on the fixtures' sync.
+inline std::string answer(int id, bool replaced) {
+    return fmt::format(R"(value {{"fetchedAt":"2025-06-11T08:00:00Z","id":{},"replaced":{},)"
+                       R"("message":"Waiting for the user in Velmora."}})",
+                       id, replaced);
+}
+
 }  // namespace testing_proposing
