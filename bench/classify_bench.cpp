@@ -76,10 +76,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::error_code ignored;
     std::filesystem::remove(cache_file(), ignored);
-    const auto load = reporter.times.find("LoadCache");
-    const auto classify = reporter.times.find("ClassifyOpenTickets");
-    if (load != reporter.times.end() && classify != reporter.times.end() && load->second > 0) {
-        std::printf("classifying the open tickets costs %.3f of a cache load (goal: at most 0.5)\n", classify->second / load->second);
-    }
+    reporter.ratio("classifying the open tickets / cache load", "ClassifyOpenTickets", "LoadCache", " (goal: at most 0.5)");
     return 0;
 }

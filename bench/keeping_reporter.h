@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,14 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
+
+    // Prints "{label} = {measured / floor}{goal}" once both were measured.
+    void ratio(const char* label, const std::string& measured, const std::string& floor, const char* goal = "") const {
+        const auto top = times.find(measured);
+        const auto bottom = times.find(floor);
+        if (top == times.end() || bottom == times.end() || bottom->second <= 0) return;
+        std::printf("%s = %.3f%s\n", label, top->second / bottom->second, goal);
+    }
 };
 
 }  // namespace bench_data

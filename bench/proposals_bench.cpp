@@ -98,10 +98,7 @@ int main(int argc, char** argv) {
     files();  // written before the first measurement, not inside it
     bench_data::Keeping reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.times.contains("Proposals") && reporter.times.contains("Load")) {
-        std::printf("proposals / Cache::load = %.3f (goal <= 1.5)\n",
-                    reporter.times["Proposals"] / reporter.times["Load"]);
-    }
+    reporter.ratio("proposals / Cache::load", "Proposals", "Load", " (goal <= 1.5)");
     benchmark::Shutdown();
     return 0;
 }

@@ -55,10 +55,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench_data::Keeping reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.times.contains("ProposeComment") && reporter.times.contains("Load")) {
-        std::printf("propose_comment / Cache::load = %.3f (goal <= 1.2)\n",
-                    reporter.times["ProposeComment"] / reporter.times["Load"]);
-    }
+    reporter.ratio("propose_comment / Cache::load", "ProposeComment", "Load", " (goal <= 1.2)");
     benchmark::Shutdown();
     return 0;
 }

@@ -77,14 +77,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench_data::Keeping reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.times.contains("ProposeParent") && reporter.times.contains("Load")) {
-        std::printf("propose_field parent / Cache::load = %.3f (goal <= 1.3)\n",
-                    reporter.times["ProposeParent"] / reporter.times["Load"]);
-    }
-    if (reporter.times.contains("RefusedAtTheValue") && reporter.times.contains("Load")) {
-        std::printf("propose_field refused at the value / Cache::load = %.3f\n",
-                    reporter.times["RefusedAtTheValue"] / reporter.times["Load"]);
-    }
+    reporter.ratio("propose_field parent / Cache::load", "ProposeParent", "Load", " (goal <= 1.3)");
+    reporter.ratio("propose_field refused at the value / Cache::load", "RefusedAtTheValue", "Load");
     benchmark::Shutdown();
     return 0;
 }

@@ -100,10 +100,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::error_code ignored;
     std::filesystem::remove(cache_file(), ignored);
-    const auto load = reporter.times.find("LoadCache");
-    const auto rows = reporter.times.find("StuckRows");
-    if (load != reporter.times.end() && rows != reporter.times.end() && load->second > 0) {
-        std::printf("the stuck rows cost %.3f of a cache load (goal: at most 0.5)\n", rows->second / load->second);
-    }
+    reporter.ratio("stuck rows / cache load", "StuckRows", "LoadCache", " (goal: at most 0.5)");
     return 0;
 }
