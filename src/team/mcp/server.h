@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +25,7 @@
 #include "team/mask/mask.h"
 #include "team/mask/pseudonyms.h"
 #include "team/mcp/day.h"
+#include "team/mcp/kept_activity.h"
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/tool_outcome.h"
 #include "team/secrets/vault.h"
@@ -79,6 +81,9 @@ public:
     std::function<ToolOutcome(std::string_view name, json::Value arguments)> runner;
     // The loaded cache kept between calls while cache.json is unchanged (kept_cache.h).
     KeptCache kept;
+    // What the moved views derive from the kept cache alone (kept_activity.h); a memo, so tools
+    // reach it through the const record.
+    mutable KeptActivity activity;
     // How long the kept cache outlives the last request.
     std::chrono::milliseconds idle_drop{std::chrono::seconds(120)};
     // Where every tool takes now and today from: the wall clock, unless a test fixes it.

@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include "team/mcp/schema.h"
-#include "team/mcp/tools/not_available.h"
+#include "team/mcp/call.h"
+#include "team/mcp/moved.h"
+#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -44,7 +46,26 @@ json::Value entry(const CatalogueContext&) {
         schema(std::move(properties), {}));
 }
 
-ToolResult body(Call&, const MovedArgs&) { return not_available(kName); }
+ToolResult body(Call& call, const MovedArgs& args) {
+    const Server& server = call.server();
+    const std::string base = TRY(server.base(call));
+    const model::Cache& cache = TRY(server.synced(call));
+    const team::TeamSettings& team = call.team();
+    const mask::Mask mask = TRY(server.mask(call));
+    std::optional<std::uint64_t> person;
+    if (args.person_id) {
+        auto id = mask.unmask_id(*args.person_id);
+        if (!id) return core::fail(ToolError{std::move(id).error().message});
+        person = *id;
+    }
+    const moved::Range range = args.range.value_or(moved::Range::ThisWeek);
+    const std::uint32_t step = args.step.value_or(0);
+    const moved::Instant now = server.now().instant;
+    if (auto refused = readable(range, step, team, now)) return core::fail(ToolError{std::move(*refused)});
+    const auto activity = server.activity.of(call.snapshot().cache);
+    const view::MovedView view = view::moved_view(team, cache, range, step, {}, now, activity.get());
+    return TRY(mask.done(moved_answer(mask, cache, view, person, args.limit.value_or(kDefaultTickets), base)));
+}
 
 }  // namespace
 
