@@ -23,6 +23,7 @@
 #include "core/result.h"
 #include "core/workdays.h"
 #include "team/mask/mask.h"
+#include "team/loads/load_file.h"
 #include "team/mask/pseudonyms.h"
 #include "team/mcp/day.h"
 #include "team/mcp/kept_activity.h"
@@ -30,6 +31,7 @@
 #include "team/mcp/tool_outcome.h"
 #include "team/secrets/vault.h"
 #include "team/side_files.h"
+#include "team/team_history/history.h"
 
 namespace mcp {
 
@@ -141,6 +143,15 @@ public:
     // beside it: the standing verdicts of standing.json, the absences of absence.json and the
     // marks of not-delayed.json, each empty when its file does not read.
     core::Result<StuckCache, ToolError> stuck_cache(Call& call) const;
+
+    // loads.cpp: loads.json with the days history.json rebuilds for people it covers
+    // (team_history::backfill); `history` is the caller's read of history.json, read here when
+    // none is given. Never fails: a file that does not read counts as empty.
+    loads::LoadFile load_file(const model::Cache& cache, workdays::Date today,
+                              const team_history::HistoryFile* history = nullptr) const;
+    // loads.cpp: the pending hand-offs per proposed assignee (loads::handed_to); "The proposals
+    // file can't be read: {}" when proposals.json cannot be read.
+    core::Result<std::map<std::uint64_t, std::uint32_t>, ToolError> handed_to(const model::Cache& cache) const;
 
     // dispatch.cpp: the connection check, the tool lookup, the argument record, the handler.
     ToolOutcome run(std::string_view name, json::Value arguments);

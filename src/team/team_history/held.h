@@ -1,0 +1,34 @@
+// Who held an open ticket on each past day, from its reassignments: enough to rebuild the daily
+// open-ticket counts Velmora did not record.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/day_counter.h"
+#include "core/model/issue.h"
+
+namespace team_history {
+
+struct Held {
+    using Date = std::chrono::year_month_day;
+    std::optional<std::uint64_t> assignee;  // now
+    // Each reassignment in ascending entry id: its local date and whom it took the ticket from.
+    std::vector<std::pair<Date, std::optional<std::uint64_t>>> changes;
+    Date since;  // the local date of the ticket's creation
+
+    // None when the ticket's creation time does not parse.
+    static std::optional<Held> of(const model::Issue& issue);
+    // The same with local dates from one counter, for many tickets in a row.
+    static std::optional<Held> of(const model::Issue& issue, workdays::DayCounter& counter);
+    // The holder on the day: whom the first reassignment dated after it took the ticket from,
+    // else the holder now.
+    std::optional<std::uint64_t> holder_on(Date day) const;
+
+    bool operator==(const Held&) const = default;
+};
+
+}  // namespace team_history
