@@ -278,7 +278,7 @@ void ReadTools(benchmark::State& state) {
     const auto moved_now = std::chrono::time_point_cast<std::chrono::microseconds>(kClock);
     std::uint64_t moved_count = 0;
     const auto view = [&] {
-        const auto activity = moving.activity.of(moved_parts.snapshot().cache);
+        const auto activity = moving.activity.of(moved_parts.snapshot().cache, moved::activity_of);
         moved_count = view::moved_view(moved_team, moved_cache, moved::Range::ThisWeek, 0, {}, moved_now, activity.get()).count;
         return moved_count > 0;
     };
@@ -332,6 +332,12 @@ void ReadTools(benchmark::State& state) {
                    my_bytes, search_bytes, moved_bytes, moved_count);
     fmt::format_to(std::back_inserter(table), "  team_load: 100 people in history / 10 = {:.2f}   (goal <= 1.5)\n",
                    median(measured[7].seconds) / median(measured[8].seconds));
+    // Until the Mask's tables are kept with the cache, each warm call builds them: the tools' own
+    // work is the call less Mask::make.
+    const double mask_make = median(measured[3].seconds);
+    fmt::format_to(std::back_inserter(table), "  less Mask::make: moved_this_week {:.3f} F, team_load {:.3f} F / {:.3f} F (no loads, 100)\n",
+                   (median(measured[4].seconds) - mask_make) / f, (median(measured[6].seconds) - mask_make) / f,
+                   (median(measured[7].seconds) - mask_make) / f);
     state.counters["my_tickets_F"] = median(measured[1].seconds) / f;
     state.counters["search_F"] = median(measured[2].seconds) / f;
     state.counters["mask_F"] = median(measured[3].seconds) / f;

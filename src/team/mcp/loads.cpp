@@ -10,12 +10,13 @@
 
 namespace mcp {
 
-loads::LoadFile Server::load_file(const model::Cache& cache, workdays::Date today, const team_history::HistoryFile* history) const {
+loads::LoadFile Server::load_file(const model::Cache& cache, workdays::Date today, const team_history::HistoryFile* history,
+                                  const team_history::Holdings* held) const {
     loads::LoadFile load = loads::read(data_dir / "loads.json");
     if (history != nullptr) {
-        team_history::backfill(load, *history, cache, today);
+        team_history::backfill(load, *history, cache, today, held);
     } else {
-        team_history::backfill(load, team_history::read(data_dir / "history.json"), cache, today);
+        team_history::backfill(load, team_history::read(data_dir / "history.json"), cache, today, held);
     }
     return load;
 }

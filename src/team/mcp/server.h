@@ -26,11 +26,13 @@
 #include "team/loads/load_file.h"
 #include "team/mask/pseudonyms.h"
 #include "team/mcp/day.h"
-#include "team/mcp/kept_activity.h"
+#include "team/mcp/kept_derived.h"
+#include "team/moved/events.h"
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/tool_outcome.h"
 #include "team/secrets/vault.h"
 #include "team/side_files.h"
+#include "team/team_history/held.h"
 #include "team/team_history/history.h"
 
 namespace mcp {
@@ -83,9 +85,11 @@ public:
     std::function<ToolOutcome(std::string_view name, json::Value arguments)> runner;
     // The loaded cache kept between calls while cache.json is unchanged (kept_cache.h).
     KeptCache kept;
-    // What the moved views derive from the kept cache alone (kept_activity.h); a memo, so tools
-    // reach it through the const record.
-    mutable KeptActivity activity;
+    // What tools derive from the kept cache alone (kept_derived.h): each ticket's newest activity
+    // for the moved views, the open tickets' reassignments for the rebuilt loads. Memos, so tools
+    // reach them through the const record.
+    mutable KeptDerived<moved::Activity> activity;
+    mutable KeptDerived<team_history::Holdings> holdings;
     // How long the kept cache outlives the last request.
     std::chrono::milliseconds idle_drop{std::chrono::seconds(120)};
     // Where every tool takes now and today from: the wall clock, unless a test fixes it.
@@ -147,8 +151,10 @@ public:
     // loads.cpp: loads.json with the days history.json rebuilds for people it covers
     // (team_history::backfill); `history` is the caller's read of history.json, read here when
     // none is given. Never fails: a file that does not read counts as empty.
+    // `held`, when given, is team_history::holdings of this very cache.
     loads::LoadFile load_file(const model::Cache& cache, workdays::Date today,
-                              const team_history::HistoryFile* history = nullptr) const;
+                              const team_history::HistoryFile* history = nullptr,
+                              const team_history::Holdings* held = nullptr) const;
     // loads.cpp: the pending hand-offs per proposed assignee (loads::handed_to); "The proposals
     // file can't be read: {}" when proposals.json cannot be read.
     core::Result<std::map<std::uint64_t, std::uint32_t>, ToolError> handed_to(const model::Cache& cache) const;

@@ -209,20 +209,31 @@ std::vector<PersonMoved> moved(const std::vector<const model::Issue*>& issues, c
     return people;
 }
 
-std::optional<Instant> newest_activity(const model::Issue& issue) {
-    std::optional<Instant> newest;
-    const auto take = [&](std::string_view text) {
-        if (const auto parsed = workdays::parse(text); parsed && (!newest || parsed->instant > *newest)) newest = parsed->instant;
-    };
-    take(issue.created_on);
-    for (const model::Journal& journal : issue.journals) take(journal.created_on);
-    return newest;
+Activity activity_of(const model::Cache& cache) {
+    Activity out;
+    std::uint32_t position = 0;
+    for (const auto& [id, issue] : cache.issues) {
+        const auto take = [&](std::string_view text) {
+            if (const auto parsed = workdays::parse(text)) out.moments.emplace_back(parsed->instant, position);
+        };
+        take(issue.created_on);
+        for (const model::Journal& journal : issue.journals) take(journal.created_on);
+        ++position;
+    }
+    std::sort(out.moments.begin(), out.moments.end());
+    return out;
 }
 
-Activity newest_activities(const model::Cache& cache) {
-    Activity out;
-    out.reserve(cache.issues.size());
-    for (const auto& [id, issue] : cache.issues) out.push_back(newest_activity(issue));
+std::vector<std::uint32_t> Activity::active_in(const Period& period) const {
+    const auto first = std::lower_bound(moments.begin(), moments.end(), period.from,
+                                        [](const auto& moment, Instant at) { return moment.first < at; });
+    const auto last = std::lower_bound(first, moments.end(), period.to,
+                                       [](const auto& moment, Instant at) { return moment.first < at; });
+    std::vector<std::uint32_t> out;
+    out.reserve(static_cast<std::size_t>(last - first));
+    for (auto moment = first; moment != last; ++moment) out.push_back(moment->second);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 

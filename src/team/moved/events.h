@@ -132,13 +132,16 @@ std::optional<Stay> stay_of(const model::Issue& issue, const Context& context);
 // The teammates who moved something, in team.json order, each with the tickets credited to them.
 std::vector<PersonMoved> moved(const std::vector<const model::Issue*>& issues, const Context& context);
 
-// The newest instant at which anything happened on the ticket: its creation or one of its
-// entries (none when no timestamp parses). A ticket whose newest activity is before a period
-// moved nothing in it. Depends on the cache alone.
-std::optional<Instant> newest_activity(const model::Issue& issue);
-// newest_activity of every ticket of the cache's "issues", in their order.
-using Activity = std::vector<std::optional<Instant>>;
-Activity newest_activities(const model::Cache& cache);
+// When anything happened on the cache's tickets: each ticket's creation and each of its entries
+// whose time parses, by instant, with the ticket's position in the cache's "issues". Depends on
+// the cache alone.
+struct Activity {
+    std::vector<std::pair<Instant, std::uint32_t>> moments;  // ascending instant
+
+    // The positions of the tickets with something in the period, ascending, each once.
+    std::vector<std::uint32_t> active_in(const Period& period) const;
+};
+Activity activity_of(const model::Cache& cache);
 
 // The JSON the views write: each event tagged by "kind", the stay as {"days","over","norm"}.
 json::Value to_json(const Event& event);

@@ -11,6 +11,10 @@
 namespace team_history {
 
 void backfill(loads::LoadFile& load, const HistoryFile& history, const model::Cache& cache, Date today) {
+    backfill(load, history, cache, today, nullptr);
+}
+
+void backfill(loads::LoadFile& load, const HistoryFile& history, const model::Cache& cache, Date today, const Holdings* held) {
     // The people with too few recorded days; nothing is read of the cache when there are none.
     std::map<Id, std::size_t> recorded;
     for (const auto& [date, counts] : load.days) {
@@ -23,13 +27,13 @@ void backfill(loads::LoadFile& load, const HistoryFile& history, const model::Ca
     }
     if (wanting.empty()) return;
 
-    std::vector<Held> helds;
+    std::optional<Holdings> made;
+    if (held == nullptr) held = &made.emplace(holdings(cache));
     workdays::DayCounter counter;
-    for (const auto& [id, issue] : cache.issues) {
-        if (!cache.open_status_ids.contains(issue.status.id)) continue;
-        if (auto held = Held::of(issue, counter)) helds.push_back(std::move(*held));
-    }
-    const std::vector<Closed> closed = rows(history, cache, today);
+    std::vector<Held> helds;
+    helds.reserve(held->size());
+    for (const Reassigned& one : *held) helds.push_back(Held::dated(one, counter));
+    const std::vector<Closed> closed = rows(history, cache, today, counter);
 
     // Each held ticket and row is counted once per day, for its holder that day.
     for (const Date day : workdays::workdays_back(Date{std::chrono::sys_days{today} - std::chrono::days{1}}, kBackfillDays)) {

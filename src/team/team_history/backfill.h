@@ -8,6 +8,7 @@
 
 #include "core/model/cache.h"
 #include "team/loads/load_file.h"
+#include "team/team_history/held.h"
 #include "team/team_history/history.h"
 
 namespace team_history {
@@ -16,5 +17,7 @@ namespace team_history {
 inline constexpr std::uint32_t kBackfillDays = 20;
 
 void backfill(loads::LoadFile& load, const HistoryFile& history, const model::Cache& cache, Date today);
+// The same with `holdings` of this very cache made beforehand (it depends on the cache alone).
+void backfill(loads::LoadFile& load, const HistoryFile& history, const model::Cache& cache, Date today, const Holdings* held);
 
 }  // namespace team_history

@@ -35,10 +35,10 @@ bool repeats_a_key(const json::Value& root) {
     return false;
 }
 
-std::optional<Date> local_day(std::string_view text) {
+std::optional<Date> local_day(std::string_view text, workdays::DayCounter& counter) {
     const auto parsed = workdays::parse(text);
     if (!parsed) return std::nullopt;
-    return workdays::local_date(parsed->instant);
+    return counter.local_date(parsed->instant);
 }
 
 }  // namespace
@@ -58,15 +58,25 @@ HistoryFile read(const std::filesystem::path& path) {
 }
 
 std::optional<Closed> closed_row(const model::Issue& issue, const std::set<Id>& open_status_ids) {
+    workdays::DayCounter counter;
+    return closed_row(issue, open_status_ids, counter);
+}
+
+std::optional<Closed> closed_row(const model::Issue& issue, const std::set<Id>& open_status_ids, workdays::DayCounter& counter) {
     if (open_status_ids.contains(issue.status.id) || !issue.assigned_to || !issue.closed_on) return std::nullopt;
-    const auto created = local_day(issue.created_on);
-    const auto closed = local_day(*issue.closed_on);
+    const auto created = local_day(issue.created_on, counter);
+    const auto closed = local_day(*issue.closed_on, counter);
     if (!created || !closed) return std::nullopt;
     return Closed{issue.id, issue.assigned_to->id, issue.project.id, *created, *closed, issue.estimated_hours,
                   issue.easy_story_points, std::nullopt};
 }
 
 std::vector<Closed> rows(const HistoryFile& history, const model::Cache& cache, Date today) {
+    workdays::DayCounter counter;
+    return rows(history, cache, today, counter);
+}
+
+std::vector<Closed> rows(const HistoryFile& history, const model::Cache& cache, Date today, workdays::DayCounter& counter) {
     std::map<Id, Closed> merged;
     for (const Closed& row : history.closed) merged.insert_or_assign(row.id, row);
     for (const auto& [id, issue] : cache.issues) {
@@ -74,8 +84,10 @@ std::vector<Closed> rows(const HistoryFile& history, const model::Cache& cache, 
             merged.erase(id);
             continue;
         }
-        auto row = closed_row(issue, cache.open_status_ids);
-        if (!row || !history.people.contains(row->assignee)) continue;
+        // Only somebody the file covers puts a row in: the others' times are never read.
+        if (!issue.assigned_to || !history.people.contains(issue.assigned_to->id)) continue;
+        auto row = closed_row(issue, cache.open_status_ids, counter);
+        if (!row) continue;
         row->subject = std::string(issue.subject);
         merged.insert_or_assign(id, std::move(*row));
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/day_counter.h"
 #include "core/json/decode.h"
 #include "core/model/cache.h"
 
@@ -51,11 +52,14 @@ HistoryFile parse(std::string_view text);
 // One closed cached ticket as a history row (subject none); none when the ticket is open, has no
 // assignee, or its creation or close time is missing or does not parse.
 std::optional<Closed> closed_row(const model::Issue& issue, const std::set<Id>& open_status_ids);
+std::optional<Closed> closed_row(const model::Issue& issue, const std::set<Id>& open_status_ids, workdays::DayCounter& counter);
 
 // The file's rows (the last of an id winning) with the cache laid over them: an open cached
 // ticket takes its row out, a closed one of somebody in "people" puts its own in (with its
 // subject). Only rows closed on or after today - 56 days, by ascending id.
 std::vector<Closed> rows(const HistoryFile& history, const model::Cache& cache, Date today);
+// The same with local dates from one counter.
+std::vector<Closed> rows(const HistoryFile& history, const model::Cache& cache, Date today, workdays::DayCounter& counter);
 
 }  // namespace team_history
 

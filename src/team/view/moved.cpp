@@ -20,14 +20,17 @@ MovedView moved_view(const team::TeamSettings& team, const model::Cache& cache, 
     view.from = utc_text(view.period.from);
     view.to = utc_text(view.period.to);
 
-    const bool indexed = activity != nullptr && activity->size() == cache.issues.size();
     std::vector<const model::Issue*> issues;
-    std::size_t index = 0;
-    for (const auto& [id, issue] : cache.issues) {
-        const std::size_t at = index++;
-        if (!projects.empty() && std::find(projects.begin(), projects.end(), issue.project.id) == projects.end()) continue;
-        if (indexed && !((*activity)[at] && *(*activity)[at] >= view.period.from)) continue;
-        issues.push_back(&issue);
+    const auto take = [&](const model::Issue& issue) {
+        if (projects.empty() || std::find(projects.begin(), projects.end(), issue.project.id) != projects.end()) issues.push_back(&issue);
+    };
+    if (activity != nullptr) {
+        // A ticket with nothing in the period has no event in it.
+        for (const std::uint32_t at : activity->active_in(view.period)) {
+            if (at < cache.issues.size()) take(std::next(cache.issues.begin(), at)->second);
+        }
+    } else {
+        for (const auto& [id, issue] : cache.issues) take(issue);
     }
     const std::set<std::uint64_t> closed = cache.closed_status_ids();
     const moved::Context context{team, cache, closed, cache.norms, view.period, now};

@@ -26,8 +26,8 @@ struct MovedView {
 };
 
 // The period of (range, step) by the team's sprint, and what moved in it over the cache's tickets,
-// kept to the projects when any are given. `activity`, when given, is moved::newest_activities
-// of this very cache: tickets with nothing after the period's start are then passed over unread.
+// kept to the projects when any are given. `activity`, when given, is moved::activity_of this
+// very cache: only the tickets with something in the period are then read.
 MovedView moved_view(const team::TeamSettings& team, const model::Cache& cache, moved::Range range, std::uint32_t step,
                      std::span<const std::uint64_t> projects, moved::Instant now, const moved::Activity* activity = nullptr);
 

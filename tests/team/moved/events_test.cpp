@@ -220,14 +220,32 @@ TEST(MovedEvents, CreditsTeammatesInTeamOrder) {
                     R"(Celina: 203 In progress {"days":7,"over":2,"norm":null}; )");
 }
 
-TEST(MovedEvents, NewestActivity) {
+// The moments of activity find exactly the tickets with something in a period (creation or an
+// entry, whatever its offset), and the view over them is the view over every ticket.
+TEST(MovedEvents, TheActivityIndexFindsTheTicketsActiveInThePeriod) {
     World world;
-    TicketText ticket(100);
-    ticket.created_on = "2024-04-01T09:00:00Z";
-    ticket.journals = list({entry(2, 1, "2024-05-01T09:00:00+02:00", "[]"), entry(1, 1, "2024-05-01T08:00:00Z", "[]"),
-                            entry(3, 1, "bad", "[]")});
-    world.tickets({ticket});
-    EXPECT_EQ(model::rfc3339(*moved::newest_activity(world.cache.issues.at(100))), "2024-05-01T08:00:00Z");
+    TicketText before(100);
+    before.created_on = "2024-04-01T09:00:00Z";
+    before.journals = list({entry(1, 1, "2024-05-12T23:59:59Z", "[]", "Late"), entry(2, 1, "bad", "[]", "Lost")});
+    TicketText inside(101);
+    inside.created_on = "2024-04-01T09:00:00Z";
+    inside.assignee = 1;
+    inside.journals = list({entry(2, 1, "2024-05-13T03:00:00+02:00", "[]", "Early"), entry(1, 1, "2024-05-21T09:00:00Z", "[]", "After")});
+    TicketText created(102);
+    created.created_on = "2024-05-19T23:59:59Z";
+    created.author = 2;
+    TicketText after(103);
+    after.created_on = "2024-05-20T00:00:00Z";
+    world.tickets({before, inside, created, after});
+    const moved::Activity activity = moved::activity_of(world.cache);
+    const moved::Context context = world.context();
+    EXPECT_EQ(activity.active_in(context.period), (std::vector<std::uint32_t>{1, 2}));
+    std::vector<const model::Issue*> all;
+    for (const auto& [id, issue] : world.cache.issues) all.push_back(&issue);
+    std::vector<const model::Issue*> active;
+    for (const std::uint32_t at : activity.active_in(context.period)) active.push_back(&std::next(world.cache.issues.begin(), at)->second);
+    EXPECT_EQ(moved::moved(active, context), moved::moved(all, context));
+    EXPECT_EQ(moved::moved(all, context).size(), 1u);
 }
 
 }  // namespace

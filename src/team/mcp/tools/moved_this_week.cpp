@@ -62,7 +62,7 @@ ToolResult body(Call& call, const MovedArgs& args) {
     const std::uint32_t step = args.step.value_or(0);
     const moved::Instant now = server.now().instant;
     if (auto refused = readable(range, step, team, now)) return core::fail(ToolError{std::move(*refused)});
-    const auto activity = server.activity.of(call.snapshot().cache);
+    const auto activity = server.activity.of(call.snapshot().cache, moved::activity_of);
     const view::MovedView view = view::moved_view(team, cache, range, step, {}, now, activity.get());
     return TRY(mask.done(moved_answer(mask, cache, view, person, args.limit.value_or(kDefaultTickets), base)));
 }

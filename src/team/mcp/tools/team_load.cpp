@@ -69,7 +69,8 @@ ToolResult body(Call& call, const LoadArgs& args) {
     }
     // One read of history.json serves the backfill and the note.
     const team_history::HistoryFile history = team_history::read(server.data_dir / "history.json");
-    const loads::LoadFile load = server.load_file(cache, server.today(), &history);
+    const auto held = server.holdings.of(call.snapshot().cache, team_history::holdings);
+    const loads::LoadFile load = server.load_file(cache, server.today(), &history, held.get());
     const auto handed = TRY(server.handed_to(cache));
 
     std::vector<std::uint64_t> team_ids;
