@@ -5,7 +5,7 @@
 // loaded cache kept from the call before):
 //   my_tickets (the Mask, the waiting rule over every open ticket, the rows)   <= 0.5 F
 //   search_tickets, the dictionary loaded (probe, fold and words of each open subject)   <= 1 F
-// On a team of ten teammates, the Server's clock in a week of the generated data (about 1 400
+// On a team of ten teammates, the process's clock in a week of the generated data (about 1 400
 // journals in it), also warm:
 //   moved_this_week {}   <= 0.5 F   (view::moved_view alone shown apart)
 //   team_load {} with loads.json of 250 days x 100 people and history.json of 5 000 rows   <= 0.5 F
@@ -42,7 +42,7 @@
 #include "team/mask/mask.h"
 #include "team/mcp/call.h"
 #include "team/mcp/kept_cache.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 #include "team/view/moved.h"
 
 namespace {
@@ -167,7 +167,7 @@ struct Files {
     }
 };
 
-void point_at(mcp::Server& server, const fs::path& dir) {
+void point_at(mcp::Process& server, const fs::path& dir) {
     server.data_dir = dir / "data";
     server.shared_dir = dir / "shared";
 }
@@ -185,7 +185,7 @@ bool answered(const std::optional<std::string>& reply) {
 }
 
 // One tools/call through the request handler; false when the answer is no result.
-bool call(mcp::Server& server, std::string_view line, std::size_t& bytes) {
+bool call(mcp::Process& server, std::string_view line, std::size_t& bytes) {
     const auto reply = server.reply(line);
     bytes = reply ? reply->size() : 0;
     return answered(reply);
@@ -207,7 +207,7 @@ double median(std::vector<double> values) {
 // In a fresh process: the cache loaded and kept by a my_tickets call, then the first search timed.
 int first_search(const char* dir) {
     const Files made{fs::path(dir)};
-    mcp::Server server;
+    mcp::Process server;
     point_at(server, made.dir);
     if (!answered(server.reply(kMyTickets))) return 1;
     const double start = thread_seconds();
@@ -246,7 +246,7 @@ void ReadTools(benchmark::State& state) {
     const fs::path cache = files.dir / "data" / "cache.json";
 
     // Mask::make from the parts a call has already read, as each tool call makes it.
-    mcp::Server masking;
+    mcp::Process masking;
     point_at(masking, files.dir);
     mcp::Call parts(masking);
     const model::Cache& loaded = parts.cache();
@@ -257,15 +257,15 @@ void ReadTools(benchmark::State& state) {
 
     // One server per tool, each keeping the cache from its first call (the first search also
     // loads the dictionary), one more whose kept cache is dropped before each call.
-    mcp::Server mine, searching, cold;
-    for (mcp::Server* server : {&mine, &searching, &cold}) point_at(*server, files.dir);
+    mcp::Process mine, searching, cold;
+    for (mcp::Process* server : {&mine, &searching, &cold}) point_at(*server, files.dir);
     // The team tools, each on its tree with the clock in the generated weeks.
-    mcp::Server moving, recorded, hundred, ten;
+    mcp::Process moving, recorded, hundred, ten;
     point_at(moving, files.dir / "moved");
     point_at(recorded, files.dir / "recorded");
     point_at(hundred, files.dir / "hundred");
     point_at(ten, files.dir / "ten");
-    for (mcp::Server* server : {&moving, &recorded, &hundred, &ten}) server->clock = [] { return kClock; };
+    for (mcp::Process* server : {&moving, &recorded, &hundred, &ten}) server->clock = [] { return kClock; };
     std::size_t my_bytes = 0, search_bytes = 0, cold_bytes = 0, moved_bytes = 0, load_bytes = 0;
     const bool ready = make() && call(mine, kMyTickets, my_bytes) && call(searching, kSearch, search_bytes) &&
                        call(cold, kMyTickets, cold_bytes) && call(moving, kMoved, moved_bytes) &&

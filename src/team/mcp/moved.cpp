@@ -9,7 +9,7 @@
 #include "core/dates.h"
 #include "team/mcp/mask_records.h"
 #include "team/mcp/note_excerpt.h"
-#include "team/mcp/reads.h"
+#include "team/mcp/rows/ticket_row.h"
 
 namespace mcp {
 
@@ -124,7 +124,7 @@ json::Value moved_answer(const mask::Mask& mask, const model::Cache& cache, cons
         shown.push(std::move(one));
     }
     json::Value out = json::Value::object();
-    out.push("fetchedAt", fetched_at(cache));
+    out.push("fetchedAt", rows::fetched_at(cache));
     out.push("from", json::Value(view.from));
     out.push("to", json::Value(view.to));
     out.push("count", json::Value(count));

@@ -6,7 +6,6 @@
 #include "team/mcp/schema.h"
 #include "team/mcp/call.h"
 #include "team/mcp/moved.h"
-#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -47,11 +46,10 @@ json::Value entry(const CatalogueContext&) {
 }
 
 ToolResult body(Call& call, const MovedArgs& args) {
-    const Server& server = call.server();
-    const std::string base = TRY(server.base(call));
-    const model::Cache& cache = TRY(server.synced(call));
+    const std::string base = TRY(call.base());
+    const model::Cache& cache = TRY(call.synced());
     const team::TeamSettings& team = call.team();
-    const mask::Mask mask = TRY(server.mask(call));
+    const mask::Mask& mask = TRY(call.mask());
     std::optional<std::uint64_t> person;
     if (args.person_id) {
         auto id = mask.unmask_id(*args.person_id);
@@ -60,11 +58,11 @@ ToolResult body(Call& call, const MovedArgs& args) {
     }
     const moved::Range range = args.range.value_or(moved::Range::ThisWeek);
     const std::uint32_t step = args.step.value_or(0);
-    const moved::Instant now = server.now().instant;
+    const moved::Instant now = call.now().instant;
     if (auto refused = readable(range, step, team, now)) return core::fail(ToolError{std::move(*refused)});
-    const auto activity = server.activity.of(call.snapshot().cache, moved::activity_of);
+    const auto activity = call.activity();
     const view::MovedView view = view::moved_view(team, cache, range, step, {}, now, activity.get());
-    return TRY(mask.done(moved_answer(mask, cache, view, person, args.limit.value_or(kDefaultTickets), base)));
+    return moved_answer(mask, cache, view, person, args.limit.value_or(kDefaultTickets), base);
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 
 #include <fmt/format.h>
 
-#include "team/mcp/schema.h"
 #include "team/loads/usual.h"
+#include "team/mcp/schema.h"
 #include "team/mcp/call.h"
-#include "team/mcp/reads.h"
-#include "team/mcp/server.h"
+#include "team/mcp/rows/ticket_row.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -57,21 +56,19 @@ json::Value entry_of(const mask::Mask& mask, const team::TeamSettings& team, con
 }
 
 ToolResult body(Call& call, const LoadArgs& args) {
-    const Server& server = call.server();
-    const model::Cache& cache = TRY(server.synced(call));
+    const model::Cache& cache = TRY(call.synced());
     const team::TeamSettings& team = call.team();
-    const mask::Mask mask = TRY(server.mask(call));
+    const mask::Mask& mask = TRY(call.mask());
     std::optional<std::uint64_t> asked;
     if (args.person_id) {
         auto id = mask.unmask_id(*args.person_id);
         if (!id) return core::fail(ToolError{std::move(id).error().message});
         asked = *id;
     }
-    // One read of history.json serves the backfill and the note.
-    const team_history::HistoryFile history = team_history::read(server.data_dir / "history.json");
-    const auto held = server.holdings.of(call.snapshot().cache, team_history::holdings);
-    const loads::LoadFile load = server.load_file(cache, server.today(), &history, held.get());
-    const auto handed = TRY(server.handed_to(cache));
+    // One read of history.json serves the rebuilt days and the note.
+    const bool read_on = call.history().fetched_on.has_value();
+    const loads::LoadFile& load = call.load_file();
+    const auto& handed = TRY(call.handed_to()).get();
 
     std::vector<std::uint64_t> team_ids;
     for (const team::Teammate& teammate : team.people) team_ids.push_back(teammate.id);
@@ -79,20 +76,19 @@ ToolResult body(Call& call, const LoadArgs& args) {
     for (const auto& [person, seen] : loads::seen(team_ids, load, cache)) {
         if (asked && person != *asked) continue;
         const auto pending = handed.find(person);
-        json::Value entry = entry_of(mask, team, cache, person, seen, pending == handed.end() ? 0 : pending->second,
-                                     history.fetched_on.has_value());
+        json::Value entry = entry_of(mask, team, cache, person, seen, pending == handed.end() ? 0 : pending->second, read_on);
         if (asked) {
-            entry.push("fetchedAt", fetched_at(cache));
-            return TRY(mask.done(std::move(entry)));
+            entry.push("fetchedAt", rows::fetched_at(cache));
+            return entry;
         }
         for (const std::string_view key : {"now", "usual", "overloaded"}) remove_moving_last(entry, key);
         people.push(std::move(entry));
     }
     if (asked) return core::fail(ToolError{mask.refused(*args.person_id, kNotOnTeam)});
     json::Value out = json::Value::object();
-    out.push("fetchedAt", fetched_at(cache));
+    out.push("fetchedAt", rows::fetched_at(cache));
     out.push("people", std::move(people));
-    return TRY(mask.done(std::move(out)));
+    return out;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "core/json/writer.h"
 #include "helpers/local_clock.h"
 #include "helpers/temp_dir.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct Fixture {
     testing_clock::Zone zone{testing_clock::kWarsaw};
     testing_files::TempDir data;
     testing_files::TempDir shared;
-    mcp::Server server;
+    mcp::Process server;
 
     Fixture() {
         server.data_dir = data.path();
