@@ -104,7 +104,13 @@ std::vector<Piece> decode(std::string_view link) {
                 }
             }
         }
-        const std::size_t length = std::max<std::size_t>(1, sequence_length(static_cast<unsigned char>(link[p])));
+        const auto byte = static_cast<unsigned char>(link[p]);
+        if (byte < 0x80) {
+            out.push_back(Piece{p, byte, p + 1});
+            ++p;
+            continue;
+        }
+        const std::size_t length = std::max<std::size_t>(1, sequence_length(byte));
         const Chars c = utf8::decode(link.substr(p, length));
         out.push_back(Piece{p, c.empty() ? U'\uFFFD' : c[0], std::min(link.size(), p + length)});
         p += length;
@@ -132,6 +138,12 @@ std::string percent_encoded(std::string_view text) {
 
 // The link with its secrets replaced: only the secret's own characters change.
 std::string link_secrets(std::string_view link, const secrets::Vault& vault) {
+    // Without escapes the link is its own decoded form.
+    if (link.find('%') == std::string_view::npos) {
+        const std::vector<secrets::Found> found =
+            secrets::find_beside(link, vault, secrets::Source::Link, secrets::Keywords{});
+        if (found.empty()) return std::string(link);
+    }
     const std::vector<Piece> pieces = decode(link);
     std::string plain;
     std::vector<std::size_t> offsets;  // of each piece in `plain`
@@ -301,9 +313,13 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
     const Decoded read = decoded(reading.text());
     std::vector<Replaced> replaced;
     std::size_t i = 0;
+    const auto word_character = [](char32_t c) {
+        if (c < 0x80) return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+        return utf8::alphanumeric(c);
+    };
     while (i < read.chars.size()) {
         // Nothing starts inside a word.
-        if (i > 0 && utf8::alphanumeric(read.chars[i - 1])) {
+        if (i > 0 && word_character(read.chars[i - 1])) {
             ++i;
             continue;
         }
