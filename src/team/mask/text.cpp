@@ -6,9 +6,10 @@
 // attributes are masked on their percent-decoded form, so that a secret or a name written with
 // escapes is found while every escape that was no part of it stays exactly as written.
 #include <algorithm>
-#include <array>
 #include <limits>
-#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <unicode/normalizer2.h>
 
@@ -17,13 +18,10 @@
 #include "team/mask/mask.h"
 #include "team/mask/reading.h"
 #include "team/secrets/found.h"
-#include "team/secrets/scanner.h"
 
 namespace mask {
 
 namespace {
-
-using View = std::u32string_view;
 
 // The length of the UTF-8 sequence a lead byte starts, 0 for a byte that starts none.
 std::size_t sequence_length(unsigned char lead) {
@@ -293,8 +291,9 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
             std::size_t at = stretch.start;
             for (; link != links->end() && link->end <= stretch.end; ++link) {
                 out.append(masked, at, link->start - at);
-                const std::string secret_free = link_secrets(std::string_view(masked).substr(link->start, link->end - link->start), vault);
-                out += masks_people() ? link_people(secret_free) : secret_free;
+                const std::string link_text =
+                    link_secrets(std::string_view(masked).substr(link->start, link->end - link->start), vault);
+                out += masks_people() ? link_people(link_text) : link_text;
                 at = link->end;
             }
             out.append(masked, at, stretch.end - at);
