@@ -2,6 +2,8 @@
 // write-sync-rename of a temporary file. Every descriptor opened here is close-on-exec, and no
 // path out of a function leaves a descriptor or a temporary file of its own behind.
 #include "core/shared_file.h"
+
+#include "core/json/describe.h"
 #include "core/utf8.h"
 
 #include <cerrno>
@@ -248,7 +250,8 @@ core::Result<std::string, IoError> read_file(const std::filesystem::path& path) 
 }
 
 IoError rejected(json::ReadError error) {
-    return IoError{error.eof ? IoError::Kind::UnexpectedEof : IoError::Kind::InvalidData, std::move(error.message)};
+    // The message goes on to tools' errors: it names what was wrong and where, never the content.
+    return IoError{error.eof ? IoError::Kind::UnexpectedEof : IoError::Kind::InvalidData, json::without_values(error.message)};
 }
 
 core::Status<IoError> set_aside(const std::filesystem::path& data_file) {
