@@ -21,6 +21,8 @@ namespace {
 // How many minutes the agent is asked to wait after the server failed to answer Velmora.
 constexpr int kRetryMinutes = 5;
 
+constexpr std::string_view kCancelled = "The call was cancelled.";
+
 on_demand::Time wall_now() { return std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now()); }
 
 // Which file is at the path now; none when there is no regular file to read.
@@ -105,7 +107,12 @@ core::Result<std::reference_wrapper<const model::Cache>, ToolError> Server::load
     for (;;) {
         const auto left = deadline - std::chrono::steady_clock::now();
         if (left <= decltype(left)::zero()) break;
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, kLongestSleep));
+        const auto nap = std::min<std::chrono::steady_clock::duration>(left, kLongestSleep);
+        if (!pause) {
+            std::this_thread::sleep_for(nap);
+        } else if (pause(nap)) {
+            return core::fail(ToolError{std::string(kCancelled)});  // never answered: the client cancelled it
+        }
 
         if (std::optional<FileStamp> now_seen = identity(path); now_seen != seen) {
             seen = now_seen;
