@@ -106,7 +106,7 @@ bool wait_reading(mcp::LineReader& reader, std::string_view request, Held& held,
 
 }  // namespace
 
-int run_loop(mcp::Server& server, std::span<const std::string> arguments) {
+int run_loop(mcp::Process& server, std::span<const std::string> arguments) {
     const int source = mcp::stdin_source();
     mcp::LineReader reader(mcp::carried(), source);
     Held held;

@@ -18,7 +18,7 @@
 
 #include "team/mcp/initialize.h"
 #include "team/mcp/line_reader.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 #ifdef __APPLE__
 #include <mach-o/dyld.h>
@@ -119,7 +119,7 @@ bool passes_self_check(const fs::path& executable) {
            output.find('\n') == output.size() - 1;
 }
 
-bool Server::stale() const {
+bool Process::stale() const {
     if (!exe) return false;
     std::error_code code;
     const fs::file_time_type modified = fs::last_write_time(exe->path, code);
@@ -147,7 +147,7 @@ std::vector<std::string> handover_environment(const char* const* environment, st
     return out;
 }
 
-core::Error Server::swap(std::string_view line, const LineReader& reader, std::span<const std::string> arguments) const {
+core::Error Process::swap(std::string_view line, const LineReader& reader, std::span<const std::string> arguments) const {
     if (!exe) return core::Error{"the executable could not be found at start"};
     const std::string pending = reader.pending(line);
     // The environment carries C strings: a NUL byte would silently cut the input short.

@@ -13,7 +13,8 @@
 #include "core/json/reader.h"
 #include "core/json/writer.h"
 #include "scratch_dir.h"
-#include "team/mcp/server.h"
+#include "team/mcp/call.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using json::Value;
 // A server on scratch directories whose tools answer from a script and record what they got.
 struct Fixture {
     ScratchDir dir;
-    mcp::Server server;
+    mcp::Process server;
     std::deque<mcp::ToolOutcome> script;
     std::vector<std::pair<std::string, Value>> runs;
 
@@ -227,7 +228,7 @@ TEST(Call, ShapesEachOutcome) {
 }
 
 TEST(Call, RunsAgainOnlyAfterThePseudonymConflict) {
-    const mcp::ToolOutcome conflict = mcp::ToolError{std::string(mcp::kPseudonymsChanged)};
+    const mcp::ToolOutcome conflict = mcp::ToolError{std::string(mcp::kPseudonymsChanged), mcp::ToolError::Kind::PseudonymsChanged};
     struct Case {
         std::string label;
         std::vector<mcp::ToolOutcome> script;
@@ -258,7 +259,7 @@ TEST(Call, RunsAgainOnlyAfterThePseudonymConflict) {
 
 // Turns the stamped executable into an update ready to take over: a new file that passes the
 // self-check, unchanged for long enough.
-void ready_update(const mcp::Server& server, const std::filesystem::path& executable) {
+void ready_update(const mcp::Process& server, const std::filesystem::path& executable) {
     write_text(executable, "#!/bin/sh\nprintf 'vx-mcp 2\\n'\n");
     std::filesystem::permissions(executable, std::filesystem::perms::owner_all);
     std::filesystem::last_write_time(executable, server.exe->modified - std::chrono::seconds(5));

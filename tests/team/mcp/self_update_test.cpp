@@ -8,7 +8,7 @@
 
 #include "scratch_dir.h"
 #include "team/mcp/line_reader.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(SelfUpdate, StaleOnceTheChangedExecutableSettledAndPassedItsSelfCheck) {
     const fs::path executable = dir / "vx-mcp";
     script(executable, "vx-mcp 1\\n");
     fs::create_symlink(executable, dir / "link");
-    mcp::Server server;
+    mcp::Process server;
     EXPECT_FALSE(server.stale());  // no stamp: never stale
 
     server.exe = mcp::stamp(dir / "link");
@@ -50,7 +50,7 @@ TEST(SelfUpdate, StaleOnceTheChangedExecutableSettledAndPassedItsSelfCheck) {
     };
     const std::vector<Failing> failing = {
         {"silent", "", 0}, {"failing", "vx-mcp 2\\n", 3}, {"other", "something else\\n", 0}, {"two lines", "vx-mcp 2\\nmore\\n", 0}};
-    std::vector<mcp::Server> servers(failing.size());
+    std::vector<mcp::Process> servers(failing.size());
     for (std::size_t i = 0; i < failing.size(); ++i) {
         const fs::path path = dir / failing[i].name;
         script(path, "vx-mcp 1\\n");
@@ -86,7 +86,7 @@ TEST(SelfUpdate, HandoverEnvironmentReplacesBothVariables) {
 TEST(SelfUpdate, SwapRefusesWhatTheEnvironmentCannotCarry) {
     ScratchDir dir;
     write_text(dir / "vx-mcp", "not run");
-    mcp::Server server;
+    mcp::Process server;
     server.exe = mcp::stamp(dir / "vx-mcp");
     ASSERT_TRUE(server.exe);
     mcp::LineReader reader("", -1);
