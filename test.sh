@@ -17,5 +17,6 @@ cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs"
 
+# The server alone: the tests and benchmarks were built twice above, and CI's time is bounded.
 cmake -S . -B build-plain -DCMAKE_BUILD_TYPE=Release
-cmake --build build-plain --parallel "$jobs"
+cmake --build build-plain --parallel "$jobs" --target vx-mcp
