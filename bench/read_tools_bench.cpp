@@ -2,11 +2,14 @@
 // run (the generated cache.json read and parsed by simdjson's DOM, parser and buffer reused). Each
 // call is a whole tools/call through the request handler, on the generated 20 000-ticket cache with
 // a team of 300 users (30 of them teammates) at the level noPeople. Goals, for a warm call (the
-// loaded cache kept from the call before):
-//   my_tickets (the Mask, the waiting rule over every open ticket, the rows)   <= 0.5 F
-//   search_tickets, the dictionary loaded (probe, fold and words of each open subject)   <= 1 F
-// Shown beside them: Mask::make alone; a cold call (no kept cache: the load comes first); and the
-// first search of a process, which loads the Polish dictionary, measured in fresh processes (this
+// loaded cache and what is derived from it kept from the calls before: the Mask's tables, the
+// waiting rule over every open ticket, the open tickets by assignee, the search index):
+//   my_tickets (the call's Mask over kept tables, the noted marks, the rows)   <= 0.1 F
+//   search_tickets, the dictionary loaded (the query stemmed, the kept index scanned)   <= 0.25 F
+// Shown beside them, as parts: Mask::make building its tables (what a warm call no longer pays)
+// and over kept tables (the pseudonyms.json read and check a warm call does pay); a cold call (no
+// kept cache: the load and every derived value come first); and the first search of a process,
+// which loads the Polish dictionary and builds the index, measured in fresh processes (this
 // program re-run with --first-search).
 //
 // Times are the thread's processor time, so that other work on the machine enters them as little
@@ -34,6 +37,7 @@
 #include "cache_generator.h"
 #include "floor.h"
 #include "team/mask/mask.h"
+#include "team/mask/tables.h"
 #include "team/mcp/call.h"
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/server.h"
@@ -185,6 +189,8 @@ void ReadTools(benchmark::State& state) {
     const mask::Level level = parts.level();
     const lang::Lang lang = parts.lang();
     const auto make = [&] { return mask::Mask::make(level, masking.data_dir, team, loaded, lang).ok(); };
+    const std::shared_ptr<const mask::Tables> tables = mask::build_tables(team, loaded);
+    const auto over_kept = [&] { return mask::Mask::make(level, masking.data_dir, tables, lang).ok(); };
 
     // One server per tool, each keeping the cache from its first call (the first search also
     // loads the dictionary), one more whose kept cache is dropped before each call.
@@ -197,10 +203,11 @@ void ReadTools(benchmark::State& state) {
 
     std::vector<Measured> measured;
     measured.push_back({"F: read + simdjson DOM parse of cache.json", "", [&] { return floor.run(cache); }, {}});
-    measured.push_back({"my_tickets, warm call", "   (goal <= 0.5)", [&] { return call(mine, kMyTickets, my_bytes); }, {}});
-    measured.push_back({"search_tickets, warm call, dictionary loaded", "   (goal <= 1)",
+    measured.push_back({"my_tickets, warm call", "   (goal <= 0.1)", [&] { return call(mine, kMyTickets, my_bytes); }, {}});
+    measured.push_back({"search_tickets, warm call, dictionary loaded", "   (goal <= 0.25)",
                         [&] { return call(searching, kSearch, search_bytes); }, {}});
-    measured.push_back({"Mask::make alone", "", make, {}});
+    measured.push_back({"part: Mask::make building its tables", "", make, {}});
+    measured.push_back({"part: Mask::make over kept tables", "", over_kept, {}});
     measured.push_back({"my_tickets, cold call (cache.json loaded first)", "", [&] {
                             cold.idle();
                             return call(cold, kMyTickets, cold_bytes);

@@ -54,16 +54,20 @@ core::Result<Mask> Mask::make(Level level, const std::filesystem::path& data_dir
 
 core::Result<Mask> Mask::make(Level level, const std::filesystem::path& data_dir, const team::TeamSettings& team,
                               const model::Cache& cache, lang::Lang language) {
+    return make(level, data_dir, build_tables(team, cache), language);
+}
+
+core::Result<Mask> Mask::make(Level level, const std::filesystem::path& data_dir, std::shared_ptr<const Tables> tables,
+                              lang::Lang language) {
     Mask mask;
     mask.level = level;
     mask.data_dir = data_dir;
-    const Seen people = seen(cache);
-    fill_people(mask, team, cache, people);
+    mask.me = tables->me;
     mask.polish = language == lang::Lang::Pl;
     mask.someone = lang::in(language, kSomeone);
-    mask.numbering = TRY(numbers_for(level, data_dir, numbering_list(mask)));
+    mask.numbering = TRY(numbers_for(level, data_dir, tables->numbering_list));
     raise_next(mask.numbering);  // numbers handed out during the call too
-    fill_tables(mask, cache, people);
+    mask.tables_ = std::move(tables);
     return mask;
 }
 
@@ -92,11 +96,11 @@ json::Value Mask::person_id(Id user) const {
     return json::Value(token(number(user)));
 }
 
-bool Mask::bot(Id user, Id project) const { return bots.contains({user, project}); }
+bool Mask::bot(Id user, Id project) const { return tables_->bots.contains({user, project}); }
 
 bool Mask::bot_anywhere(Id user) const {
-    const auto first = bots.lower_bound({user, 0});
-    return first != bots.end() && first->first == user;
+    const auto first = tables_->bots.lower_bound({user, 0});
+    return first != tables_->bots.end() && first->first == user;
 }
 
 core::Result<json::Value> Mask::done(json::Value value) const {

@@ -1,8 +1,11 @@
 // The steps of building a Mask that read the cache and team and fill its tables: who is seen, and
 // the name, login, nickname, typo and surname tables the text matcher reads. Apart from the
-// numbering, which is the only step that touches a file.
+// numbering, which is the only step that touches a file, so that the tables can be kept for as long
+// as the cache and team they were built from.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,14 +23,19 @@ struct Seen {
 };
 Seen seen(const model::Cache& cache);
 
-// `known`, `people` and `by_name` from the team, the cache's user and what was seen.
-void fill_people(Mask& mask, const team::TeamSettings& team, const model::Cache& cache, const Seen& seen);
+// `me`, `known`, `people` and `by_name` from the team, the cache's user and what was seen.
+void fill_people(Tables& tables, const team::TeamSettings& team, const model::Cache& cache, const Seen& seen);
 // The ids to number, in numbering order: the known people, then everybody else by ascending id;
 // never the user.
-std::vector<Id> numbering_list(const Mask& mask);
+std::vector<Id> numbering_list(const Tables& tables);
 // `surnames`, `patterns`, `given`, `no_typo`, `typos`, `bots` and `by_word`.
-void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen);
+void fill_tables(Tables& tables, const model::Cache& cache, const Seen& seen);
 // `by_word` from `patterns` and `given_first` from `given` (matcher.cpp).
-void index_words(Mask& mask);
+void index_words(Tables& tables);
+
+// Every table from the team and the cache, which need not outlive the result.
+std::shared_ptr<const Tables> build_tables(const team::TeamSettings& team, const model::Cache& cache);
+// How many times this process built tables: tests tell a warm call, which builds none, by it.
+std::uint64_t tables_built();
 
 }  // namespace mask

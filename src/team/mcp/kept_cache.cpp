@@ -13,6 +13,7 @@
 #endif
 
 #include "core/json/spare.h"
+#include "team/mcp/derived.h"
 #include "team/mcp/server.h"
 
 namespace mcp {
@@ -44,12 +45,15 @@ CacheRead KeptCache::serve(const std::filesystem::path& path, const SharedLookup
                 auto completed = std::make_shared<model::Cache>(kept_->cache->clone());
                 shared.into(completed->lookups);
                 kept_->cache = std::move(completed);
+                // What was derived came from the other lookups.
+                kept_->derived = std::make_shared<Derived>(kept_->cache);
             }
             return *kept_;
         }
         drop();
     }
     CacheRead read = read_cache(path, shared);
+    read.derived = std::make_shared<Derived>(read.cache);
     if (keepable(read)) {
         kept_ = read;
         calendar_ = std::move(calendar);

@@ -102,7 +102,13 @@ void judge(const model::Issue& ticket, const Context& context, std::vector<Stall
     const std::optional<norms::StayNote> note = usual ? usual->note(false) : std::nullopt;
 
     std::vector<Stall> own;
-    for (auto& [mate, reason] : asks(ticket, team.people, cache.lookups)) {
+    std::vector<std::pair<Id, classify::Reason>> asked;
+    if (context.asked != nullptr) {
+        if (const auto found = context.asked->find(ticket.id); found != context.asked->end()) asked = found->second;
+    } else {
+        asked = asks(ticket, team.people, cache.lookups);
+    }
+    for (auto& [mate, reason] : asked) {
         Stall stall;
         stall.kind = StallKind::Waiting;
         stall.issue = ticket.id;
@@ -262,13 +268,12 @@ const model::Issue* Tickets::find(Id id) const {
     return place != tickets_.end() && (*place)->id == id ? *place : nullptr;
 }
 
-std::vector<Stall> stalls(const Tickets& tickets, const Context& context) {
+std::vector<Stall> stalls(const Tickets& tickets, const Context& context, const Wanted& wanted) {
     std::vector<Stall> out;
     for (const model::Issue* ticket : tickets) {
         if (!context.cache.open_status_ids.contains(ticket->status.id)) continue;
         judge(*ticket, context, out);
     }
-    for (Stall& stall : out) stall.because = because(stall, context, tickets);
     // Sorted by position, so that the large records move once.
     std::vector<std::size_t> order(out.size());
     for (std::size_t at = 0; at < order.size(); ++at) order[at] = at;
@@ -277,7 +282,11 @@ std::vector<Stall> stalls(const Tickets& tickets, const Context& context) {
     });
     std::vector<Stall> sorted;
     sorted.reserve(out.size());
-    for (const std::size_t at : order) sorted.push_back(std::move(out[at]));
+    for (const std::size_t at : order) {
+        sorted.push_back(std::move(out[at]));
+        Stall& stall = sorted.back();
+        if (!wanted || wanted(stall)) stall.because = because(stall, context, tickets);
+    }
     return sorted;
 }
 
@@ -310,6 +319,16 @@ std::vector<std::pair<Id, classify::Reason>> asks(const model::Issue& ticket, st
         if (!reading) reading.emplace(ticket);
         const model::Me standing_in{mate.id, mate.login, mate.name};
         if (auto reason = classify::needs_you(*reading, standing_in, mate.roles, lookups)) out.emplace_back(mate.id, std::move(*reason));
+    }
+    return out;
+}
+
+Asked asked_of(const model::Cache& cache, std::span<const team::Teammate> people) {
+    Asked out;
+    for (const auto& [id, ticket] : cache.issues) {
+        if (!cache.open_status_ids.contains(ticket.status.id)) continue;
+        auto found = asks(ticket, people, cache.lookups);
+        if (!found.empty()) out.emplace(id, std::move(found));
     }
     return out;
 }
