@@ -79,6 +79,7 @@ struct Files {
         shape.tickets = tickets;
         shape.users = 300;
         shape.teammates = 30;
+    shape.user_percent = 2;  // the user holds 2 % of the tickets
         cache = bench_data::generate_cache(shape);
         write(dir / "data" / "cache.json", cache);
         write(dir / "data" / "team.json", bench_data::generate_team(shape));
@@ -194,22 +195,35 @@ double resident() {
     return rss * static_cast<double>(::sysconf(_SC_PAGESIZE));
 }
 
-void memory(const Files& files) {
-    mcp::Server server;
-    server.data_dir = files.dir / "data";
-    server.shared_dir = files.dir / "shared";
-    const double start = resident();
+// Every read tool called once, so the cache is kept with everything derived from it.
+void call_all(mcp::Server& server) {
     for (const Tool& tool : kTools) {
         server.reply(fmt::format(R"({{"jsonrpc":"2.0","id":1,"method":"tools/call","params":{{"name":"{}","arguments":{}}}}})",
                                  tool.name, tool.arguments));
     }
+}
+
+// Start-up is taken once the process has answered every tool and dropped the cache: what stays
+// then (the code paged in, the Polish dictionary, the allocator's own tables) is the process's,
+// not the kept cache's.
+void memory(const Files& files) {
+    mcp::Server server;
+    server.data_dir = files.dir / "data";
+    server.shared_dir = files.dir / "shared";
+    const double first = resident();
+    call_all(server);
+    server.idle();
+    const double start = resident();
+    call_all(server);
     const double held = resident();
     server.idle();
     const double back = resident();
     const double size = static_cast<double>(files.cache.size());
     std::printf("memory: kept cache with everything derived %.1f MB = %.2f x the file (goal <= 3); after the idle drop "
-                "%+.1f %% of start-up (goal within 10 %%)\n",
-                (held - start) / 1e6, (held - start) / size, (back - start) * 100 / start);
+                "%+.1f MB = %+.1f %% of start-up (goal within 10 %%; start-up %.1f MB with this program's copy of the file, "
+                "of which %.1f MB stay after the first drop)\n",
+                (held - start) / 1e6, (held - start) / size, (back - start) / 1e6, (back - start) * 100 / start,
+                start / 1e6, (start - first) / 1e6);
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ bench_data::Shape shape() {
     bench_data::Shape shape;
     shape.users = 300;
     shape.teammates = 30;
+    shape.user_percent = 2;  // the user holds 2 % of the tickets
     return shape;
 }
 

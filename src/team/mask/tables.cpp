@@ -422,12 +422,35 @@ namespace {
 std::atomic<std::uint64_t> built{0};
 }  // namespace
 
-std::shared_ptr<const Tables> build_tables(const team::TeamSettings& team, const model::Cache& cache) {
+namespace {
+
+Sources sources_of(const model::Cache& cache, const Seen& people) {
+    Sources out;
+    if (cache.me) {
+        out.me = cache.me->id;
+        out.me_name = std::string(cache.me->name);
+        out.me_login = std::string(cache.me->login);
+    }
+    out.seen.reserve(people.list.size());
+    for (const auto& [id, name] : people.list) out.seen.emplace_back(id, std::string(name));
+    out.pairs = people.pairs;
+    out.bot.reserve(people.pairs.size());
+    for (const auto& [person, project] : people.pairs) out.bot.push_back(cache.lookups.bot(person, project));
+    out.logins = cache.lookups.logins;
+    return out;
+}
+
+}  // namespace
+
+Sources sources(const model::Cache& cache) { return sources_of(cache, seen(cache)); }
+
+std::shared_ptr<const Tables> build_tables(const team::TeamSettings& team, const model::Cache& cache, Sources* used) {
     auto tables = std::make_shared<Tables>();
     const Seen people = seen(cache);
     fill_people(*tables, team, cache, people);
     tables->numbering_list = numbering_list(*tables);
     fill_tables(*tables, cache, people);
+    if (used != nullptr) *used = sources_of(cache, people);
     built.fetch_add(1, std::memory_order_relaxed);
     return tables;
 }

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -33,8 +36,24 @@ void fill_tables(Tables& tables, const model::Cache& cache, const Seen& seen);
 // `by_word` from `patterns` and `given_first` from `given` (matcher.cpp).
 void index_words(Tables& tables);
 
-// Every table from the team and the cache, which need not outlive the result.
-std::shared_ptr<const Tables> build_tables(const team::TeamSettings& team, const model::Cache& cache);
+// Everything of a cache that tables are built from: who the user is, everybody seen (in order), the
+// logins, and who is a bot where. Two caches with equal sources give equal tables for one team.
+struct Sources {
+    std::optional<Id> me;
+    std::string me_name;
+    std::string me_login;
+    std::vector<std::pair<Id, std::string>> seen;
+    std::vector<std::pair<Id, Id>> pairs;
+    std::vector<bool> bot;  // of each pair
+    std::map<Id, std::string> logins;
+    bool operator==(const Sources&) const = default;
+};
+Sources sources(const model::Cache& cache);
+
+// Every table from the team and the cache, which need not outlive the result; the cache's sources
+// into `used` when asked for.
+std::shared_ptr<const Tables> build_tables(const team::TeamSettings& team, const model::Cache& cache,
+                                           Sources* used = nullptr);
 // How many times this process built tables: tests tell a warm call, which builds none, by it.
 std::uint64_t tables_built();
 

@@ -17,12 +17,25 @@ WaitingUser waiting_user(const model::Me& me, const team::TeamSettings& team) {
 }
 
 std::shared_ptr<const mask::Tables> Derived::tables(const team::TeamSettings& team) {
-    if (!tables_ || !tables_team_ || !(*tables_team_ == team)) {
-        tables_.reset();
-        tables_ = mask::build_tables(team, *cache_);
-        tables_team_ = team;
+    if (tables_ && tables_team_ && *tables_team_ == team) return tables_;
+    tables_.reset();
+    if (previous_ && previous_->team == team) {
+        // Velmora rewrote the file: most rewrites change tickets, not who is in them.
+        mask::Sources now = mask::sources(*cache_);
+        if (now == previous_->sources) {
+            tables_ = std::move(previous_->tables);
+            tables_sources_ = std::move(now);
+        }
     }
+    previous_.reset();
+    if (!tables_) tables_ = mask::build_tables(team, *cache_, &tables_sources_);
+    tables_team_ = team;
     return tables_;
+}
+
+std::optional<HandedOn> Derived::hand_on() const {
+    if (!tables_ || !tables_team_) return std::nullopt;
+    return HandedOn{*tables_team_, tables_, tables_sources_};
 }
 
 std::shared_ptr<const Waiting> Derived::waiting(const WaitingUser& user) {

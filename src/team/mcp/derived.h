@@ -26,6 +26,7 @@
 #include "team/mask/agents.h"
 #include "team/mask/mask.h"
 #include "team/mask/pseudonyms.h"
+#include "team/mask/tables.h"
 #include "team/stuck/stalls.h"
 #include "team/team.h"
 
@@ -73,6 +74,14 @@ struct SearchKey {
     bool operator==(const SearchKey&) const = default;
 };
 
+// What a store hands on to the store of the next read of cache.json: values whose sources the next
+// cache is checked against before one is served again (none of them holds the cache).
+struct HandedOn {
+    team::TeamSettings team;
+    std::shared_ptr<const mask::Tables> tables;
+    mask::Sources sources;
+};
+
 class Derived {
 public:
     // `cache` is the read the store belongs to; its owner keeps it alive as long as the store.
@@ -80,8 +89,13 @@ public:
 
     const model::Cache& cache() const { return *cache_; }
 
-    // The Mask tables for the team settings (kept while a call's team.json reads the same).
+    // The Mask tables for the team settings (kept while a call's team.json reads the same). Tables
+    // handed on from the previous read serve when this cache gives them equal sources.
     std::shared_ptr<const mask::Tables> tables(const team::TeamSettings& team);
+
+    // What the next read's store may take over (see HandedOn), and taking it over.
+    std::optional<HandedOn> hand_on() const;
+    void take_over(std::optional<HandedOn> previous) { previous_ = std::move(previous); }
 
     // The waiting rule over every open ticket, for the user as the team describes them.
     std::shared_ptr<const Waiting> waiting(const WaitingUser& user);
@@ -111,6 +125,8 @@ private:
     std::shared_ptr<const model::Cache> cache_;
     std::optional<team::TeamSettings> tables_team_;
     std::shared_ptr<const mask::Tables> tables_;
+    mask::Sources tables_sources_;
+    std::optional<HandedOn> previous_;
     std::optional<WaitingUser> waiting_user_;
     std::shared_ptr<const Waiting> waiting_;
     std::shared_ptr<const OpenByAssignee> open_;

@@ -50,10 +50,14 @@ CacheRead KeptCache::serve(const std::filesystem::path& path, const SharedLookup
             }
             return *kept_;
         }
-        drop();
     }
+    // The tables go on to the next read, which serves them only where its cache has the same
+    // people; the cache itself goes before the file is read again.
+    std::optional<HandedOn> previous = kept_ ? kept_->derived->hand_on() : std::nullopt;
+    drop();
     CacheRead read = read_cache(path, shared);
     read.derived = std::make_shared<Derived>(read.cache);
+    read.derived->take_over(std::move(previous));
     if (keepable(read)) {
         kept_ = read;
         calendar_ = std::move(calendar);

@@ -102,12 +102,10 @@ void judge(const model::Issue& ticket, const Context& context, std::vector<Stall
     const std::optional<norms::StayNote> note = usual ? usual->note(false) : std::nullopt;
 
     std::vector<Stall> own;
+    const Facts* kept = context.facts(ticket.id);
     std::vector<std::pair<Id, classify::Reason>> asked;
-    if (context.asked != nullptr) {
-        if (const auto found = context.asked->find(ticket.id); found != context.asked->end()) asked = found->second;
-    } else {
-        asked = asks(ticket, team.people, cache.lookups);
-    }
+    if (kept != nullptr) asked = kept->asks;
+    else if (context.asked == nullptr) asked = asks(ticket, team.people, cache.lookups);
     for (auto& [mate, reason] : asked) {
         Stall stall;
         stall.kind = StallKind::Waiting;
@@ -127,7 +125,7 @@ void judge(const model::Issue& ticket, const Context& context, std::vector<Stall
         return;
     }
     const Id assignee = ticket.assigned_to->id;
-    auto [since, who] = quiet_since(ticket, assignee);
+    auto [since, who] = kept != nullptr && kept->quiet ? *kept->quiet : quiet_since(ticket, assignee);
     const std::uint32_t quiet = context.days_since(since, absences_of(context, assignee));
 
     // Due information.
@@ -227,6 +225,12 @@ std::uint32_t Memo::days_back(Date date, Date today) {
     return back_.emplace(day, workdays::workdays_between(date, today)).first->second;
 }
 
+const Facts* Context::facts(Id ticket) const {
+    if (asked == nullptr) return nullptr;
+    const auto found = asked->find(ticket);
+    return found == asked->end() ? nullptr : &found->second;
+}
+
 Date Context::today() const {
     if (!memo.today) memo.today = workdays::local_date(now);
     return *memo.today;
@@ -237,7 +241,8 @@ std::optional<norms::Usual> Context::usual(const model::Issue& ticket) const {
     std::optional<norms::Usual> usual = memo.usual_in(cache, ticket.project.id, ticket.status.id, now);
     if (usual) {
         usual->status = ticket.status.name;
-        usual->now = days_since(norms::status_since(ticket), {});
+        const Facts* kept = facts(ticket.id);
+        usual->now = days_since(kept != nullptr ? kept->entered : norms::status_since(ticket), {});
     }
     return memo.tickets.emplace(ticket.id, std::move(usual)).first->second;
 }
@@ -325,10 +330,17 @@ std::vector<std::pair<Id, classify::Reason>> asks(const model::Issue& ticket, st
 
 Asked asked_of(const model::Cache& cache, std::span<const team::Teammate> people) {
     Asked out;
+    out.reserve(cache.issues.size());
     for (const auto& [id, ticket] : cache.issues) {
         if (!cache.open_status_ids.contains(ticket.status.id)) continue;
-        auto found = asks(ticket, people, cache.lookups);
-        if (!found.empty()) out.emplace(id, std::move(found));
+        Facts facts;
+        facts.asks = asks(ticket, people, cache.lookups);
+        facts.entered = norms::status_since(ticket);
+        const bool on_team = ticket.assigned_to && std::any_of(people.begin(), people.end(), [&](const team::Teammate& mate) {
+            return mate.id == ticket.assigned_to->id;
+        });
+        if (on_team) facts.quiet = quiet_since(ticket, ticket.assigned_to->id);
+        out.emplace(id, std::move(facts));
     }
     return out;
 }

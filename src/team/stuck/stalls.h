@@ -73,9 +73,16 @@ private:
     std::unordered_map<std::int64_t, std::uint32_t> back_;  // by the date's day number
 };
 
-// The teammates each open ticket waits for (`asks`), found once for a cache and team and kept.
-using Asked = std::unordered_map<Id, std::vector<std::pair<Id, classify::Reason>>>;
-// `asks` of every open ticket of the cache.
+// What the stall rules read of an open ticket before they compare anything with now, found once
+// for a cache and team and kept: the teammates it waits for (`asks`), when it entered its status
+// (norms::status_since) and, when its assignee is on the team, the assignee's quiet_since.
+struct Facts {
+    std::vector<std::pair<Id, classify::Reason>> asks;
+    std::string entered;
+    std::optional<std::pair<std::string, std::optional<std::string>>> quiet;
+};
+using Asked = std::unordered_map<Id, Facts>;
+// The facts of every open ticket of the cache.
 Asked asked_of(const model::Cache& cache, std::span<const team::Teammate> people);
 
 // What the stalls are judged against. `lang` is the language of the due phrases; the reason lines
@@ -88,8 +95,11 @@ struct Context {
     model::Instant now;
     lang::Lang lang = lang::Lang::En;
     mutable Memo memo{};
-    // The asks of the open tickets found before for this cache and team; none: found per ticket.
+    // The facts of the open tickets found before for this cache and team; none: found per ticket.
     const Asked* asked = nullptr;
+
+    // The kept facts of the ticket, if any.
+    const Facts* facts(Id ticket) const;
 
     std::chrono::year_month_day today() const;
     // The cache's usual stay of the ticket in its status (norms::Norms::usual).

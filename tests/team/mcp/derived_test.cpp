@@ -197,4 +197,35 @@ TEST_F(KeptDerived, AWarmCallBuildsNoTablesAndNoIndex) {
     EXPECT_EQ(mask::tables_built(), tables + 1);
 }
 
+// A rewritten cache.json with the same people keeps the tables (their sources compared); one with
+// a new person gets new ones. Either way the answers are a fresh server's.
+TEST_F(KeptDerived, TablesOutliveARewriteThatKeepsThePeople) {
+    const std::string mine = request("my_tickets", "{}");
+    ASSERT_TRUE(kept_.reply(mine));
+    const std::uint64_t tables = mask::tables_built();
+    const auto rewrite = [&](std::string_view subject) {
+        write_text(dir_ / "data" / "cache.json.tmp", cache_text(subject));
+        fs::rename(dir_ / "data" / "cache.json.tmp", dir_ / "data" / "cache.json");
+        settle();
+    };
+    rewrite("Ticket fourteen, edited");
+    same_as_fresh("a rewrite with the same people");
+    const std::uint64_t fresh_servers = mask::tables_built() - tables;  // each fresh server builds its own
+    rewrite("Ticket fourteen, edited");
+    const std::uint64_t before = mask::tables_built();
+    ASSERT_TRUE(kept_.reply(mine));
+    EXPECT_EQ(mask::tables_built(), before);
+
+    // A person not seen before: "Zenon Gość" in the lookups.
+    std::string text = cache_text("Ticket fourteen");
+    text.replace(text.find(R"("9":"Piotr Nowak")"), 17, R"("9":"Piotr Nowak","12":"Zenon Gość")");
+    write_text(dir_ / "data" / "cache.json.tmp", text);
+    fs::rename(dir_ / "data" / "cache.json.tmp", dir_ / "data" / "cache.json");
+    settle();
+    ASSERT_TRUE(kept_.reply(mine));
+    EXPECT_EQ(mask::tables_built(), before + 1);
+    same_as_fresh("a rewrite with a new person");
+    EXPECT_GT(fresh_servers, 0u);
+}
+
 }  // namespace
