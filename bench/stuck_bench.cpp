@@ -62,6 +62,7 @@ void LoadCache(benchmark::State& state) {
 
 void Floor(benchmark::State& state) {
     bench_data::Floor floor;
+    floor.run(cache_file());  // the parser's and the buffer's first allocation are no part of the floor
     for (auto _ : state) benchmark::DoNotOptimize(floor.run(cache_file()));
 }
 

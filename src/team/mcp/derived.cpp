@@ -1,5 +1,6 @@
 // The values of a read's store that need no more than the cache, the team and the user: the Mask
-// tables, the waiting rule, the open tickets by assignee and the stuck board's asks.
+// tables, the waiting rule, the open tickets by assignee, the stuck board's asks and the tickets
+// built in full.
 #include "team/mcp/derived.h"
 
 #include <algorithm>
@@ -68,6 +69,18 @@ std::shared_ptr<const OpenByAssignee> Derived::open_by_assignee() {
     }
     open_ = std::move(built);
     return open_;
+}
+
+std::shared_ptr<const detail::IssueDetail> Derived::detail(const model::Issue& ticket, const std::string& base) {
+    // A bound on what an agent reading ticket after ticket leaves behind; rebuilt on demand.
+    constexpr std::size_t kKept = 256;
+    const auto key = std::make_pair(&ticket, base);
+    if (const auto found = details_.find(key); found != details_.end()) return found->second;
+    if (details_.size() >= kKept) details_.clear();
+    const std::optional<model::Id> me = cache_->me ? std::optional<model::Id>(cache_->me->id) : std::nullopt;
+    auto built = std::make_shared<const detail::IssueDetail>(detail::build(ticket, cache_->lookups, me, base));
+    details_.emplace(key, built);
+    return built;
 }
 
 std::shared_ptr<const stuck::Asked> Derived::stuck_asks(const std::vector<team::Teammate>& people) {

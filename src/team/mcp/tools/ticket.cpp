@@ -13,6 +13,7 @@
 #include "core/ticket_reminders.h"
 #include "team/detail/build.h"
 #include "team/mcp/call.h"
+#include "team/mcp/derived.h"
 #include "team/mcp/common_args.h"
 #include "team/mcp/load.h"
 #include "team/mcp/mask_records.h"
@@ -90,8 +91,8 @@ ToolResult body(Call& call, const IdArgs& args) {
     const notes::Notes notes = notes::load(server.data_dir);
     const bool metadata = mask.level == mask::Level::Metadata;
 
-    const std::optional<model::Id> me = cache.me ? std::optional<model::Id>(cache.me->id) : std::nullopt;
-    detail::IssueDetail detail = detail::build(issue, cache.lookups, me, base);
+    // The cleaning of every note is kept with the cache; the masking is the call's.
+    detail::IssueDetail detail = *call.derived().detail(issue, base);
     if (metadata) {
         detail.ticket.comment.reset();
         detail.comments.clear();
@@ -111,7 +112,7 @@ ToolResult body(Call& call, const IdArgs& args) {
                                      : fetched_at(cache));
     result.push("projectId", issue.project.id);
     result.push("parentId", issue.parent ? json::Value(issue.parent->id) : json::Value());
-    result.push("authorOnTeam", team.person(issue.author.id) != nullptr || (me && *me == issue.author.id));
+    result.push("authorOnTeam", team.person(issue.author.id) != nullptr || (cache.me && cache.me->id == issue.author.id));
     result.push("estimatedHours", issue.estimated_hours ? json::Value(*issue.estimated_hours) : json::Value());
     result.push("myHours", cache.hours_on(args.id));
     const auto note = notes.find(args.id);
