@@ -32,7 +32,7 @@
 #include "cache_generator.h"
 #include "floor.h"
 #include "team/mcp/kept_cache.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -196,7 +196,7 @@ double resident() {
 }
 
 // Every read tool called once, so the cache is kept with everything derived from it.
-void call_all(mcp::Server& server) {
+void call_all(mcp::Process& server) {
     for (const Tool& tool : kTools) {
         server.reply(fmt::format(R"({{"jsonrpc":"2.0","id":1,"method":"tools/call","params":{{"name":"{}","arguments":{}}}}})",
                                  tool.name, tool.arguments));
@@ -207,7 +207,7 @@ void call_all(mcp::Server& server) {
 // then (the code paged in, the Polish dictionary, the allocator's own tables) is the process's,
 // not the kept cache's.
 void memory(const Files& files) {
-    mcp::Server server;
+    mcp::Process server;
     server.data_dir = files.dir / "data";
     server.shared_dir = files.dir / "shared";
     const double first = resident();

@@ -1,4 +1,4 @@
-// What one propose_comment call costs on a large cache: the whole call through Server::run (the
+// What one propose_comment call costs on a large cache: the whole call through Process::run (the
 // connection check and the call's one read of cache.json, team.json, the Mask, the unmasking, the
 // locked add to proposals.json with its syncs). Warm: the kept cache and the Mask's tables serve
 // every call after the first; goal <= 0.2 F plus the syncs, F the floor of the same run (the file
@@ -16,7 +16,7 @@
 #include "keeping_reporter.h"
 #include "proposal_dirs.h"
 #include "core/proposals/store.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ const json::Value& arguments() {
 }
 
 void ProposeCommentWarm(benchmark::State& state) {
-    mcp::Server server;
+    mcp::Process server;
     server.data_dir = files().data();
     server.shared_dir = files().shared();
     if (!std::holds_alternative<json::Value>(server.run("propose_comment", arguments())) || !server.kept.holds()) {
@@ -67,7 +67,7 @@ void Store(benchmark::State& state) {
 }
 
 void ProposeComment(benchmark::State& state) {
-    mcp::Server server;
+    mcp::Process server;
     server.data_dir = files().data();
     server.shared_dir = files().shared();
     const json::Value arguments = json::object({{"issueId", 10020}, {"text", "Person-1, could you check the login fix?"},

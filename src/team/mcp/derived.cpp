@@ -71,14 +71,14 @@ std::shared_ptr<const OpenByAssignee> Derived::open_by_assignee() {
     return open_;
 }
 
-std::shared_ptr<const detail::IssueDetail> Derived::detail(const model::Issue& ticket, const std::string& base) {
+std::shared_ptr<const ticket::IssueDetail> Derived::detail(const model::Issue& issue, const std::string& base) {
     // A bound on what an agent reading ticket after ticket leaves behind; rebuilt on demand.
     constexpr std::size_t kKept = 256;
-    const auto key = std::make_pair(&ticket, base);
+    const auto key = std::make_pair(&issue, base);
     if (const auto found = details_.find(key); found != details_.end()) return found->second;
     if (details_.size() >= kKept) details_.clear();
     const std::optional<model::Id> me = cache_->me ? std::optional<model::Id>(cache_->me->id) : std::nullopt;
-    auto built = std::make_shared<const detail::IssueDetail>(detail::build(ticket, cache_->lookups, me, base));
+    auto built = std::make_shared<const ticket::IssueDetail>(ticket::detail(issue, cache_->lookups, me, base));
     details_.emplace(key, built);
     return built;
 }

@@ -27,7 +27,7 @@
 #include "team/mask/mask.h"
 #include "team/mask/pseudonyms.h"
 #include "team/mask/tables.h"
-#include "team/detail/build.h"
+#include "team/ticket/detail.h"
 #include "team/stuck/stalls.h"
 #include "team/team.h"
 
@@ -103,9 +103,9 @@ public:
 
     std::shared_ptr<const OpenByAssignee> open_by_assignee();
 
-    // A ticket of the cache in full before masking (detail::build with the cache's lookups and
+    // A ticket of the cache in full before masking (ticket::detail with the cache's lookups and
     // user), for the server address it was built with; kept for the tickets a call asked for.
-    std::shared_ptr<const detail::IssueDetail> detail(const model::Issue& ticket, const std::string& base);
+    std::shared_ptr<const ticket::IssueDetail> detail(const model::Issue& issue, const std::string& base);
 
     // The teammates each open ticket waits for (stuck::asked_of), for the team's people.
     std::shared_ptr<const stuck::Asked> stuck_asks(const std::vector<team::Teammate>& people);
@@ -135,7 +135,7 @@ private:
     std::optional<WaitingUser> waiting_user_;
     std::shared_ptr<const Waiting> waiting_;
     std::shared_ptr<const OpenByAssignee> open_;
-    std::map<std::pair<const model::Issue*, std::string>, std::shared_ptr<const detail::IssueDetail>> details_;
+    std::map<std::pair<const model::Issue*, std::string>, std::shared_ptr<const ticket::IssueDetail>> details_;
     std::optional<std::vector<team::Teammate>> asked_people_;
     std::shared_ptr<const stuck::Asked> asked_;
     SearchKey search_key_;

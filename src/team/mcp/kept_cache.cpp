@@ -1,4 +1,4 @@
-// Serving, keeping and dropping the one kept cache; the idle drop of the Server.
+// Serving, keeping and dropping the one kept cache, and giving its memory back.
 #include "team/mcp/kept_cache.h"
 
 #include <sys/stat.h>
@@ -14,7 +14,6 @@
 
 #include "core/json/spare.h"
 #include "team/mcp/derived.h"
-#include "team/mcp/server.h"
 
 namespace mcp {
 
@@ -78,12 +77,6 @@ void give_back_memory() {
 #ifdef __APPLE__
     ::malloc_zone_pressure_relief(nullptr, 0);
 #endif
-}
-
-void Server::idle() {
-    if (!kept.holds()) return;
-    kept.drop();
-    give_back_memory();
 }
 
 }  // namespace mcp

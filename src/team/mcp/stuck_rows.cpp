@@ -55,15 +55,15 @@ std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::C
         out.push_back(line_of(stall));
         return !shown || shown(out.back());
     };
-    view::Snapshot board = view::snapshot(team, cache, sides, now, base_url, wanted, asked);
+    stuck::Snapshot board = stuck::snapshot(team, cache, sides, now, base_url, wanted, asked);
     out.reserve(board.stalls.size() + board.unowned.size());
     for (std::size_t at = 0; at < board.stalls.size(); ++at) {
         StuckLine& line = out[at];
-        view::StuckRow& row = board.stalls[at];
+        stuck::StuckRow& row = board.stalls[at];
         line.pressing = row.stuck || row.due_kind;
         line.row = std::move(row);
     }
-    for (view::StuckRow& row : board.unowned) {
+    for (stuck::StuckRow& row : board.unowned) {
         StuckLine line;
         line.kind = "unowned";
         line.pressing = true;
@@ -75,7 +75,7 @@ std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::C
 
 json::Value stuck_row(const mask::Mask& mask, const team::TeamSettings& team, const StuckLine& line,
                       std::string_view base_url, Because because) {
-    const view::StuckRow& row = line.row;
+    const stuck::StuckRow& row = line.row;
     json::Value ticket = json::Value::object();
     ticket.push("id", json::Value(row.id));
     ticket.push("subject", json::Value(mask.text(row.subject)));

@@ -17,7 +17,7 @@
 #include "team/mask/mask.h"
 #include "team/side_files.h"
 #include "team/team.h"
-#include "team/view/snapshot.h"
+#include "team/stuck/snapshot.h"
 
 namespace mcp {
 
@@ -29,7 +29,7 @@ struct StuckLine {
     std::string_view kind;     // "blocked", "overdue", "dueSoon", "quiet", "waiting" or "unowned"
     bool noted = false;        // the user's own quiet or waiting row on a ticket the user noted
     bool pressing = false;     // stuck, due, or unowned
-    view::StuckRow row;
+    stuck::StuckRow row;
 };
 
 // Whether a stall line is shown: asked once per stall line, in order, with its person, kind and

@@ -21,7 +21,7 @@
 #include "support/tickets.h"
 #include "team/mask/tables.h"
 #include "team/mcp/kept_cache.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ protected:
     // Waits until a cache.json just written may be kept.
     static void settle() { std::this_thread::sleep_for(mcp::KeptCache::kSettled + 200ms); }
 
-    void point(mcp::Server& server) {
+    void point(mcp::Process& server) {
         server.data_dir = dir_ / "data";
         server.shared_dir = dir_ / "shared";
         server.fetch_wait = 0ms;
@@ -115,7 +115,7 @@ protected:
             for (const auto& [tool, arguments] : kTools) {
                 const std::string line = request(tool, arguments);
                 const std::optional<std::string> kept = kept_.reply(line);
-                mcp::Server fresh;
+                mcp::Process fresh;
                 point(fresh);
                 const std::optional<std::string> afresh = fresh.reply(line);
                 ASSERT_TRUE(kept && afresh);
@@ -129,7 +129,7 @@ protected:
     testing_clock::Zone zone_;
     ScratchDir dir_;
     std::chrono::system_clock::time_point now_ = std::chrono::sys_days{std::chrono::June / 4 / 2024} + 20h;
-    mcp::Server kept_;
+    mcp::Process kept_;
 };
 
 TEST_F(KeptDerived, AnswersAsAFreshProcessAfterEachChange) {

@@ -13,7 +13,6 @@
 #include "team/mcp/call.h"
 #include "team/mcp/derived.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
 #include "team/mcp/stuck_rows.h"
 #include "team/mcp/tools/tools.h"
 
@@ -46,11 +45,10 @@ json::Value entry(const CatalogueContext&) {
 }
 
 ToolResult body(Call& call, const StuckArgs& args) {
-    const Server& server = call.server();
-    const std::string base = TRY(server.base(call));
-    const StuckCache board = TRY(server.stuck_cache(call));
-    const model::Cache& cache = *board.cache;
-    const mask::Mask mask = TRY(server.mask(call));
+    const std::string base = TRY(call.base());
+    const model::Cache& cache = TRY(call.synced());
+    const team::SideFiles& sides = call.sides();
+    const mask::Mask& mask = TRY(call.mask());
     if (args.kind && std::find(kKinds.begin(), kKinds.end(), *args.kind) == kKinds.end()) {
         return core::fail(ToolError{fmt::format("kind must be one of: {}.", fmt::join(kKinds, ", "))});
     }
@@ -60,10 +58,9 @@ ToolResult body(Call& call, const StuckArgs& args) {
         if (!id) return core::fail(ToolError{std::move(id).error().message});
         person = *id;
     }
-    const accepted::Map noted = TRY(server.accepted());
+    const accepted::Map& noted = TRY(call.accepted());
 
-    // The server's clock, so a test or a benchmark places the board's now.
-    const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(server.clock());
+    const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(call.moment());
     const team::TeamSettings& team = call.team();
     const std::uint64_t limit = args.limit.value_or(kDefaultRows);
     // A person asked for leaves out the unowned rows, whose person 0 stands for nobody.
@@ -75,7 +72,7 @@ ToolResult body(Call& call, const StuckArgs& args) {
     const auto shown = [&](const StuckLine& line) { return matches(line) && !line.noted && taken++ < limit; };
     // Whom each open ticket waits for is kept with the cache; the days since are counted per call.
     const std::shared_ptr<const stuck::Asked> asked = call.derived().stuck_asks(team.people);
-    const std::vector<StuckLine> lines = stuck_rows(team, cache, board.sides, base, noted, now, shown, asked.get());
+    const std::vector<StuckLine> lines = stuck_rows(team, cache, sides, base, noted, now, shown, asked.get());
 
     json::Value rows = json::Value::array();
     std::map<std::string_view, std::uint64_t> by_reason;  // byte order of the kinds
@@ -100,7 +97,7 @@ ToolResult body(Call& call, const StuckArgs& args) {
     out.push("total", json::Value(total));
     out.push("byReason", std::move(reasons));
     if (set_aside > 0) out.push("noted", json::Value(set_aside));
-    return TRY(mask.done(std::move(out)));
+    return out;
 }
 
 }  // namespace
