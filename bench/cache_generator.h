@@ -116,6 +116,8 @@ struct Shape {
     // Instead of random parents: each ticket but the last two has the next higher id as parent,
     // so the last but one tops a chain of all the others and the last stands alone.
     bool chain = false;
+    // How often the user is a ticket's author, and its assignee, in percent.
+    unsigned user_percent = 5;
 };
 
 // Appends an ISO timestamp for a day offset from 2023-01-02 (a Monday) and a minute of that day.
@@ -144,9 +146,10 @@ inline void person(std::string& out, Random& random, const Shape& shape) {
     else named(out, index + 1, user_name(index + 1));
 }
 
-// The user (id 1) on about 5 % of tickets, anyone else otherwise.
+// The user (id 1) on about `user_percent` % of tickets (5 unless the shape says otherwise),
+// anyone else otherwise.
 inline void user_or_other(std::string& out, Random& random, const Shape& shape) {
-    const std::uint64_t index = random.chance(5) ? 0 : random.between(1, shape.users - 1);
+    const std::uint64_t index = random.chance(shape.user_percent) ? 0 : random.between(1, shape.users - 1);
     named(out, index + 1, user_name(index + 1));
 }
 

@@ -8,13 +8,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "cache_generator.h"
+#include "floor.h"
 #include "core/model/cache.h"
+#include "team/mcp/kept_cache.h"
 
 namespace bench_data {
 
@@ -46,10 +50,22 @@ private:
 // The floor: the data directory's cache.json loaded whole, as a tool call loads it.
 inline void load_floor(benchmark::State& state, const std::filesystem::path& data) {
     const std::filesystem::path cache = data / "cache.json";
+    model::Cache::load(cache);  // the first load's fresh pages are no part of the floor
     for (auto _ : state) {
         const model::Cache loaded = model::Cache::load(cache);
         benchmark::DoNotOptimize(loaded.issues.size());
     }
 }
+
+// The floor F: the cache read and parsed by simdjson's DOM, parser and buffer reused.
+inline void simdjson_floor(benchmark::State& state, const std::filesystem::path& data) {
+    Floor floor;
+    const std::filesystem::path cache = data / "cache.json";
+    floor.run(cache);  // the parser's and the buffer's first allocation are no part of the floor
+    for (auto _ : state) benchmark::DoNotOptimize(floor.run(cache));
+}
+
+// Waits until a cache.json just written may be kept between calls.
+inline void settle() { std::this_thread::sleep_for(mcp::KeptCache::kSettled + std::chrono::milliseconds(200)); }
 
 }  // namespace bench_data

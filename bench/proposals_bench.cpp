@@ -1,8 +1,9 @@
 // What one proposals call costs on a large cache: the proposals tool through the dispatcher (the
 // connection check, the call's one read of cache.json, team.json, the Mask, 50 pending proposals
-// masked, 50 000 answers counted and the two ratios), the kept cache dropped before each call so
-// every call reads cache.json anew. Measured against Cache::load of the same file in the same run;
-// the goal is a call within 1.5 times the load.
+// masked, 50 000 answers counted and the two ratios). Warm: the kept cache and its derived values
+// (the Mask's tables) serve every call after the first; goal <= 0.2 F, the floor F of the same run
+// (the file read and parsed by simdjson's DOM, parser and buffer reused). Cold, printed beside it:
+// the kept cache dropped before each call, so every call reads cache.json anew (against the load).
 //
 // Usage: bench_proposals [Google Benchmark flags]
 #include <benchmark/benchmark.h>
@@ -64,6 +65,30 @@ Files& files() {
 }
 
 void Load(benchmark::State& state) { bench_data::load_floor(state, files().data()); }
+void Floor(benchmark::State& state) { bench_data::simdjson_floor(state, files().data()); }
+
+bool answered(const mcp::ToolOutcome& outcome) {
+    const auto* answer = std::get_if<json::Value>(&outcome);
+    return answer != nullptr && answer->find("proposals")->as_array().size() == 50 && answer->find("hoursRatio") &&
+           answer->find("estimateRatio");
+}
+
+void ProposalsWarm(benchmark::State& state) {
+    mcp::Process server;
+    server.data_dir = files().data();
+    server.shared_dir = files().shared();
+    server.clock = [] { return std::chrono::sys_days{std::chrono::year{2024} / 6 / 20} + std::chrono::hours(10); };
+    if (!answered(server.run("proposals", json::Value::object())) || !server.kept.holds()) {
+        state.SkipWithError("proposals did not answer from a kept cache");
+        return;
+    }
+    for (auto _ : state) {
+        if (!answered(server.run("proposals", json::Value::object()))) {
+            state.SkipWithError("proposals did not answer as expected");
+            break;
+        }
+    }
+}
 
 void Proposals(benchmark::State& state) {
     mcp::Process server;
@@ -89,16 +114,20 @@ void Proposals(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProposalsWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(Proposals)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     files();  // written before the first measurement, not inside it
+    bench_data::settle();
     bench_data::Keeping reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.ratio("proposals / Cache::load", "Proposals", "Load", " (goal <= 1.5)");
+    reporter.ratio("proposals, warm call / F", "ProposalsWarm", "Floor", " (goal <= 0.2)");
+    reporter.ratio("proposals, cold call / Cache::load", "Proposals", "Load");
     benchmark::Shutdown();
     return 0;
 }

@@ -2,17 +2,20 @@
 // run (the generated cache.json read and parsed by simdjson's DOM, parser and buffer reused). Each
 // call is a whole tools/call through the request handler, on the generated 20 000-ticket cache with
 // a team of 300 users (30 of them teammates) at the level noPeople. Goals, for a warm call (the
-// loaded cache kept from the call before):
-//   my_tickets (the Mask, the waiting rule over every open ticket, the rows)   <= 0.5 F
-//   search_tickets, the dictionary loaded (probe, fold and words of each open subject)   <= 1 F
+// loaded cache and what is derived from it kept from the calls before: the Mask's tables, the
+// waiting rule over every open ticket, the open tickets by assignee, the search index):
+//   my_tickets (the call's Mask over kept tables, the noted marks, the rows)   <= 0.1 F
+//   search_tickets, the dictionary loaded (the query stemmed, the kept index scanned)   <= 0.25 F
 // On a team of ten teammates, the process's clock in a week of the generated data (about 1 400
 // journals in it), also warm:
 //   moved_this_week {}   <= 0.5 F   (view::moved_view alone shown apart)
 //   team_load {} with loads.json of 250 days x 100 people and history.json of 5 000 rows   <= 0.5 F
 //   team_load {} without loads.json, 100 people in history.json   <= 0.5 F, and <= 1.5 x the same
 //     with 10 people (each held ticket and row counted once per day, not once per person)
-// Shown beside them: Mask::make alone; a cold call (no kept cache: the load comes first); and the
-// first search of a process, which loads the Polish dictionary, measured in fresh processes (this
+// Shown beside them, as parts: Mask::make building its tables (what a warm call no longer pays)
+// and over kept tables (the pseudonyms.json read and check a warm call does pay); a cold call (no
+// kept cache: the load and every derived value come first); and the first search of a process,
+// which loads the Polish dictionary and builds the index, measured in fresh processes (this
 // program re-run with --first-search).
 //
 // Times are the thread's processor time, so that other work on the machine enters them as little
@@ -40,6 +43,7 @@
 #include "cache_generator.h"
 #include "floor.h"
 #include "team/mask/mask.h"
+#include "team/mask/tables.h"
 #include "team/mcp/call.h"
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/process.h"
@@ -64,6 +68,7 @@ bench_data::Shape shape() {
     bench_data::Shape shape;
     shape.users = 300;
     shape.teammates = 30;
+    shape.user_percent = 2;  // the user holds 2 % of the tickets
     return shape;
 }
 
@@ -254,6 +259,8 @@ void ReadTools(benchmark::State& state) {
     const mask::Level level = parts.level();
     const lang::Lang lang = parts.lang();
     const auto make = [&] { return mask::Mask::make(level, masking.data_dir, team, loaded, lang).ok(); };
+    const std::shared_ptr<const mask::Tables> tables = mask::build_tables(team, loaded);
+    const auto over_kept = [&] { return mask::Mask::make(level, masking.data_dir, tables, lang).ok(); };
 
     // One server per tool, each keeping the cache from its first call (the first search also
     // loads the dictionary), one more whose kept cache is dropped before each call.
@@ -286,10 +293,11 @@ void ReadTools(benchmark::State& state) {
 
     std::vector<Measured> measured;
     measured.push_back({"F: read + simdjson DOM parse of cache.json", "", [&] { return floor.run(cache); }, {}});
-    measured.push_back({"my_tickets, warm call", "   (goal <= 0.5)", [&] { return call(mine, kMyTickets, my_bytes); }, {}});
-    measured.push_back({"search_tickets, warm call, dictionary loaded", "   (goal <= 1)",
+    measured.push_back({"my_tickets, warm call", "   (goal <= 0.1)", [&] { return call(mine, kMyTickets, my_bytes); }, {}});
+    measured.push_back({"search_tickets, warm call, dictionary loaded", "   (goal <= 0.25)",
                         [&] { return call(searching, kSearch, search_bytes); }, {}});
-    measured.push_back({"Mask::make alone", "", make, {}});
+    measured.push_back({"part: Mask::make building its tables", "", make, {}});
+    measured.push_back({"part: Mask::make over kept tables", "", over_kept, {}});
     measured.push_back({"moved_this_week {}, warm call", "   (goal <= 0.5)", [&] { return call(moving, kMoved, moved_bytes); }, {}});
     measured.push_back({"view::moved_view alone (activity kept)", "", view, {}});
     measured.push_back({"team_load {}, loads 250 x 100, history 5 000", "   (goal <= 0.5)",
@@ -331,13 +339,7 @@ void ReadTools(benchmark::State& state) {
     fmt::format_to(std::back_inserter(table), "  (answers: my_tickets {} bytes, search_tickets {} bytes, moved_this_week {} bytes, {} moved tickets)\n",
                    my_bytes, search_bytes, moved_bytes, moved_count);
     fmt::format_to(std::back_inserter(table), "  team_load: 100 people in history / 10 = {:.2f}   (goal <= 1.5)\n",
-                   median(measured[7].seconds) / median(measured[8].seconds));
-    // Until the Mask's tables are kept with the cache, each warm call builds them: the tools' own
-    // work is the call less Mask::make.
-    const double mask_make = median(measured[3].seconds);
-    fmt::format_to(std::back_inserter(table), "  less Mask::make: moved_this_week {:.3f} F, team_load {:.3f} F / {:.3f} F (no loads, 100)\n",
-                   (median(measured[4].seconds) - mask_make) / f, (median(measured[6].seconds) - mask_make) / f,
-                   (median(measured[7].seconds) - mask_make) / f);
+                   median(measured[8].seconds) / median(measured[9].seconds));
     state.counters["my_tickets_F"] = median(measured[1].seconds) / f;
     state.counters["search_F"] = median(measured[2].seconds) / f;
     state.counters["mask_F"] = median(measured[3].seconds) / f;

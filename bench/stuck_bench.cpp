@@ -1,6 +1,9 @@
 // The team board's stuck rows over a large cache (ten teammates with roles, blockers, due dates
-// and absences) as team_stuck builds them, the rows it shows by default masked, beside loading that
-// cache: the floor, measured in the same run on the same file. The goal is at most half a load.
+// and absences) as team_stuck builds them on a warm call (the Mask's tables kept: only the rows it
+// shows by default get their texts and facts, and are masked), beside the floor F of the same run
+// (the file read and parsed by simdjson's DOM, parser and buffer reused) and the cache's load.
+// Goal: a warm team_stuck at most 0.4 F; Mask::make is printed apart, as what a warm call no
+// longer pays.
 //
 // Usage: bench_stuck [Google Benchmark flags]
 #include <benchmark/benchmark.h>
@@ -13,6 +16,7 @@
 #include <unistd.h>
 
 #include "cache_generator.h"
+#include "floor.h"
 #include "core/workdays.h"
 #include "keeping_reporter.h"
 #include "core/json/value.h"
@@ -56,6 +60,31 @@ void LoadCache(benchmark::State& state) {
     }
 }
 
+void Floor(benchmark::State& state) {
+    bench_data::Floor floor;
+    floor.run(cache_file());  // the parser's and the buffer's first allocation are no part of the floor
+    for (auto _ : state) benchmark::DoNotOptimize(floor.run(cache_file()));
+}
+
+// What the first team_stuck of a kept cache finds once: whom each open ticket waits for.
+void Asks(benchmark::State& state) {
+    model::Cache cache = model::Cache::load(cache_file());
+    cache.lookups.logins = bench_data::logins();
+    const team::TeamSettings team = team_settings();
+    for (auto _ : state) benchmark::DoNotOptimize(stuck::asked_of(cache, team.people).size());
+}
+
+void MaskMake(benchmark::State& state) {
+    model::Cache cache = model::Cache::load(cache_file());
+    cache.lookups.logins = bench_data::logins();
+    const team::TeamSettings team = team_settings();
+    const auto data = std::filesystem::temp_directory_path() / ("vx-bench-stuck-mask-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    for (auto _ : state) benchmark::DoNotOptimize(mask::Mask::make(mask::Level::Full, data, team, cache).ok());
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+}
+
 void StuckRows(benchmark::State& state) {
     model::Cache cache = model::Cache::load(cache_file());
     cache.lookups.logins = bench_data::logins();
@@ -71,10 +100,14 @@ void StuckRows(benchmark::State& state) {
     for (const auto& [id, ticket] : cache.issues) {
         if (id % 50 == 0) noted.emplace(id, model::max_journal(ticket));
     }
+    // Kept with the cache from the first call on.
+    const stuck::Asked asked = stuck::asked_of(cache, team.people);
     std::size_t rows = 0;
     for (auto _ : state) {
-        const std::vector<mcp::StuckLine> lines = mcp::stuck_rows(team, cache, sides, kBase, noted, now);
         // What team_stuck shows by default: the first 30 rows not set aside, through the mask.
+        std::size_t taken = 0;
+        const auto wanted = [&](const mcp::StuckLine& line) { return !line.noted && taken++ < kShown; };
+        const std::vector<mcp::StuckLine> lines = mcp::stuck_rows(team, cache, sides, kBase, noted, now, wanted, &asked);
         json::Value shown = json::Value::array();
         for (const mcp::StuckLine& line : lines) {
             if (shown.as_array().size() == kShown) break;
@@ -90,7 +123,10 @@ void StuckRows(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(LoadCache)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(MaskMake)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Asks)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(StuckRows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
@@ -100,6 +136,9 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::error_code ignored;
     std::filesystem::remove(cache_file(), ignored);
-    reporter.ratio("stuck rows / cache load", "StuckRows", "LoadCache", " (goal: at most 0.5)");
+    reporter.ratio("cache load / F", "LoadCache", "Floor");
+    reporter.ratio("Mask::make / F (built once per kept cache, not on a warm call)", "MaskMake", "Floor");
+    reporter.ratio("asks of every open ticket / F (built once per kept cache and team)", "Asks", "Floor");
+    reporter.ratio("team_stuck warm: stuck rows, 30 shown and masked / F", "StuckRows", "Floor", " (goal <= 0.4)");
     return 0;
 }

@@ -1,11 +1,11 @@
 // What the ticket and subtasks tools cost beyond the load, while the server keeps the loaded cache:
 // the whole tools/call through the request handler for a ticket of 100 journals with notes of
 // about 2 KB each (every note parsed, cleaned, masked; the row's last comment and bounce), and for
-// a parent with 200 subtasks, both in the generated cache of 20 000 tickets. Measured against
-// Cache::load of the same file in the same run, in processor time (the machine may be busy with
-// other work). Goals: the ticket <= 0.25 x the load, subtasks <= 0.05 x the load. Every call also
-// builds the call's Mask, whose cost grows with the cache, not the ticket; it is measured alone
-// too, and the ratios are also printed without it.
+// a parent with 200 subtasks, both in the generated cache of 20 000 tickets. Measured against the
+// floor F of the same run (the file read and parsed by simdjson's DOM, parser and buffer reused),
+// in processor time (the machine may be busy with other work). Goals for a warm call: the ticket
+// <= 0.25 F, subtasks <= 0.02 F. The call's Mask comes from tables kept with the cache; building
+// them (what the first call of a kept cache pays) is measured alone and printed apart.
 //
 // Usage: bench_ticket_tool [Google Benchmark flags]
 #include <unistd.h>
@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "cache_generator.h"
+#include "floor.h"
 #include "core/model/cache.h"
 #include "team/ticket/detail.h"
 #include "team/mask/mask.h"
@@ -117,6 +118,13 @@ void CacheLoad(benchmark::State& state) {
     }
 }
 
+void Floor(benchmark::State& state) {
+    bench_data::Floor floor;
+    const fs::path path = files().dir / "data" / "cache.json";
+    floor.run(path);  // the parser's and the buffer's first allocation are no part of the floor
+    for (auto _ : state) benchmark::DoNotOptimize(floor.run(path));
+}
+
 void MaskMake(benchmark::State& state) {
     const model::Cache cache = model::Cache::load(files().dir / "data" / "cache.json");
     const auto team = store::load<team::TeamSettings>(files().dir / "data" / "team.json");
@@ -163,19 +171,18 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
     void print() const {
-        const auto load = times_.find("CacheLoad");
-        if (load == times_.end()) return;
-        const auto mask = times_.find("MaskMake");
-        const double made = mask == times_.end() ? 0.0 : mask->second;
-        const auto print = [&](const char* name, const char* label, double goal) {
+        const auto floor = times_.find("Floor");
+        if (floor == times_.end()) return;
+        const auto print = [&](const char* name, const char* label, const char* goal) {
             const auto found = times_.find(name);
             if (found == times_.end()) return;
-            std::printf("%s / Cache::load = %.4f (goal <= %.2f); without Mask::make %.4f\n", label, found->second / load->second, goal,
-                        (found->second - made) / load->second);
+            std::printf("%s / F = %.4f%s\n", label, found->second / floor->second, goal);
         };
-        print("Ticket", "ticket", 0.25);
-        print("Subtasks", "subtasks", 0.05);
-        if (made > 0) std::printf("Mask::make / Cache::load = %.4f\n", made / load->second);
+        print("Ticket", "ticket, warm call", " (goal <= 0.25)");
+        print("Subtasks", "subtasks, warm call", " (goal <= 0.02)");
+        print("DetailBuild", "part: the ticket's cleaning alone", "");
+        print("MaskMake", "part: Mask::make building its tables (the first call of a kept cache only)", "");
+        print("CacheLoad", "Cache::load", "");
     }
 
 private:
@@ -184,6 +191,7 @@ private:
 
 }  // namespace
 
+BENCHMARK(Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(CacheLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(MaskMake)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DetailBuild)->Unit(benchmark::kMicrosecond);
@@ -193,6 +201,7 @@ BENCHMARK(Subtasks)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    files();  // written before the first measurement, not inside it
     Ratios reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.print();

@@ -11,5 +11,8 @@ foreach(source IN LISTS vx_bench_sources)
   add_executable(bench_${name} "${source}")
   set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bench")
   target_link_libraries(bench_${name} PRIVATE vx_team benchmark::benchmark)
+  # The benchmarks that run the server over a pipe find it here.
+  target_compile_definitions(bench_${name} PRIVATE "VX_MCP_EXE=\"$<TARGET_FILE:vx-mcp>\"")
+  add_dependencies(bench_${name} vx-mcp)
   vx_warnings(bench_${name})
 endforeach()

@@ -495,6 +495,18 @@ core::Result<Value, ParseError> parse(std::string_view text, ReadOptions options
 bool valid_utf8(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
+        // Runs of ASCII eight bytes at a time: written answers are mostly ASCII.
+        while (at + 8 <= text.size()) {
+            std::uint64_t chunk = 0;
+            std::memcpy(&chunk, text.data() + at, 8);
+            if ((chunk & 0x8080808080808080ull) != 0) break;
+            at += 8;
+        }
+        if (at >= text.size()) break;
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
         const std::size_t length = utf8_sequence(text, at).length;
         if (length == 0) return false;
         at += length;

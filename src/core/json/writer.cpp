@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <cstdlib>
 
@@ -116,6 +117,18 @@ std::string with_replacement_characters(std::string_view text) {
     return out;
 }
 
+// Whether any of the eight bytes at `bytes` is below 0x20, a quote or a backslash (the classic
+// tests for a zero byte, on the bytes and on their differences from '"' and '\\').
+bool needs_escape(const char* bytes) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    std::uint64_t chunk = 0;
+    std::memcpy(&chunk, bytes, 8);
+    const auto zero_byte = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+    const std::uint64_t below = (chunk - kOnes * 0x20) & ~chunk & kHigh;  // a byte < 0x20 (or a false alarm)
+    return below != 0 || zero_byte(chunk ^ (kOnes * '"')) != 0 || zero_byte(chunk ^ (kOnes * '\\')) != 0;
+}
+
 }  // namespace
 
 void append_quoted(std::string& out, std::string_view text) {
@@ -127,6 +140,10 @@ void append_quoted(std::string& out, std::string_view text) {
     out.push_back('"');
     std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        // Eight bytes at a time past those that need no escape (no control byte, quote or
+        // backslash): a long text is copied in runs.
+        while (i + 8 <= text.size() && !needs_escape(text.data() + i)) i += 8;
+        if (i >= text.size()) break;
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c != '"' && c != '\\') continue;
         out.append(text.data() + run, i - run);

@@ -1,5 +1,5 @@
-// Building a Mask: the tables from the cache and team (tables.h), and a number in pseudonyms.json
-// for everybody listed before anything is shown. Apart from mask.cpp, which numbers people during
+// Building a Mask: the tables from the cache and team (tables.h), or tables built before, and a
+// number in pseudonyms.json for everybody listed before anything is shown. Apart from mask.cpp, which numbers people during
 // the call and saves them at its end, so that the Mask never includes its own builder.
 #include <algorithm>
 #include <limits>
@@ -54,16 +54,20 @@ core::Result<Mask> Mask::make(Level level, const std::filesystem::path& data_dir
 
 core::Result<Mask> Mask::make(Level level, const std::filesystem::path& data_dir, const team::TeamSettings& team,
                               const model::Cache& cache, lang::Lang language) {
+    return make(level, data_dir, build_tables(team, cache), language);
+}
+
+core::Result<Mask> Mask::make(Level level, const std::filesystem::path& data_dir, std::shared_ptr<const Tables> tables,
+                              lang::Lang language) {
     Mask mask;
     mask.level = level;
     mask.data_dir = data_dir;
-    const Seen people = seen(cache);
-    fill_people(mask, team, cache, people);
+    mask.me = tables->me;
     mask.polish = language == lang::Lang::Pl;
     mask.someone = lang::in(language, kSomeone);
-    mask.numbering = TRY(numbers_for(level, data_dir, numbering_list(mask)));
+    mask.numbering = TRY(numbers_for(level, data_dir, tables->numbering_list));
     raise_next(mask.numbering);  // numbers handed out during the call too
-    fill_tables(mask, cache, people);
+    mask.tables_ = std::move(tables);
     return mask;
 }
 

@@ -46,11 +46,11 @@ json::Value Mask::person_id(Id user) const {
     return json::Value(token(number(user)));
 }
 
-bool Mask::bot(Id user, Id project) const { return bots.contains({user, project}); }
+bool Mask::bot(Id user, Id project) const { return tables_->bots.contains({user, project}); }
 
 bool Mask::bot_anywhere(Id user) const {
-    const auto first = bots.lower_bound({user, 0});
-    return first != bots.end() && first->first == user;
+    const auto first = tables_->bots.lower_bound({user, 0});
+    return first != tables_->bots.end() && first->first == user;
 }
 
 core::Result<json::Value> Mask::done(json::Value value) const {

@@ -1,10 +1,11 @@
 // The privacy filter of one tool call: who the call may show (the user, the team, everybody on the
 // cached tickets and in the server's user list), the privacy level, every person's pseudonym
 // number, and the tables with which texts are searched for people's names, logins and nicknames
-// (also declined in Polish). Built once per call from the cache and team settings it is handed,
-// which must outlive nothing here: the tables own copies of what they keep.
+// (also declined in Polish). The tables (`Tables`) are built from the cache and team settings
+// alone and own copies of what they keep, so one build may serve many calls: a Mask shares them
+// read-only, and holds per call only the level, the language, the numbering and the vault.
 //
-// After it is built only `numbering` and `fresh` change, through a const Mask; the tables never do.
+// After it is made only `numbering` and `fresh` change, through a const Mask; the tables never do.
 // A tool that shows people ends with `done`, which saves the numbers handed out during the call or
 // says that another process numbered people meanwhile.
 #pragma once
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -110,12 +112,11 @@ struct Part {
     bool operator==(const Part&) const = default;
 };
 
-class Mask {
-public:
+// What a Mask finds and names people with: built from the cache and the team settings alone (no
+// file, no level, no language, no clock), so one build serves every call on the same cache and
+// team. Immutable once built; Masks share it read-only.
+struct Tables {
     std::optional<Id> me;
-    Level level = Level::NoPeople;
-    bool polish = false;
-    std::filesystem::path data_dir;
     std::vector<Known> known;
     std::map<Id, std::string> people;                               // one display name per person
     std::unordered_map<std::string, std::vector<Id>> by_name;       // exact names
@@ -132,6 +133,17 @@ public:
     // by that word: positions of the bucket of the word's first two characters. Only they can
     // match where a text's word is that word.
     CharsMap<std::vector<std::uint32_t>> by_word;
+    // The ids to number, in numbering order: the known people, then everybody else by ascending
+    // id; never the user.
+    std::vector<Id> numbering_list;
+};
+
+class Mask {
+public:
+    std::optional<Id> me;
+    Level level = Level::NoPeople;
+    bool polish = false;
+    std::filesystem::path data_dir;
     std::string someone;
     secrets::Vault vault;
 
@@ -147,6 +159,13 @@ public:
                                    const model::Cache& cache, lang::Lang language);
     static core::Result<Mask> make(Level level, const std::filesystem::path& data_dir, const team::TeamSettings& team,
                                    const model::Cache& cache);
+    // The same on tables built before from the call's cache and team.
+    static core::Result<Mask> make(Level level, const std::filesystem::path& data_dir,
+                                   std::shared_ptr<const Tables> tables, lang::Lang language);
+
+    // The tables the Mask reads; never null (empty for a Mask not made).
+    const Tables& tables() const { return *tables_; }
+    const std::shared_ptr<const Tables>& tables_shared() const { return tables_; }
 
     // The person's pseudonym number: 0 for the user, the known one, or the next free one. When the
     // counter is at its end no number is handed out: this gives the largest value, and `done`
@@ -210,6 +229,7 @@ private:
     // A link (its secrets already placeholders) with its people replaced.
     std::string link_people(std::string_view link) const;
 
+    std::shared_ptr<const Tables> tables_ = std::make_shared<const Tables>();
     mutable bool used_up_ = false;
 };
 

@@ -234,8 +234,8 @@ std::optional<Hit> Mask::surname_at(View text, std::size_t a, const std::vector<
     const Chars word = key(text.substr(a, end - a));
     Hit hit{Hit::Kind::Name, {}, end - a, false, {}};
     for (const Id id : candidates) {
-        const auto set = surnames.find(id);
-        if (set != surnames.end() && set->second.contains(word)) add_id(hit.ids, id);
+        const auto set = tables_->surnames.find(id);
+        if (set != tables_->surnames.end() && set->second.contains(word)) add_id(hit.ids, id);
     }
     if (hit.ids.empty()) return std::nullopt;
     return hit;
@@ -253,8 +253,8 @@ std::optional<Hit> Mask::typo(View text, std::size_t i) const {
     const std::vector<Typo>* lists[3] = {};
     bool any = false;
     for (std::size_t k = 0; k < 3; ++k) {
-        const auto entries = typos.find(PairKey(first, length - 1 + k));
-        if (entries != typos.end()) lists[k] = &entries->second;
+        const auto entries = tables_->typos.find(PairKey(first, length - 1 + k));
+        if (entries != tables_->typos.end()) lists[k] = &entries->second;
         any = any || lists[k] != nullptr;
     }
     if (!any) return std::nullopt;
@@ -267,7 +267,7 @@ std::optional<Hit> Mask::typo(View text, std::size_t i) const {
             for (const Id id : entry.ids) add_id(ids, id);
         }
     }
-    if (ids.empty() || no_typo.contains(Chars(text.substr(i, length)))) return std::nullopt;
+    if (ids.empty() || tables_->no_typo.contains(Chars(text.substr(i, length)))) return std::nullopt;
     return Hit{Hit::Kind::Name, std::move(ids), length, false, {}};
 }
 
@@ -311,16 +311,16 @@ std::optional<Hit> find_one_with(const Mask& mask, View text, std::size_t i, boo
     const bool at_sign = text[i] == U'@';
     const std::size_t start = at_sign ? i + 1 : i;
     if (start + 1 < text.size()) {
-        const auto bucket = mask.patterns.find(PairKey(key(text[start]), key(text[start + 1])));
+        const auto bucket = mask.tables().patterns.find(PairKey(key(text[start]), key(text[start + 1])));
         std::optional<Hit> hit;
-        if (bucket != mask.patterns.end()) {
+        if (bucket != mask.tables().patterns.end()) {
             const std::vector<Pattern>& list = bucket->second;
             std::array<char32_t, 64> scratch;
             Chars spill;
             const View word = indexed && letter_or_digit(text[start]) ? first_word(text, start, scratch, spill) : View();
             if (word.size() >= 2) {
-                const auto positions = mask.by_word.find(word);
-                if (positions != mask.by_word.end()) {
+                const auto positions = mask.tables().by_word.find(word);
+                if (positions != mask.tables().by_word.end()) {
                     hit = first_pattern(mask, text, i, start, at_sign, [&](auto&& each) {
                         for (const std::uint32_t at : positions->second) {
                             if (each(list[at])) return;
@@ -376,6 +376,8 @@ std::optional<Hit> Mask::find_at(View text, std::size_t i) const {
         }
     }
     // The first name of somebody off the team, right before that person's masked surname.
+    const CharsMap<std::vector<Id>>& given = tables_->given;
+    const std::vector<char32_t>& given_first = tables_->given_first;
     if (given.empty() || i >= text.size() || (i > 0 && letter_or_digit(text[i - 1]))) return first;
     if (!std::binary_search(given_first.begin(), given_first.end(), text[i])) return first;
     std::size_t end = i;
@@ -429,7 +431,7 @@ std::vector<Part> Mask::replacement(const Hit& hit) const {
     return {};
 }
 
-void index_words(Mask& mask) {
+void index_words(Tables& mask) {
     mask.given_first.clear();
     for (const auto& [word, ids] : mask.given) mask.given_first.push_back(word[0]);
     std::sort(mask.given_first.begin(), mask.given_first.end());

@@ -5,6 +5,7 @@
 #include "team/mask/tables.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_set>
 
 #include "core/model/cache.h"
@@ -71,7 +72,7 @@ public:
     }
 
     // The patterns in buckets, longest first, in order of addition among equal lengths.
-    void bucket(Mask& mask) && {
+    void bucket(Tables& mask) && {
         slots_.clear();
         hashes_.clear();
         std::stable_sort(list_.begin(), list_.end(),
@@ -168,7 +169,7 @@ void add_surnames(Collector& collector, View name, Id id) {
 
 // The first name of somebody off the team, under every form and the adding rule's spellings: it
 // is masked only right before a surname of that person, where it would otherwise tell who it is.
-void add_given(Mask& mask, View name, Id id) {
+void add_given(Tables& mask, View name, Id id) {
     const std::vector<View> all = words(name);
     if (all.empty()) return;
     for (const View raw : parts(all[first_name(name)])) {
@@ -256,7 +257,7 @@ Seen seen(const model::Cache& cache) {
     return out;
 }
 
-void fill_people(Mask& mask, const team::TeamSettings& team, const model::Cache& cache, const Seen& seen) {
+void fill_people(Tables& mask, const team::TeamSettings& team, const model::Cache& cache, const Seen& seen) {
     for (const team::Teammate& mate : team.people) mask.known.push_back(Known{mate.name, mate.login, mate.id});
     if (cache.me) {
         mask.me = cache.me->id;
@@ -273,7 +274,7 @@ void fill_people(Mask& mask, const team::TeamSettings& team, const model::Cache&
     }
 }
 
-std::vector<Id> numbering_list(const Mask& mask) {
+std::vector<Id> numbering_list(const Tables& mask) {
     std::vector<Id> out;
     out.reserve(mask.known.size() + mask.people.size());
     for (const Known& k : mask.known) {
@@ -285,7 +286,7 @@ std::vector<Id> numbering_list(const Mask& mask) {
     return out;
 }
 
-void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
+void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
     std::unordered_map<Id, std::string_view> known_names_by_id;  // the first Known of each id
     for (const Known& k : mask.known) known_names_by_id.try_emplace(k.id, k.name);
     const auto is_known = [&](Id id) { return known_names_by_id.contains(id); };
@@ -416,5 +417,44 @@ void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen) {
         if (cache.lookups.bot(person, project)) mask.bots.emplace(person, project);
     }
 }
+
+namespace {
+std::atomic<std::uint64_t> built{0};
+}  // namespace
+
+namespace {
+
+Sources sources_of(const model::Cache& cache, const Seen& people) {
+    Sources out;
+    if (cache.me) {
+        out.me = cache.me->id;
+        out.me_name = std::string(cache.me->name);
+        out.me_login = std::string(cache.me->login);
+    }
+    out.seen.reserve(people.list.size());
+    for (const auto& [id, name] : people.list) out.seen.emplace_back(id, std::string(name));
+    out.pairs = people.pairs;
+    out.bot.reserve(people.pairs.size());
+    for (const auto& [person, project] : people.pairs) out.bot.push_back(cache.lookups.bot(person, project));
+    out.logins = cache.lookups.logins;
+    return out;
+}
+
+}  // namespace
+
+Sources sources(const model::Cache& cache) { return sources_of(cache, seen(cache)); }
+
+std::shared_ptr<const Tables> build_tables(const team::TeamSettings& team, const model::Cache& cache, Sources* used) {
+    auto tables = std::make_shared<Tables>();
+    const Seen people = seen(cache);
+    fill_people(*tables, team, cache, people);
+    tables->numbering_list = numbering_list(*tables);
+    fill_tables(*tables, cache, people);
+    if (used != nullptr) *used = sources_of(cache, people);
+    built.fetch_add(1, std::memory_order_relaxed);
+    return tables;
+}
+
+std::uint64_t tables_built() { return built.load(std::memory_order_relaxed); }
 
 }  // namespace mask

@@ -1,8 +1,14 @@
 // The steps of building a Mask that read the cache and team and fill its tables: who is seen, and
 // the name, login, nickname, typo and surname tables the text matcher reads. Apart from the
-// numbering, which is the only step that touches a file.
+// numbering, which is the only step that touches a file, so that the tables can be kept for as long
+// as the cache and team they were built from.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,14 +26,35 @@ struct Seen {
 };
 Seen seen(const model::Cache& cache);
 
-// `known`, `people` and `by_name` from the team, the cache's user and what was seen.
-void fill_people(Mask& mask, const team::TeamSettings& team, const model::Cache& cache, const Seen& seen);
+// `me`, `known`, `people` and `by_name` from the team, the cache's user and what was seen.
+void fill_people(Tables& tables, const team::TeamSettings& team, const model::Cache& cache, const Seen& seen);
 // The ids to number, in numbering order: the known people, then everybody else by ascending id;
 // never the user.
-std::vector<Id> numbering_list(const Mask& mask);
+std::vector<Id> numbering_list(const Tables& tables);
 // `surnames`, `patterns`, `given`, `no_typo`, `typos`, `bots` and `by_word`.
-void fill_tables(Mask& mask, const model::Cache& cache, const Seen& seen);
+void fill_tables(Tables& tables, const model::Cache& cache, const Seen& seen);
 // `by_word` from `patterns` and `given_first` from `given` (matcher.cpp).
-void index_words(Mask& mask);
+void index_words(Tables& tables);
+
+// Everything of a cache that tables are built from: who the user is, everybody seen (in order), the
+// logins, and who is a bot where. Two caches with equal sources give equal tables for one team.
+struct Sources {
+    std::optional<Id> me;
+    std::string me_name;
+    std::string me_login;
+    std::vector<std::pair<Id, std::string>> seen;
+    std::vector<std::pair<Id, Id>> pairs;
+    std::vector<bool> bot;  // of each pair
+    std::map<Id, std::string> logins;
+    bool operator==(const Sources&) const = default;
+};
+Sources sources(const model::Cache& cache);
+
+// Every table from the team and the cache, which need not outlive the result; the cache's sources
+// into `used` when asked for.
+std::shared_ptr<const Tables> build_tables(const team::TeamSettings& team, const model::Cache& cache,
+                                           Sources* used = nullptr);
+// How many times this process built tables: tests tell a warm call, which builds none, by it.
+std::uint64_t tables_built();
 
 }  // namespace mask

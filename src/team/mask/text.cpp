@@ -344,7 +344,7 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
 
 std::string Mask::named(std::string_view name) const {
     if (!masks_people()) return std::string(name);
-    if (const auto found = by_name.find(std::string(name)); found != by_name.end()) {
+    if (const auto found = tables_->by_name.find(std::string(name)); found != tables_->by_name.end()) {
         const std::vector<Id>& ids = found->second;
         if (ids.size() == 1) return person_name(ids[0], name);
         if (ids.size() > 1) return tokens_of(ids, true);
@@ -375,7 +375,7 @@ std::string Mask::named(std::string_view name) const {
 
 std::optional<std::string> Mask::known_name(std::string_view name) const {
     if (!masks_people()) return std::string(name);
-    if (!by_name.contains(std::string(name))) return std::nullopt;
+    if (!tables_->by_name.contains(std::string(name))) return std::nullopt;
     return named(name);
 }
 

@@ -52,7 +52,7 @@ public:
     }
     bool numbered(std::uint64_t number) const { return number != 0 && by_number_.contains(number); }
     const Known* known(Id id) const {
-        for (const Known& k : mask_.known) {
+        for (const Known& k : mask_.tables().known) {
             if (k.id == id) return &k;
         }
         return nullptr;
@@ -61,8 +61,8 @@ public:
     // written into a proposal it would drop the person without a word.
     std::optional<std::string> full_name(Id id) const {
         if (const Known* k = known(id); k != nullptr && !utf8::blank(k->name)) return k->name;
-        const auto found = mask_.people.find(id);
-        if (found != mask_.people.end() && !utf8::blank(found->second)) return found->second;
+        const auto found = mask_.tables().people.find(id);
+        if (found != mask_.tables().people.end() && !utf8::blank(found->second)) return found->second;
         return std::nullopt;
     }
 
@@ -103,6 +103,7 @@ std::string Mask::refused(const json::Value& value, std::string_view message) co
 
 std::string Mask::unmask_people(std::string_view input) const {
     const Resolver resolver(*this);
+    const std::vector<Known>& known = tables_->known;
     const Chars chars = utf8::decode(input);
     const View text = chars;
     std::string out;

@@ -20,6 +20,8 @@
 
 namespace mcp {
 
+class Derived;
+
 // What tells one state of a file from another: which file it is, its size, and when its contents
 // and its status last changed, to the nanosecond.
 struct FileStamp {
@@ -64,6 +66,8 @@ struct CacheRead {
     std::optional<std::string> recorded;  // "baseUrl": the server address the cache was synced from
     std::optional<FileStamp> stamp;       // of the descriptor read; none unless a regular file was read whole
     std::chrono::system_clock::time_point began;
+    // What calls derive from this read (derived.h); set by whoever serves the read to calls.
+    std::shared_ptr<Derived> derived;
 };
 
 // Reads cache.json at `path` once and puts `shared` into its lookups (after the norms were learned,

@@ -4,6 +4,7 @@
 #include "core/instance.h"
 #include "core/local_zone.h"
 #include "core/logins.h"
+#include "team/mcp/derived.h"
 #include "team/mcp/presets.h"
 #include "team/mcp/process.h"
 #include "team/store.h"
@@ -30,6 +31,7 @@ const Snapshot& Call::snapshot() {
     if (!snapshot.address) {
         // Not connected: the cache is not read at all.
         snapshot.cache = std::make_shared<const model::Cache>();
+        snapshot.derived = std::make_shared<Derived>(snapshot.cache);
     } else {
         shared_ = SharedLookups{logins::everyone(process_.shared_dir), connection.resolved_override};
         read_into(snapshot);
@@ -42,6 +44,7 @@ void Call::read_into(Snapshot& snapshot) {
     snapshot.cache = std::move(read.cache);
     snapshot.recorded = std::move(read.recorded);
     snapshot.stamp = read.stamp;
+    snapshot.derived = std::move(read.derived);
 }
 
 void Call::reread_cache() {

@@ -57,6 +57,8 @@ struct Snapshot {
     std::shared_ptr<const model::Cache> cache;
     std::optional<std::string> recorded;  // the address cache.json was synced from
     std::optional<FileStamp> stamp;       // which file the cache was read from; none when none was read whole
+    // What calls derive from `cache`: the kept cache's store, else one for this call alone. Never null.
+    std::shared_ptr<Derived> derived;
 };
 
 // The cache of a call that needs one ticket, and that ticket in it (in "issues" or fetched on
@@ -92,6 +94,9 @@ public:
     // Reads cache.json again into the snapshot (the wait for a fetched ticket, after Velmora
     // rewrote the file). References to the earlier cache become invalid.
     void reread_cache();
+    // The store of values derived from the snapshot's cache (derived.h), shared with later calls
+    // while the cache is kept. Invalidated with the cache by reread_cache.
+    Derived& derived() { return *snapshot().derived; }
     // team.json.
     const team::TeamSettings& team();
     // The privacy level of agents.json.

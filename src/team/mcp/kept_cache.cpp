@@ -13,6 +13,7 @@
 #endif
 
 #include "core/json/spare.h"
+#include "team/mcp/derived.h"
 
 namespace mcp {
 
@@ -43,12 +44,19 @@ CacheRead KeptCache::serve(const std::filesystem::path& path, const SharedLookup
                 auto completed = std::make_shared<model::Cache>(kept_->cache->clone());
                 shared.into(completed->lookups);
                 kept_->cache = std::move(completed);
+                // What was derived came from the other lookups.
+                kept_->derived = std::make_shared<Derived>(kept_->cache);
             }
             return *kept_;
         }
-        drop();
     }
+    // The tables go on to the next read, which serves them only where its cache has the same
+    // people; the cache itself goes before the file is read again.
+    std::optional<HandedOn> previous = kept_ ? kept_->derived->hand_on() : std::nullopt;
+    drop();
     CacheRead read = read_cache(path, shared);
+    read.derived = std::make_shared<Derived>(read.cache);
+    read.derived->take_over(std::move(previous));
     if (keepable(read)) {
         kept_ = read;
         calendar_ = std::move(calendar);

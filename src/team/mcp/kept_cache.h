@@ -12,7 +12,8 @@
 // - it is the very value the read gave, with the shared directory's lookups of the call (which a
 //   call whose shared lookups differ gets in a copy that is kept in its place): calls get it shared
 //   and const.
-// Otherwise it is dropped before the file is read again. After a while without any request the
+// Otherwise it is dropped before the file is read again, with everything derived from it (each
+// read carries its own store of derived values, derived.h). After a while without any request the
 // loop drops it too and gives the memory back.
 #pragma once
 

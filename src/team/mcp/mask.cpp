@@ -2,13 +2,15 @@
 // is built from what the call read once (level, language, team, cache) and shares the process's
 // vault, so a placeholder keeps its meaning across calls.
 #include "team/mcp/call.h"
+#include "team/mcp/derived.h"
 #include "team/mcp/process.h"
 
 namespace mcp {
 
 Part<mask::Mask> Call::mask() {
     if (!mask_) {
-        auto made = mask::Mask::make(level(), process_.data_dir, team(), cache(), lang());
+        // The tables come from the store of the call's cache: built once per kept cache and team.json.
+        auto made = mask::Mask::make(level(), process_.data_dir, derived().tables(team()), lang());
         if (!made) return core::fail(ToolError{std::move(made).error().message});
         made->vault = process_.held;
         mask_ = std::move(made).value();

@@ -13,10 +13,15 @@ namespace mcp {
 
 namespace {
 
-std::string_view kind_of(const stuck::StuckRow& row) {
-    if (row.blocked) return "blocked";
-    if (row.due_kind) return row.due && row.due->overdue ? "overdue" : "dueSoon";
-    if (row.quiet) return "quiet";
+std::string_view kind_of(const stuck::Stall& stall) {
+    switch (stall.kind) {
+        case stuck::StallKind::Blocked: return "blocked";
+        case stuck::StallKind::Overdue:
+        case stuck::StallKind::DueSoon:
+        case stuck::StallKind::DueRisk: return stall.due && stall.due->overdue ? "overdue" : "dueSoon";
+        case stuck::StallKind::Quiet: return "quiet";
+        case stuck::StallKind::Waiting: break;
+    }
     return "waiting";
 }
 
@@ -29,25 +34,34 @@ json::Value text_or_null(const mask::Mask& mask, std::string_view text) {
 
 std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::Cache& cache,
                                   const team::SideFiles& sides, std::string_view base_url, const accepted::Map& noted,
-                                  model::Instant now) {
+                                  model::Instant now, const Shown& shown, const stuck::Asked* asked) {
     const bool known_user = cache.me.has_value();
     const std::uint64_t user = known_user ? cache.me->id : 0;
-    stuck::Snapshot board = stuck::snapshot(team, cache, sides, now, base_url);
+    // The line of a stall without its row: the rules the callers filter by.
     std::vector<StuckLine> out;
-    out.reserve(board.stalls.size() + board.unowned.size());
-    for (stuck::StuckRow& row : board.stalls) {
+    const auto line_of = [&](const stuck::Stall& stall) {
         StuckLine line;
-        line.person = row.person.value_or(0);
-        line.kind = kind_of(row);
+        line.person = stall.person;
+        line.kind = kind_of(stall);
         if ((line.kind == "quiet" || line.kind == "waiting") && known_user && line.person == user) {
-            const auto ticket = cache.issues.find(row.id);
-            const auto mark = noted.find(row.id);
+            const auto ticket = cache.issues.find(stall.issue);
+            const auto mark = noted.find(stall.issue);
             line.noted = ticket != cache.issues.end() && mark != noted.end() && mark->second != 0 &&
                          mark->second >= model::max_journal(ticket->second);
         }
+        return line;
+    };
+    const auto wanted = [&](const stuck::Stall& stall) {
+        out.push_back(line_of(stall));
+        return !shown || shown(out.back());
+    };
+    stuck::Snapshot board = stuck::snapshot(team, cache, sides, now, base_url, wanted, asked);
+    out.reserve(board.stalls.size() + board.unowned.size());
+    for (std::size_t at = 0; at < board.stalls.size(); ++at) {
+        StuckLine& line = out[at];
+        stuck::StuckRow& row = board.stalls[at];
         line.pressing = row.stuck || row.due_kind;
         line.row = std::move(row);
-        out.push_back(std::move(line));
     }
     for (stuck::StuckRow& row : board.unowned) {
         StuckLine line;

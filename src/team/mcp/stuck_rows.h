@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,12 +32,18 @@ struct StuckLine {
     stuck::StuckRow row;
 };
 
+// Whether a stall line is shown: asked once per stall line, in order, with its person, kind and
+// noted flag set (its row not yet made).
+using Shown = std::function<bool(const StuckLine&)>;
+
 // Every row: the stall rows (working days descending, then ticket id), then the unowned rows. The
 // rows are not masked yet: a caller writes those it shows with stuck_row, so a board of thousands
-// of rows costs the masking of the few shown.
+// of rows costs the masking of the few shown. A stall row `shown` does not take has no subject,
+// nudge or why-stuck facts: only what the counts need. `asked`, when given, holds
+// stuck::asked_of(cache, team.people), kept with the cache.
 std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::Cache& cache,
                                   const team::SideFiles& sides, std::string_view base_url, const accepted::Map& noted,
-                                  model::Instant now);
+                                  model::Instant now, const Shown& shown = {}, const stuck::Asked* asked = nullptr);
 
 // One row as JSON, its people and texts through the call's mask: person, personId, ticket, kind,
 // reason, days, stuck, due, nudge, then absentUntil when the person is away and because when

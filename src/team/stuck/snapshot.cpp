@@ -26,10 +26,10 @@ bool due_kind(stuck::StallKind kind) {
 bool listed(const std::vector<Id>& ids, Id id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 StuckRow stall_row(stuck::Stall& stall, const team::TeamSettings& team, const model::Cache& cache,
-                   const std::map<Id, absence::Absent>& absent, Date today, std::string_view base_url) {
+                   const std::map<Id, absence::Absent>& absent, Date today, std::string_view base_url, bool shown) {
     StuckRow row;
     row.id = stall.issue;
-    if (const auto ticket = cache.issues.find(stall.issue); ticket != cache.issues.end()) {
+    if (const auto ticket = cache.issues.find(stall.issue); shown && ticket != cache.issues.end()) {
         row.subject = std::string(ticket->second.subject);
     }
     row.person = stall.person;
@@ -40,22 +40,22 @@ StuckRow stall_row(stuck::Stall& stall, const team::TeamSettings& team, const mo
     row.days = stall.days;
     row.because = std::move(stall.because);
 
-    const team::Teammate* mate = team.person(stall.person);
-    const std::string_view login = mate ? std::string_view(mate->login) : std::string_view();
-    const std::string link = fmt::format("{}/issues/{}", base_url, row.id);
     // An absence that starts later does not count yet.
     if (const auto away = absent.find(stall.person); away != absent.end() && away->second.from <= today) {
         row.absent_until = away->second.until;
     }
-    std::optional<stuck::DueWords> words;
-    if (row.due_kind && stall.due) {
-        if (const auto due = dates::parse(stall.due->due)) {
-            const auto since = workdays::parse(stall.due->since);
-            words = stuck::due_words(*due, since ? workdays::local_date(since->instant) : today, today, lang::Lang::Pl);
-        }
-    }
     row.stuck = stall.stuck && !row.absent_until;
-    if (!row.blocked && !row.absent_until) {
+    if (shown && !row.blocked && !row.absent_until) {
+        const team::Teammate* mate = team.person(stall.person);
+        const std::string_view login = mate ? std::string_view(mate->login) : std::string_view();
+        const std::string link = fmt::format("{}/issues/{}", base_url, row.id);
+        std::optional<stuck::DueWords> words;
+        if (row.due_kind && stall.due) {
+            if (const auto due = dates::parse(stall.due->due)) {
+                const auto since = workdays::parse(stall.due->since);
+                words = stuck::due_words(*due, since ? workdays::local_date(since->instant) : today, today, lang::Lang::Pl);
+            }
+        }
         row.nudge = words ? stuck::due_nudge(login, row.id, row.subject, words->brief, link)
                           : stuck::nudge(login, row.id, row.subject, row.days, link);
     }
@@ -75,7 +75,8 @@ StuckRow unowned_row(const model::Issue& ticket, const stuck::Context& context) 
 }  // namespace
 
 Snapshot snapshot(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides,
-                  model::Instant now, std::string_view base_url) {
+                  model::Instant now, std::string_view base_url, const stuck::Wanted& wanted,
+                  const stuck::Asked* asked) {
     const Date today = workdays::local_date(now);
     const std::map<Id, standing::Standing> standing = standing::all(cache, sides.standing, today);
     std::map<Id, absence::Absent> absent;
@@ -92,10 +93,16 @@ Snapshot snapshot(const team::TeamSettings& team, const model::Cache& cache, con
     const stuck::Tickets tickets(std::move(candidates));
 
     Snapshot out;
-    const stuck::Context context{team, cache, sides.absences, now, lang::Lang::En};
-    std::vector<stuck::Stall> stalls = stuck::stalls(tickets, context);
+    const stuck::Context context{team, cache, sides.absences, now, lang::Lang::En, {}, asked};
+    std::vector<bool> shown;  // of each stall, in order
+    std::vector<stuck::Stall> stalls = stuck::stalls(tickets, context, [&](const stuck::Stall& stall) {
+        shown.push_back(!wanted || wanted(stall));
+        return shown.back();
+    });
     out.stalls.reserve(stalls.size());
-    for (stuck::Stall& stall : stalls) out.stalls.push_back(stall_row(stall, team, cache, absent, today, base_url));
+    for (std::size_t at = 0; at < stalls.size(); ++at) {
+        out.stalls.push_back(stall_row(stalls[at], team, cache, absent, today, base_url, shown[at]));
+    }
 
     for (const model::Issue* ticket : tickets) {
         if (ticket->assigned_to || !cache.open_status_ids.contains(ticket->status.id)) continue;

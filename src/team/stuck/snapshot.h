@@ -41,8 +41,12 @@ struct Snapshot {
     std::vector<StuckRow> unowned;  // the same order
 };
 
-// `now` is the current instant; today is its local date. Links are "{base_url}/issues/{id}".
+// `now` is the current instant; today is its local date. Links are "{base_url}/issues/{id}". A
+// stall row `wanted` does not take (asked once per stall, in the rows' order) is left without its
+// subject, nudge and why-stuck facts: a board of thousands of rows shows a few. `asked`, when
+// given, holds stuck::asked_of(cache, team.people) found before.
 Snapshot snapshot(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides,
-                  model::Instant now, std::string_view base_url);
+                  model::Instant now, std::string_view base_url, const stuck::Wanted& wanted = {},
+                  const stuck::Asked* asked = nullptr);
 
 }  // namespace stuck

@@ -102,7 +102,11 @@ void judge(const model::Issue& ticket, const Context& context, std::vector<Stall
     const std::optional<norms::StayNote> note = usual ? usual->note(false) : std::nullopt;
 
     std::vector<Stall> own;
-    for (auto& [mate, reason] : asks(ticket, team.people, cache.lookups)) {
+    const Facts* kept = context.facts(ticket.id);
+    std::vector<std::pair<Id, classify::Reason>> asked;
+    if (kept != nullptr) asked = kept->asks;
+    else if (context.asked == nullptr) asked = asks(ticket, team.people, cache.lookups);
+    for (auto& [mate, reason] : asked) {
         Stall stall;
         stall.kind = StallKind::Waiting;
         stall.issue = ticket.id;
@@ -121,7 +125,7 @@ void judge(const model::Issue& ticket, const Context& context, std::vector<Stall
         return;
     }
     const Id assignee = ticket.assigned_to->id;
-    auto [since, who] = quiet_since(ticket, assignee);
+    auto [since, who] = kept != nullptr && kept->quiet ? *kept->quiet : quiet_since(ticket, assignee);
     const std::uint32_t quiet = context.days_since(since, absences_of(context, assignee));
 
     // Due information.
@@ -221,6 +225,12 @@ std::uint32_t Memo::days_back(Date date, Date today) {
     return back_.emplace(day, workdays::workdays_between(date, today)).first->second;
 }
 
+const Facts* Context::facts(Id ticket) const {
+    if (asked == nullptr) return nullptr;
+    const auto found = asked->find(ticket);
+    return found == asked->end() ? nullptr : &found->second;
+}
+
 Date Context::today() const {
     if (!memo.today) memo.today = workdays::local_date(now);
     return *memo.today;
@@ -231,7 +241,8 @@ std::optional<norms::Usual> Context::usual(const model::Issue& ticket) const {
     std::optional<norms::Usual> usual = memo.usual_in(cache, ticket.project.id, ticket.status.id, now);
     if (usual) {
         usual->status = ticket.status.name;
-        usual->now = days_since(norms::status_since(ticket), {});
+        const Facts* kept = facts(ticket.id);
+        usual->now = days_since(kept != nullptr ? kept->entered : norms::status_since(ticket), {});
     }
     return memo.tickets.emplace(ticket.id, std::move(usual)).first->second;
 }
@@ -262,13 +273,12 @@ const model::Issue* Tickets::find(Id id) const {
     return place != tickets_.end() && (*place)->id == id ? *place : nullptr;
 }
 
-std::vector<Stall> stalls(const Tickets& tickets, const Context& context) {
+std::vector<Stall> stalls(const Tickets& tickets, const Context& context, const Wanted& wanted) {
     std::vector<Stall> out;
     for (const model::Issue* ticket : tickets) {
         if (!context.cache.open_status_ids.contains(ticket->status.id)) continue;
         judge(*ticket, context, out);
     }
-    for (Stall& stall : out) stall.because = because(stall, context, tickets);
     // Sorted by position, so that the large records move once.
     std::vector<std::size_t> order(out.size());
     for (std::size_t at = 0; at < order.size(); ++at) order[at] = at;
@@ -277,7 +287,11 @@ std::vector<Stall> stalls(const Tickets& tickets, const Context& context) {
     });
     std::vector<Stall> sorted;
     sorted.reserve(out.size());
-    for (const std::size_t at : order) sorted.push_back(std::move(out[at]));
+    for (const std::size_t at : order) {
+        sorted.push_back(std::move(out[at]));
+        Stall& stall = sorted.back();
+        if (!wanted || wanted(stall)) stall.because = because(stall, context, tickets);
+    }
     return sorted;
 }
 
@@ -310,6 +324,23 @@ std::vector<std::pair<Id, classify::Reason>> asks(const model::Issue& ticket, st
         if (!reading) reading.emplace(ticket);
         const model::Me standing_in{mate.id, mate.login, mate.name};
         if (auto reason = classify::needs_you(*reading, standing_in, mate.roles, lookups)) out.emplace_back(mate.id, std::move(*reason));
+    }
+    return out;
+}
+
+Asked asked_of(const model::Cache& cache, std::span<const team::Teammate> people) {
+    Asked out;
+    out.reserve(cache.issues.size());
+    for (const auto& [id, ticket] : cache.issues) {
+        if (!cache.open_status_ids.contains(ticket.status.id)) continue;
+        Facts facts;
+        facts.asks = asks(ticket, people, cache.lookups);
+        facts.entered = norms::status_since(ticket);
+        const bool on_team = ticket.assigned_to && std::any_of(people.begin(), people.end(), [&](const team::Teammate& mate) {
+            return mate.id == ticket.assigned_to->id;
+        });
+        if (on_team) facts.quiet = quiet_since(ticket, ticket.assigned_to->id);
+        out.emplace(id, std::move(facts));
     }
     return out;
 }

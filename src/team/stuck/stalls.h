@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -72,6 +73,18 @@ private:
     std::unordered_map<std::int64_t, std::uint32_t> back_;  // by the date's day number
 };
 
+// What the stall rules read of an open ticket before they compare anything with now, found once
+// for a cache and team and kept: the teammates it waits for (`asks`), when it entered its status
+// (norms::status_since) and, when its assignee is on the team, the assignee's quiet_since.
+struct Facts {
+    std::vector<std::pair<Id, classify::Reason>> asks;
+    std::string entered;
+    std::optional<std::pair<std::string, std::optional<std::string>>> quiet;
+};
+using Asked = std::unordered_map<Id, Facts>;
+// The facts of every open ticket of the cache.
+Asked asked_of(const model::Cache& cache, std::span<const team::Teammate> people);
+
 // What the stalls are judged against. `lang` is the language of the due phrases; the reason lines
 // are English.
 struct Context {
@@ -82,6 +95,11 @@ struct Context {
     model::Instant now;
     lang::Lang lang = lang::Lang::En;
     mutable Memo memo{};
+    // The facts of the open tickets found before for this cache and team; none: found per ticket.
+    const Asked* asked = nullptr;
+
+    // The kept facts of the ticket, if any.
+    const Facts* facts(Id ticket) const;
 
     std::chrono::year_month_day today() const;
     // The cache's usual stay of the ticket in its status (norms::Norms::usual).
@@ -103,8 +121,14 @@ private:
     std::vector<const model::Issue*> tickets_;
 };
 
+// Whether a stall is shown with its why-stuck facts. Asked once for each stall, in the final order,
+// so a caller may count what it takes.
+using Wanted = std::function<bool(const Stall&)>;
+
 // Every stall of the open tickets among `tickets`, by days descending, then ticket id ascending.
-std::vector<Stall> stalls(const Tickets& tickets, const Context& context);
+// The why-stuck facts (`because`) are found only for the stalls `wanted` takes (without it, for
+// all): the ranking needs none of them.
+std::vector<Stall> stalls(const Tickets& tickets, const Context& context, const Wanted& wanted = {});
 
 // The teammates for whom the ticket waits, in team order, each with the reason.
 std::vector<std::pair<Id, classify::Reason>> asks(const model::Issue& ticket, std::span<const team::Teammate> people,

@@ -81,8 +81,8 @@ struct Fixture {
 
 const mask::Pattern* find(const Mask& mask, std::string_view text, bool lower = false, bool mention = false) {
     const utf8::Chars characters = utf8::decode(text);
-    const auto bucket = mask.patterns.find(mask::PairKey(mask::key(characters[0]), mask::key(characters[1])));
-    if (bucket == mask.patterns.end()) return nullptr;
+    const auto bucket = mask.tables().patterns.find(mask::PairKey(mask::key(characters[0]), mask::key(characters[1])));
+    if (bucket == mask.tables().patterns.end()) return nullptr;
     for (const mask::Pattern& pattern : bucket->second) {
         if (pattern.chars == characters && pattern.lower == lower && pattern.mention == mention) return &pattern;
     }
@@ -97,14 +97,14 @@ std::vector<mask::Id> ids_of(const Mask& mask, std::string_view text, bool lower
 TEST(Mask, KnowsTheTeamThenTheUserOffIt) {
     const Fixture fixture;
     const Mask mask = fixture.make();
-    ASSERT_EQ(mask.known.size(), 4u);
-    EXPECT_EQ(mask.known[0], (mask::Known{"Jan Kowalczek", "jan.k", 10}));
-    EXPECT_EQ(mask.known[3], (mask::Known{"Anna Zając", "anna.z", 12}));
+    ASSERT_EQ(mask.tables().known.size(), 4u);
+    EXPECT_EQ(mask.tables().known[0], (mask::Known{"Jan Kowalczek", "jan.k", 10}));
+    EXPECT_EQ(mask.tables().known[3], (mask::Known{"Anna Zając", "anna.z", 12}));
     EXPECT_EQ(mask.me, 12u);
     EXPECT_EQ(mask.someone, "someone");
-    EXPECT_EQ(mask.people.at(11), "Kasia Nowak");
-    EXPECT_EQ(mask.people.at(18), "Zenon Gość");
-    EXPECT_EQ(mask.by_name.at("Anna Kowalska"), (std::vector<mask::Id>{14, 15}));
+    EXPECT_EQ(mask.tables().people.at(11), "Kasia Nowak");
+    EXPECT_EQ(mask.tables().people.at(18), "Zenon Gość");
+    EXPECT_EQ(mask.tables().by_name.at("Anna Kowalska"), (std::vector<mask::Id>{14, 15}));
 }
 
 TEST(Mask, NumbersTheTeamInOrderThenEverybodyByIdButNeverTheUser) {
@@ -188,10 +188,10 @@ TEST(Mask, PatternsOfTheTeam) {
         {"kasia", true, false, {11}},
     };
     for (const Row& row : rows) EXPECT_EQ(ids_of(mask, row.text, row.lower, row.mention), row.ids) << row.text;
-    EXPECT_TRUE(mask.surnames.at(10).contains(U"kowalczekowi"));
-    EXPECT_TRUE(mask.surnames.at(10).contains(U"kowalczka"));
-    EXPECT_FALSE(mask.surnames.at(10).contains(U"jana"));
-    EXPECT_FALSE(mask.surnames.at(19).contains(U"mareka"));
+    EXPECT_TRUE(mask.tables().surnames.at(10).contains(U"kowalczekowi"));
+    EXPECT_TRUE(mask.tables().surnames.at(10).contains(U"kowalczka"));
+    EXPECT_FALSE(mask.tables().surnames.at(10).contains(U"jana"));
+    EXPECT_FALSE(mask.tables().surnames.at(19).contains(U"mareka"));
 }
 
 TEST(Mask, PatternsOfEverybodyElse) {
@@ -225,7 +225,7 @@ TEST(Mask, PatternsOfEverybodyElse) {
     };
     for (const Row& row : rows) EXPECT_EQ(ids_of(mask, row.text, row.lower, row.mention), row.ids) << row.text;
 
-    for (const auto& [bucket, patterns] : mask.patterns) {
+    for (const auto& [bucket, patterns] : mask.tables().patterns) {
         for (std::size_t i = 1; i < patterns.size(); ++i) {
             EXPECT_GE(patterns[i - 1].chars.size(), patterns[i].chars.size());
         }
@@ -235,17 +235,17 @@ TEST(Mask, PatternsOfEverybodyElse) {
 TEST(Mask, TyposNoTyposAndBots) {
     const Fixture fixture;
     const Mask mask = fixture.make();
-    const auto& entries = mask.typos.at(mask::PairKey(U'K', 9));
+    const auto& entries = mask.tables().typos.at(mask::PairKey(U'K', 9));
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0], (mask::Typo{U"kowalczek", {10}}));
     EXPECT_EQ(entries[1], (mask::Typo{U"katarzyna", {11}}));
-    EXPECT_EQ(mask.typos.at(mask::PairKey(U'Z', 5)).size(), 2u);  // "zając" and "zajac"
-    EXPECT_FALSE(mask.typos.contains(mask::PairKey(U'J', 3)));
+    EXPECT_EQ(mask.tables().typos.at(mask::PairKey(U'Z', 5)).size(), 2u);  // "zając" and "zajac"
+    EXPECT_FALSE(mask.tables().typos.contains(mask::PairKey(U'J', 3)));
 
     for (const std::u32string word : {U"Kasia", U"KASIA", U"Kasi", U"Piotr", U"PIOTRA", U"Zenona", U"Jan"}) {
-        EXPECT_TRUE(mask.no_typo.contains(word)) << utf8::encode(word);
+        EXPECT_TRUE(mask.tables().no_typo.contains(word)) << utf8::encode(word);
     }
-    EXPECT_FALSE(mask.no_typo.contains(U"Kowalczek"));
+    EXPECT_FALSE(mask.tables().no_typo.contains(U"Kowalczek"));
 
     EXPECT_TRUE(mask.bot(17, 1));
     EXPECT_FALSE(mask.bot(17, 2));  // no membership data for project 2

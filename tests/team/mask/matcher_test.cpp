@@ -2,6 +2,7 @@
 // e-mail addresses, user ids in links and filters, people off the team and mentions.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,9 +83,12 @@ TEST(Matcher, OneTypoInATeamName) {
     EXPECT_EQ(mask.typo(U"Nowka", 0), std::nullopt);  // the last two swapped
     EXPECT_EQ(mask.typo(U"Nwak", 0), std::nullopt);  // four letters
 
-    mask::Mask declined = people.make();
-    declined.no_typo.insert(U"Kowalksi");
-    EXPECT_EQ(declined.text("Kowalksi"), "Kowalksi");
+    mask::Tables never = mask.tables();
+    never.no_typo.insert(U"Kowalksi");
+    const auto declined = mask::Mask::make(mask::Level::NoPeople, people.dir / "data",
+                                           std::make_shared<const mask::Tables>(std::move(never)), lang::Lang::En);
+    ASSERT_TRUE(declined);
+    EXPECT_EQ(declined->text("Kowalksi"), "Kowalksi");
 }
 
 TEST(Matcher, EmailAddresses) {

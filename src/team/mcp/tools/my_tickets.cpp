@@ -2,13 +2,14 @@
 // waits for the user's move and whether the user keeps a note on it, and beside them every open
 // cached ticket that waits for the user. Reads only; the one file a call may write is
 // pseudonyms.json, through its mask.
-#include <set>
+#include <algorithm>
+#include <memory>
 #include <vector>
 
-#include "core/classify.h"
 #include "core/utf8.h"
 #include "team/mcp/call.h"
 #include "team/mcp/common_args.h"
+#include "team/mcp/derived.h"
 #include "team/mcp/reads.h"
 #include "team/mcp/rows/ticket_row.h"
 #include "team/mcp/schema.h"
@@ -31,26 +32,12 @@ json::Value entry(const CatalogueContext&) {
                 schema(json::Value::object(), {}));
 }
 
-// The user as the waiting rule sees them: as a teammate when the team lists them (login, name and
-// role rules), else as the cache's "me" without role rules.
-struct User {
-    model::Me me;
-    std::vector<model::RoleRule> roles;
-};
-
-User user_of(const model::Me& me, const team::TeamSettings& team) {
-    if (const team::Teammate* teammate = team.person(me.id)) {
-        return {model::Me{me.id, teammate->login, teammate->name}, teammate->roles};
-    }
-    return {me, {}};
-}
-
 // Someone waits for the user's move, unless the user marked the ticket as noted at its newest
-// journal entry or later (a mark at entry 0 marks nothing).
-bool waits(const model::Issue& ticket, const User& user, const model::Lookups& lookups, const accepted::Map& noted) {
-    if (!classify::needs_you(ticket, user.me, user.roles, lookups)) return false;
+// journal entry or later (a mark at entry 0 marks nothing). The rule is kept with the cache; the
+// marks are the call's.
+bool waits(const Waiting::Ticket& ticket, const accepted::Map& noted) {
     const auto mark = noted.find(ticket.id);
-    return mark == noted.end() || mark->second == 0 || mark->second < model::max_journal(ticket);
+    return mark == noted.end() || mark->second == 0 || mark->second < ticket.newest_journal;
 }
 
 json::Value row(const rows::TicketRows& rows, const model::Issue& ticket, bool waiting, const notes::Notes& notes) {
@@ -71,20 +58,25 @@ ToolResult body(Call& call, const NoArgs&) {
     const notes::Notes& notes = call.notes();
     const accepted::Map& noted = TRY(call.accepted());
 
-    std::vector<const model::Issue*> mine;
-    std::set<model::Id> waiting;
+    // Both lists live as long as the call's cache.
+    std::shared_ptr<const OpenByAssignee> open;
+    const std::vector<const model::Issue*>* mine = nullptr;
+    std::vector<model::Id> waiting;  // ascending
     if (cache.me) {
-        const User user = user_of(*cache.me, call.team());
-        for (const auto& [key, ticket] : cache.issues) {
-            if (!cache.open_status_ids.contains(ticket.status.id)) continue;
-            if (ticket.assigned_to && ticket.assigned_to->id == user.me.id) mine.push_back(&ticket);
-            if (waits(ticket, user, cache.lookups, noted)) waiting.insert(ticket.id);
+        Derived& derived = call.derived();
+        const WaitingUser user = waiting_user(*cache.me, call.team());
+        open = derived.open_by_assignee();
+        if (const auto found = open->find(user.me.id); found != open->end()) mine = &found->second;
+        for (const Waiting::Ticket& ticket : derived.waiting(user)->tickets) {
+            if (waits(ticket, noted)) waiting.push_back(ticket.id);
         }
     }
-    newest_first(mine);
+    const auto waits_on_user = [&](model::Id id) { return std::binary_search(waiting.begin(), waiting.end(), id); };
     const rows::TicketRows rows(mask, cache, base);
     json::Value shown = json::Value::array();
-    for (const model::Issue* ticket : mine) shown.push(row(rows, *ticket, waiting.contains(ticket->id), notes));
+    if (mine != nullptr) {
+        for (const model::Issue* ticket : *mine) shown.push(row(rows, *ticket, waits_on_user(ticket->id), notes));
+    }
     json::Value result = json::Value::object();
     result.push("fetchedAt", rows::fetched_at(cache));
     result.push("tickets", std::move(shown));

@@ -1,7 +1,9 @@
 // The `search_tickets` tool: open cached tickets whose subject holds every word of the query,
 // ignoring case and Polish marks, directly or through the Polish stem of a word, newest change
 // first, at most 20. Subjects are compared as the agent sees them, masked, through the mask's
-// probe, which leaves the process's vault as it was: only the rows shown place secrets in it.
+// probe, which leaves the process's vault as it was: only the rows shown place secrets in it. The
+// masked, folded and stemmed subjects are kept with the cache (derived.h) under everything the
+// masking read: the tables, the level, the language and the pseudonym numbers.
 #include "team/mcp/tools/search_tickets.h"
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 
 #include "core/utf8.h"
 #include "team/mcp/call.h"
+#include "team/mcp/derived.h"
 #include "team/mcp/reads.h"
 #include "team/mcp/rows/ticket_row.h"
 #include "team/mcp/schema.h"
@@ -73,37 +76,34 @@ std::vector<QueryWord> query_words(std::string_view query) {
     return words;
 }
 
-// A subject as the matcher compares it: its folded masked text, and the stem text, made only when
-// a word is not found in the folded text.
-class Subject {
-public:
-    explicit Subject(std::string masked) : masked_(std::move(masked)), folded_(fold(masked_)) {}
-
-    bool matches(const QueryWord& word) {
-        if (folded_.find(word.folded) != std::string::npos) return true;
-        if (word.stems.empty()) return false;
-        const std::string& stems = stem_text();
-        return std::any_of(word.stems.begin(), word.stems.end(),
-                           [&](const std::string& stem) { return stems.find(stem) != std::string::npos; });
+// The stem texts of a masked subject, each once, in byte order, joined by spaces.
+std::string stem_text(const std::string& masked) {
+    std::string joined;
+    for (const std::string& text : stem_set(masked)) {
+        if (!joined.empty()) joined.push_back(' ');
+        joined += text;
     }
+    return joined;
+}
 
-private:
-    const std::string& stem_text() {
-        if (!stem_text_) {
-            std::string joined;
-            for (const std::string& text : stem_set(masked_)) {
-                if (!joined.empty()) joined.push_back(' ');
-                joined += text;
-            }
-            stem_text_ = std::move(joined);
-        }
-        return *stem_text_;
+bool matches(const SearchIndex::Entry& subject, const QueryWord& word) {
+    if (subject.folded.find(word.folded) != std::string::npos) return true;
+    return std::any_of(word.stems.begin(), word.stems.end(),
+                       [&](const std::string& stem) { return subject.stems.find(stem) != std::string::npos; });
+}
+
+// Every open subject masked, folded and stemmed: the first search of a kept cache pays for all, the
+// next ones stem only their query.
+std::pair<SearchIndex, SearchKey> index_of(const model::Cache& cache, const mask::Mask& mask, SearchKey key) {
+    SearchIndex index;
+    for (const auto& [id, ticket] : cache.issues) {
+        if (!cache.open_status_ids.contains(ticket.status.id)) continue;
+        const std::string masked = mask.probe(ticket.subject);
+        index.entries.push_back(SearchIndex::Entry{&ticket, fold(masked), stem_text(masked)});
     }
-
-    std::string masked_;
-    std::string folded_;
-    std::optional<std::string> stem_text_;
-};
+    key.numbers = mask.numbering.ids;  // with the numbers the probes handed out
+    return {std::move(index), std::move(key)};
+}
 
 ToolResult body(Call& call, const SearchArgs& args) {
     const std::string base = TRY(call.base());
@@ -113,13 +113,14 @@ ToolResult body(Call& call, const SearchArgs& args) {
     const model::Cache& cache = TRY(call.synced());
     const mask::Mask& mask = TRY(call.mask());
 
+    const SearchKey key{mask.tables_shared(), mask.level, call.lang(), mask.numbering.ids};
+    const std::shared_ptr<const SearchIndex> index =
+        call.derived().search(key, [&] { return index_of(cache, mask, key); });
     std::vector<const model::Issue*> found;
-    for (const auto& [key, ticket] : cache.issues) {
-        if (!cache.open_status_ids.contains(ticket.status.id)) continue;
-        if (args.project_id && ticket.project.id != *args.project_id) continue;
-        Subject subject(mask.probe(ticket.subject));
-        if (std::all_of(words.begin(), words.end(), [&](const QueryWord& word) { return subject.matches(word); })) {
-            found.push_back(&ticket);
+    for (const SearchIndex::Entry& subject : index->entries) {
+        if (args.project_id && subject.ticket->project.id != *args.project_id) continue;
+        if (std::all_of(words.begin(), words.end(), [&](const QueryWord& word) { return matches(subject, word); })) {
+            found.push_back(subject.ticket);
         }
     }
     newest_first(found);

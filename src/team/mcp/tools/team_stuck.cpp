@@ -11,6 +11,7 @@
 
 #include "core/json/writer.h"
 #include "team/mcp/call.h"
+#include "team/mcp/derived.h"
 #include "team/mcp/schema.h"
 #include "team/mcp/stuck_rows.h"
 #include "team/mcp/tools/tools.h"
@@ -61,17 +62,24 @@ ToolResult body(Call& call, const StuckArgs& args) {
 
     const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(call.moment());
     const team::TeamSettings& team = call.team();
-    const std::vector<StuckLine> lines = stuck_rows(team, cache, sides, base, noted, now);
+    const std::uint64_t limit = args.limit.value_or(kDefaultRows);
+    // A person asked for leaves out the unowned rows, whose person 0 stands for nobody.
+    const auto matches = [&](const StuckLine& line) {
+        return !(person && (line.kind == "unowned" || line.person != *person)) && !(args.kind && line.kind != *args.kind);
+    };
+    // Only the rows shown get their texts and facts made.
+    std::uint64_t taken = 0;
+    const auto shown = [&](const StuckLine& line) { return matches(line) && !line.noted && taken++ < limit; };
+    // Whom each open ticket waits for is kept with the cache; the days since are counted per call.
+    const std::shared_ptr<const stuck::Asked> asked = call.derived().stuck_asks(team.people);
+    const std::vector<StuckLine> lines = stuck_rows(team, cache, sides, base, noted, now, shown, asked.get());
 
     json::Value rows = json::Value::array();
     std::map<std::string_view, std::uint64_t> by_reason;  // byte order of the kinds
     std::uint64_t total = 0;
     std::uint64_t set_aside = 0;
-    const std::uint64_t limit = args.limit.value_or(kDefaultRows);
     for (const StuckLine& line : lines) {
-        // A person asked for leaves out the unowned rows, whose person 0 stands for nobody.
-        if (person && (line.kind == "unowned" || line.person != *person)) continue;
-        if (args.kind && line.kind != *args.kind) continue;
+        if (!matches(line)) continue;
         if (line.noted) {
             ++set_aside;
             continue;

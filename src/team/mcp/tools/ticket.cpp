@@ -13,6 +13,7 @@
 #include "core/ticket_reminders.h"
 #include "team/ticket/detail.h"
 #include "team/mcp/call.h"
+#include "team/mcp/derived.h"
 #include "team/mcp/common_args.h"
 #include "team/mcp/load.h"
 #include "team/mcp/mask_records.h"
@@ -88,8 +89,8 @@ ToolResult body(Call& call, const IdArgs& args) {
     const notes::Notes& notes = call.notes();
     const bool metadata = mask.level == mask::Level::Metadata;
 
-    const std::optional<model::Id> me = cache.me ? std::optional<model::Id>(cache.me->id) : std::nullopt;
-    ticket::IssueDetail detail = ticket::detail(issue, cache.lookups, me, base);
+    // The cleaning of every note is kept with the cache; the masking is the call's.
+    ticket::IssueDetail detail = *call.derived().detail(issue, base);
     if (metadata) {
         detail.ticket.comment.reset();
         detail.comments.clear();
@@ -108,7 +109,7 @@ ToolResult body(Call& call, const IdArgs& args) {
     result.push("fetchedAt", fetched ? rows::fetched_at(*fetched) : rows::fetched_at(cache));
     result.push("projectId", issue.project.id);
     result.push("parentId", issue.parent ? json::Value(issue.parent->id) : json::Value());
-    result.push("authorOnTeam", team.person(issue.author.id) != nullptr || (me && *me == issue.author.id));
+    result.push("authorOnTeam", team.person(issue.author.id) != nullptr || (cache.me && cache.me->id == issue.author.id));
     result.push("estimatedHours", issue.estimated_hours ? json::Value(*issue.estimated_hours) : json::Value());
     result.push("myHours", cache.hours_on(args.id));
     const auto note = notes.find(args.id);
