@@ -66,6 +66,20 @@ std::uint32_t workdays_between_in(const calendar::Calendar& calendar, Date first
 
 std::uint32_t workdays_between(Date first, Date last) { return workdays_between_except(first, last, {}); }
 
+std::vector<Date> workdays_back(Date start, std::uint32_t n) {
+    std::vector<Date> out;
+    if (!start.ok()) return out;
+    out.reserve(std::min<std::uint32_t>(n, 4096));
+    const auto calendar = calendar::current();  // one snapshot for the whole walk
+    const sys_days first{std::chrono::year::min() / std::chrono::January / 1};
+    for (sys_days day{start}; out.size() < n; day -= days{1}) {
+        const Date date{day};
+        if (weekday(date) && !calendar->is_holiday(date)) out.push_back(date);
+        if (day == first) break;
+    }
+    return out;
+}
+
 Date local_date(std::chrono::sys_time<std::chrono::microseconds> instant) {
     const auto seconds = std::chrono::floor<std::chrono::seconds>(instant);
     const std::time_t time = static_cast<std::time_t>(seconds.time_since_epoch().count());

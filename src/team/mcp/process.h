@@ -19,8 +19,11 @@
 #include "core/result.h"
 #include "core/workdays.h"
 #include "team/mcp/kept_cache.h"
+#include "team/mcp/kept_derived.h"
+#include "team/moved/events.h"
 #include "team/mcp/tool_outcome.h"
 #include "team/secrets/vault.h"
+#include "team/team_history/held.h"
 
 namespace mcp {
 
@@ -52,6 +55,10 @@ public:
     std::function<ToolOutcome(std::string_view name, json::Value arguments)> runner;
     // The loaded cache kept between calls while cache.json is unchanged (kept_cache.h).
     KeptCache kept;
+    // What calls derive from the kept cache alone (kept_derived.h): each ticket's moments of
+    // activity for the moved views, the open tickets' reassignments for the rebuilt loads.
+    KeptDerived<moved::Activity> activity;
+    KeptDerived<team_history::Holdings> holdings;
     // How long the kept cache outlives the last request.
     std::chrono::milliseconds idle_drop{std::chrono::seconds(120)};
     // Where every call takes now and today from: the wall clock, unless a test fixes it.
