@@ -83,7 +83,7 @@ TEST(ProposalsTool, NoSignalsNoCacheACorruptFileAndArguments) {
     testing_session::write(session.shared() / "proposals.json", R"({"next": 2, "list": [{"id": "one"}]})");
     testing_session::write(session.data() / "lang.json", R"({"lang": "pl"})");
     session.run(std::vector<testing_harness::Step>{
-        {"proposals", "{}", "tool error: The proposals file can't be read: invalid type: string \"one\", expected u64"},
+        {"proposals", "{}", "tool error: The proposals file can't be read: invalid type: string, expected u64"},
         {"proposals", R"({"x": 1})", "rpc -32602: Invalid params: unknown field `x`, there are no fields"},
     });
 }
