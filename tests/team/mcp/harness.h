@@ -22,11 +22,16 @@
 
 namespace testing_harness {
 
+// How an answer is held against the expected one: whole, or only its start (an answer whose rest
+// another check of the test reads, such as the stored file).
+enum class Match { Whole, Start };
+
 // One call of a table and the answer expected of it.
 struct Step {
     std::string_view tool;
     std::string arguments;  // the JSON object of "arguments"
     std::string expected;
+    Match match = Match::Whole;
 };
 
 class Harness {
@@ -73,7 +78,12 @@ public:
     // Runs the calls in order, each answer compared with the one expected beside it.
     void run(std::span<const Step> steps) {
         for (const Step& step : steps) {
-            EXPECT_EQ(call(step.tool, step.arguments), step.expected) << step.tool << " " << step.arguments;
+            const std::string answer = call(step.tool, step.arguments);
+            if (step.match == Match::Start) {
+                EXPECT_TRUE(answer.starts_with(step.expected)) << step.tool << " " << step.arguments << ": " << answer;
+            } else {
+                EXPECT_EQ(answer, step.expected) << step.tool << " " << step.arguments;
+            }
         }
     }
 

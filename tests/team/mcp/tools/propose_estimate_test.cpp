@@ -31,24 +31,20 @@ std::string tickets() {
 TEST(ProposeEstimate, StoresTheHoursUnroundedBesideTheCachedEstimateWithinTheBound) {
     Session session;
     testing_proposing::cache(session, tickets());
-    const auto outcomes = session.calls({
-        {"propose_estimate", R"({"issueId": 101, "hours": 0.25, "why": " Small fix "})"},
-        {"propose_estimate", R"({"issueId": 102, "hours": 1000, "why": "Rewrite"})"},
-        {"propose_estimate", R"({"issueId": 101, "hours": 1000.5, "why": "w"})"},
-        {"propose_estimate", R"({"issueId": 101, "hours": 0, "why": "w"})"},
-        {"propose_estimate", R"({"issueId": 101, "hours": -1, "why": "w"})"},
-        {"propose_estimate", R"({"issueId": 101, "hours": 0, "why": "  "})"},
-        {"propose_estimate", R"({"issueId": 999, "hours": 2, "why": "w"})"},
-        {"propose_estimate", R"([101, 1])"},
-        {"propose_estimate", R"({"issueId": 101, "hours": 2, "why": "Again"})"},
+    const std::string bound = "tool error: hours must be more than 0 and at most 1000";
+    session.run(std::vector<testing_harness::Step>{
+        {"propose_estimate", R"({"issueId": 101, "hours": 0.25, "why": " Small fix "})", answer(1, false)},
+        {"propose_estimate", R"({"issueId": 102, "hours": 1000, "why": "Rewrite"})", answer(2, false)},
+        {"propose_estimate", R"({"issueId": 101, "hours": 1000.5, "why": "w"})", bound},
+        {"propose_estimate", R"({"issueId": 101, "hours": 0, "why": "w"})", bound},
+        {"propose_estimate", R"({"issueId": 101, "hours": -1, "why": "w"})", bound},
+        {"propose_estimate", R"({"issueId": 101, "hours": 0, "why": "  "})", "tool error: why must not be empty"},
+        {"propose_estimate", R"({"issueId": 999, "hours": 2, "why": "w"})",
+         "tool error: #999 isn't one of your team's open tickets, so an estimate isn't available for it."},
+        {"propose_estimate", R"([101, 1])",
+         "rpc -32602: Invalid params: invalid length 2, expected struct EstimateArgs with 3 elements"},
+        {"propose_estimate", R"({"issueId": 101, "hours": 2, "why": "Again"})", answer(3, true)},
     });
-    EXPECT_EQ(outcomes[0], answer(1, false));
-    EXPECT_EQ(outcomes[1], answer(2, false));
-    for (int i : {2, 3, 4}) EXPECT_EQ(outcomes[i], "tool error: hours must be more than 0 and at most 1000");
-    EXPECT_EQ(outcomes[5], "tool error: why must not be empty");
-    EXPECT_EQ(outcomes[6], "tool error: #999 isn't one of your team's open tickets, so an estimate isn't available for it.");
-    EXPECT_EQ(outcomes[7], "rpc -32602: Invalid params: invalid length 2, expected struct EstimateArgs with 3 elements");
-    EXPECT_EQ(outcomes[8], answer(3, true));
     EXPECT_FALSE(std::filesystem::exists(session.shared() / "fetch-requests.json"));
     EXPECT_EQ(entries(session),
               (std::vector<std::string>{
@@ -61,27 +57,23 @@ TEST(ProposeEstimate, StoresTheHoursUnroundedBesideTheCachedEstimateWithinTheBou
 TEST(ProposeStoryPoints, OneOfTheProjectsScaleWithWhatTheTicketHoldsNow) {
     Session session;
     testing_proposing::cache(session, tickets());
-    const auto outcomes = session.calls({
-        {"propose_story_points", R"({"issueId": 101, "points": 3.0, "why": "Same size as the last one"})"},
-        {"propose_story_points", R"({"issueId": 102, "points": 5, "why": "w"})"},
-        {"propose_story_points", R"({"issueId": 103, "points": 21, "why": "w"})"},
-        {"propose_story_points", R"({"issueId": 101, "points": 4, "why": "w"})"},
-        {"propose_story_points", R"({"issueId": 201, "points": 40, "why": "w"})"},
-        {"propose_story_points", R"({"issueId": 201, "points": 2.5, "why": "w"})"},
-        {"propose_story_points", R"({"issueId": 101, "points": 4, "why": ""})"},
-        {"propose_story_points", R"({"issueId": 999, "points": 3, "why": "w"})"},
-    });
     const std::string message = R"("message":"Waiting for the user in Velmora.")";
-    EXPECT_EQ(outcomes[0], R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":1,"replaced":false,)" + message + R"(,"current":3.0})");
-    EXPECT_EQ(outcomes[1], R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":2,"replaced":false,)" + message + R"(,"current":null})");
-    EXPECT_EQ(outcomes[2],
-              R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":3,"replaced":false,)" + message + R"(,"current":"unknown"})");
-    EXPECT_EQ(outcomes[3], "tool error: Use one of: 1, 2, 3, 5, 8, 13, 21.");
-    EXPECT_EQ(outcomes[4], R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":4,"replaced":false,)" + message + R"(,"current":40.0})");
-    EXPECT_EQ(outcomes[5], "tool error: Use one of: 0.5, 1, 2, 3, 5, 8, 13, 21, 40.");
-    EXPECT_EQ(outcomes[6], "tool error: why must not be empty");
-    EXPECT_EQ(outcomes[7],
-              "tool error: #999 isn't one of your team's open tickets, so a story-points estimate isn't available for it.");
+    session.run(std::vector<testing_harness::Step>{
+        {"propose_story_points", R"({"issueId": 101, "points": 3.0, "why": "Same size as the last one"})",
+         R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":1,"replaced":false,)" + message + R"(,"current":3.0})"},
+        {"propose_story_points", R"({"issueId": 102, "points": 5, "why": "w"})",
+         R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":2,"replaced":false,)" + message + R"(,"current":null})"},
+        {"propose_story_points", R"({"issueId": 103, "points": 21, "why": "w"})",
+         R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":3,"replaced":false,)" + message + R"(,"current":"unknown"})"},
+        {"propose_story_points", R"({"issueId": 101, "points": 4, "why": "w"})", "tool error: Use one of: 1, 2, 3, 5, 8, 13, 21."},
+        {"propose_story_points", R"({"issueId": 201, "points": 40, "why": "w"})",
+         R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":4,"replaced":false,)" + message + R"(,"current":40.0})"},
+        {"propose_story_points", R"({"issueId": 201, "points": 2.5, "why": "w"})",
+         "tool error: Use one of: 0.5, 1, 2, 3, 5, 8, 13, 21, 40."},
+        {"propose_story_points", R"({"issueId": 101, "points": 4, "why": ""})", "tool error: why must not be empty"},
+        {"propose_story_points", R"({"issueId": 999, "points": 3, "why": "w"})",
+         "tool error: #999 isn't one of your team's open tickets, so a story-points estimate isn't available for it."},
+    });
     EXPECT_EQ(entries(session).front(),
               R"({"id":1,"source":"agent","issueId":101,"subject":"Login","why":"Same size as the last one",)"
               R"("kind":"points","points":3.0,"current":3.0,"masked":{"why":"Same size as the last one"}})");

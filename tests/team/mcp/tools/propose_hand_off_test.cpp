@@ -31,16 +31,16 @@ TEST(ProposeHandOff, StoresThePersonTheStatusAndTheNote) {
     Session session;
     fixture(session);
     const std::string note(2000, 'n');
-    const auto outcomes = session.calls({
-        {"propose_hand_off", R"({"issueId": 101, "assigneeId": "Person-7", "statusId": 2, "why": "She knows the form"})"},
-        {"propose_hand_off", R"({"issueId": 102, "assigneeId": "Person-6", "statusId": null, "note": "  ", "why": "w"})"},
-        {"propose_hand_off", R"({"issueId": 101, "assigneeId": " Person-7 ", "note": " Ask Person-7 ", "why": "w"})"},
-        {"propose_hand_off", R"({"issueId": 102, "assigneeId": "the user", "note": ")" + note + R"(", "why": "w"})"},
+    session.run(std::vector<testing_harness::Step>{
+        {"propose_hand_off", R"({"issueId": 101, "assigneeId": "Person-7", "statusId": 2, "why": "She knows the form"})",
+         answer(1, false)},
+        {"propose_hand_off", R"({"issueId": 102, "assigneeId": "Person-6", "statusId": null, "note": "  ", "why": "w"})",
+         "tool error: Person-6 is not known to Velmora."},
+        {"propose_hand_off", R"({"issueId": 101, "assigneeId": " Person-7 ", "note": " Ask Person-7 ", "why": "w"})",
+         answer(2, true)},
+        {"propose_hand_off", R"({"issueId": 102, "assigneeId": "the user", "note": ")" + note + R"(", "why": "w"})",
+         answer(3, false)},
     });
-    EXPECT_EQ(outcomes[0], answer(1, false));
-    EXPECT_EQ(outcomes[1], "tool error: Person-6 is not known to Velmora.");
-    EXPECT_EQ(outcomes[2], answer(2, true));
-    EXPECT_EQ(outcomes[3], answer(3, false));
     const auto kept = entries(session);
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[1], R"({"id":3,"source":"agent","issueId":102,"subject":"Logout","why":"w","kind":"handOff",)"
@@ -82,15 +82,12 @@ TEST(ProposeHandOff, ByUserIdWhileNamesShow) {
     Session session;
     fixture(session);
     testing_proposing::level(session, "full");
-    const auto outcomes = session.calls({
-        {"propose_hand_off", R"({"issueId": 101, "assigneeId": 6, "statusId": 2, "why": "w"})"},
-        {"propose_hand_off", R"({"issueId": 102, "assigneeId": 99, "why": "w"})"},
-        {"propose_hand_off", R"({"issueId": 102, "assigneeId": "Person-7", "why": "w"})"},
+    session.run(std::vector<testing_harness::Step>{
+        {"propose_hand_off", R"({"issueId": 101, "assigneeId": 6, "statusId": 2, "why": "w"})", answer(1, false)},
+        {"propose_hand_off", R"({"issueId": 102, "assigneeId": 99, "why": "w"})",
+         "tool error: Person #99 is not known to Velmora. Pick a teammate or someone seen on the team's tickets."},
+        {"propose_hand_off", R"({"issueId": 102, "assigneeId": "Person-7", "why": "w"})", answer(2, false)},
     });
-    EXPECT_EQ(outcomes[0], answer(1, false));
-    EXPECT_EQ(outcomes[1],
-              "tool error: Person #99 is not known to Velmora. Pick a teammate or someone seen on the team's tickets.");
-    EXPECT_EQ(outcomes[2], answer(2, false));
     EXPECT_EQ(entries(session).front(),
               R"({"id":1,"source":"agent","issueId":101,"subject":"Login","why":"w","kind":"handOff","assigneeId":6,)"
               R"("assignee":"Piotr Zieliński","statusId":2,"status":"In progress","note":null,"masked":{"why":"w"}})");
@@ -158,27 +155,27 @@ TEST(ProposeNudge, NobodyAwayTodayIsNudgedAndTheAwayMessageComesBeforeTheText) {
     const Away away = away_file();
     testing_session::write(session.data() / "absence.json", away.file());
     const std::string text(1000, 't');
-    const auto outcomes = session.calls({
-        {"propose_nudge", R"({"issueId": 101, "personId": "Person-7", "text": "", "why": "w"})"},
-        {"propose_nudge", R"({"issueId": 101, "personId": "Person-9", "text": " Ping Person-7 ", "why": "w"})"},
-        {"propose_nudge", R"({"issueId": 101, "personId": "the user", "text": ")" + text + R"(", "why": "w"})"},
-        {"propose_nudge", R"({"issueId": 101, "personId": "Person-9", "text": ")" + text + R"(t", "why": "w"})"},
-        {"propose_nudge", R"({"issueId": 101, "personId": "Person-9", "text": " ", "why": "w"})"},
-        {"propose_nudge", R"({"issueId": 101, "personId": "Person-8", "text": "", "why": "w"})"},
-        {"propose_nudge", R"({"issueId": 101, "personId": 5, "text": "", "why": "w"})"},
-        {"propose_nudge", R"({"issueId": 101, "personId": "Person-7", "text": "", "why": ""})"},
-        {"propose_nudge", R"({"issueId": 999, "personId": "Person-7", "text": "", "why": ""})"},
+    session.run(std::vector<testing_harness::Step>{
+        {"propose_nudge", R"({"issueId": 101, "personId": "Person-7", "text": "", "why": "w"})",
+         "tool error: This person is away until " + away.until +
+             ", so a nudge now reaches nobody. Do not propose it; tell the user instead."},
+        {"propose_nudge", R"({"issueId": 101, "personId": "Person-9", "text": " Ping Person-7 ", "why": "w"})",
+         answer(1, false)},
+        {"propose_nudge", R"({"issueId": 101, "personId": "the user", "text": ")" + text + R"(", "why": "w"})",
+         answer(2, true)},
+        {"propose_nudge", R"({"issueId": 101, "personId": "Person-9", "text": ")" + text + R"(t", "why": "w"})",
+         "tool error: text must be at most 1000 characters"},
+        {"propose_nudge", R"({"issueId": 101, "personId": "Person-9", "text": " ", "why": "w"})",
+         "tool error: text must not be empty"},
+        {"propose_nudge", R"({"issueId": 101, "personId": "Person-8", "text": "", "why": "w"})",
+         "tool error: Person-8 is not known to Velmora."},
+        {"propose_nudge", R"({"issueId": 101, "personId": 5, "text": "", "why": "w"})",
+         "tool error: Use the Person-<number> id from the read tools."},
+        {"propose_nudge", R"({"issueId": 101, "personId": "Person-7", "text": "", "why": ""})",
+         "tool error: why must not be empty"},
+        {"propose_nudge", R"({"issueId": 999, "personId": "Person-7", "text": "", "why": ""})",
+         "tool error: #999 isn't one of your team's open tickets, so a nudge isn't available for it."},
     });
-    EXPECT_EQ(outcomes[0], "tool error: This person is away until " + away.until +
-                               ", so a nudge now reaches nobody. Do not propose it; tell the user instead.");
-    EXPECT_EQ(outcomes[1], answer(1, false));
-    EXPECT_EQ(outcomes[2], answer(2, true));
-    EXPECT_EQ(outcomes[3], "tool error: text must be at most 1000 characters");
-    EXPECT_EQ(outcomes[4], "tool error: text must not be empty");
-    EXPECT_EQ(outcomes[5], "tool error: Person-8 is not known to Velmora.");
-    EXPECT_EQ(outcomes[6], "tool error: Use the Person-<number> id from the read tools.");
-    EXPECT_EQ(outcomes[7], "tool error: why must not be empty");
-    EXPECT_EQ(outcomes[8], "tool error: #999 isn't one of your team's open tickets, so a nudge isn't available for it.");
     EXPECT_EQ(entries(session),
               std::vector<std::string>{R"({"id":2,"source":"agent","issueId":101,"subject":"Login","why":"w","kind":"nudge",)"
                                        R"("personId":9,"person":"Ewa Kowal","text":")" +

@@ -30,16 +30,17 @@ void fixture(Session& session) {
 TEST(ProposeIssue, ForAProjectAloneOrFromARelatedTicketWithTheSlotByTitle) {
     Session session;
     fixture(session);
-    const auto outcomes = session.calls({
-        {"propose_issue", R"({"projectId": 1, "title": "Fix login", "why": "Users cannot sign in"})"},
-        {"propose_issue", R"({"projectId": 1, "title": "  fix LOGIN ", "description": " ", "why": "w"})"},
-        {"propose_issue", R"({"projectId": 1, "title": "Fix login page", "why": "w"})"},
-        {"propose_issue", R"({"issueId": 101, "parent": true, "title": "Split the form", "description": "Ask Person-7",)"
-                          R"( "assigneeId": " Person-7 ", "why": "Too big for one"})"},
-        {"propose_issue", R"({"issueId": 101, "projectId": 2, "title": "Fix login", "assigneeId": null, "why": "w"})"},
+    session.run(std::vector<testing_harness::Step>{
+        {"propose_issue", R"({"projectId": 1, "title": "Fix login", "why": "Users cannot sign in"})", answer(1, false)},
+        {"propose_issue", R"({"projectId": 1, "title": "  fix LOGIN ", "description": " ", "why": "w"})", answer(2, true)},
+        {"propose_issue", R"({"projectId": 1, "title": "Fix login page", "why": "w"})", answer(3, false)},
+        {"propose_issue",
+         R"({"issueId": 101, "parent": true, "title": "Split the form", "description": "Ask Person-7",)"
+         R"( "assigneeId": " Person-7 ", "why": "Too big for one"})",
+         answer(4, false)},
+        {"propose_issue", R"({"issueId": 101, "projectId": 2, "title": "Fix login", "assigneeId": null, "why": "w"})",
+         answer(5, false)},
     });
-    for (int i : {0, 2, 3, 4}) EXPECT_EQ(outcomes[i], answer(i + 1, false)) << i;
-    EXPECT_EQ(outcomes[1], answer(2, true));
     EXPECT_EQ(entries(session),
               (std::vector<std::string>{
                   R"({"id":2,"source":"agent","issueId":0,"subject":"Web","why":"w","kind":"newIssue","projectId":1,)"
@@ -62,33 +63,31 @@ TEST(ProposeIssue, RefusesInTheOrderOfItsChecks) {
     fixture(session);
     const std::string long_title(256, 'x');
     const std::string long_description(8001, 'x');
-    const auto outcomes = session.calls({
-        {"propose_issue", R"({"projectId": 1, "parent": true, "title": "", "why": ""})"},
-        {"propose_issue", R"({"title": "", "why": ""})"},
-        {"propose_issue", R"({"projectId": 99, "title": "", "why": ""})"},
-        {"propose_issue", R"({"projectId": 1, "title": "", "why": " "})"},
-        {"propose_issue", R"({"projectId": 1, "title": " ", "why": "w"})"},
-        {"propose_issue", R"({"projectId": 1, "title": ")" + long_title + R"(", "why": "w"})"},
-        {"propose_issue", R"({"projectId": 1, "title": "t", "description": ")" + long_description + R"(", "why": "w"})"},
-        {"propose_issue", R"({"projectId": 1, "title": "t", "assigneeId": 5, "why": "w"})"},
-        {"propose_issue", R"({"projectId": 1, "title": "t", "assigneeId": "Person-99", "why": "w"})"},
-        {"propose_issue", R"({"projectId": 1, "title": "t", "assigneeId": " Person-8 ", "why": "w"})"},
-        {"propose_issue", R"({"projectId": 1, "title": "Ask Person-99", "why": "w"})"},
-        {"propose_issue", R"({"projectId": 1, "parent": null, "title": "t", "why": "w"})"},
+    session.run(std::vector<testing_harness::Step>{
+        {"propose_issue", R"({"projectId": 1, "parent": true, "title": "", "why": ""})",
+         "tool error: parent needs issueId: the new ticket becomes a subtask of that ticket."},
+        {"propose_issue", R"({"title": "", "why": ""})",
+         "tool error: Pass issueId of a related ticket or projectId of the project for the new ticket."},
+        {"propose_issue", R"({"projectId": 99, "title": "", "why": ""})",
+         "tool error: Project #99 is not known to Velmora. Use the projectId of a ticket from ticket, "
+         "my_tickets or search_tickets."},
+        {"propose_issue", R"({"projectId": 1, "title": "", "why": " "})", "tool error: why must not be empty"},
+        {"propose_issue", R"({"projectId": 1, "title": " ", "why": "w"})", "tool error: title must not be empty"},
+        {"propose_issue", R"({"projectId": 1, "title": ")" + long_title + R"(", "why": "w"})",
+         "tool error: title must be at most 255 characters"},
+        {"propose_issue", R"({"projectId": 1, "title": "t", "description": ")" + long_description + R"(", "why": "w"})",
+         "tool error: description must be at most 8000 characters"},
+        {"propose_issue", R"({"projectId": 1, "title": "t", "assigneeId": 5, "why": "w"})",
+         "tool error: Use the Person-<number> id from the read tools."},
+        {"propose_issue", R"({"projectId": 1, "title": "t", "assigneeId": "Person-99", "why": "w"})",
+         "tool error: Person-99 is not known to Velmora."},
+        {"propose_issue", R"({"projectId": 1, "title": "t", "assigneeId": " Person-8 ", "why": "w"})",
+         "tool error: Person-8 is not known to Velmora."},
+        {"propose_issue", R"({"projectId": 1, "title": "Ask Person-99", "why": "w"})",
+         "tool error: Person-99 is not known to Velmora."},
     });
-    EXPECT_EQ(outcomes[0], "tool error: parent needs issueId: the new ticket becomes a subtask of that ticket.");
-    EXPECT_EQ(outcomes[1], "tool error: Pass issueId of a related ticket or projectId of the project for the new ticket.");
-    EXPECT_EQ(outcomes[2], "tool error: Project #99 is not known to Velmora. Use the projectId of a ticket from ticket, "
-                           "my_tickets or search_tickets.");
-    EXPECT_EQ(outcomes[3], "tool error: why must not be empty");
-    EXPECT_EQ(outcomes[4], "tool error: title must not be empty");
-    EXPECT_EQ(outcomes[5], "tool error: title must be at most 255 characters");
-    EXPECT_EQ(outcomes[6], "tool error: description must be at most 8000 characters");
-    EXPECT_EQ(outcomes[7], "tool error: Use the Person-<number> id from the read tools.");
-    EXPECT_EQ(outcomes[8], "tool error: Person-99 is not known to Velmora.");
-    EXPECT_EQ(outcomes[9], "tool error: Person-8 is not known to Velmora.");
-    EXPECT_EQ(outcomes[10], "tool error: Person-99 is not known to Velmora.");
-    EXPECT_TRUE(outcomes[11].starts_with("rpc -32602: Invalid params: ")) << outcomes[11];
+    const std::string typed = session.call("propose_issue", R"({"projectId": 1, "parent": null, "title": "t", "why": "w"})");
+    EXPECT_TRUE(typed.starts_with("rpc -32602: Invalid params: ")) << typed;
     EXPECT_FALSE(std::filesystem::exists(session.shared() / "proposals.json"));
 }
 
@@ -97,13 +96,12 @@ TEST(ProposeIssue, ALongDescriptionFitsAndPeopleByIdWhileNamesShow) {
     fixture(session);
     testing_proposing::level(session, "full");
     const std::string description(8000, 'x');
-    const auto outcomes = session.calls({
-        {"propose_issue", R"({"projectId": 2, "title": "t", "description": ")" + description + R"(", "assigneeId": 6, "why": "w"})"},
-        {"propose_issue", R"({"projectId": 1, "title": "t", "assigneeId": 99, "why": "w"})"},
+    session.run(std::vector<testing_harness::Step>{
+        {"propose_issue", R"({"projectId": 2, "title": "t", "description": ")" + description + R"(", "assigneeId": 6, "why": "w"})",
+         answer(1, false)},
+        {"propose_issue", R"({"projectId": 1, "title": "t", "assigneeId": 99, "why": "w"})",
+         "tool error: Person #99 is not known to Velmora. Pick a teammate or someone seen on the team's tickets."},
     });
-    EXPECT_EQ(outcomes[0], answer(1, false));
-    EXPECT_EQ(outcomes[1],
-              "tool error: Person #99 is not known to Velmora. Pick a teammate or someone seen on the team's tickets.");
     const std::string entry = entries(session).front();
     EXPECT_NE(entry.find(R"("project":"Api")"), std::string::npos) << entry;
     EXPECT_NE(entry.find(R"("assigneeId":6,"assignee":"Piotr Zieliński")"), std::string::npos) << entry;

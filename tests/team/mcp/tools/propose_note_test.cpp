@@ -22,18 +22,13 @@ std::string answer(int id, bool replaced) {
 TEST(ProposeNote, ASecondNoteReplacesTheNoteACommentStandsBesideIt) {
     Session session;
     session.cache(tickets(101, 2));
-    const auto outcomes = session.calls({
-        {"propose_note", R"({"issueId":101,"text":" first ","why":"keep it"})"},
-        {"propose_comment", R"({"issueId":101,"text":"Done?","why":"ask"})"},
-        {"propose_note", R"({"issueId":101,"text":"second","why":"keep it"})"},
-        {"propose_quiet", R"({"issueId":102,"why":"  quiet  "})"},
-        {"propose_quiet", R"([102, "again"])"},
+    session.run(std::vector<testing_harness::Step>{
+        {"propose_note", R"({"issueId":101,"text":" first ","why":"keep it"})", answer(1, false)},
+        {"propose_comment", R"({"issueId":101,"text":"Done?","why":"ask"})", answer(2, false)},
+        {"propose_note", R"({"issueId":101,"text":"second","why":"keep it"})", answer(3, true)},
+        {"propose_quiet", R"({"issueId":102,"why":"  quiet  "})", answer(4, false)},
+        {"propose_quiet", R"([102, "again"])", answer(5, true)},
     });
-    EXPECT_EQ(outcomes[0], answer(1, false));
-    EXPECT_EQ(outcomes[1], answer(2, false));
-    EXPECT_EQ(outcomes[2], answer(3, true));
-    EXPECT_EQ(outcomes[3], answer(4, false));
-    EXPECT_EQ(outcomes[4], answer(5, true));
     EXPECT_EQ(stored(session),
               R"([{"id":3,"source":"agent","issueId":101,"subject":"Ticket 101","why":"keep it","kind":"note","text":"second",)"
               R"("masked":{"why":"keep it","text":"second"}},)"
@@ -48,20 +43,16 @@ TEST(ProposeNote, RefusalsNameWhyBeforeTextAndStoreNothing) {
     session.cache(tickets(101, 1));
     std::string polish;
     for (int i = 0; i < 2001; ++i) polish += "ł";
-    const auto outcomes = session.calls({
-        {"propose_comment", R"({"issueId":101,"text":" ","why":" "})"},
-        {"propose_comment", R"({"issueId":101,"text":" ","why":"w"})"},
-        {"propose_note", R"({"issueId":101,"text":")" + polish + R"(","why":"w"})"},
-        {"propose_note", R"({"issueId":101,"why":"w"})"},
-        {"propose_quiet", R"({"issueId":101,"why":"\t\n"})"},
-        {"propose_quiet", R"({"issueId":"101","why":"w"})"},
+    session.run(std::vector<testing_harness::Step>{
+        {"propose_comment", R"({"issueId":101,"text":" ","why":" "})", "tool error: why must not be empty"},
+        {"propose_comment", R"({"issueId":101,"text":" ","why":"w"})", "tool error: text must not be empty"},
+        {"propose_note", R"({"issueId":101,"text":")" + polish + R"(","why":"w"})",
+         "tool error: text must be at most 2000 characters"},
+        {"propose_note", R"({"issueId":101,"why":"w"})", "rpc -32602: Invalid params: missing field `text`"},
+        {"propose_quiet", R"({"issueId":101,"why":"\t\n"})", "tool error: why must not be empty"},
     });
-    EXPECT_EQ(outcomes[0], "tool error: why must not be empty");
-    EXPECT_EQ(outcomes[1], "tool error: text must not be empty");
-    EXPECT_EQ(outcomes[2], "tool error: text must be at most 2000 characters");
-    EXPECT_EQ(outcomes[3], "rpc -32602: Invalid params: missing field `text`");
-    EXPECT_EQ(outcomes[4], "tool error: why must not be empty");
-    EXPECT_TRUE(outcomes[5].starts_with("rpc -32602: Invalid params: invalid type: string")) << outcomes[5];
+    const std::string typed = session.call("propose_quiet", R"({"issueId":"101","why":"w"})");
+    EXPECT_TRUE(typed.starts_with("rpc -32602: Invalid params: invalid type: string")) << typed;
     EXPECT_FALSE(std::filesystem::exists(session.shared() / "proposals.json"));
 }
 

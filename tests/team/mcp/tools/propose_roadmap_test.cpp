@@ -162,12 +162,12 @@ TEST(ProposeRoadmap, StoresEachKindOfChangeWithItsRowAndTicket) {
 TEST(ProposeRoadmap, TheMoveOfALinkedRowAndAnAddWithoutATicket) {
     testing_proposing::Session session;
     roadmap_fixture(session);
-    const auto outcomes = session.calls({
-        {"propose_roadmap", roadmap_args("r1", R"({"kind": "move", "from": "s1", "to": "s2"})")},
-        {"propose_roadmap", roadmap_args("", R"({"kind": "add", "team": "Core", "title": "Audit"})")},
+    session.run(std::vector<testing_harness::Step>{
+        {"propose_roadmap", roadmap_args("r1", R"({"kind": "move", "from": "s1", "to": "s2"})"),
+         stored_answer(1, false)},
+        {"propose_roadmap", roadmap_args("", R"({"kind": "add", "team": "Core", "title": "Audit"})"),
+         stored_answer(2, false)},
     });
-    EXPECT_EQ(outcomes[0], stored_answer(1, false));
-    EXPECT_EQ(outcomes[1], stored_answer(2, false));
     EXPECT_EQ(testing_proposing::entries(session),
               (std::vector<std::string>{
                   R"({"id":1,"source":"agent","issueId":101,"subject":"Import","why":"w","kind":"roadmap","rowId":"r1",)"

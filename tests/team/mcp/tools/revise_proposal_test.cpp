@@ -235,13 +235,11 @@ TEST(ReviseProposal, NewerBuildsEntryAndTheCommentSwitch) {
                                header(1, 101, "Worked on it") + R"(, "kind": "logTime", "hours": 5, "spentOn": ")" +
                                Session::day() + R"(", "comment": "Fixed login", "masked": {"why": "Worked on it"}}]})");
     testing_session::write(session.data() / "agents.json", R"({"logComment": false})");
-    const auto outcomes = session.calls({
-        {"revise_proposal", R"({"id": 5, "why": "w"})"},
-        {"revise_proposal", R"({"id": 1, "why": "w", "comment": "Ignored"})"},
+    session.run(std::vector<testing_harness::Step>{
+        {"revise_proposal", R"({"id": 5, "why": "w"})",
+         "tool error: Proposal 5 comes from a newer Velmora. Ask the user to update Velmora before changing it."},
+        {"revise_proposal", R"({"id": 1, "why": "w", "comment": "Ignored"})", "value ", testing_harness::Match::Start},
     });
-    EXPECT_EQ(outcomes[0],
-              "tool error: Proposal 5 comes from a newer Velmora. Ask the user to update Velmora before changing it.");
-    EXPECT_TRUE(outcomes[1].starts_with("value ")) << outcomes[1];
     EXPECT_EQ(entry(session, 1), R"({"id":1,"source":"agent","issueId":101,"subject":"Ticket 101","why":"w","kind":"logTime",)"
                                  R"("hours":5.0,"spentOn":")" + Session::day() +
                                      R"(","comment":"Fixed login","revisedAt":"<ms>","masked":{"why":"w"}})");
@@ -257,8 +255,8 @@ std::pair<std::string, std::string> next_workdays() {
     return {found[0], found[1]};
 }
 
-// next-free runs inside the locked edit and reads the file without the lock: it must neither wait
-// for the edit that holds it nor count the revised proposal's own hours.
+// next-free takes the week and the pending proposals read before the locked edit: it must neither
+// wait for the edit nor count the revised proposal's own hours.
 TEST(ReviseProposal, NextFreePicksADayByTheNewHoursLeavingItsOwnOut) {
     Session session;
     session.cache(testing_session::tickets(101, 2));
@@ -269,19 +267,19 @@ TEST(ReviseProposal, NextFreePicksADayByTheNewHoursLeavingItsOwnOut) {
                            R"({"next": 3, "list": [{)" + header(1, 101, "w") + R"(, "kind": "logTime", "hours": 5, "spentOn": ")" +
                                first + R"(", "comment": ""}, {)" + header(2, 102, "w") +
                                R"(, "kind": "logTime", "hours": 6, "spentOn": ")" + first + R"(", "comment": ""}]})");
-    const auto outcomes = session.calls({
-        {"revise_proposal", R"({"id": 1, "why": "w", "hours": 3, "spentOn": "next-free"})"},
-        {"revise_proposal", R"({"id": 1, "why": "w", "hours": 7, "spentOn": ")" + first + R"("})"},
-    });
     const std::string week = R"("updatedAt":"2025-06-11T08:00:00+02:00","note":"Assumes nothing is logged yet on )";
-    EXPECT_EQ(outcomes[0], R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":1,"message":"Waiting for the user in Velmora.",)"
-                           R"("myDay":{"day":")" + second + R"(","workday":true,"logged":0.0,"usualDay":8.0,"proposed":3.0,)"
-                           R"("left":5.0,)" + week + second + R"(."}})");
-    // More than the day has room for without it: stored all the same, with what is left and where
-    // the hours would fit.
-    EXPECT_EQ(outcomes[1], R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":1,"message":"Waiting for the user in Velmora.",)"
-                           R"("myDay":{"day":")" + first + R"(","workday":true,"logged":0.0,"usualDay":8.0,"proposed":13.0,)"
-                           R"("left":0.0,)" + week + first + R"(."},"over":{"left":2.0,"nextFree":")" + second + R"("}})");
+    session.run(std::vector<testing_harness::Step>{
+        {"revise_proposal", R"({"id": 1, "why": "w", "hours": 3, "spentOn": "next-free"})",
+         R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":1,"message":"Waiting for the user in Velmora.",)"
+         R"("myDay":{"day":")" + second + R"(","workday":true,"logged":0.0,"usualDay":8.0,"proposed":3.0,)"
+         R"("left":5.0,)" + week + second + R"(."}})"},
+        // More than the day has room for without it: stored all the same, with what is left and
+        // where the hours would fit.
+        {"revise_proposal", R"({"id": 1, "why": "w", "hours": 7, "spentOn": ")" + first + R"("})",
+         R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":1,"message":"Waiting for the user in Velmora.",)"
+         R"("myDay":{"day":")" + first + R"(","workday":true,"logged":0.0,"usualDay":8.0,"proposed":13.0,)"
+         R"("left":0.0,)" + week + first + R"(."},"over":{"left":2.0,"nextFree":")" + second + R"("}})"},
+    });
     EXPECT_NE(entry(session, 1).find(R"("hours":7.0,"spentOn":")" + first), std::string::npos) << entry(session, 1);
 }
 
@@ -372,22 +370,18 @@ TEST(ReviseProposal, PointsAndFieldChangesStayOnTheTeamsTickets) {
                            R"({)" + header(3, 103, "w") + R"(, "kind": "points", "points": 5, "current": null},)"
                            R"({)" + header(4, 103, "w") + R"(, "kind": "set", "field": "priority", "value": 3,)"
                            R"( "label": "High", "current": 2, "currentLabel": "Normal"}]})");
-    const auto outcomes = session.calls({
-        {"revise_proposal", R"({"id": 1, "why": "w", "points": 4})"},
-        {"revise_proposal", R"({"id": 1, "why": "w", "points": 8})"},
-        {"revise_proposal", R"({"id": 2, "why": "w", "value": 2})"},
-        {"revise_proposal", R"({"id": 2, "why": "w", "value": 1})"},
-        {"revise_proposal", R"({"id": 3, "why": "w", "points": 8})"},
-        {"revise_proposal", R"({"id": 4, "why": "w", "value": null})"},
-        {"revise_proposal", R"({"id": 4, "why": "Only why"})"},
+    using testing_harness::Match;
+    session.run(std::vector<testing_harness::Step>{
+        {"revise_proposal", R"({"id": 1, "why": "w", "points": 4})", "tool error: Use one of: 1, 2, 3, 5, 8, 13, 21."},
+        {"revise_proposal", R"({"id": 1, "why": "w", "points": 8})", "value ", Match::Start},
+        {"revise_proposal", R"({"id": 2, "why": "w", "value": 2})", "tool error: #102 already has priority Normal."},
+        {"revise_proposal", R"({"id": 2, "why": "w", "value": 1})", "value ", Match::Start},
+        {"revise_proposal", R"({"id": 3, "why": "w", "points": 8})",
+         "tool error: #103 isn't one of your team's open tickets, so a story-points estimate isn't available for it."},
+        {"revise_proposal", R"({"id": 4, "why": "w", "value": null})",
+         "tool error: #103 isn't one of your team's open tickets, so a field change isn't available for it."},
+        {"revise_proposal", R"({"id": 4, "why": "Only why"})", "value ", Match::Start},
     });
-    EXPECT_EQ(outcomes[0], "tool error: Use one of: 1, 2, 3, 5, 8, 13, 21.");
-    EXPECT_TRUE(outcomes[1].starts_with("value ")) << outcomes[1];
-    EXPECT_EQ(outcomes[2], "tool error: #102 already has priority Normal.");
-    EXPECT_TRUE(outcomes[3].starts_with("value ")) << outcomes[3];
-    EXPECT_EQ(outcomes[4], "tool error: #103 isn't one of your team's open tickets, so a story-points estimate isn't available for it.");
-    EXPECT_EQ(outcomes[5], "tool error: #103 isn't one of your team's open tickets, so a field change isn't available for it.");
-    EXPECT_TRUE(outcomes[6].starts_with("value ")) << outcomes[6];
     EXPECT_EQ(entry(session, 1), R"({"id":1,"source":"agent","issueId":101,"subject":"Ticket 101","why":"w","kind":"points",)"
                                  R"("points":8.0,"current":3.0,"revisedAt":"<ms>","previous":{"points":5.0},"masked":{"why":"w"}})");
     EXPECT_EQ(entry(session, 2), R"({"id":2,"source":"agent","issueId":102,"subject":"Ticket 102","why":"w","kind":"set",)"

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -91,28 +92,32 @@ public:
     }
 
     // Runs the calls in order in one server process of their own (a fresh Process: no kept
-    // cache, an empty vault) on the wall clock; the outcome of each.
+    // cache, an empty vault) on the session's fixed clock; the outcome of each.
     std::vector<std::string> calls(const std::vector<std::pair<std::string, std::string>>& tools) {
         const InZone zone;
-        testing_harness::Harness harness(data(), shared());
+        testing_harness::Harness harness(data(), shared(), kNow);
         std::vector<std::string> outcomes;
         for (const auto& [tool, arguments] : tools) outcomes.push_back(harness.call(tool, arguments));
         return outcomes;
     }
     std::string call(const std::string& tool, const std::string& arguments) { return calls({{tool, arguments}}).front(); }
 
-    // Today in the user's time zone, moved by `days`, as "YYYY-MM-DD".
+    // Runs the calls in order, each answer compared with the one expected beside it.
+    void run(std::span<const testing_harness::Step> steps) {
+        const InZone zone;
+        testing_harness::Harness harness(data(), shared(), kNow);
+        harness.run(steps);
+    }
+
+    // The session's now: Wednesday 2025-11-19, 10:00 in the user's time zone (09:00 UTC), whatever
+    // the wall clock says, so that no answer depends on the day the tests run.
+    static constexpr std::chrono::sys_seconds kNow{std::chrono::sys_days{std::chrono::year{2025} / 11 / 19} +
+                                                   std::chrono::hours{9}};
+
+    // The session's today, moved by `days`, as "YYYY-MM-DD".
     static std::string day(int days = 0) {
-        const std::time_t now = std::time(nullptr) + days * 86400;
-        std::tm local{};
-        const std::string saved = std::getenv("TZ") ? std::getenv("TZ") : "";
-        ::setenv("TZ", std::string(kZone).c_str(), 1);
-        ::tzset();
-        ::localtime_r(&now, &local);
-        if (saved.empty()) ::unsetenv("TZ");
-        else ::setenv("TZ", saved.c_str(), 1);
-        ::tzset();
-        return fmt::format("{:04}-{:02}-{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+        const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(kNow) + std::chrono::days{days}};
+        return fmt::format("{:04}-{:02}-{:02}", int(date.year()), unsigned(date.month()), unsigned(date.day()));
     }
 
     // The executable's options for this session's directories, for what is about processes.

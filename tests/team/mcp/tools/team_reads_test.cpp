@@ -1,5 +1,5 @@
 // moved_this_week and team_load through the executable in Warsaw, with fixtures dated from the
-// real today: the answers a client meets, at each privacy level, and the same bytes from the kept
+// session's fixed today: the answers a client meets, at each privacy level, and the same bytes from the kept
 // cache as from a fresh process.
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ std::string ticket(std::uint64_t id, std::uint64_t status, std::string_view stat
 
 struct Team : Session {
     testing_clock::Zone zone{"Europe/Warsaw"};
-    workdays::Date today = workdays::local_date(time_point_cast<microseconds>(system_clock::now()));
+    workdays::Date today = *dates::parse(Session::day());  // the session's fixed today
     // This week's first second on the Warsaw clock: in the week, and never after now.
     std::string week_start;
 

@@ -33,23 +33,17 @@ TEST(WithdrawProposal, TakesOneBackAndRefusesWhatIsNotPending) {
     Session session;
     session.cache(testing_session::tickets(101, 3));
     pending(session);
-    const auto outcomes = session.calls({
-        {"withdraw_proposal", R"({"id": 2})"},
-        {"withdraw_proposal", R"({"id": 2})"},
-        {"withdraw_proposal", R"({"id": 0})"},
-        {"withdraw_proposal", R"({"id": 99})"},
-        {"withdraw_proposal", R"({"id": 5})"},
-        {"withdraw_proposal", R"({"id": -1})"},
-        {"propose_quiet", R"({"issueId": 102, "why": "again"})"},
+    session.run(std::vector<testing_harness::Step>{
+        {"withdraw_proposal", R"({"id": 2})", R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":2,"message":"Withdrawn."})"},
+        {"withdraw_proposal", R"({"id": 2})", "tool error: Proposal 2 is not pending."},
+        {"withdraw_proposal", R"({"id": 0})", "tool error: Proposal 0 is not pending."},
+        {"withdraw_proposal", R"({"id": 99})", "tool error: Proposal 99 is not pending."},
+        {"withdraw_proposal", R"({"id": 5})",
+         "tool error: Proposal 5 comes from a newer Velmora. Ask the user to update Velmora before changing it."},
+        {"withdraw_proposal", R"({"id": -1})", "rpc -32602: Invalid params: invalid value: integer `-1`, expected u64"},
     });
-    EXPECT_EQ(outcomes[0], R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":2,"message":"Withdrawn."})");
-    EXPECT_EQ(outcomes[1], "tool error: Proposal 2 is not pending.");
-    EXPECT_EQ(outcomes[2], "tool error: Proposal 0 is not pending.");
-    EXPECT_EQ(outcomes[3], "tool error: Proposal 99 is not pending.");
-    EXPECT_EQ(outcomes[4],
-              "tool error: Proposal 5 comes from a newer Velmora. Ask the user to update Velmora before changing it.");
-    EXPECT_EQ(outcomes[5], "rpc -32602: Invalid params: invalid value: integer `-1`, expected u64");
-    EXPECT_TRUE(outcomes[6].starts_with(R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":6,)")) << outcomes[6];
+    const std::string again = session.call("propose_quiet", R"({"issueId": 102, "why": "again"})");
+    EXPECT_TRUE(again.starts_with(R"(value {"fetchedAt":"2025-06-11T08:00:00Z","id":6,)")) << again;
     // Known entries first, then the newer build's, as the store writes them.
     EXPECT_EQ(ids(session), "1 3 6 5 ");
 }
