@@ -66,6 +66,18 @@ std::uint32_t workdays_between_in(const calendar::Calendar& calendar, Date first
 
 std::uint32_t workdays_between(Date first, Date last) { return workdays_between_except(first, last, {}); }
 
+std::vector<Date> workdays_back(Date start, std::size_t count) {
+    std::vector<Date> out;
+    if (count == 0 || !start.ok()) return out;
+    const std::shared_ptr<const calendar::Calendar> current = calendar::current();  // one snapshot for the walk
+    for (sys_days day{start}; out.size() < count; day -= days{1}) {
+        const Date date{day};
+        if (!date.ok()) break;  // before the first date there is
+        if (weekday(date) && !current->is_holiday(date)) out.push_back(date);
+    }
+    return out;
+}
+
 Date local_date(std::chrono::sys_time<std::chrono::microseconds> instant) {
     const auto seconds = std::chrono::floor<std::chrono::seconds>(instant);
     const std::time_t time = static_cast<std::time_t>(seconds.time_since_epoch().count());

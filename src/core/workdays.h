@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/json/decode.h"
 
@@ -36,6 +37,10 @@ std::uint32_t workdays_between_except(Date first, Date last, std::span<const Dat
 std::uint32_t workdays_between(Date first, Date last);
 // The same with the holidays of the calendar given.
 std::uint32_t workdays_between_in(const calendar::Calendar& calendar, Date first, Date last, std::span<const Date> skip = {});
+
+// The `count` working days (Monday to Friday, not a holiday of the current calendar) on or before
+// `start`, newest first; fewer when the dates run out first.
+std::vector<Date> workdays_back(Date start, std::size_t count);
 
 // The date of an instant on this computer's clock (the zone localtime_r uses, so TZ counts).
 Date local_date(std::chrono::sys_time<std::chrono::microseconds> instant);

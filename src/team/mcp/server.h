@@ -25,6 +25,7 @@
 #include "team/mask/pseudonyms.h"
 #include "team/mcp/day.h"
 #include "team/mcp/kept_cache.h"
+#include "team/mcp/kept_habits.h"
 #include "team/mcp/tool_outcome.h"
 #include "team/secrets/vault.h"
 #include "team/side_files.h"
@@ -79,6 +80,8 @@ public:
     std::function<ToolOutcome(std::string_view name, json::Value arguments)> runner;
     // The loaded cache kept between calls while cache.json is unchanged (kept_cache.h).
     KeptCache kept;
+    // The habit log kept between calls while habits.json is unchanged (kept_habits.h).
+    KeptHabits habits;
     // How long the kept cache outlives the last request.
     std::chrono::milliseconds idle_drop{std::chrono::seconds(120)};
     // Where every tool takes now and today from: the wall clock, unless a test fixes it.
@@ -140,8 +143,8 @@ public:
     // dispatch.cpp: the connection check, the tool lookup, the argument record, the handler.
     ToolOutcome run(std::string_view name, json::Value arguments);
 
-    // kept_cache.cpp: drops the kept cache and gives its memory back; the loop calls it once no
-    // request came for `idle_drop`.
+    // kept_cache.cpp: drops the kept cache and the kept habit log and gives their memory back;
+    // the loop calls it once no request came for `idle_drop`.
     void idle();
 
     // day.cpp: the user's hours on `day` as seen on `today`, the pending proposal `left_out` not
