@@ -222,7 +222,9 @@ bool may_promise(std::string_view html) {
                 continue;
             }
         }
-        letters.push_back(ascii_lower(c));
+        // Control characters are dropped or turned into no letter by the parser: left out here,
+        // the letters around them meet, which can only say yes more often.
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) letters.push_back(ascii_lower(c));
         ++at;
     }
     return std::any_of(std::begin(kAnchors), std::end(kAnchors),

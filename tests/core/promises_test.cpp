@@ -166,6 +166,8 @@ TEST_F(Promised, TheLookAtTheRawNoteNeverMissesAPhrase) {
         "<p>W \xC5\x9aROD\xC4\x98</p>",
         "<p>na \xC5\x9brod\xC4\x99</p>",
         "<p>do \xC5\x9brody</p>",
+        std::string("<p>w p\0\0i\xC4\x85tek</p>", 18),
+        "<p>to\x01mor\rrow</p>",
         "<p>no promise at all</p>",
         "",
     };
