@@ -457,7 +457,7 @@ void PlanWhole(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(ReadTools)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(PlanFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanFloor)->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanHabitsKept)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlanHabitsRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanHabitsStrict)->Unit(benchmark::kMillisecond);
