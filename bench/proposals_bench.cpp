@@ -1,4 +1,4 @@
-// What one proposals call costs on a large cache: Server::proposals through the dispatcher (the
+// What one proposals call costs on a large cache: the proposals tool through the dispatcher (the
 // connection check, the call's one read of cache.json, team.json, the Mask, 50 pending proposals
 // masked, 50 000 answers counted and the two ratios), the kept cache dropped before each call so
 // every call reads cache.json anew. Measured against Cache::load of the same file in the same run;
@@ -14,10 +14,10 @@
 #include <fmt/format.h>
 
 #include "cache_generator.h"
+#include "core/proposals/store.h"
 #include "keeping_reporter.h"
 #include "proposal_dirs.h"
-#include "core/proposals/store.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ Files& files() {
 void Load(benchmark::State& state) { bench_data::load_floor(state, files().data()); }
 
 void Proposals(benchmark::State& state) {
-    mcp::Server server;
+    mcp::Process server;
     server.data_dir = files().data();
     server.shared_dir = files().shared();
     server.clock = [] { return std::chrono::sys_days{std::chrono::year{2024} / 6 / 20} + std::chrono::hours(10); };

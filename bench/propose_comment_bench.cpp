@@ -1,4 +1,4 @@
-// What one propose_comment call costs on a large cache: the whole call through Server::run (the
+// What one propose_comment call costs on a large cache: the whole call through Process::run (the
 // connection check and the call's one read of cache.json, team.json, the Mask, the unmasking, the
 // locked add to proposals.json with its syncs), the kept cache dropped before each call so every
 // call reads cache.json anew. Measured against Cache::load of the same file in the same run; the
@@ -13,7 +13,7 @@
 #include "cache_generator.h"
 #include "keeping_reporter.h"
 #include "proposal_dirs.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ bench_data::ProposalDirs& files() {
 void Load(benchmark::State& state) { bench_data::load_floor(state, files().data()); }
 
 void ProposeComment(benchmark::State& state) {
-    mcp::Server server;
+    mcp::Process server;
     server.data_dir = files().data();
     server.shared_dir = files().shared();
     const json::Value arguments = json::object({{"issueId", 10020}, {"text", "Person-1, could you check the login fix?"},

@@ -2,7 +2,7 @@
 // check walks every ticket below it. The cache holds 20 001 tickets, each but the last two the
 // subtask of the next higher id; the call proposes the lone last ticket as the parent of the top
 // one, so the whole chain is walked and the proposal stored. The whole call runs through
-// Server::run with the kept cache dropped before each call, against Cache::load of the same file
+// Process::run with the kept cache dropped before each call, against Cache::load of the same file
 // in the same run; the goal is a call within 1.3 times the load. The same call refused at its value
 // (a status cannot be cleared), before the walk and the store, shows what the road costs alone.
 //
@@ -15,7 +15,7 @@
 #include "cache_generator.h"
 #include "keeping_reporter.h"
 #include "proposal_dirs.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void Load(benchmark::State& state) { bench_data::load_floor(state, files().data(
 // One call after another, each reading cache.json anew; `stored` tells whether the call is to
 // store a proposal or to be refused.
 void calls(benchmark::State& state, const json::Value& arguments, bool stored) {
-    mcp::Server server;
+    mcp::Process server;
     server.data_dir = files().data();
     server.shared_dir = files().shared();
     for (auto _ : state) {

@@ -54,7 +54,7 @@
 #include "team/mask/mask.h"
 #include "team/mcp/call.h"
 #include "team/mcp/kept_cache.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ struct Files {
     }
 };
 
-void point_at(mcp::Server& server, const fs::path& dir) {
+void point_at(mcp::Process& server, const fs::path& dir) {
     server.data_dir = dir / "data";
     server.shared_dir = dir / "shared";
 }
@@ -134,7 +134,7 @@ bool answered(const std::optional<std::string>& reply) {
 }
 
 // One tools/call through the request handler; false when the answer is no result.
-bool call(mcp::Server& server, std::string_view line, std::size_t& bytes) {
+bool call(mcp::Process& server, std::string_view line, std::size_t& bytes) {
     const auto reply = server.reply(line);
     bytes = reply ? reply->size() : 0;
     return answered(reply);
@@ -156,7 +156,7 @@ double median(std::vector<double> values) {
 // In a fresh process: the cache loaded and kept by a my_tickets call, then the first search timed.
 int first_search(const char* dir) {
     const Files made{fs::path(dir)};
-    mcp::Server server;
+    mcp::Process server;
     point_at(server, made.dir);
     if (!answered(server.reply(kMyTickets))) return 1;
     const double start = thread_seconds();
@@ -195,7 +195,7 @@ void ReadTools(benchmark::State& state) {
     const fs::path cache = files.dir / "data" / "cache.json";
 
     // Mask::make from the parts a call has already read, as each tool call makes it.
-    mcp::Server masking;
+    mcp::Process masking;
     point_at(masking, files.dir);
     mcp::Call parts(masking);
     const model::Cache& loaded = parts.cache();
@@ -206,8 +206,8 @@ void ReadTools(benchmark::State& state) {
 
     // One server per tool, each keeping the cache from its first call (the first search also
     // loads the dictionary), one more whose kept cache is dropped before each call.
-    mcp::Server mine, searching, cold;
-    for (mcp::Server* server : {&mine, &searching, &cold}) point_at(*server, files.dir);
+    mcp::Process mine, searching, cold;
+    for (mcp::Process* server : {&mine, &searching, &cold}) point_at(*server, files.dir);
     std::size_t my_bytes = 0, search_bytes = 0, cold_bytes = 0;
     const bool ready = make() && call(mine, kMyTickets, my_bytes) && call(searching, kSearch, search_bytes) &&
                        call(cold, kMyTickets, cold_bytes) && mine.kept.holds() && searching.kept.holds();

@@ -22,10 +22,10 @@
 
 #include "cache_generator.h"
 #include "core/model/cache.h"
-#include "team/detail/build.h"
+#include "team/ticket/detail.h"
 #include "team/mask/mask.h"
 #include "team/mcp/kept_cache.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 #include "team/store.h"
 #include "team/team.h"
 
@@ -132,11 +132,11 @@ void MaskMake(benchmark::State& state) {
 void DetailBuild(benchmark::State& state) {
     const model::Cache cache = model::Cache::load(files().dir / "data" / "cache.json");
     const model::Issue& ticket = cache.issues.at(kTicket);
-    for (auto _ : state) benchmark::DoNotOptimize(detail::build(ticket, cache.lookups, 1, "https://projekty.example.pl"));
+    for (auto _ : state) benchmark::DoNotOptimize(ticket::detail(ticket, cache.lookups, 1, "https://projekty.example.pl"));
 }
 
 void warm_tool(benchmark::State& state, std::string_view tool, std::uint64_t id) {
-    mcp::Server server;
+    mcp::Process server;
     server.data_dir = files().dir / "data";
     server.shared_dir = files().dir / "shared";
     const std::string line = fmt::format(

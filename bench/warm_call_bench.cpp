@@ -22,7 +22,7 @@
 #include "floor.h"
 #include "team/mcp/call.h"
 #include "team/mcp/kept_cache.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -63,13 +63,13 @@ void Floor(benchmark::State& state) {
 }
 
 void WarmCall(benchmark::State& state) {
-    mcp::Server server;
+    mcp::Process server;
     server.data_dir = files().dir / "data";
     server.shared_dir = files().dir / "shared";
     std::size_t tickets = 0;
     server.runner = [&](std::string_view, json::Value) -> mcp::ToolOutcome {
         mcp::Call call(server);
-        if (auto base = server.base(call); !base) return std::move(base).error();
+        if (auto base = call.base(); !base) return std::move(base).error();
         tickets = call.cache().issues.size();
         (void)call.lang(), (void)call.words(), (void)call.team(), (void)call.level();
         return json::Value(static_cast<std::uint64_t>(tickets));

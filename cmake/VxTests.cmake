@@ -42,3 +42,7 @@ endforeach()
 # PRE_TEST lists the tests when CTest runs rather than at build time, so a slow sanitizer build
 # does not time out the link step; the timeout is generous for the same reason.
 gtest_discover_tests(vx_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+
+# The include graph of src/team/ has no loop: a header never reaches, through the includes of
+# headers and of their sources, a header whose source includes it back.
+add_test(NAME layout.include_loops COMMAND sh "${PROJECT_SOURCE_DIR}/tests/layout/include_loops.sh" "${PROJECT_SOURCE_DIR}/src")

@@ -14,7 +14,7 @@
 #include "core/attachments.h"
 #include "core/mention.h"
 #include "core/sanitize.h"
-#include "team/detail/comment.h"
+#include "team/ticket/comment.h"
 
 namespace {
 
@@ -75,6 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string inlined = attachments::inline_images(cleaned, files);
     check_tags(inlined, true);
     (void)attachments::plain_spaces(inlined);
-    (void)detail::markdown(html);
+    (void)ticket::markdown(html);
     return 0;
 }

@@ -1,4 +1,4 @@
-// Arbitrary bytes as one request line: whatever a client sends, `Server::reply` must answer or stay
+// Arbitrary bytes as one request line: whatever a client sends, `Process::reply` must answer or stay
 // silent, never crash, hang or run out of memory. The server works on scratch directories.
 #include <stdlib.h>
 
@@ -9,15 +9,15 @@
 #include <string>
 #include <string_view>
 
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
-mcp::Server& server() {
-    static mcp::Server* instance = [] {
+mcp::Process& server() {
+    static mcp::Process* instance = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "vx-fuzz-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        auto* made = new mcp::Server;
+        auto* made = new mcp::Process;
         made->data_dir = std::filesystem::path(pattern) / "data";
         made->shared_dir = std::filesystem::path(pattern) / "shared";
         // Connected, so that tool calls get past the connection check to their argument readers.

@@ -11,7 +11,7 @@
 
 namespace server {
 
-int run_loop(mcp::Server& server, std::span<const std::string> arguments) {
+int run_loop(mcp::Process& server, std::span<const std::string> arguments) {
     const int source = mcp::stdin_source();
     mcp::LineReader reader(mcp::carried(), source);
     std::string line;

@@ -5,12 +5,12 @@
 #include <span>
 #include <string>
 
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace server {
 
 // Runs until the end of input (0) or a failure to read or write (1). `arguments` are the
 // process's arguments after the program name, handed to a replacing executable.
-int run_loop(mcp::Server& server, std::span<const std::string> arguments);
+int run_loop(mcp::Process& server, std::span<const std::string> arguments);
 
 }  // namespace server

@@ -1,5 +1,5 @@
 // Process entry of the vx-mcp server: the command line, the two directories (migrated from the
-// previous version when derived), the one Server record, then the input loop, whose result is the
+// previous version when derived), the one Process record, then the input loop, whose result is the
 // exit code. Nothing of the start-up writes to standard output.
 #include <csignal>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 #include "server/output.h"
 #include "team/app_dirs.h"
 #include "team/command_line.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ int run_stdio(const std::vector<std::string>& arguments) {
         return 2;
     }
 
-    mcp::Server record;
+    mcp::Process record;
     record.data_dir = std::move(dirs->data);
     record.shared_dir = std::move(dirs->shared);
     if (const auto executable = mcp::running_executable()) record.exe = mcp::stamp(*executable);

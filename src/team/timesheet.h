@@ -16,7 +16,7 @@
 #include "core/dates.h"
 #include "core/json/decode.h"
 #include "core/json/tagged.h"
-#include "team/view/ticket.h"
+#include "team/ticket/row.h"
 
 namespace timesheet {
 
@@ -70,7 +70,7 @@ struct Timesheet {
     std::vector<std::string> days;
     std::vector<Entry> entries;
     std::map<Id, TicketName> tickets;
-    std::vector<view::Ticket> recent;
+    std::vector<ticket::Row> recent;
     Id default_activity_id = 0;
     std::map<Id, Activity> activities;
     std::optional<double> usual_day;

@@ -11,21 +11,21 @@
 
 #include "server/loop.h"
 #include "team/mcp/call.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {
         std::fputs("usage: standin <data dir> <shared dir> <idle milliseconds>\n", stderr);
         return 2;
     }
-    mcp::Server server;
+    mcp::Process server;
     server.data_dir = argv[1];
     server.shared_dir = argv[2];
     server.idle_drop = std::chrono::milliseconds(std::strtoll(argv[3], nullptr, 10));
     server.runner = [&server](std::string_view, json::Value) -> mcp::ToolOutcome {
         const bool kept = server.kept.holds();
         mcp::Call call(server);
-        if (auto base = server.base(call); !base) return std::move(base).error();
+        if (auto base = call.base(); !base) return std::move(base).error();
         const model::Cache& cache = call.cache();
         std::uint64_t stay_days = 0;
         for (const auto& [key, norm] : cache.norms.stays) {

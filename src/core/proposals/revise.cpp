@@ -86,11 +86,13 @@ Revised revise_in(Proposals& proposals, std::uint64_t id, const Value& texts, co
 }  // namespace detail
 
 core::Result<Revised, StoreError> revise(const std::filesystem::path& shared_dir, std::uint64_t id,
-                                         const Value& texts, const Reviser& change, const Clock& clock) {
+                                         const Value& texts, const Reviser& change, const Clock& clock,
+                                         std::vector<Proposal>* written) {
     // A refusal is the change's result, not the edit's: the file is still written back.
     std::optional<Revised> outcome;
     TRY(detail::edit(shared_dir, [&](Proposals& proposals) {
         outcome = detail::revise_in(proposals, id, texts, change, clock());
+        if (written != nullptr) *written = proposals.list;
     }));
     return std::move(*outcome);
 }

@@ -51,9 +51,10 @@ using Reviser = std::function<core::Result<Revision>(const Proposal&)>;
 using Revised = std::variant<Proposal, Refusal>;
 
 // `texts`: the revision's texts in stored form, keyed by argument name, merged into "masked".
+// `written`, when given, receives the known pending proposals as the edit wrote them.
 core::Result<Revised, StoreError> revise(const std::filesystem::path& shared_dir, std::uint64_t id,
                                          const json::Value& texts, const Reviser& change,
-                                         const Clock& clock = system_now);
+                                         const Clock& clock = system_now, std::vector<Proposal>* written = nullptr);
 
 namespace detail {
 // What the locked edit of `revise` decides on the file's contents, without the file.

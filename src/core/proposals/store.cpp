@@ -136,10 +136,13 @@ bool same_slot(const Proposal& existing, const NewProposal& proposal) {
 }
 
 core::Result<Added, StoreError> add(const std::filesystem::path& shared_dir, const NewProposal& proposal,
-                                    const Clock& clock) {
+                                    const Clock& clock, std::vector<Proposal>* written) {
     // A refusal is the change's result, not the edit's: the file is still written back.
     std::optional<core::Result<Added, StoreError>> outcome;
-    TRY(detail::edit(shared_dir, [&](Proposals& proposals) { outcome = detail::add_to(proposals, proposal, clock()); }));
+    TRY(detail::edit(shared_dir, [&](Proposals& proposals) {
+        outcome = detail::add_to(proposals, proposal, clock());
+        if (written != nullptr) *written = proposals.list;
+    }));
     return std::move(*outcome);
 }
 

@@ -59,8 +59,10 @@ struct Added {
 // Stores the proposal under a new id, in the place of the first pending one it replaces or at the
 // end. The id is the largest of "next", 1 and one more than any id in the file, and "next" becomes
 // one more than it, so no id is ever given twice even when another writer left "next" behind.
+// `written`, when given, receives the known pending proposals as the edit wrote them, so the
+// caller knows the file it left without reading it again.
 core::Result<Added, StoreError> add(const std::filesystem::path& shared_dir, const NewProposal& proposal,
-                                    const Clock& clock = system_now);
+                                    const Clock& clock = system_now, std::vector<Proposal>* written = nullptr);
 
 // Whether the new proposal takes the existing one's place: by kind, ticket, and for new tickets,
 // field changes and roadmap changes what they change.

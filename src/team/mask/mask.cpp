@@ -1,5 +1,5 @@
 // Numbers reach pseudonyms.json in two ways, both under its lock: the numbering edit while a Mask
-// is built (everybody listed gets a number before anything is shown), and the merge of `done`
+// is built (make.cpp: everybody listed gets a number before anything is shown), and the merge of `done`
 // (people first numbered during the call). The merge refuses numbers another process gave
 // meanwhile, and the request handler then runs the call again on the file as it now is.
 #include "team/mask/mask.h"
@@ -9,7 +9,6 @@
 #include "core/lang.h"
 #include "core/model/cache.h"
 #include "core/shared_file.h"
-#include "team/mask/tables.h"
 #include "team/team.h"
 
 namespace mask {
@@ -18,54 +17,9 @@ namespace {
 
 constexpr std::uint64_t kLast = std::numeric_limits<std::uint64_t>::max();
 
-// Everybody listed has a number in the file once this returns; level full writes nothing.
-core::Result<Pseudonyms> numbers_for(Level level, const std::filesystem::path& data_dir, const std::vector<Id>& list) {
-    const bool masked = level != Level::Full;
-    std::uint64_t floor = 0;
-    auto read = shared::load<Pseudonyms>(data_dir, kPseudonymsStem);
-    if (read) {
-        const bool missing = std::any_of(list.begin(), list.end(), [&](Id id) { return !read->ids.contains(id); });
-        if (!masked || !missing) return std::move(*read);
-    } else {
-        if (!masked) return Pseudonyms{};
-        // A damaged file's numbers stay out of use: numbering restarts above all of them.
-        if (auto bytes = shared::read_file(shared::data_file(data_dir, kPseudonymsStem))) floor = floor_of(*bytes);
-    }
-    bool used_up = false;
-    auto edited = shared::edit_or_reset<Pseudonyms>(data_dir, kPseudonymsStem, [&](Pseudonyms& content) {
-        used_up = !number_all(content, floor, list);
-    });
-    if (!edited) return core::fail(unsaved(edited.error().message));
-    if (used_up) return core::fail(unsaved(kNumbersUsedUp));
-    return std::move(*edited);
-}
-
-// The word for a person the call cannot name.
-constexpr lang::Text kSomeone{"someone", "ktoś"};
-
 std::string token(std::uint64_t number) { return "Person-" + std::to_string(number); }
 
 }  // namespace
-
-core::Result<Mask> Mask::make(Level level, const std::filesystem::path& data_dir, const team::TeamSettings& team,
-                              const model::Cache& cache) {
-    return make(level, data_dir, team, cache, lang::load(data_dir));
-}
-
-core::Result<Mask> Mask::make(Level level, const std::filesystem::path& data_dir, const team::TeamSettings& team,
-                              const model::Cache& cache, lang::Lang language) {
-    Mask mask;
-    mask.level = level;
-    mask.data_dir = data_dir;
-    const Seen people = seen(cache);
-    fill_people(mask, team, cache, people);
-    mask.polish = language == lang::Lang::Pl;
-    mask.someone = lang::in(language, kSomeone);
-    mask.numbering = TRY(numbers_for(level, data_dir, numbering_list(mask)));
-    raise_next(mask.numbering);  // numbers handed out during the call too
-    fill_tables(mask, cache, people);
-    return mask;
-}
 
 std::uint64_t Mask::number(Id user) const {
     if (user == me) return 0;

@@ -1,11 +1,10 @@
-// Server::base: is Velmora connected, and to the server whose data cache.json holds? The recorded
+// Call::base: is Velmora connected, and to the server whose data cache.json holds? The recorded
 // address is compared byte for byte with the normalised instance address: a cache from another
 // address (even one that differs only by a trailing "/") is not trusted to belong to this server.
 #include "team/mcp/base.h"
 
 #include "core/lang.h"
 #include "team/mcp/call.h"
-#include "team/mcp/server.h"
 #include "team/mcp/server_words.h"
 
 namespace mcp {
@@ -23,16 +22,11 @@ std::string not_connected(const std::filesystem::path& data_dir) {
     return not_connected(lang::load(data_dir), ServerWords::current());
 }
 
-core::Result<std::string, ToolError> Server::base(Call& call) const {
-    const Snapshot& snapshot = call.snapshot();
+core::Result<std::string, ToolError> Call::base() {
+    const Snapshot& snapshot = this->snapshot();
     const bool connected = snapshot.address && (!snapshot.recorded || *snapshot.recorded == *snapshot.address);
-    if (!connected) return core::fail(ToolError{not_connected(call.lang(), call.words())});
+    if (!connected) return core::fail(ToolError{not_connected(lang(), words())});
     return *snapshot.address;
-}
-
-core::Result<std::string, ToolError> Server::base() {
-    Call call(*this);
-    return base(call);
 }
 
 }  // namespace mcp

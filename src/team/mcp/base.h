@@ -6,17 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "core/json/decode.h"
 #include "core/lang.h"
 #include "team/mcp/server_words.h"
 
 namespace mcp {
-
-// What the check reads of cache.json: the server address the cache was synced from.
-struct Recorded {
-    std::optional<std::string> base_url;
-    bool operator==(const Recorded&) const = default;
-};
 
 // "Velmora is not connected to a Redmine server. ..." in the user's language and server kind.
 extern const lang::Text kNotConnected;
@@ -25,8 +18,3 @@ std::string not_connected(lang::Lang lang, const ServerWords& words);
 std::string not_connected(const std::filesystem::path& data_dir);
 
 }  // namespace mcp
-
-template <>
-constexpr auto json::fields<mcp::Recorded>() {
-    return json::record("Recorded", json::optional("baseUrl", &mcp::Recorded::base_url));
-}

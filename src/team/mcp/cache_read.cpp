@@ -9,7 +9,6 @@
 
 #include "core/json/buffer.h"
 #include "core/json/fast_reader.h"
-#include "team/mcp/base.h"
 
 namespace mcp {
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "core/json/decode.h"
 #include "core/logins.h"
 #include "core/model/cache.h"
 
@@ -50,6 +51,12 @@ struct SharedLookups {
     bool operator==(const SharedLookups&) const = default;
 };
 
+// What the connection check reads of cache.json: the server address the cache was synced from.
+struct Recorded {
+    std::optional<std::string> base_url;
+    bool operator==(const Recorded&) const = default;
+};
+
 struct CacheRead {
     // Never null: the empty cache when the file is missing, unreadable or malformed. Shared and
     // const, so a cache kept for later calls is exactly what the read gave.
@@ -65,3 +72,8 @@ struct CacheRead {
 CacheRead read_cache(const std::filesystem::path& path, const SharedLookups& shared = {});
 
 }  // namespace mcp
+
+template <>
+constexpr auto json::fields<mcp::Recorded>() {
+    return json::record("Recorded", json::optional("baseUrl", &mcp::Recorded::base_url));
+}

@@ -2,16 +2,18 @@
 #include "team/mcp/call.h"
 
 #include "core/instance.h"
+#include "core/local_zone.h"
 #include "core/logins.h"
-#include "team/mcp/server.h"
+#include "team/mcp/presets.h"
+#include "team/mcp/process.h"
 #include "team/store.h"
 
 namespace mcp {
 
-Call::Call(Server& server) : server_(server) {}
+Call::Call(Process& process) : process_(process) {}
 
 lang::Lang Call::lang() {
-    if (!lang_) lang_ = lang::load(server_.data_dir);
+    if (!lang_) lang_ = lang::load(process_.data_dir);
     return *lang_;
 }
 
@@ -23,20 +25,20 @@ const ServerWords& Call::words() {
 const Snapshot& Call::snapshot() {
     if (snapshot_) return *snapshot_;
     Snapshot snapshot;
-    instance::Connection connection = instance::connection(server_.shared_dir);
+    instance::Connection connection = instance::connection(process_.shared_dir);
     snapshot.address = std::move(connection.address);
     if (!snapshot.address) {
         // Not connected: the cache is not read at all.
         snapshot.cache = std::make_shared<const model::Cache>();
     } else {
-        shared_ = SharedLookups{logins::everyone(server_.shared_dir), connection.resolved_override};
+        shared_ = SharedLookups{logins::everyone(process_.shared_dir), connection.resolved_override};
         read_into(snapshot);
     }
     return snapshot_.emplace(std::move(snapshot));
 }
 
 void Call::read_into(Snapshot& snapshot) {
-    CacheRead read = server_.kept.serve(server_.data_dir / "cache.json", shared_);
+    CacheRead read = process_.kept.serve(process_.data_dir / "cache.json", shared_);
     snapshot.cache = std::move(read.cache);
     snapshot.recorded = std::move(read.recorded);
     snapshot.stamp = read.stamp;
@@ -48,13 +50,33 @@ void Call::reread_cache() {
 }
 
 const team::TeamSettings& Call::team() {
-    if (!team_) team_ = store::load<team::TeamSettings>(server_.data_dir / "team.json");
+    if (!team_) team_ = store::load<team::TeamSettings>(process_.data_dir / "team.json");
     return *team_;
 }
 
+const json::Value& Call::agents() {
+    if (!agents_) agents_ = store::load<json::Value>(process_.data_dir / "agents.json");
+    return *agents_;
+}
+
 mask::Level Call::level() {
-    if (!level_) level_ = mask::Agents::load(server_.data_dir).level;
+    if (!level_) {
+        // Anything short of a clean file with a known level means noPeople (mask/agents.h).
+        auto read = json::decode<mask::Agents>(agents());
+        level_ = read ? read->level : mask::Agents{}.level;
+    }
     return *level_;
 }
+
+bool Call::log_comment() { return log_comment_of(agents()); }
+
+std::chrono::system_clock::time_point Call::moment() {
+    if (!moment_) moment_ = process_.clock();
+    return *moment_;
+}
+
+workdays::Timestamp Call::now() { return local_zone::at(std::chrono::time_point_cast<std::chrono::microseconds>(moment())); }
+
+workdays::Date Call::today() { return local_zone::date(now()); }
 
 }  // namespace mcp

@@ -1,24 +1,48 @@
-// One run of a tool: what it reads of the user's data, made by the dispatcher for each run and
-// handed to the tool. Each part is read the first time it is asked for and stays the same for the
-// rest of the run, so two steps of one run never see two versions of a file. A run after the
-// pseudonym conflict gets a new Call and reads afresh. Per-call state lives here and is never
-// written into a value another call sees: the cache is shared, but only as a const value.
+// One run of a tool: everything it reads of the user's data and builds from it, made by the
+// dispatcher for each run and handed to the tool. Each part is read or built the first time it is
+// asked for and held for the rest of the run, so two steps of one run never see two versions of a
+// file and no file is read twice. A run after the pseudonym conflict gets a new Call and reads
+// afresh. Per-call state lives here and is never written into a value another call sees: the cache
+// is shared, but only as a const value. A tool body asks the Call, never the Process.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/accepted.h"
 #include "core/lang.h"
 #include "core/model/cache.h"
+#include "core/on_demand/requests.h"
+#include "core/proposals/proposal.h"
+#include "core/signals.h"
+#include "core/ticket_reminders.h"
+#include "core/workdays.h"
 #include "team/mask/agents.h"
+#include "team/mask/mask.h"
+#include "team/mask/pseudonyms.h"
 #include "team/mcp/cache_read.h"
 #include "team/mcp/server_words.h"
+#include "team/mcp/tool_outcome.h"
+#include "team/notes.h"
+#include "team/roadmap/file.h"
+#include "team/side_files.h"
 #include "team/team.h"
+#include "team/timesheet.h"
 
 namespace mcp {
 
-class Server;
+class Process;
+
+// The tool error of every tool that needs the cache while Velmora has never synced. English only.
+inline constexpr std::string_view kNeverSynced = "Velmora has not synced yet. Open Velmora once and try again.";
+// The text of the tool error after which a call is run again: another process numbered people.
+inline constexpr std::string_view kPseudonymsChanged = mask::kPseudonymsChanged;
 
 // What the connection check and every use of the cache in a run read: instance.json, then, only
 // when it gives an address, cache.json, logins.json and people.json, once.
@@ -31,14 +55,26 @@ struct Snapshot {
     std::optional<FileStamp> stamp;       // which file the cache was read from; none when none was read whole
 };
 
+// The cache of a call that needs one ticket, and that ticket in it (in "issues" or fetched on
+// request). Both live as long as the call's snapshot of cache.json.
+struct Looked {
+    const model::Cache* cache = nullptr;
+    const model::Issue* ticket = nullptr;
+};
+
+template <class T>
+using Part = core::Result<std::reference_wrapper<const T>, ToolError>;
+
 class Call {
 public:
-    // The server must outlive the call.
-    explicit Call(Server& server);
+    // The process must outlive the call.
+    explicit Call(Process& process);
     Call(const Call&) = delete;
     Call& operator=(const Call&) = delete;
 
-    const Server& server() const { return server_; }
+    // What outlives the run, for the run's own parts beside this class (the wait, the store);
+    // no tool body includes the process header.
+    const Process& process() const { return process_; }
 
     // The user's language (lang.json).
     lang::Lang lang();
@@ -47,7 +83,7 @@ public:
     // instance.json and cache.json as this run sees them.
     const Snapshot& snapshot();
     // The loaded cache of the snapshot, norms learned, the shared directory's lookups in it; also
-    // one Velmora never synced (Server::synced refuses that).
+    // one Velmora never synced (`synced` refuses that).
     const model::Cache& cache() { return *snapshot().cache; }
     // Reads cache.json again into the snapshot (the wait for a fetched ticket, after Velmora
     // rewrote the file). References to the earlier cache become invalid.
@@ -56,17 +92,83 @@ public:
     const team::TeamSettings& team();
     // The privacy level of agents.json.
     mask::Level level();
+    // agents.json's "logComment": whether a log-time proposal keeps its comment.
+    bool log_comment();
+    // agents.json as a plain value, read once for both: the level and the switch.
+    const json::Value& agents();
+
+    // The process clock, read once per call: the moment, with this computer's offset, and its date.
+    std::chrono::system_clock::time_point moment();
+    workdays::Timestamp now();
+    workdays::Date today();
+
+    // base.cpp: the base address of the server Velmora is connected to, when cache.json is that
+    // server's; otherwise the not-connected tool error, in the user's language.
+    core::Result<std::string, ToolError> base();
+
+    // synced.cpp: the call's cache once Velmora has synced it, else kNeverSynced.
+    Part<model::Cache> synced();
+
+    // mask.cpp: the call's Mask, from its privacy level, language, team and cache, holding the
+    // process's vault; the tool error when pseudonyms.json cannot be saved. Built once: a tool
+    // that waits for a ticket asks for it after the wait. The run's end saves what it handed out.
+    Part<mask::Mask> mask();
+    // mask.cpp: the run's end: with a Mask built, its numbers handed out saved (Mask::done), or the
+    // conflict that runs the call again; without one, the value as it is.
+    core::Result<json::Value, ToolError> finish(json::Value value);
+
+    // load.cpp: the call's synced cache once it holds the ticket (or the ticket's subtask list),
+    // asked of Velmora and waited for up to the process's fetch wait when it does not; else the
+    // tool error saying why it cannot be had. Rereads the snapshot when Velmora rewrites it.
+    Part<model::Cache> load(model::Id id, on_demand::Kind kind);
+    // load.cpp: load for the ticket itself, with the ticket found in the cache.
+    core::Result<Looked, ToolError> lookup(model::Id id);
+
+    // files.cpp: the files beside the cache, each read once. A file the call cannot do without
+    // is the tool error naming it.
+    // The tickets the user marked as noted (shared directory).
+    Part<accepted::Map> accepted();
+    // The team board's side files: standing.json, absence.json, not-delayed.json, each empty when
+    // its file does not read.
+    const team::SideFiles& sides();
+    // The pending proposals of proposals.json, in file order. A proposal this call stores or
+    // revises replaces the list with the file as written (`stored`).
+    Part<std::vector<proposals::Proposal>> pending();
+    void stored(std::vector<proposals::Proposal> written);
+    // The user's saved week (my_week.json); none before Velmora saved one.
+    const std::optional<timesheet::MyWeek>& week();
+    // The user's notes on tickets and free notes (data directory).
+    const notes::Notes& notes();
+    const notes::FreeNotes& free_notes();
+    // The user's ticket reminders (shared directory).
+    Part<ticket_reminders::ReminderFile> reminders();
+    // The roadmap (data directory).
+    const roadmap::RoadmapFile& roadmap();
+    // The log of the user's answers (signals.json); no answers when it does not read.
+    const signals::Log& signals();
 
 private:
     void read_into(Snapshot& snapshot);
 
-    Server& server_;
+    Process& process_;
     SharedLookups shared_;  // what the shared directory adds to the cache's lookups, read with it
     std::optional<lang::Lang> lang_;
     std::optional<ServerWords> words_;
     std::optional<Snapshot> snapshot_;
     std::optional<team::TeamSettings> team_;
     std::optional<mask::Level> level_;
+    std::optional<json::Value> agents_;
+    std::optional<std::chrono::system_clock::time_point> moment_;
+    std::optional<mask::Mask> mask_;
+    std::optional<accepted::Map> accepted_;
+    std::optional<team::SideFiles> sides_;
+    std::optional<std::vector<proposals::Proposal>> pending_;
+    std::optional<std::optional<timesheet::MyWeek>> week_;
+    std::optional<notes::Notes> notes_;
+    std::optional<notes::FreeNotes> free_notes_;
+    std::optional<ticket_reminders::ReminderFile> reminders_;
+    std::optional<roadmap::RoadmapFile> roadmap_;
+    std::optional<signals::Log> signals_;
 };
 
 }  // namespace mcp

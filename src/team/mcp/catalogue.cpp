@@ -3,7 +3,7 @@
 // once.
 #include "team/mcp/catalogue.h"
 
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 #include "team/mcp/server_words.h"
 
 namespace mcp {

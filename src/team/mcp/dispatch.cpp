@@ -7,20 +7,20 @@
 #include <string>
 
 #include "team/mcp/call.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace mcp {
 
-ToolOutcome dispatch(Server& server, std::span<const Tool> tools, std::string_view name, json::Value arguments) {
+ToolOutcome dispatch(Process& process, std::span<const Tool> tools, std::string_view name, json::Value arguments) {
     // The run's own view of the files: the check and the tool read one snapshot.
-    Call call(server);
-    if (auto base = server.base(call); !base) return std::move(base).error();
+    Call call(process);
+    if (auto base = call.base(); !base) return std::move(base).error();
     const auto tool = std::find_if(tools.begin(), tools.end(), [&](const Tool& t) { return t.name == name; });
     if (tool == tools.end()) return RpcError{-32602, "Unknown tool: " + std::string(name)};
     return tool->run(call, arguments);
 }
 
-ToolOutcome Server::run(std::string_view name, json::Value arguments) {
+ToolOutcome Process::run(std::string_view name, json::Value arguments) {
     return dispatch(*this, registry(), name, std::move(arguments));
 }
 

@@ -1,5 +1,5 @@
 // The dispatcher over any list of tools, so the order of its checks can be shown with tools of a
-// test's own; Server::run calls it with the registry.
+// test's own; Process::run calls it with the registry.
 #pragma once
 
 #include <span>
@@ -11,11 +11,11 @@
 
 namespace mcp {
 
-class Server;
+class Process;
 
 // Makes the run's Call, then: the connection check (its tool error ends the call, whatever the
 // name or arguments), the tool by its exact name (-32602 "Unknown tool: {}", arguments unread),
 // then the tool itself with the same Call, which reads its argument record and answers.
-ToolOutcome dispatch(Server& server, std::span<const Tool> tools, std::string_view name, json::Value arguments);
+ToolOutcome dispatch(Process& process, std::span<const Tool> tools, std::string_view name, json::Value arguments);
 
 }  // namespace mcp

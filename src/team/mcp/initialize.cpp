@@ -10,7 +10,7 @@
 #include "core/utf8.h"
 #include "team/mask/agents.h"
 #include "team/mcp/instructions.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 #include "team/mcp/server_words.h"
 
 namespace mcp {
@@ -53,7 +53,7 @@ json::Value initialize_result(std::string_view protocol_version, std::string ins
     });
 }
 
-json::Value Server::initialize(const json::Value& params) {
+json::Value Process::initialize(const json::Value& params) {
     if (auto name = client_name(params)) client = std::move(*name);
     const InstructionsInput input{
         .words = ServerWords::current(),

@@ -1,7 +1,7 @@
 // The instructions sent to the client at `initialize`: what this server is, how to use its read
 // and proposal tools, how to write for the user's teammates, how to treat pseudonyms, how to link
 // tickets and in which language to write. A pure function of its inputs, so every combination can
-// be checked; `Server::initialize` gathers the inputs for the request.
+// be checked; `Process::initialize` gathers the inputs for the request.
 #pragma once
 
 #include <string>

@@ -1,9 +1,5 @@
-// Serving, keeping and dropping the one kept cache; the idle drop of the Server.
+// Serving, keeping and dropping the one kept cache, and giving its memory back.
 #include "team/mcp/kept_cache.h"
-
-#include <sys/stat.h>
-
-#include <algorithm>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -14,7 +10,6 @@
 
 #include "core/json/spare.h"
 #include "team/mcp/kept_file.h"
-#include "team/mcp/server.h"
 
 namespace mcp {
 
@@ -60,13 +55,6 @@ void give_back_memory() {
 #ifdef __APPLE__
     ::malloc_zone_pressure_relief(nullptr, 0);
 #endif
-}
-
-void Server::idle() {
-    if (!kept.holds() && !habits.holds()) return;
-    kept.drop();
-    habits.drop();
-    give_back_memory();
 }
 
 }  // namespace mcp

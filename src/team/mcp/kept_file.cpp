@@ -10,7 +10,6 @@
 #include <string>
 #include <system_error>
 
-#include "team/mcp/kept_cache.h"
 
 namespace mcp {
 
@@ -22,7 +21,7 @@ bool unchanged(const std::filesystem::path& path, const FileStamp& stamp) {
 
 bool settled(const FileStamp& stamp, std::chrono::system_clock::time_point began) {
     const auto touched = std::max(stamp.modified, stamp.changed);
-    return began >= touched + KeptCache::kSettled;
+    return began >= touched + kSettled;
 }
 
 core::Result<std::optional<StampedBytes>, shared::IoError> read_stamped(const std::filesystem::path& path) {

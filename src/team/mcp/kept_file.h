@@ -1,7 +1,7 @@
 // A value read from one file and kept between tool calls under the rule the kept cache follows
 // (kept_cache.h): it is served to a later call only while the file is still the one the value
 // was read from (device, inode, size, modification and status-change times to the nanosecond, of
-// the descriptor read), and only when that read began at least KeptCache::kSettled after the
+// the descriptor read), and only when that read began at least kSettled after the
 // file's last modification and status change; a read of a file changed just before serves its own
 // call only. The value is shared and const, so every call gets exactly what the read gave. A file
 // that is missing, does not read or does not decode is never kept.
@@ -20,6 +20,10 @@
 #include "team/mcp/cache_read.h"
 
 namespace mcp {
+
+// How long after its last modification and status change a file must have been when the read
+// began, for the read to serve later calls.
+inline constexpr std::chrono::seconds kSettled{2};
 
 // True when the file at `path` is a regular file with exactly this stamp.
 bool unchanged(const std::filesystem::path& path, const FileStamp& stamp);

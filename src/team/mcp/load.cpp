@@ -1,4 +1,4 @@
-// Server::load and Server::lookup: the wait for a ticket Velmora fetches on request. The deadline
+// Call::load and Call::lookup: the wait for a ticket Velmora fetches on request. The deadline
 // is fixed once, when the request is made; the request time is the wall clock's, the deadline the
 // monotonic clock's, so a clock set back or forward during the wait neither ends nor extends it.
 #include "team/mcp/load.h"
@@ -9,9 +9,8 @@
 
 #include <fmt/format.h>
 
-#include "team/mcp/arguments.h"
 #include "team/mcp/call.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 #include "team/mcp/server_words.h"
 
 namespace mcp {
@@ -76,14 +75,30 @@ std::string key_answer(model::Id id) {
                        word, id, word);
 }
 
+std::string unread_requests(shared::IoError error) {
+    return fmt::format("The on-demand fetch files can't be read: {}", error.message);
+}
+
+std::string unsaved_request(shared::IoError error) {
+    return fmt::format("The fetch requests file can't be saved: {}", error.message);
+}
+
+std::string gone(std::uint64_t ticket) {
+    return fmt::format("Ticket #{} doesn't exist in {} or you have no access to it.", ticket, ServerWords::current().name);
+}
+
+std::string no_answer(std::uint64_t ticket) {
+    return fmt::format("{} didn't answer for #{}. Try again in a minute.", ServerWords::current().name, ticket);
+}
+
 std::string not_running(model::Id id) {
     return fmt::format("Velmora isn't running, so #{} can't be loaded. Ask the user to open Velmora.", id);
 }
 
-core::Result<std::reference_wrapper<const model::Cache>, ToolError> Server::load(Call& call, model::Id id,
-                                                                                on_demand::Kind kind) const {
-    std::optional<FileStamp> seen = call.snapshot().stamp;
-    const model::Cache* cache = &TRY(synced(call)).get();
+Part<model::Cache> Call::load(model::Id id, on_demand::Kind kind) {
+    const std::filesystem::path& shared_dir = process_.shared_dir;
+    std::optional<FileStamp> seen = snapshot().stamp;
+    const model::Cache* cache = &TRY(synced()).get();
 
     const on_demand::Time now = wall_now();
     // Compared in the fetch time's own unit: a year far ahead held to the microsecond does not fit
@@ -99,8 +114,8 @@ core::Result<std::reference_wrapper<const model::Cache>, ToolError> Server::load
     if (!asked) return core::fail(ToolError{unsaved_request(std::move(asked).error())});
     if (!*asked) return core::fail(ToolError{gone(id)});
     const on_demand::Time requested = **asked;
-    const auto deadline = std::chrono::steady_clock::now() + fetch_wait;
-    const std::filesystem::path path = data_dir / "cache.json";
+    const auto deadline = std::chrono::steady_clock::now() + process_.fetch_wait;
+    const std::filesystem::path path = process_.data_dir / "cache.json";
 
     for (;;) {
         const auto left = deadline - std::chrono::steady_clock::now();
@@ -109,8 +124,8 @@ core::Result<std::reference_wrapper<const model::Cache>, ToolError> Server::load
 
         if (std::optional<FileStamp> now_seen = identity(path); now_seen != seen) {
             seen = now_seen;
-            call.reread_cache();
-            cache = &TRY(synced(call)).get();
+            reread_cache();
+            cache = &TRY(synced()).get();
             if (has_loaded(*cache, id, kind)) return std::cref(*cache);
         }
         auto answers = on_demand::results(shared_dir);
@@ -126,8 +141,8 @@ core::Result<std::reference_wrapper<const model::Cache>, ToolError> Server::load
     return core::fail(ToolError{no_answer(id)});
 }
 
-core::Result<Looked, ToolError> Server::lookup(Call& call, model::Id id) const {
-    const model::Cache& cache = TRY(load(call, id, on_demand::Kind::Ticket)).get();
+core::Result<Looked, ToolError> Call::lookup(model::Id id) {
+    const model::Cache& cache = TRY(load(id, on_demand::Kind::Ticket)).get();
     const model::Issue* ticket = with_loaded(cache, id);
     if (ticket == nullptr) return core::fail(ToolError{gone(id)});  // has_loaded said it is there
     return Looked{&cache, ticket};

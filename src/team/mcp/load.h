@@ -12,6 +12,7 @@
 
 #include "core/model/cache.h"
 #include "core/on_demand/requests.h"
+#include "core/shared_file.h"
 
 namespace mcp {
 
@@ -35,5 +36,9 @@ std::string failed_answer(model::Id id);
 std::string limited_answer();
 std::string key_answer(model::Id id);
 std::string not_running(model::Id id);
+std::string unread_requests(shared::IoError error);  // a fetch file cannot be read
+std::string unsaved_request(shared::IoError error);  // the request cannot be written
+std::string gone(std::uint64_t ticket);               // the server refused the ticket
+std::string no_answer(std::uint64_t ticket);          // the wait ended, the request taken but unanswered
 
 }  // namespace mcp

@@ -1,15 +1,29 @@
-// The one place a tool call's Mask is built: from what the call read once (level, language, team,
-// cache), and sharing the process's vault, so a placeholder keeps its meaning across calls.
+// The one place a tool call's Mask is built, and the run's end that saves what it handed out. It
+// is built from what the call read once (level, language, team, cache) and shares the process's
+// vault, so a placeholder keeps its meaning across calls.
 #include "team/mcp/call.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace mcp {
 
-core::Result<mask::Mask, ToolError> Server::mask(Call& call) const {
-    auto made = mask::Mask::make(call.level(), data_dir, call.team(), call.cache(), call.lang());
-    if (!made) return core::fail(ToolError{std::move(made).error().message});
-    made->vault = held;
-    return std::move(*made);
+Part<mask::Mask> Call::mask() {
+    if (!mask_) {
+        auto made = mask::Mask::make(level(), process_.data_dir, team(), cache(), lang());
+        if (!made) return core::fail(ToolError{std::move(made).error().message});
+        made->vault = process_.held;
+        mask_ = std::move(made).value();
+    }
+    return std::cref(*mask_);
+}
+
+core::Result<json::Value, ToolError> Call::finish(json::Value value) {
+    if (!mask_) return value;
+    auto done = mask_->done(std::move(value));
+    if (done) return std::move(done).value();
+    std::string text = std::move(done).error().message;
+    // The mask words the conflict; the kind is what the request handler runs the call again on.
+    const auto kind = text == kPseudonymsChanged ? ToolError::Kind::PseudonymsChanged : ToolError::Kind::Refusal;
+    return core::fail(ToolError{std::move(text), kind});
 }
 
 }  // namespace mcp

@@ -56,7 +56,7 @@ void mask_change(const mask::Mask& mask, RoadmapChange& change) {
 
 }  // namespace
 
-void mask_ticket(const mask::Mask& mask, const model::Issue& issue, view::Ticket& row) {
+void mask_ticket(const mask::Mask& mask, const model::Issue& issue, ticket::Row& row) {
     text(mask, row.subject);
     text(mask, row.project);
     if (row.sprint) text(mask, row.sprint->name);
@@ -69,13 +69,13 @@ void mask_ticket(const mask::Mask& mask, const model::Issue& issue, view::Ticket
     }
 }
 
-void mask_comment(const mask::Mask& mask, const model::Issue& issue, view::Comment& comment) {
+void mask_comment(const mask::Mask& mask, const model::Issue& issue, ticket::Comment& comment) {
     const auto entry = std::find_if(issue.journals.begin(), issue.journals.end(),
                                     [&](const model::Journal& journal) { return journal.id == comment.id; });
     mask_comment(mask, entry == issue.journals.end() ? nullptr : &*entry, comment);
 }
 
-void mask_comment(const mask::Mask& mask, const model::Journal* entry, view::Comment& comment) {
+void mask_comment(const mask::Mask& mask, const model::Journal* entry, ticket::Comment& comment) {
     comment.author = entry ? mask.person_name(entry->user.id, comment.author) : mask.named(comment.author);
     comment.html = mask.text(attachments::plain_spaces(comment.html));
     if (comment.markdown) comment.markdown = mask.text(attachments::plain_spaces(*comment.markdown));

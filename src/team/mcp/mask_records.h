@@ -13,7 +13,7 @@
 #include "core/proposals/proposal.h"
 #include "team/mask/mask.h"
 #include "team/secrets/vault.h"
-#include "team/view/ticket.h"
+#include "team/ticket/row.h"
 
 namespace mcp {
 
@@ -32,13 +32,13 @@ struct MaskedAction {
 // The row of the issue masked in place: subject, project and sprint name as free text, assignee
 // and author as the issue's people, the last comment as by mask_comment, the bounce's people by
 // name. Everything else is no person and no free text.
-void mask_ticket(const mask::Mask& mask, const model::Issue& issue, view::Ticket& row);
+void mask_ticket(const mask::Mask& mask, const model::Issue& issue, ticket::Row& row);
 // A comment of the issue masked in place: its author as the person of the issue's entry with the
 // comment's id, or by name when the issue has no such entry; its HTML and Markdown with HTML
 // spaces made plain first, so that a name spelt with &nbsp; is still found.
-void mask_comment(const mask::Mask& mask, const model::Issue& issue, view::Comment& comment);
+void mask_comment(const mask::Mask& mask, const model::Issue& issue, ticket::Comment& comment);
 // The same with the entry found by the caller (none when the issue has none of the comment's id).
-void mask_comment(const mask::Mask& mask, const model::Journal* entry, view::Comment& comment);
+void mask_comment(const mask::Mask& mask, const model::Journal* entry, ticket::Comment& comment);
 
 // A masked copy of the action, and the key naming a person by id, if any.
 MaskedAction mask_action(const mask::Mask& mask, const proposals::Action& action);

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/local_zone.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 #include "team/reminded.h"
 #include "team/store.h"
 
@@ -45,17 +45,16 @@ std::string reminder_phrases(const std::vector<Preset>& presets) {
     return out;
 }
 
-std::string Server::reminder_times() const {
+std::string Process::reminder_times() const {
     return reminder_phrases(reminded::presets_with(ticket_reminders::Store(shared_dir), now()));
 }
 
-// Read as a plain JSON value, apart from the privacy level's reading of the same file, so that a
-// level Velmora writes in a newer form never switches the comment off.
-bool Server::log_comment() const {
-    const json::Value agents = store::load<json::Value>(data_dir / "agents.json");
+bool log_comment_of(const json::Value& agents) {
     const json::Value* switch_value = agents.find("logComment");
     if (switch_value == nullptr || !switch_value->is_bool()) return true;
     return switch_value->as_bool();
 }
+
+bool Process::log_comment() const { return log_comment_of(store::load<json::Value>(data_dir / "agents.json")); }
 
 }  // namespace mcp

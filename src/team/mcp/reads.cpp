@@ -28,10 +28,6 @@ void newest_first(std::vector<const model::Issue*>& tickets) {
                      [](const model::Issue* a, const model::Issue* b) { return a->updated_on > b->updated_on; });
 }
 
-json::Value fetched_at(const model::Cache& cache) {
-    return cache.fetched_at ? json::Value(*cache.fetched_at) : json::Value();
-}
-
 core::Result<std::string> person(const team::TeamSettings& team, const model::Cache& cache, model::Id user) {
     if (const team::Teammate* teammate = team.person(user)) return teammate->name;
     if (const auto known = cache.lookups.users.find(user); known != cache.lookups.users.end()) {

@@ -40,9 +40,6 @@ std::string fold(std::string_view text);
 // it, compared byte by byte, larger first; equal texts stay in id order.
 void newest_first(std::vector<const model::Issue*>& tickets);
 
-// "fetchedAt" of a result: when Velmora last synced, as cache.json says it, or null.
-json::Value fetched_at(const model::Cache& cache);
-
 // The name of a person the agent named by id: a teammate's name before the cache's; else
 // "Person #{} is not known to Velmora. ...".
 core::Result<std::string> person(const team::TeamSettings& team, const model::Cache& cache, model::Id user);

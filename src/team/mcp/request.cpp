@@ -9,7 +9,7 @@
 #include "core/json/writer.h"
 #include "core/utf8.h"
 #include "team/mcp/call_params.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 #include "team/mcp/tool.h"
 
 namespace mcp {
@@ -51,7 +51,7 @@ json::Value error_result(std::string text) {
 
 bool pseudonyms_changed(const ToolOutcome& outcome) {
     const auto* failure = std::get_if<ToolError>(&outcome);
-    return failure != nullptr && failure->text == kPseudonymsChanged;
+    return failure != nullptr && failure->kind == ToolError::Kind::PseudonymsChanged;
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ std::string error(json::Value id, std::int64_t code, std::string_view message) {
     return json::dump(out);
 }
 
-std::optional<std::string> Server::reply(std::string_view line) {
+std::optional<std::string> Process::reply(std::string_view line) {
     if (utf8::blank(line)) return std::nullopt;  // U+00A0 and U+3000 are white space too
     auto parsed = json::parse(line);
     if (!parsed) return error(json::Value(), kParseError, "Parse error: " + parsed.error().message());
@@ -111,7 +111,7 @@ std::optional<std::string> Server::reply(std::string_view line) {
     return answer(std::move(id), std::move(*result));
 }
 
-core::Result<json::Value, RpcError> Server::call(const json::Value& params) {
+core::Result<json::Value, RpcError> Process::call(const json::Value& params) {
     CallParams request = TRY(parse<CallParams>(params));
     if (request.arguments.is_null()) request.arguments = json::Value::object();
 

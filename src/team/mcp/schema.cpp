@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "team/mcp/arguments.h"
+#include "team/mcp/propose/texts.h"
 
 namespace mcp {
 

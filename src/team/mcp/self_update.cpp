@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "team/mcp/line_reader.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 #ifdef __APPLE__
 #include <mach-o/dyld.h>
@@ -57,7 +57,7 @@ std::optional<ExecutableStamp> stamp(const fs::path& executable) {
     return ExecutableStamp{std::move(path), modified};
 }
 
-bool Server::stale() const {
+bool Process::stale() const {
     if (!exe) return false;
     std::error_code code;
     const fs::file_time_type modified = fs::last_write_time(exe->path, code);
@@ -77,7 +77,7 @@ std::vector<std::string> handover_environment(const char* const* environment, st
     return out;
 }
 
-core::Error Server::swap(std::string_view line, const LineReader& reader, std::span<const std::string> arguments) const {
+core::Error Process::swap(std::string_view line, const LineReader& reader, std::span<const std::string> arguments) const {
     if (!exe) return core::Error{"the executable could not be found at start"};
     const std::string pending = reader.pending(line);
     // The environment carries C strings: a NUL byte would silently cut the input short.

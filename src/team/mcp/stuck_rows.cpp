@@ -13,7 +13,7 @@ namespace mcp {
 
 namespace {
 
-std::string_view kind_of(const view::StuckRow& row) {
+std::string_view kind_of(const stuck::StuckRow& row) {
     if (row.blocked) return "blocked";
     if (row.due_kind) return row.due && row.due->overdue ? "overdue" : "dueSoon";
     if (row.quiet) return "quiet";
@@ -32,10 +32,10 @@ std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::C
                                   model::Instant now) {
     const bool known_user = cache.me.has_value();
     const std::uint64_t user = known_user ? cache.me->id : 0;
-    view::Snapshot board = view::snapshot(team, cache, sides, now, base_url);
+    stuck::Snapshot board = stuck::snapshot(team, cache, sides, now, base_url);
     std::vector<StuckLine> out;
     out.reserve(board.stalls.size() + board.unowned.size());
-    for (view::StuckRow& row : board.stalls) {
+    for (stuck::StuckRow& row : board.stalls) {
         StuckLine line;
         line.person = row.person.value_or(0);
         line.kind = kind_of(row);
@@ -49,7 +49,7 @@ std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::C
         line.row = std::move(row);
         out.push_back(std::move(line));
     }
-    for (view::StuckRow& row : board.unowned) {
+    for (stuck::StuckRow& row : board.unowned) {
         StuckLine line;
         line.kind = "unowned";
         line.pressing = true;
@@ -61,7 +61,7 @@ std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::C
 
 json::Value stuck_row(const mask::Mask& mask, const team::TeamSettings& team, const StuckLine& line,
                       std::string_view base_url, Because because) {
-    const view::StuckRow& row = line.row;
+    const stuck::StuckRow& row = line.row;
     json::Value ticket = json::Value::object();
     ticket.push("id", json::Value(row.id));
     ticket.push("subject", json::Value(mask.text(row.subject)));

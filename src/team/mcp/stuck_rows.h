@@ -16,7 +16,7 @@
 #include "team/mask/mask.h"
 #include "team/side_files.h"
 #include "team/team.h"
-#include "team/view/snapshot.h"
+#include "team/stuck/snapshot.h"
 
 namespace mcp {
 
@@ -28,7 +28,7 @@ struct StuckLine {
     std::string_view kind;     // "blocked", "overdue", "dueSoon", "quiet", "waiting" or "unowned"
     bool noted = false;        // the user's own quiet or waiting row on a ticket the user noted
     bool pressing = false;     // stuck, due, or unowned
-    view::StuckRow row;
+    stuck::StuckRow row;
 };
 
 // Every row: the stall rows (working days descending, then ticket id), then the unowned rows. The

@@ -1,15 +1,14 @@
-// Server::synced: the call's cache, refused while Velmora has never synced. The cache is the call's
+// Call::synced: the call's cache, refused while Velmora has never synced. The cache is the call's
 // snapshot (read once per call, kept between calls while cache.json is unchanged), whose lookups
 // already hold what only the shared directory knows: the logins and the resolved override.
 #include <string>
 
 #include "team/mcp/call.h"
-#include "team/mcp/server.h"
 
 namespace mcp {
 
-core::Result<std::reference_wrapper<const model::Cache>, ToolError> Server::synced(Call& call) const {
-    const model::Cache& cache = call.cache();
+Part<model::Cache> Call::synced() {
+    const model::Cache& cache = this->cache();
     // A missing, unreadable or malformed cache.json is the empty cache, which has no time either.
     if (!cache.fetched_at) return core::fail(ToolError{std::string(kNeverSynced)});
     return std::cref(cache);

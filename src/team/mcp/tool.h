@@ -56,14 +56,17 @@ core::Result<Args, RpcError> parse(const json::Value& arguments) {
     return std::move(read).value();
 }
 
-// Reads the argument record, then hands the call and the record to the body.
+// tool.cpp: the end of every run: a body's value with the run's chores done (Call::finish: the
+// numbers the call's Mask handed out saved, or the conflict that runs the call again), or its
+// tool error as it is.
+ToolOutcome end_run(Call& call, ToolResult result);
+
+// Reads the argument record, hands the call and the record to the body, then ends the run.
 template <class Args, ToolResult (*body)(Call&, const Args&)>
 ToolOutcome run_typed(Call& call, const json::Value& arguments) {
     auto read = parse<Args>(arguments);
     if (!read) return std::move(read).error();
-    ToolResult result = body(call, *read);
-    if (!result) return std::move(result).error();
-    return std::move(result).value();
+    return end_run(call, body(call, *read));
 }
 
 // The run of a tool whose arguments read as `Args`: `.run = typed<NoteArgs, note_body>`.

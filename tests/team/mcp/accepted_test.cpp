@@ -8,7 +8,8 @@
 
 #include "helpers/file_text.h"
 #include "helpers/temp_dir.h"
-#include "team/mcp/server.h"
+#include "team/mcp/call.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -46,12 +47,13 @@ TEST(Accepted, ReadsTheMarksOrRefusesTheWholeFile) {
     for (const Case& c : cases) {
         testing_files::TempDir shared;
         if (c.text) testing_files::write_text(shared / "accepted.json", *c.text);
-        mcp::Server server;
+        mcp::Process server;
         server.shared_dir = shared.path();
-        const auto read = server.accepted();
+        mcp::Call call(server);
+        const auto read = call.accepted();
         ASSERT_EQ(static_cast<bool>(read), c.map.has_value()) << c.label;
         if (read) {
-            EXPECT_EQ(*read, *c.map) << c.label;
+            EXPECT_EQ(read->get(), *c.map) << c.label;
             continue;
         }
         EXPECT_TRUE(read.error().text.starts_with(kRefused)) << c.label << ": " << read.error().text;
@@ -64,9 +66,10 @@ TEST(Accepted, ReadsTheMarksOrRefusesTheWholeFile) {
 TEST(Accepted, ADirectoryInThePlaceOfTheFileIsRefused) {
     testing_files::TempDir shared;
     std::filesystem::create_directory(shared / "accepted.json");
-    mcp::Server server;
+    mcp::Process server;
     server.shared_dir = shared.path();
-    const auto read = server.accepted();
+    mcp::Call call(server);
+    const auto read = call.accepted();
     ASSERT_FALSE(read);
     EXPECT_TRUE(read.error().text.starts_with(kRefused)) << read.error().text;
 }

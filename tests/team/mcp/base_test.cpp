@@ -8,7 +8,8 @@
 
 #include "core/instance.h"
 #include "helpers/temp_dir.h"
-#include "team/mcp/server.h"
+#include "team/mcp/call.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -17,11 +18,17 @@ void write(const std::filesystem::path& path, std::string_view text) { std::ofst
 struct Dirs {
     testing_files::TempDir data;
     testing_files::TempDir shared;
-    mcp::Server server() const {
-        mcp::Server out;
+    mcp::Process server() const {
+        mcp::Process out;
         out.data_dir = data.path();
         out.shared_dir = shared.path();
         return out;
+    }
+    // The check as a call runs it.
+    core::Result<std::string, mcp::ToolError> base() const {
+        mcp::Process process = server();
+        mcp::Call call(process);
+        return call.base();
     }
 };
 
@@ -60,7 +67,7 @@ TEST(Base, ConnectedOnlyToTheServerWhoseDataTheCacheHolds) {
         Dirs dirs;
         if (c.instance) write(dirs.shared / "instance.json", *c.instance);
         if (c.cache) write(dirs.data / "cache.json", *c.cache);
-        const auto base = dirs.server().base();
+        const auto base = dirs.base();
         if (!c.base) {
             ASSERT_FALSE(base.ok()) << c.label << ": " << *base;
             EXPECT_EQ(base.error().text, kEasy8) << c.label;
@@ -91,7 +98,7 @@ TEST(Base, SaysNotConnectedInTheUsersLanguageAndServerKind) {
         Dirs dirs;
         if (c.lang) write(dirs.data / "lang.json", *c.lang);
         instance::set_current(c.kind);
-        const auto base = dirs.server().base();
+        const auto base = dirs.base();
         ASSERT_FALSE(base.ok());
         EXPECT_EQ(base.error().text, c.expected);
         EXPECT_EQ(mcp::not_connected(dirs.data.path()), c.expected);

@@ -12,7 +12,7 @@
 #include "core/json/writer.h"
 #include "scratch_dir.h"
 #include "team/mcp/dispatch.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 #ifdef __linux__
 #include "helpers/file_opens.h"
 #endif
@@ -46,14 +46,14 @@ const std::vector<mcp::Tool>& tools() {
          [](mcp::Call& call, const json::Value&) -> mcp::ToolOutcome {
              (void)call.lang(), (void)call.team(), (void)call.level(), (void)call.words();
              (void)call.snapshot();
-             if (auto base = call.server().base(call); !base) return std::move(base).error();
+             if (auto base = call.base(); !base) return std::move(base).error();
              return json::object({{"fetchedAt", fetched_at(call)}, {"again", fetched_at(call)}});
          }},
         // Velmora replaces the cache while the tool runs, with a cache of another server.
         {"replaced_meanwhile", nullptr,
          [](mcp::Call& call, const json::Value&) -> mcp::ToolOutcome {
-             replace_cache(call.server().data_dir, cache_text("later", "https://other.example"));
-             const bool connected = call.server().base(call).ok();
+             replace_cache(call.process().data_dir, cache_text("later", "https://other.example"));
+             const bool connected = call.base().ok();
              return json::object({{"fetchedAt", fetched_at(call)}, {"connected", connected}});
          }},
         // Another process numbered people and Velmora synced while the first run went on.
@@ -61,8 +61,8 @@ const std::vector<mcp::Tool>& tools() {
          [](mcp::Call& call, const json::Value&) -> mcp::ToolOutcome {
              if (g_runs++ == 0) {
                  (void)call.cache();
-                 replace_cache(call.server().data_dir, cache_text("later"));
-                 return mcp::ToolError{std::string(mcp::kPseudonymsChanged)};
+                 replace_cache(call.process().data_dir, cache_text("later"));
+                 return mcp::ToolError{std::string(mcp::kPseudonymsChanged), mcp::ToolError::Kind::PseudonymsChanged};
              }
              return fetched_at(call);
          }},
@@ -72,7 +72,7 @@ const std::vector<mcp::Tool>& tools() {
 
 struct Fixture {
     ScratchDir dir;
-    mcp::Server server;
+    mcp::Process server;
 
     Fixture() {
         server.data_dir = dir / "data";

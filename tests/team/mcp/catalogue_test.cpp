@@ -15,7 +15,7 @@
 #include "helpers/local_clock.h"
 #include "helpers/temp_dir.h"
 #include "team/mcp/presets.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 #include "team/mcp/tool.h"
 #include "team/mcp/tools/revise_proposal.h"
 #include "team/reminded.h"

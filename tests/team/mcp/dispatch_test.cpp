@@ -11,7 +11,7 @@
 #include "team/mcp/call.h"
 #include "team/mcp/common_args.h"
 #include "team/mcp/outcome_text.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ protected:
 
     testing_files::TempDir data_;
     testing_files::TempDir shared_;
-    mcp::Server server_;
+    mcp::Process server_;
 };
 
 struct Case {
@@ -139,10 +139,10 @@ TEST_F(Dispatch, ReadsTheArgumentRecordsWithExactMessages) {
     for (const Case& c : cases) EXPECT_EQ(run(c.name, c.arguments), c.expected) << c.name << " " << c.arguments;
 }
 
-TEST(ServerRun, ChecksTheConnectionBeforeEveryToolOfTheRegistryThenReadsItsRecord) {
+TEST(ProcessRun, ChecksTheConnectionBeforeEveryToolOfTheRegistryThenReadsItsRecord) {
     testing_files::TempDir data;
     testing_files::TempDir shared;
-    mcp::Server server;
+    mcp::Process server;
     server.data_dir = data.path();
     server.shared_dir = shared.path();
     instance::set_current(instance::Kind::Easy8);

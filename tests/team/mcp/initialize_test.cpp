@@ -13,7 +13,7 @@
 #include "core/json/writer.h"
 #include "helpers/file_text.h"
 #include "helpers/temp_dir.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST(Initialize, ResultHasItsFourKeysInOrder) {
 
 TEST(Initialize, RecordsTheClientAndLinksForIt) {
     const testing_files::TempDir data;
-    mcp::Server server;
+    mcp::Process server;
     server.data_dir = data.path();
     server.client = "agent";
 
@@ -109,7 +109,7 @@ struct ServerKind {
 
 TEST(Initialize, InstructionsFollowTheRequestsServerAndTheUsersLanguage) {
     const testing_files::TempDir data;
-    mcp::Server server;
+    mcp::Process server;
     server.data_dir = data.path();
 
     struct Case {
@@ -137,7 +137,7 @@ TEST(Initialize, InstructionsFollowTheRequestsServerAndTheUsersLanguage) {
 
 TEST(Initialize, InstructionsFollowAgentsJson) {
     const testing_files::TempDir data;
-    mcp::Server server;
+    mcp::Process server;
     server.data_dir = data.path();
 
     struct Case {

@@ -20,7 +20,7 @@
 #include "helpers/file_opens.h"
 #include "helpers/file_text.h"
 #include "helpers/temp_dir.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ protected:
     int reads() { return opens_.take(); }
 
     testing_files::TempDir dir_;
-    mcp::Server server_;
+    mcp::Process server_;
     testing_files::FileOpens opens_{dir_.path(), "habits.json"};
 };
 

@@ -3,7 +3,10 @@
 // early, what the requests file holds afterwards.
 #include <gtest/gtest.h>
 
+#include "core/instance.h"
+
 #include "support/tickets.h"
+#include "team/mcp/load.h"
 #include "team/mcp/velmora.h"
 
 namespace {
@@ -137,6 +140,29 @@ TEST(FetchWait, AStaleListIsServedAndFetchedAgain) {
         EXPECT_LT(Clock::now() - start, 4s);
         EXPECT_EQ(velmora.await_request(42, "subtasks", 0ms).has_value(), refreshed) << fetched_at;
     }
+}
+
+TEST(Load, FetchMessagesFollowTheCurrentServerKind) {
+    struct Case {
+        instance::Kind kind;
+        std::string gone;
+        std::string no_answer;
+    };
+    const Case cases[] = {
+        {instance::Kind::Redmine, "Ticket #42 doesn't exist in Redmine or you have no access to it.",
+         "Redmine didn't answer for #42. Try again in a minute."},
+        {instance::Kind::Easy8, "Ticket #42 doesn't exist in Easy8 or you have no access to it.",
+         "Easy8 didn't answer for #42. Try again in a minute."},
+    };
+    for (const Case& c : cases) {
+        instance::set_current(c.kind);
+        EXPECT_EQ(mcp::gone(42), c.gone);
+        EXPECT_EQ(mcp::no_answer(42), c.no_answer);
+    }
+    instance::set_current(instance::Kind::Easy8);
+    const shared::IoError denied{shared::IoError::Kind::Other, "Permission denied (os error 13)"};
+    EXPECT_EQ(mcp::unread_requests(denied), "The on-demand fetch files can't be read: Permission denied (os error 13)");
+    EXPECT_EQ(mcp::unsaved_request(denied), "The fetch requests file can't be saved: Permission denied (os error 13)");
 }
 
 }  // namespace

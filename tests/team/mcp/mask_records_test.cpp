@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "../mask/people_fixture.h"
 #include "core/json/reader.h"
 #include "core/json/writer.h"
-#include "../mask/people_fixture.h"
 #include "support/tickets.h"
 
 namespace {
@@ -142,27 +142,27 @@ model::Issue ticket_row_issue(bool assigned) {
     return issue;
 }
 
-view::Ticket ticket_row(std::uint64_t comment_id) {
-    view::Ticket row;
+ticket::Row ticket_row(std::uint64_t comment_id) {
+    ticket::Row row;
     row.id = 100;
     row.subject = "Ask Anna Nowak";
     row.project = "Grzegorz Biały's project";
     row.assignee = "Ewa Zając";
     row.author = "Anna Kowalska";
-    row.comment = view::Comment{comment_id, "Anna Kowalska", "t", "<p>Call&nbsp;Anna&nbsp;Nowak at 601 234 567</p>", false, true,
+    row.comment = ticket::Comment{comment_id, "Anna Kowalska", "t", "<p>Call&nbsp;Anna&nbsp;Nowak at 601 234 567</p>", false, true,
                                 "Call Anna Nowak"};
     row.bounce = bounce::Bounce{2, {"Jan Kowalski", "Grzegorz Biały", "Someone Else"}};
-    row.sprint = view::SprintName{3, "Sprint of Jan Kowalski"};
+    row.sprint = ticket::SprintName{3, "Sprint of Jan Kowalski"};
     return row;
 }
 
 TEST(MaskTicket, PeopleAndTextsOfTheRow) {
     const People people;
-    view::Ticket row = ticket_row(5);
+    ticket::Row row = ticket_row(5);
     mcp::mask_ticket(people.make(), ticket_row_issue(true), row);
     EXPECT_EQ(row.subject, "Ask Person-4");
     EXPECT_EQ(row.project, "Person-5's project");
-    EXPECT_EQ(row.sprint, (view::SprintName{3, "Sprint of Person-1"}));
+    EXPECT_EQ(row.sprint, (ticket::SprintName{3, "Sprint of Person-1"}));
     EXPECT_EQ(row.assignee, "the user");
     EXPECT_EQ(row.author, "Person-2");
     // The entry of the comment's id names its author, whatever the comment's text says.
@@ -175,12 +175,12 @@ TEST(MaskTicket, PeopleAndTextsOfTheRow) {
     EXPECT_NE(row.bounce->people[2], "Someone Else");
 
     // Without the comment's entry its author is masked by name; an unassigned issue has no assignee.
-    view::Ticket other = ticket_row(6);
+    ticket::Row other = ticket_row(6);
     mcp::mask_ticket(people.make(), ticket_row_issue(false), other);
     EXPECT_EQ(other.comment->author, "Person-2");
     EXPECT_EQ(other.assignee, std::nullopt);
 
-    view::Ticket shown = ticket_row(5);
+    ticket::Row shown = ticket_row(5);
     mcp::mask_ticket(people.make(Level::Full), ticket_row_issue(true), shown);
     EXPECT_EQ(shown.subject, "Ask Anna Nowak");
     EXPECT_EQ(shown.author, "Anna Kowalska");

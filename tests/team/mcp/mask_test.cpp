@@ -1,4 +1,4 @@
-// Server::mask as tools use it: the level of agents.json, the process's vault, and a call re-run
+// Call::mask as tools use it: the level of agents.json, the process's vault, and a call re-run
 // after another real process numbered people during it.
 #include <fcntl.h>
 #include <spawn.h>
@@ -13,7 +13,7 @@
 #include "helpers/file_text.h"
 #include "scratch_dir.h"
 #include "team/mcp/call.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 extern char** environ;
 
@@ -23,7 +23,7 @@ using json::Value;
 
 struct Fixture {
     ScratchDir dir;
-    mcp::Server server;
+    mcp::Process server;
 
     Fixture() {
         server.data_dir = dir / "data";
@@ -54,43 +54,43 @@ int run_other_process(const std::filesystem::path& data, int first, int count) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(ServerMask, ReadsTheLevelAndSharesTheProcessVault) {
+TEST(CallMask, ReadsTheLevelAndSharesTheProcessVault) {
     Fixture fixture;
     {
         mcp::Call call(fixture.server);
-        auto mask = fixture.server.mask(call);
+        auto mask = call.mask();
         ASSERT_TRUE(mask);
-        EXPECT_EQ(mask->level, mask::Level::NoPeople);  // no agents.json
-        EXPECT_EQ(mask->person_name(1, "Anna Nowak"), "Person-1");
-        EXPECT_EQ(mask->vault.hold(secrets::Kind::Phone, "600 700 800"), "[phone 1]");
+        EXPECT_EQ(mask->get().level, mask::Level::NoPeople);  // no agents.json
+        EXPECT_EQ(mask->get().person_name(1, "Anna Nowak"), "Person-1");
+        EXPECT_EQ(mask->get().vault.hold(secrets::Kind::Phone, "600 700 800"), "[phone 1]");
     }
     EXPECT_EQ(fixture.server.held.restore("[phone 1]"), "600 700 800");
 
     testing_files::write_text(fixture.server.data_dir / "agents.json", R"({"level": "full"})");
     std::filesystem::remove(fixture.server.data_dir / "pseudonyms.json");
     mcp::Call call(fixture.server);
-    auto full = fixture.server.mask(call);
+    auto full = call.mask();
     ASSERT_TRUE(full);
-    EXPECT_EQ(full->person_name(1, "Anna Nowak"), "Anna Nowak");
+    EXPECT_EQ(full->get().person_name(1, "Anna Nowak"), "Anna Nowak");
     EXPECT_FALSE(std::filesystem::exists(fixture.server.data_dir / "pseudonyms.json"));
-    EXPECT_EQ(full->vault.restore("[phone 1]"), "600 700 800");
+    EXPECT_EQ(full->get().vault.restore("[phone 1]"), "600 700 800");
 }
 
-TEST(ServerMask, ACallRacedByAnotherProcessRunsAgainWithItsNumbers) {
+TEST(CallMask, ACallRacedByAnotherProcessRunsAgainWithItsNumbers) {
     Fixture fixture;
     int runs = 0;
     fixture.server.runner = [&](std::string_view, Value) -> mcp::ToolOutcome {
         ++runs;
         mcp::Call call(fixture.server);  // each run reads afresh
-        auto mask = fixture.server.mask(call);
+        auto mask = call.mask();
         if (!mask) return std::move(mask).error();
-        Value shown = mask->person_id(99);  // not in the cache: numbered during the call
+        Value shown = mask->get().person_id(99);  // not in the cache: numbered during the call
         // Meanwhile another server process numbers 98 and 99 and saves them first.
         if (runs == 1) {
             EXPECT_EQ(run_other_process(fixture.server.data_dir, 98, 2), 0);
         }
-        auto done = mask->done(std::move(shown));
-        if (!done) return mcp::ToolError{std::move(done).error().message};
+        auto done = call.finish(std::move(shown));
+        if (!done) return std::move(done).error();
         return std::move(*done);
     };
     const auto answer = fixture.server.reply(R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"t"}})");

@@ -8,7 +8,7 @@
 
 #include "helpers/local_clock.h"
 #include "helpers/temp_dir.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 #include "team/reminded.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST(Presets, ReminderTimesNameEachQuickTime) {
 TEST(Presets, ServerReminderTimesReadTheSharedDirectory) {
     testing_files::TempDir shared;
     write(shared / "habits.json", habit_log({{"23:59", 3}, {"0:01", 3}}));
-    mcp::Server server;
+    mcp::Process server;
     server.shared_dir = shared.path();
     const std::string line = server.reminder_times();
     EXPECT_NE(line.find("in an hour = now plus one hour"), std::string::npos) << line;
@@ -90,7 +90,7 @@ TEST(Presets, LogCommentIsOnUnlessAgentsJsonSaysFalse) {
     for (const Case& c : cases) {
         testing_files::TempDir data;
         if (c.text) write(data / "agents.json", *c.text);
-        mcp::Server server;
+        mcp::Process server;
         server.data_dir = data.path();
         EXPECT_EQ(server.log_comment(), c.expected) << c.text.value_or("no file");
     }

@@ -1,4 +1,4 @@
-// Server::proposals on a fixed day (Wednesday 2025-06-11, Warsaw): which answers fall in the
+// The proposals tool on a fixed day (Wednesday 2025-06-11, Warsaw): which answers fall in the
 // 56-day window (dated in each signal's own offset), the two ratios from the cache's logged hours
 // and estimates, and people shown as pseudonyms.
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include "core/json/writer.h"
 #include "helpers/local_clock.h"
 #include "helpers/temp_dir.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ struct Fixture {
     testing_clock::WithCalendar calendar{testing_clock::no_holidays()};
     testing_files::TempDir data;
     testing_files::TempDir shared;
-    mcp::Server server;
+    mcp::Process server;
 
     Fixture() {
         server.data_dir = data.path();
@@ -44,6 +44,13 @@ struct Fixture {
         server.clock = [] { return testing_clock::local("2025-06-11T10:00:00").instant; };
         write(shared / "instance.json", R"({"url": "https://tickets.example.com", "kind": "redmine"})");
         cache("");
+    }
+
+    // The tool's answer, through the dispatcher as a client's call runs it.
+    core::Result<json::Value, mcp::ToolError> proposals() {
+        mcp::ToolOutcome outcome = server.run("proposals", json::Value::object());
+        if (auto* failure = std::get_if<mcp::ToolError>(&outcome)) return core::fail(std::move(*failure));
+        return std::get<json::Value>(std::move(outcome));
     }
 
     void cache(std::string_view tickets, std::string_view my_days = "{}") {
@@ -62,7 +69,7 @@ struct Fixture {
 
     // The answer without "fetchedAt", "language" and "proposals".
     std::string learned() {
-        auto answer = server.proposals();
+        auto answer = proposals();
         if (!answer) return "error: " + answer.error().text;
         json::Value rest = json::Value::object();
         for (const json::Member& member : answer->as_object()) {
@@ -153,7 +160,7 @@ TEST(Proposals, ShowsPeopleAsPseudonyms) {
           R"({"next": 2, "list": [{"id": 1, "createdAt": "2025-06-11T08:00:00Z", "source": "agent", "issueId": 7,)"
           R"( "subject": "T7", "why": "Piotr Zieliński knows it", "kind": "handOff", "assigneeId": 6,)"
           R"( "assignee": "Piotr Zieliński", "statusId": null, "status": null, "note": null}]})");
-    auto answer = f.server.proposals();
+    auto answer = f.proposals();
     ASSERT_TRUE(answer) << answer.error().text;
     const json::Value& shown = answer->find("proposals")->as_array().at(0);
     EXPECT_EQ(json::dump(*shown.find("assigneeId")), R"("Person-2")");

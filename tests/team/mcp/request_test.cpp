@@ -12,7 +12,8 @@
 #include "core/json/reader.h"
 #include "core/json/writer.h"
 #include "scratch_dir.h"
-#include "team/mcp/server.h"
+#include "team/mcp/call.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using json::Value;
 // A server on scratch directories whose tools answer from a script and record what they got.
 struct Fixture {
     ScratchDir dir;
-    mcp::Server server;
+    mcp::Process server;
     std::deque<mcp::ToolOutcome> script;
     std::vector<std::pair<std::string, Value>> runs;
 
@@ -212,7 +213,7 @@ TEST(Call, ShapesEachOutcome) {
 }
 
 TEST(Call, RunsAgainOnlyAfterThePseudonymConflict) {
-    const mcp::ToolOutcome conflict = mcp::ToolError{std::string(mcp::kPseudonymsChanged)};
+    const mcp::ToolOutcome conflict = mcp::ToolError{std::string(mcp::kPseudonymsChanged), mcp::ToolError::Kind::PseudonymsChanged};
     struct Case {
         std::string label;
         std::vector<mcp::ToolOutcome> script;

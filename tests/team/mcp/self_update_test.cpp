@@ -6,7 +6,7 @@
 
 #include "scratch_dir.h"
 #include "team/mcp/line_reader.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ TEST(SelfUpdate, StaleFollowsTheModificationTimeOnly) {
     const fs::path executable = dir / "vx-mcp";
     write_text(executable, "one");
     fs::create_symlink(executable, dir / "link");
-    mcp::Server server;
+    mcp::Process server;
     EXPECT_FALSE(server.stale());  // no stamp: never stale
 
     server.exe = mcp::stamp(dir / "link");
@@ -55,7 +55,7 @@ TEST(SelfUpdate, HandoverEnvironmentReplacesBothVariables) {
 TEST(SelfUpdate, SwapRefusesWhatTheEnvironmentCannotCarry) {
     ScratchDir dir;
     write_text(dir / "vx-mcp", "not run");
-    mcp::Server server;
+    mcp::Process server;
     server.exe = mcp::stamp(dir / "vx-mcp");
     ASSERT_TRUE(server.exe);
     mcp::LineReader reader("", -1);

@@ -9,7 +9,7 @@
 
 #include "scratch_dir.h"
 #include "team/mcp/call.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 #ifdef __linux__
 #include "helpers/file_opens.h"
 #endif
@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 
 struct Fixture {
     ScratchDir dir;
-    mcp::Server server;
+    mcp::Process server;
 
     Fixture() {
         server.data_dir = dir / "data";
@@ -48,7 +48,7 @@ TEST(Synced, RefusesACacheVelmoraNeverSynced) {
         Fixture fixture;
         if (c.cache) fixture.cache(*c.cache);
         mcp::Call call(fixture.server);
-        const auto synced = fixture.server.synced(call);
+        const auto synced = call.synced();
         ASSERT_FALSE(synced.ok()) << c.label;
         EXPECT_EQ(synced.error().text, mcp::kNeverSynced) << c.label;
     }
@@ -74,7 +74,7 @@ TEST(Synced, LookupsHoldTheSharedLoginsAndTheInstancesOverride) {
         fixture.shared("people.json", R"([{"id":6,"login":"pnowak","name":"Piotr Nowak"}])");
         fixture.cache(R"({"fetchedAt":"2024-05-01T10:00:00Z","lookups":{"resolved_override":5}})");
         mcp::Call call(fixture.server);
-        const auto synced = fixture.server.synced(call);
+        const auto synced = call.synced();
         ASSERT_TRUE(synced.ok()) << c.label;
         const model::Lookups& lookups = synced->get().lookups;
         EXPECT_EQ(lookups.resolved_override, c.override) << c.label;
@@ -95,7 +95,7 @@ TEST(Synced, AKeptCacheGetsTheSharedLookupsOfEachCall) {
 #endif
     const auto lookups = [&fixture] {
         mcp::Call call(fixture.server);
-        return fixture.server.synced(call).value().get().lookups;
+        return call.synced().value().get().lookups;
     };
     EXPECT_EQ(lookups().logins, (logins::Logins{{5, "anna"}}));
     ASSERT_TRUE(fixture.server.kept.holds());

@@ -9,7 +9,7 @@
 #include "team/mcp/call.h"
 #include "team/mcp/common_args.h"
 #include "team/mcp/outcome_text.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(Typed, ReadsTheRecordThenRunsTheBody) {
     };
     constexpr mcp::ToolRun run = mcp::typed<mcp::IdArgs, body>;
     static_assert(run.arguments.size() == 1 && run.arguments[0] == "id");
-    mcp::Server server;
+    mcp::Process server;
     mcp::Call call(server);
     for (const Case& c : cases) {
         g_bodies = 0;

@@ -5,9 +5,9 @@
 
 #include "core/dates.h"
 #include "core/utf8.h"
+#include "team/hours.h"
 #include "team/mcp/call.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -27,20 +27,19 @@ json::Value entry(const CatalogueContext&) {
                 schema(std::move(properties), {}));
 }
 
-// The day object has no people in it; the Mask is built and ended all the same, so this call keeps
-// the pseudonym bookkeeping every showing tool keeps.
+// The day object has no people in it; the Mask is built all the same, so this call keeps the
+// pseudonym bookkeeping every showing tool keeps.
 ToolResult body(Call& call, const DayArgs& args) {
-    const Server& server = call.server();
-    const mask::Mask mask = TRY(server.mask(call));
-    const workdays::Date today = server.today();
+    TRY(call.mask());
+    const workdays::Date today = call.today();
     workdays::Date day = today;
     if (args.date) {
         const auto read = dates::parse(utf8::trimmed(*args.date));
         if (!read) return core::fail(ToolError{fmt::format("date must be YYYY-MM-DD, like {}", dates::format(today))});
         day = *read;
     }
-    const DayHours hours = TRY(server.day_hours(day, today, std::nullopt));
-    return TRY(mask.done(to_json(hours)));
+    const std::vector<proposals::Proposal>& pending = TRY(call.pending());
+    return hours::to_json(hours::day_hours(call.week(), pending, day, today, std::nullopt));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "team/mcp/call.h"
 #include "team/mcp/common_args.h"
 #include "team/mcp/reads.h"
+#include "team/mcp/rows/ticket_row.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 #include "team/notes.h"
 
@@ -34,22 +34,20 @@ std::vector<const notes::FreeNotes::value_type*> newest_first(const notes::FreeN
 }
 
 ToolResult body(Call& call, const NoArgs&) {
-    const Server& server = call.server();
-    const mask::Mask mask = TRY(server.mask(call));
+    const mask::Mask& mask = TRY(call.mask());
     json::Value result = json::Value::object();
-    result.push("fetchedAt", fetched_at(call.cache()));
+    result.push("fetchedAt", rows::fetched_at(call.cache()));
     json::Value shown = json::Value::array();
     if (mask.level == mask::Level::Metadata) {
         result.push("notes", std::move(shown));
         result.push("hidden", mask::kHidden);
-        return TRY(mask.done(std::move(result)));
+        return result;
     }
-    const notes::FreeNotes notes = notes::load_free(server.data_dir);
-    for (const auto* note : newest_first(notes)) {
+    for (const auto* note : newest_first(call.free_notes())) {
         shown.push(json::object({{"text", mask.text(note->second.text)}, {"updatedAt", note->second.updated_at}}));
     }
     result.push("notes", std::move(shown));
-    return TRY(mask.done(std::move(result)));
+    return result;
 }
 
 }  // namespace

@@ -10,11 +10,10 @@
 #include "team/mcp/call.h"
 #include "team/mcp/common_args.h"
 #include "team/mcp/reads.h"
+#include "team/mcp/rows/ticket_row.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 #include "team/notes.h"
-#include "team/view/ticket.h"
 
 namespace mcp {
 
@@ -54,36 +53,23 @@ bool waits(const model::Issue& ticket, const User& user, const model::Lookups& l
     return mark == noted.end() || mark->second == 0 || mark->second < model::max_journal(ticket);
 }
 
-json::Value optional_number(const std::optional<double>& value) { return value ? json::Value(*value) : json::Value(); }
-
-json::Value row(const model::Issue& ticket, const model::Cache& cache, const mask::Mask& mask, std::string_view base,
-                bool waiting, const notes::Notes& notes) {
+json::Value row(const rows::TicketRows& rows, const model::Issue& ticket, bool waiting, const notes::Notes& notes) {
+    using enum rows::Column;
     const auto note = notes.find(ticket.id);
     const bool has_note = note != notes.end() && !utf8::blank(note->second.text);
-    return json::object({
-        {"id", ticket.id},
-        {"subject", mask.text(ticket.subject)},
-        {"url", view::issue_url(base, ticket.id)},
-        {"project", mask.text(ticket.project.name)},
-        {"projectId", ticket.project.id},
-        {"status", ticket.status.name},
-        {"priority", ticket.priority.name},
-        {"dueDate", ticket.due_date ? json::Value(*ticket.due_date) : json::Value()},
-        {"estimatedHours", optional_number(ticket.estimated_hours)},
-        {"myHours", cache.hours_on(ticket.id)},
-        {"updatedOn", ticket.updated_on},
-        {"waitingOnYou", waiting},
-        {"hasNote", has_note},
-    });
+    json::Value out =
+        rows.row(ticket, {Id, Subject, Url, Project, ProjectId, Status, Priority, DueDate, EstimatedHours, MyHours, UpdatedOn});
+    out.push("waitingOnYou", waiting);
+    out.push("hasNote", has_note);
+    return out;
 }
 
 ToolResult body(Call& call, const NoArgs&) {
-    const Server& server = call.server();
-    const std::string base = TRY(server.base(call));
-    const model::Cache& cache = TRY(server.synced(call));
-    const mask::Mask mask = TRY(server.mask(call));
-    const notes::Notes notes = notes::load(server.data_dir);
-    const accepted::Map noted = TRY(server.accepted());
+    const std::string base = TRY(call.base());
+    const model::Cache& cache = TRY(call.synced());
+    const mask::Mask& mask = TRY(call.mask());
+    const notes::Notes& notes = call.notes();
+    const accepted::Map& noted = TRY(call.accepted());
 
     std::vector<const model::Issue*> mine;
     std::set<model::Id> waiting;
@@ -96,17 +82,16 @@ ToolResult body(Call& call, const NoArgs&) {
         }
     }
     newest_first(mine);
-    json::Value rows = json::Value::array();
-    for (const model::Issue* ticket : mine) {
-        rows.push(row(*ticket, cache, mask, base, waiting.contains(ticket->id), notes));
-    }
+    const rows::TicketRows rows(mask, cache, base);
+    json::Value shown = json::Value::array();
+    for (const model::Issue* ticket : mine) shown.push(row(rows, *ticket, waiting.contains(ticket->id), notes));
     json::Value result = json::Value::object();
-    result.push("fetchedAt", fetched_at(cache));
-    result.push("tickets", std::move(rows));
+    result.push("fetchedAt", rows::fetched_at(cache));
+    result.push("tickets", std::move(shown));
     json::Value waiting_ids = json::Value::array();
     for (const model::Id id : waiting) waiting_ids.push(id);
     result.push("waitingOnYou", std::move(waiting_ids));
-    return TRY(mask.done(std::move(result)));
+    return result;
 }
 
 }  // namespace

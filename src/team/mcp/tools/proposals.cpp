@@ -1,15 +1,27 @@
-// The `proposals` tool: its catalogue entry and its run. It takes no arguments.
+// The `proposals` tool: its catalogue entry and its run. It takes no arguments. What waits for the
+// user in Velmora and what the user's earlier answers teach. It only reads: the proposals and
+// signals files whole, without their locks (Velmora replaces them by renaming, so a read sees a
+// whole file), and the call's one read of cache.json. The signals are an aid, never a reason to
+// fail: a signals file that cannot be read counts as no answers.
+#include <chrono>
+
+#include "core/signals.h"
 #include "team/mcp/call.h"
 #include "team/mcp/common_args.h"
+#include "team/mcp/mask_records.h"
+#include "team/mcp/reads.h"
+#include "team/mcp/rows/ticket_row.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
+#include "team/proposals/learned.h"
 
 namespace mcp {
 
 namespace {
 
 constexpr std::string_view kName = "proposals";
+// How far back the answers count, in days, the first day included.
+constexpr int kWindowDays = 56;
 
 json::Value entry(const CatalogueContext&) {
     return tool(kName,
@@ -21,7 +33,32 @@ json::Value entry(const CatalogueContext&) {
                 schema(json::Value::object(), {}));
 }
 
-ToolResult body(Call& call, const NoArgs&) { return call.server().proposals(call); }
+ToolResult body(Call& call, const NoArgs&) {
+    const std::string address = TRY(call.base());
+    // As stored: no people of the login files added, since nothing here names a person by login.
+    const model::Cache& cache = call.cache();
+    const mask::Mask& mask = TRY(call.mask());
+
+    const std::vector<proposals::Proposal>& pending = TRY(call.pending());
+    json::Value shown = json::Value::array();
+    for (const proposals::Proposal& proposal : pending) shown.push(mask_proposal(mask, proposal, address));
+
+    const signals::Log& log = call.signals();
+    const workdays::Date today = call.today();
+    const workdays::Date since{std::chrono::sys_days(today) - std::chrono::days(kWindowDays)};
+    const std::vector<proposals::KindRate> rates = proposals::learned(signals::rates(log, signals::Feature::Proposal, since));
+    const std::optional<double> hours_ratio = signals::hours_ratio(log, cache.my_days, today, since);
+    const std::optional<double> estimate_ratio = signals::median(signals::estimate_ratio(log, since, cache.issues));
+
+    json::Value answer = json::Value::object();
+    answer.push("fetchedAt", rows::fetched_at(cache));
+    answer.push("language", call.lang() == lang::Lang::Pl ? "pl" : "en");
+    answer.push("proposals", std::move(shown));
+    answer.push("history", proposals::history(rates));
+    if (hours_ratio) answer.push("hoursRatio", *hours_ratio);
+    if (estimate_ratio) answer.push("estimateRatio", *estimate_ratio);
+    return answer;
+}
 
 }  // namespace
 

@@ -2,12 +2,11 @@
 #include "team/mcp/tools/propose_estimate.h"
 
 #include "team/mcp/call.h"
-#include "team/mcp/proposal_checks.h"
-#include "team/mcp/propose.h"
+#include "team/mcp/propose/checks.h"
+#include "team/mcp/propose/size_checks.h"
+#include "team/mcp/propose/store.h"
+#include "team/mcp/propose/texts.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
-#include "team/mcp/size_checks.h"
-#include "team/mcp/team_ticket.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -45,10 +44,10 @@ json::Value points_entry(const CatalogueContext& context) {
 }
 
 ToolResult estimate_body(Call& call, const EstimateArgs& args) {
-    TeamTicket road = TRY(team_ticket(call, args.issue_id, "an estimate", args.why));
+    Road road = TRY(among_team(call, args.issue_id, "an estimate", args.why));
     const double hours = TRY(mcp::hours(args.hours, kMaxEstimate));
-    const proposals::Action action{proposals::Action::Estimate{hours, road.ticket->estimated_hours}};
-    return call.server().propose(*road.cache, *road.ticket, std::move(road.why), sent({{"why", args.why}}), action);
+    proposals::Action action{proposals::Action::Estimate{hours, road.ticket.estimated_hours}};
+    return store(call, std::move(road), sent({{"why", args.why}}), std::move(action));
 }
 
 // The answer tells what the ticket holds now: its points, null when it is in a sprint without
@@ -60,12 +59,12 @@ json::Value current_points(const model::Issue& ticket) {
 }
 
 ToolResult points_body(Call& call, const PointsArgs& args) {
-    TeamTicket road = TRY(team_ticket(call, args.issue_id, "a story-points estimate", args.why));
-    const double points = TRY(story_points(*road.cache, road.ticket->project.id, args.points));
-    const proposals::Action action{proposals::Action::Points{points, road.ticket->easy_story_points}};
-    json::Value answer =
-        TRY(call.server().propose(*road.cache, *road.ticket, std::move(road.why), sent({{"why", args.why}}), action));
-    answer.push("current", current_points(*road.ticket));
+    Road road = TRY(among_team(call, args.issue_id, "a story-points estimate", args.why));
+    const double points = TRY(story_points(road.cache, road.ticket.project.id, args.points));
+    const model::Issue& ticket = road.ticket;
+    proposals::Action action{proposals::Action::Points{points, ticket.easy_story_points}};
+    json::Value answer = TRY(store(call, std::move(road), sent({{"why", args.why}}), std::move(action)));
+    answer.push("current", current_points(ticket));
     return answer;
 }
 

@@ -4,11 +4,10 @@
 #include <fmt/format.h>
 
 #include "team/mcp/call.h"
-#include "team/mcp/field_value.h"
-#include "team/mcp/propose.h"
+#include "team/mcp/propose/field_value.h"
+#include "team/mcp/propose/store.h"
+#include "team/mcp/propose/texts.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
-#include "team/mcp/team_ticket.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -40,16 +39,15 @@ json::Value entry(const CatalogueContext& context) {
 }
 
 ToolResult body(Call& call, const FieldArgs& args) {
-    const Server& server = call.server();
-    TeamTicket road = TRY(team_ticket(call, args.issue_id, "a field change", args.why));
-    FieldPair next = TRY(field_value(road.mask, *road.cache, *road.ticket, args.value, args.field, server.today()));
-    FieldPair now = field_now(*road.ticket, args.field);
+    Road road = TRY(among_team(call, args.issue_id, "a field change", args.why));
+    FieldPair next = TRY(field_value(road.mask, road.cache, road.ticket, args.value, args.field, call.today()));
+    FieldPair now = field_now(road.ticket, args.field);
     proposals::Action action{proposals::Action::Set{.field = args.field,
                                                     .value = std::move(next.value),
                                                     .label = std::move(next.label),
                                                     .current = std::move(now.value),
                                                     .current_label = std::move(now.label)}};
-    return server.propose(*road.cache, *road.ticket, std::move(road.why), sent({{"why", args.why}}), std::move(action));
+    return store(call, std::move(road), sent({{"why", args.why}}), std::move(action));
 }
 
 }  // namespace

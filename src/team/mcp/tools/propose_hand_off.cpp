@@ -6,14 +6,12 @@
 #include "core/dates.h"
 #include "team/absence.h"
 
-#include "team/mcp/arguments.h"
 #include "team/mcp/call.h"
-#include "team/mcp/proposed_person.h"
-#include "team/mcp/propose.h"
+#include "team/mcp/propose/person.h"
+#include "team/mcp/propose/store.h"
+#include "team/mcp/propose/texts.h"
 #include "team/mcp/reads.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
-#include "team/mcp/team_ticket.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -61,27 +59,25 @@ json::Value nudge_entry(const CatalogueContext& context) {
 
 // Any known status passes: Velmora applies the workflow when the user accepts.
 ToolResult hand_off_body(Call& call, const HandOffArgs& args) {
-    TeamTicket road = TRY(team_ticket(call, args.issue_id, "a hand-off", args.why));
-    ProposedPerson assignee = TRY(proposed_person(road.mask, call.team(), *road.cache, args.assignee_id));
+    Road road = TRY(among_team(call, args.issue_id, "a hand-off", args.why));
+    ProposedPerson assignee = TRY(proposed_person(road.mask, call.team(), road.cache, args.assignee_id));
     std::optional<std::string> status;
-    if (args.status_id) status = TRY(mcp::status(road.cache->lookups.statuses, *args.status_id));
+    if (args.status_id) status = TRY(mcp::status(road.cache.lookups.statuses, *args.status_id));
     std::optional<std::string> note = TRY(unmasked_optional(road.mask, "note", args.note, kDraftLimit));
     proposals::Action action{proposals::Action::HandOff{.assignee_id = assignee.id,
                                                         .assignee = std::move(assignee.name),
                                                         .status_id = args.status_id,
                                                         .status = std::move(status),
                                                         .note = std::move(note)}};
-    return call.server().propose(*road.cache, *road.ticket, std::move(road.why),
-                                 sent({{"why", args.why}, {"note", args.note}}), std::move(action));
+    return store(call, std::move(road), sent({{"why", args.why}, {"note", args.note}}), std::move(action));
 }
 // A nudge to someone away today would reach nobody; one away from a coming day still can. The
 // away message comes before the text's own checks: no wording mends it.
 ToolResult nudge_body(Call& call, const NudgeArgs& args) {
-    const Server& server = call.server();
-    TeamTicket road = TRY(team_ticket(call, args.issue_id, "a nudge", args.why));
-    ProposedPerson person = TRY(proposed_person(road.mask, call.team(), *road.cache, args.person_id));
-    const workdays::Date today = server.today();
-    const auto away = absence::load(server.data_dir);
+    Road road = TRY(among_team(call, args.issue_id, "a nudge", args.why));
+    ProposedPerson person = TRY(proposed_person(road.mask, call.team(), road.cache, args.person_id));
+    const workdays::Date today = call.today();
+    const auto& away = call.sides().absences;
     if (const auto days = away.find(person.id); days != away.end()) {
         const auto absent = absence::absent(days->second, today);
         if (absent && absent->from <= today) {
@@ -92,8 +88,7 @@ ToolResult nudge_body(Call& call, const NudgeArgs& args) {
     }
     std::string text = TRY(unmasked_required(road.mask, "text", args.text, kMessageLimit));
     proposals::Action action{proposals::Action::Nudge{.person_id = person.id, .person = std::move(person.name), .text = std::move(text)}};
-    return server.propose(*road.cache, *road.ticket, std::move(road.why), sent({{"why", args.why}, {"text", args.text}}),
-                          std::move(action));
+    return store(call, std::move(road), sent({{"why", args.why}, {"text", args.text}}), std::move(action));
 }
 
 }  // namespace

@@ -3,12 +3,11 @@
 
 #include <fmt/format.h>
 
-#include "team/mcp/arguments.h"
 #include "team/mcp/call.h"
-#include "team/mcp/proposed_person.h"
-#include "team/mcp/propose.h"
+#include "team/mcp/propose/person.h"
+#include "team/mcp/propose/store.h"
+#include "team/mcp/propose/texts.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -75,15 +74,14 @@ const model::Named* project_of(const model::Cache& cache, model::Id project) {
 // A related ticket is waited for as any ticket the agent may read; without one the synced cache
 // suffices and the proposal names the project alone.
 ToolResult body(Call& call, const IssueArgs& args) {
-    const Server& server = call.server();
     const model::Cache* cache = nullptr;
     const model::Issue* related = nullptr;
     if (args.issue_id) {
-        const Looked looked = TRY(server.lookup(call, *args.issue_id));
+        const Looked looked = TRY(call.lookup(*args.issue_id));
         cache = looked.cache;
         related = looked.ticket;
     } else {
-        cache = &TRY(server.synced(call)).get();
+        cache = &TRY(call.synced()).get();
         if (args.parent) return core::fail(ToolError{"parent needs issueId: the new ticket becomes a subtask of that ticket."});
         if (!args.project_id) {
             return core::fail(ToolError{"Pass issueId of a related ticket or projectId of the project for the new ticket."});
@@ -95,7 +93,7 @@ ToolResult body(Call& call, const IssueArgs& args) {
                                                 "ticket, my_tickets or search_tickets.",
                                                 *args.project_id)});
     }
-    const mask::Mask mask = TRY(server.mask(call));
+    const mask::Mask& mask = TRY(call.mask());
     std::string why = TRY(unmasked_required(mask, "why", args.why, kWhyLimit));
     std::string title = TRY(unmasked_required(mask, "title", args.title, kLineLimit));
     std::optional<std::string> description = TRY(unmasked_optional(mask, "description", args.description, kDescriptionLimit));
@@ -112,8 +110,8 @@ ToolResult body(Call& call, const IssueArgs& args) {
         .assignee_id = assignee ? std::optional(assignee->id) : std::nullopt,
         .assignee = assignee ? std::optional(std::move(assignee->name)) : std::nullopt,
         .parent = args.parent}};
-    if (related) return server.propose(*cache, *related, std::move(why), texts, std::move(action));
-    return server.propose_to(*cache, 0, std::string(project->name), std::move(why), texts, std::move(action));
+    About about = related ? About{related->id, std::string(related->subject)} : About{0, std::string(project->name)};
+    return store(call, std::move(about), std::move(why), texts, std::move(action));
 }
 
 }  // namespace

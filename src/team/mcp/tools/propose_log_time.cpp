@@ -5,12 +5,11 @@
 
 #include "core/proposals/store.h"
 #include "core/utf8.h"
-#include "team/mcp/arguments.h"
 #include "team/mcp/call.h"
-#include "team/mcp/day.h"
-#include "team/mcp/propose.h"
+#include "team/mcp/propose/log_day.h"
+#include "team/mcp/propose/store.h"
+#include "team/mcp/propose/texts.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -51,43 +50,31 @@ json::Value entry(const CatalogueContext& context) {
 // The day of the work. "next-free" (trimmed, exactly so) picks the first day with room, leaving out
 // the pending log time on this ticket: the new proposal takes its place, so its hours free up.
 // Anything else is the checked spentOn.
-core::Result<workdays::Date, ToolError> log_day(const Server& server, const LogTimeArgs& args, double hours,
-                                                workdays::Date today) {
+core::Result<workdays::Date, ToolError> log_day(Call& call, const LogTimeArgs& args, double hours) {
+    const workdays::Date today = call.today();
     if (!args.spent_on || utf8::trimmed(*args.spent_on) != kNextFree) return TRY(spent_on(args.spent_on, today));
-    auto pending = proposals::list(server.shared_dir);
-    if (!pending) return core::fail(store_error(pending.error()));
+    const std::vector<proposals::Proposal>& pending = TRY(call.pending());
     std::optional<std::uint64_t> replaced;
-    for (const proposals::Proposal& proposal : *pending) {
+    for (const proposals::Proposal& proposal : pending) {
         if (proposal.issue_id == args.issue_id && proposal.action.kind() == proposals::Action::Kind::LogTime) {
             replaced = proposal.id;
             break;
         }
     }
-    const FreeDay free = TRY(server.next_free(today, replaced, hours));
-    if (!free.day) return core::fail(ToolError{free.no_room});
-    return *free.day;
+    return next_free_day(call, today, replaced, hours);
 }
 
 ToolResult body(Call& call, const LogTimeArgs& args) {
-    const Server& server = call.server();
-    const Road road = TRY(by_lookup(call, args.issue_id));
-    std::string why = TRY(unmasked_required(road.mask, "why", args.why, kWhyLimit));
+    Road road = TRY(by_lookup(call, args.issue_id, args.why));
     const double hours = TRY(mcp::hours(args.hours, kMaxHours));
     // With the switch off the comment is not read at all: not unmasked, measured or kept.
-    const bool keep_comment = server.log_comment();
-    const std::optional<std::string> comment_sent = keep_comment ? args.comment : std::nullopt;
+    const std::optional<std::string> comment_sent = call.log_comment() ? args.comment : std::nullopt;
     const json::Value texts = sent({{"why", args.why}, {"comment", comment_sent}});
     const std::string comment = TRY(unmasked_optional(road.mask, "comment", comment_sent, kLineLimit)).value_or("");
-    const workdays::Date today = server.today();
-    const workdays::Date day = TRY(log_day(server, args, hours, today));
-    json::Value answer = TRY(server.propose(road.cache, road.ticket, std::move(why), texts,
-                                            proposals::Action{proposals::Action::LogTime{args.hours, local_date(day),
-                                                                                        comment}}));
-    // The proposal is stored: a day that cannot be summed now must not report it as failed.
-    if (!server.answer_day(answer, answer.find("id")->as_u64(), day, hours, today)) {
-        answer.erase("over");
-        answer.set("myDay", json::Value());
-    }
+    const workdays::Date day = TRY(log_day(call, args, hours));
+    json::Value answer = TRY(store(call, std::move(road), texts,
+                                   proposals::Action{proposals::Action::LogTime{args.hours, local_date(day), comment}}));
+    answer_day(call, answer, answer.find("id")->as_u64(), day, hours);
     return answer;
 }
 

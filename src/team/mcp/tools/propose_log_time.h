@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/json/decode.h"
-#include "team/mcp/proposal_checks.h"
+#include "team/mcp/propose/checks.h"
 
 namespace mcp {
 

@@ -4,11 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "team/mcp/arguments.h"
 #include "team/mcp/call.h"
-#include "team/mcp/propose.h"
+#include "team/mcp/propose/store.h"
+#include "team/mcp/propose/texts.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -64,11 +63,9 @@ json::Value comment_entry(const CatalogueContext& context) {
 // call with both blank names why.
 template <class Kind>
 ToolResult drafted(Call& call, const NoteArgs& args) {
-    const Road road = TRY(by_lookup(call, args.issue_id));
-    std::string why = TRY(unmasked_required(road.mask, "why", args.why, kWhyLimit));
+    Road road = TRY(by_lookup(call, args.issue_id, args.why));
     std::string text = TRY(unmasked_required(road.mask, "text", args.text, kDraftLimit));
-    return call.server().propose(road.cache, road.ticket, std::move(why),
-                                 sent({{"why", args.why}, {"text", args.text}}), proposals::Action{Kind{std::move(text)}});
+    return store(call, std::move(road), sent({{"why", args.why}, {"text", args.text}}), proposals::Action{Kind{std::move(text)}});
 }
 
 ToolResult note_body(Call& call, const NoteArgs& args) { return drafted<proposals::Action::Note>(call, args); }

@@ -3,11 +3,10 @@
 
 #include <fmt/format.h>
 
-#include "team/mcp/arguments.h"
 #include "team/mcp/call.h"
-#include "team/mcp/propose.h"
+#include "team/mcp/propose/store.h"
+#include "team/mcp/propose/texts.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -32,10 +31,8 @@ json::Value entry(const CatalogueContext& context) {
 }
 
 ToolResult body(Call& call, const QuietArgs& args) {
-    const Road road = TRY(by_lookup(call, args.issue_id));
-    std::string why = TRY(unmasked_required(road.mask, "why", args.why, kWhyLimit));
-    return call.server().propose(road.cache, road.ticket, std::move(why), sent({{"why", args.why}}),
-                                 proposals::Action{proposals::Action::Quiet{}});
+    Road road = TRY(by_lookup(call, args.issue_id, args.why));
+    return store(call, std::move(road), sent({{"why", args.why}}), proposals::Action{proposals::Action::Quiet{}});
 }
 
 }  // namespace

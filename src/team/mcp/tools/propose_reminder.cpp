@@ -4,12 +4,11 @@
 
 #include <fmt/format.h>
 
-#include "team/mcp/arguments.h"
 #include "team/mcp/call.h"
-#include "team/mcp/proposal_checks.h"
-#include "team/mcp/propose.h"
+#include "team/mcp/propose/checks.h"
+#include "team/mcp/propose/store.h"
+#include "team/mcp/propose/texts.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -39,15 +38,13 @@ json::Value entry(const CatalogueContext& context) {
 }
 
 // The time is not unmasked and not kept among the sent texts: it names nobody and hides nothing.
-// Now is read once, so the check and the answer name the same minute.
+// Now is the call's, read once, so the check and the answer name the same minute.
 ToolResult body(Call& call, const ReminderArgs& args) {
-    const Server& server = call.server();
-    const Road road = TRY(by_lookup(call, args.issue_id));
-    std::string why = TRY(unmasked_required(road.mask, "why", args.why, kWhyLimit));
-    const workdays::Timestamp now = server.now();
+    Road road = TRY(by_lookup(call, args.issue_id, args.why));
+    const workdays::Timestamp now = call.now();
     const proposals::LocalDateTime at = TRY(remind_at(args.at, now));
-    json::Value answer = TRY(server.propose(road.cache, road.ticket, std::move(why), sent({{"why", args.why}}),
-                                            proposals::Action{proposals::Action::Reminder{at}}));
+    json::Value answer =
+        TRY(store(call, std::move(road), sent({{"why", args.why}}), proposals::Action{proposals::Action::Reminder{at}}));
     answer.push("now", minutes(now));
     answer.push("at", minutes(at));
     return answer;

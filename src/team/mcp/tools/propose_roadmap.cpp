@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "core/utf8.h"
-#include "team/mcp/arguments.h"
 #include "team/mcp/call.h"
-#include "team/mcp/propose.h"
+#include "team/mcp/propose/store.h"
+#include "team/mcp/propose/texts.h"
 #include "team/mcp/reads.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 #include "team/roadmap/view.h"
 
@@ -141,7 +140,7 @@ struct Checks {
         } else {
             name = TRY(mask.unmask_proposal(value));
         }
-        const std::optional<std::string> kept = TRY(optional(label, std::move(name), kLineLimit));
+        const std::optional<std::string> kept = TRY(text_optional(label, std::move(name), kLineLimit));
         if (!kept) return std::string();
         const auto same = [&](std::string_view other) { return other == *kept; };
         const bool teammate = std::any_of(team.people.begin(), team.people.end(), [&](const team::Teammate& t) { return same(t.name); });
@@ -251,13 +250,12 @@ core::Result<Planned, ToolError> edit(const Checks& checks, const RoadmapArgs& a
 
 // The why comes before anything about the roadmap, so a bad reason is what the agent hears first.
 ToolResult body(Call& call, const RoadmapArgs& args) {
-    const Server& server = call.server();
-    const model::Cache& cache = TRY(server.synced(call));
-    const mask::Mask mask = TRY(server.mask(call));
+    const model::Cache& cache = TRY(call.synced());
+    const mask::Mask& mask = TRY(call.mask());
     std::string why = TRY(unmasked_required(mask, "why", args.why, kWhyLimit));
-    const workdays::Date today = server.today();
+    const workdays::Date today = call.today();
     const team::TeamSettings settings = team::resolved(call.team(), cache, today);
-    const roadmap::RoadmapFile file = roadmap::load(server.data_dir);
+    const roadmap::RoadmapFile& file = call.roadmap();
     const roadmap::RoadmapView view = roadmap::view(file, cache, settings.sprint, today);
     Checks checks{cache, call.team(), mask, view, {}};
     for (const roadmap::TeamView& team_view : view.teams) checks.teams.emplace_back(mask.text(team_view.name), team_view.name);
@@ -273,8 +271,7 @@ ToolResult body(Call& call, const RoadmapArgs& args) {
         },
         args.change.change));
     proposals::Action action{proposals::Action::Roadmap{planned.row_id, planned.row, planned.change}};
-    return server.propose_to(cache, planned.issue_id, planned.row, std::move(why), sent({{"why", args.why}}),
-                             std::move(action));
+    return store(call, About{planned.issue_id, planned.row}, std::move(why), sent({{"why", args.why}}), std::move(action));
 }
 
 }  // namespace

@@ -14,11 +14,10 @@
 #include "core/utf8.h"
 #include "team/mcp/call.h"
 #include "team/mcp/reads.h"
+#include "team/mcp/rows/ticket_row.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 #include "team/meetings/words.h"
-#include "team/view/ticket.h"
 
 namespace mcp {
 
@@ -103,28 +102,13 @@ private:
     std::optional<std::string> stem_text_;
 };
 
-json::Value row(const model::Issue& ticket, const mask::Mask& mask, std::string_view base) {
-    return json::object({
-        {"id", ticket.id},
-        {"subject", mask.text(ticket.subject)},
-        {"url", view::issue_url(base, ticket.id)},
-        {"project", mask.text(ticket.project.name)},
-        {"projectId", ticket.project.id},
-        {"status", ticket.status.name},
-        {"assignee", ticket.assigned_to ? json::Value(mask.person_name(ticket.assigned_to->id, ticket.assigned_to->name))
-                                        : json::Value()},
-        {"estimatedHours", ticket.estimated_hours ? json::Value(*ticket.estimated_hours) : json::Value()},
-    });
-}
-
 ToolResult body(Call& call, const SearchArgs& args) {
-    const Server& server = call.server();
-    const std::string base = TRY(server.base(call));
+    const std::string base = TRY(call.base());
     const std::vector<QueryWord> words = query_words(args.query);
     // Before the cache: an empty query is refused even before Velmora's first sync.
     if (words.empty()) return core::fail(ToolError{std::string(kNoWords)});
-    const model::Cache& cache = TRY(server.synced(call));
-    const mask::Mask mask = TRY(server.mask(call));
+    const model::Cache& cache = TRY(call.synced());
+    const mask::Mask& mask = TRY(call.mask());
 
     std::vector<const model::Issue*> found;
     for (const auto& [key, ticket] : cache.issues) {
@@ -138,12 +122,16 @@ ToolResult body(Call& call, const SearchArgs& args) {
     newest_first(found);
     if (found.size() > kShown) found.resize(kShown);
 
-    json::Value rows = json::Value::array();
-    for (const model::Issue* ticket : found) rows.push(row(*ticket, mask, base));
+    using enum rows::Column;
+    const rows::TicketRows rows(mask, cache, base);
+    json::Value shown = json::Value::array();
+    for (const model::Issue* ticket : found) {
+        shown.push(rows.row(*ticket, {Id, Subject, Url, Project, ProjectId, Status, Assignee, EstimatedHours}));
+    }
     json::Value result = json::Value::object();
-    result.push("fetchedAt", fetched_at(cache));
-    result.push("tickets", std::move(rows));
-    return TRY(mask.done(std::move(result)));
+    result.push("fetchedAt", rows::fetched_at(cache));
+    result.push("tickets", std::move(shown));
+    return result;
 }
 
 }  // namespace

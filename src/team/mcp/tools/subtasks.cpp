@@ -8,9 +8,8 @@
 #include "team/mcp/common_args.h"
 #include "team/mcp/load.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
+#include "team/mcp/rows/ticket_row.h"
 #include "team/mcp/tools/tools.h"
-#include "team/view/ticket.h"
 
 namespace mcp {
 
@@ -35,47 +34,36 @@ const model::Issue& newest(const model::Cache& cache, const model::Issue& listed
     return listed;
 }
 
-json::Value row(const mask::Mask& mask, const model::Issue& ticket, std::string_view base) {
-    json::Value out = json::object({
-        {"id", ticket.id},
-        {"subject", mask.text(ticket.subject)},
-        {"url", view::issue_url(base, ticket.id)},
-        {"status", ticket.status.name},
-    });
-    out.push("assignee", ticket.assigned_to ? json::Value(mask.person_name(ticket.assigned_to->id, ticket.assigned_to->name))
-                                            : json::Value());
-    out.push("dueDate", ticket.due_date ? json::Value(*ticket.due_date) : json::Value());
-    out.push("estimatedHours", ticket.estimated_hours ? json::Value(*ticket.estimated_hours) : json::Value());
-    return out;
-}
-
 ToolResult body(Call& call, const IdArgs& args) {
-    const Server& server = call.server();
-    const std::string base = TRY(server.base(call));
-    TRY(server.load(call, args.id, on_demand::Kind::Subtasks));
+    const std::string base = TRY(call.base());
+    TRY(call.load(args.id, on_demand::Kind::Subtasks));
     // Held, because the look for the parent below may read cache.json again.
     const std::shared_ptr<const model::Cache> cache = call.snapshot().cache;
     const on_demand::Subtasks& entry = cache->subtasks.at(args.id);
     if (entry.issues.empty() && !has_loaded(*cache, args.id, on_demand::Kind::Ticket)) {
         // An empty list of a parent nobody knows: the parent may not exist, and that is the answer.
-        TRY(server.lookup(call, args.id));
+        TRY(call.lookup(args.id));
     }
-    const mask::Mask mask = TRY(server.mask(call));
+    const mask::Mask& mask = TRY(call.mask());
 
     std::vector<const model::Issue*> chosen;
     chosen.reserve(entry.issues.size());
     for (const model::Issue& listed : entry.issues) chosen.push_back(&newest(*cache, listed));
     std::stable_sort(chosen.begin(), chosen.end(), [](const model::Issue* a, const model::Issue* b) { return a->id < b->id; });
 
-    json::Array rows;
-    rows.reserve(chosen.size());
-    for (const model::Issue* ticket : chosen) rows.push_back(row(mask, *ticket, base));
+    using enum rows::Column;
+    const rows::TicketRows rows(mask, *cache, base);
+    json::Array shown;
+    shown.reserve(chosen.size());
+    for (const model::Issue* ticket : chosen) {
+        shown.push_back(rows.row(*ticket, {Id, Subject, Url, Status, Assignee, DueDate, EstimatedHours}));
+    }
     json::Value result = json::object({
-        {"fetchedAt", model::rfc3339(std::chrono::floor<std::chrono::seconds>(entry.fetched_at))},
+        {"fetchedAt", rows::fetched_at(entry.fetched_at)},
         {"id", args.id},
-        {"subtasks", json::Value(std::move(rows))},
+        {"subtasks", json::Value(std::move(shown))},
     });
-    return TRY(mask.done(std::move(result)));
+    return result;
 }
 
 }  // namespace

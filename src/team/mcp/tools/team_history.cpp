@@ -1,7 +1,7 @@
 // The `team_history` tool: its catalogue entry and its run. It takes no arguments.
+#include "team/mcp/common_args.h"
 #include "team/mcp/schema.h"
 #include "team/mcp/tools/not_available.h"
-#include "team/mcp/common_args.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {

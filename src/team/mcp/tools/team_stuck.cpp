@@ -12,7 +12,6 @@
 #include "core/json/writer.h"
 #include "team/mcp/call.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
 #include "team/mcp/stuck_rows.h"
 #include "team/mcp/tools/tools.h"
 
@@ -45,11 +44,10 @@ json::Value entry(const CatalogueContext&) {
 }
 
 ToolResult body(Call& call, const StuckArgs& args) {
-    const Server& server = call.server();
-    const std::string base = TRY(server.base(call));
-    const StuckCache board = TRY(server.stuck_cache(call));
-    const model::Cache& cache = *board.cache;
-    const mask::Mask mask = TRY(server.mask(call));
+    const std::string base = TRY(call.base());
+    const model::Cache& cache = TRY(call.synced());
+    const team::SideFiles& sides = call.sides();
+    const mask::Mask& mask = TRY(call.mask());
     if (args.kind && std::find(kKinds.begin(), kKinds.end(), *args.kind) == kKinds.end()) {
         return core::fail(ToolError{fmt::format("kind must be one of: {}.", fmt::join(kKinds, ", "))});
     }
@@ -59,11 +57,11 @@ ToolResult body(Call& call, const StuckArgs& args) {
         if (!id) return core::fail(ToolError{std::move(id).error().message});
         person = *id;
     }
-    const accepted::Map noted = TRY(server.accepted());
+    const accepted::Map& noted = TRY(call.accepted());
 
-    const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+    const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(call.moment());
     const team::TeamSettings& team = call.team();
-    const std::vector<StuckLine> lines = stuck_rows(team, cache, board.sides, base, noted, now);
+    const std::vector<StuckLine> lines = stuck_rows(team, cache, sides, base, noted, now);
 
     json::Value rows = json::Value::array();
     std::map<std::string_view, std::uint64_t> by_reason;  // byte order of the kinds
@@ -91,7 +89,7 @@ ToolResult body(Call& call, const StuckArgs& args) {
     out.push("total", json::Value(total));
     out.push("byReason", std::move(reasons));
     if (set_aside > 0) out.push("noted", json::Value(set_aside));
-    return TRY(mask.done(std::move(out)));
+    return out;
 }
 
 }  // namespace

@@ -11,15 +11,14 @@
 #include "core/local_zone.h"
 #include "core/proposals/store.h"
 #include "core/ticket_reminders.h"
-#include "team/detail/build.h"
+#include "team/ticket/detail.h"
 #include "team/mcp/call.h"
 #include "team/mcp/common_args.h"
 #include "team/mcp/load.h"
 #include "team/mcp/mask_records.h"
-#include "team/mcp/propose.h"
 #include "team/mcp/reads.h"
+#include "team/mcp/rows/ticket_row.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/server.h"
 #include "team/mcp/tools/tools.h"
 #include "team/notes.h"
 
@@ -57,12 +56,12 @@ std::string local_minute(const workdays::Timestamp& at) {
 }
 
 // Every person and text of the detail through the mask.
-void mask_detail(const mask::Mask& mask, const model::Issue& issue, detail::IssueDetail& detail,
+void mask_detail(const mask::Mask& mask, const model::Issue& issue, ticket::IssueDetail& detail,
                  const std::unordered_map<model::Id, const model::Journal*>& entries) {
     mask_ticket(mask, issue, detail.ticket);
-    for (detail::ChildView& child : detail.children) child.subject = mask.text(child.subject);
+    for (ticket::ChildView& child : detail.children) child.subject = mask.text(child.subject);
     detail.description_html = mask.text(attachments::plain_spaces(detail.description_html));
-    for (view::Comment& comment : detail.comments) {
+    for (ticket::Comment& comment : detail.comments) {
         const auto entry = entries.find(comment.id);
         mask_comment(mask, entry == entries.end() ? nullptr : entry->second, comment);
     }
@@ -78,20 +77,19 @@ void mask_detail(const mask::Mask& mask, const model::Issue& issue, detail::Issu
 }
 
 ToolResult body(Call& call, const IdArgs& args) {
-    const Server& server = call.server();
-    const std::string base = TRY(server.base(call));
-    const Looked looked = TRY(server.lookup(call, args.id));
+    const std::string base = TRY(call.base());
+    const Looked looked = TRY(call.lookup(args.id));
     // Held for the rest of the run: the ticket lives in it.
     const std::shared_ptr<const model::Cache> held = call.snapshot().cache;
     const model::Cache& cache = *looked.cache;
     const model::Issue& issue = *looked.ticket;
     const team::TeamSettings& team = call.team();
-    const mask::Mask mask = TRY(server.mask(call));
-    const notes::Notes notes = notes::load(server.data_dir);
+    const mask::Mask& mask = TRY(call.mask());
+    const notes::Notes& notes = call.notes();
     const bool metadata = mask.level == mask::Level::Metadata;
 
     const std::optional<model::Id> me = cache.me ? std::optional<model::Id>(cache.me->id) : std::nullopt;
-    detail::IssueDetail detail = detail::build(issue, cache.lookups, me, base);
+    ticket::IssueDetail detail = ticket::detail(issue, cache.lookups, me, base);
     if (metadata) {
         detail.ticket.comment.reset();
         detail.comments.clear();
@@ -100,15 +98,14 @@ ToolResult body(Call& call, const IdArgs& args) {
     const auto entries = entries_by_id(issue);
     mask_detail(mask, issue, detail, entries);
 
-    json::Value result = detail::to_json(std::move(detail));
+    json::Value result = ticket::to_json(std::move(detail));
     for (json::Value& comment : result.find("comments")->as_array()) {
         const auto entry = entries.find(comment.find("id")->as_u64());
         if (entry != entries.end() && mask.bot(entry->second->user.id, issue.project.id)) comment.push("bot", true);
     }
 
     const auto fetched = loaded_at(cache, args.id, on_demand::Kind::Ticket);
-    result.push("fetchedAt", fetched ? json::Value(model::rfc3339(std::chrono::floor<std::chrono::seconds>(*fetched)))
-                                     : fetched_at(cache));
+    result.push("fetchedAt", fetched ? rows::fetched_at(*fetched) : rows::fetched_at(cache));
     result.push("projectId", issue.project.id);
     result.push("parentId", issue.parent ? json::Value(issue.parent->id) : json::Value());
     result.push("authorOnTeam", team.person(issue.author.id) != nullptr || (me && *me == issue.author.id));
@@ -117,19 +114,17 @@ ToolResult body(Call& call, const IdArgs& args) {
     const auto note = notes.find(args.id);
     result.push("note", note != notes.end() && !metadata ? json::Value(mask.text(note->second.text)) : json::Value());
 
-    const auto reminders = ticket_reminders::Store(server.shared_dir).load();
-    if (!reminders) return core::fail(ToolError{fmt::format("The reminders file can't be read: {}", reminders.error().message)});
+    const ticket_reminders::ReminderFile& reminders = TRY(call.reminders());
     json::Array mine;
-    for (const ticket_reminders::Reminder& reminder : reminders->reminders) {
+    for (const ticket_reminders::Reminder& reminder : reminders.reminders) {
         if (reminder.issue_id == args.id) mine.push_back(json::object({{"at", local_minute(reminder.at)}}));
     }
     result.push("reminders", json::Value(std::move(mine)));
 
-    auto pending = proposals::list(server.shared_dir);
-    if (!pending) return core::fail(store_error(pending.error()));
+    const std::vector<proposals::Proposal>& pending = TRY(call.pending());
     json::Array shown;
-    for (proposals::Proposal& proposal : *pending) {
-        if (proposal.issue_id == args.id) shown.push_back(mask_proposal(mask, std::move(proposal), base));
+    for (const proposals::Proposal& proposal : pending) {
+        if (proposal.issue_id == args.id) shown.push_back(mask_proposal(mask, proposal, base));
     }
     result.push("proposals", json::Value(std::move(shown)));
 
@@ -138,7 +133,7 @@ ToolResult body(Call& call, const IdArgs& args) {
         result.push("hidden", json::Value(mask::kHidden));
         remove_moving_last(*result.find("ticket"), "comment");
     }
-    return TRY(mask.done(std::move(result)));
+    return result;
 }
 
 }  // namespace

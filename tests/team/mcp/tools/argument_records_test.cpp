@@ -11,7 +11,7 @@
 
 #include "core/json/reader.h"
 #include "team/mcp/call.h"
-#include "team/mcp/server.h"
+#include "team/mcp/process.h"
 #include "team/mcp/tool.h"
 
 namespace {
@@ -138,7 +138,7 @@ const mcp::Tool* find(std::string_view name) {
 }
 
 TEST(ArgumentRecords, ReadOrRefuseBeforeTheToolRuns) {
-    mcp::Server server;
+    mcp::Process server;
     mcp::Call call(server);
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.tool + " " + c.arguments);
@@ -165,7 +165,7 @@ TEST(ArgumentRecords, ReadOrRefuseBeforeTheToolRuns) {
 }
 
 TEST(ArgumentRecords, EveryToolNamesItselfWhenNotAvailable) {
-    mcp::Server server;
+    mcp::Process server;
     mcp::Call call(server);
     for (const mcp::Tool& tool : mcp::registry()) {
         if (answers(tool.name)) continue;

@@ -9,8 +9,9 @@
 #include "core/dates.h"
 #include "core/reminders.h"
 #include "core/shared_file.h"
-#include "team/mcp/day.h"
-#include "team/mcp/server.h"
+#include "helpers/local_clock.h"
+#include "team/mcp/process.h"
+#include "team/mcp/propose/log_day.h"
 #include "team/mcp/tools/session.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST_F(LogTime, NextFreeLeavesOutTheProposalItReplaces) {
 TEST_F(LogTime, NextFreeWithoutRoomRefusesAndStoresNothing) {
     std::string checked;
     const workdays::Date from = today();
-    for (workdays::Date day = from; sys_days(day) <= sys_days(mcp::last_ahead(from)); day = workdays::Date(sys_days(day) + days(1))) {
+    for (workdays::Date day = from; sys_days(day) <= sys_days(hours::last_ahead(from)); day = workdays::Date(sys_days(day) + days(1))) {
         if (!reminders::is_workday(day)) continue;
         if (!checked.empty()) checked += ", ";
         checked += day == from ? dates::format(day) + " unknown" : dates::format(day) + " 8 h";
@@ -117,7 +118,7 @@ TEST_F(LogTime, NextFreeWithoutRoomRefusesAndStoresNothing) {
 TEST_F(LogTime, RefusalsInTheOrderOfTheChecksStoreNothing) {
     const std::string day = Session::day();
     const workdays::Date now = today();
-    const workdays::Date last = mcp::last_ahead(now);
+    const workdays::Date last = hours::last_ahead(now);
     workdays::Date saturday = now;
     do saturday = workdays::Date(sys_days(saturday) + days(1));
     while (std::chrono::weekday(sys_days(saturday)) != std::chrono::Saturday);
@@ -178,14 +179,17 @@ TEST_F(LogTime, WithTheSwitchOffTheCommentIsNeitherReadNorKept) {
                           day));
 }
 
-// The proposal is stored before the day is summed: a proposals file that cannot be read by then
-// (here spoilt right after the add's rename) must not make the stored proposal look failed.
-TEST(LogTimeInProcess, ADayThatCannotBeSummedAfterTheAddAnswersMyDayNull) {
+// The proposal is stored before the day is summed, and the day is summed from the proposals as the
+// store wrote them, not read again: a proposals file spoilt right after the add's rename neither
+// makes the stored proposal look failed nor changes the day the answer shows.
+TEST(LogTimeInProcess, TheDayAfterTheAddIsSummedFromTheFileAsTheStoreWroteIt) {
+    const testing_clock::Zone zone(testing_clock::kWarsaw);
     Session files;
     files.cache(testing_session::ticket(101, "Login fix"));
-    mcp::Server server;
+    mcp::Process server;
     server.data_dir = files.data();
     server.shared_dir = files.shared();
+    server.clock = [] { return testing_clock::local("2025-06-11T10:00:00").instant; };
     static auto spoil = [](const std::filesystem::path& directory) -> core::Status<shared::IoError> {
         testing_session::write(directory / "proposals.json", "{");
         return shared::sync_directory_now(directory);
@@ -198,7 +202,10 @@ TEST(LogTimeInProcess, ADayThatCannotBeSummedAfterTheAddAnswersMyDayNull) {
     const auto* value = std::get_if<json::Value>(&outcome);
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(json::dump(*value), R"({"fetchedAt":"2025-06-11T08:00:00Z","id":1,"replaced":false,)"
-                                  R"("message":"Waiting for the user in Velmora.","myDay":null})");
+                                  R"("message":"Waiting for the user in Velmora.","myDay":{"day":"2025-06-11",)"
+                                  R"("workday":true,"logged":null,"usualDay":8.0,"proposed":1.0,"left":null,)"
+                                  R"("updatedAt":null,"note":"Velmora has not saved this week's hours yet; open My )"
+                                  R"(time in Velmora to load them."}})");
 }
 
 }  // namespace

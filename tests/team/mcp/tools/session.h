@@ -1,14 +1,17 @@
-// Tool calls through the real executable, `vx-mcp --data D --shared S`, in the time zone the user
-// lives in, against a Velmora that is signed in (instance.json) and has synced (cache.json). Each
-// outcome comes back as one line: "value {...}", "tool error: ...", or "rpc <code>: ...".
+// Tool calls through the request handler in this process, as `vx-mcp --data D --shared S` answers
+// them, in the time zone the user lives in, against a Velmora that is signed in (instance.json)
+// and has synced (cache.json). Each outcome comes back as one line: "value {...}", "tool error:
+// ...", or "rpc <code>: ...". What is about processes (two servers at once) starts the executable.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,7 @@
 #include "core/json/writer.h"
 #include "scratch_dir.h"
 #include "server/child.h"
+#include "team/mcp/harness.h"
 
 namespace testing_session {
 
@@ -86,20 +90,13 @@ public:
                           fetched_at, tickets));
     }
 
-    // Runs the calls in order in one process; the outcome of each.
+    // Runs the calls in order in one server process of their own (a fresh Process: no kept
+    // cache, an empty vault) on the wall clock; the outcome of each.
     std::vector<std::string> calls(const std::vector<std::pair<std::string, std::string>>& tools) {
-        Child child(VX_MCP_EXE, options_);
+        const InZone zone;
+        testing_harness::Harness harness(data(), shared());
         std::vector<std::string> outcomes;
-        int id = 0;
-        for (const auto& [tool, arguments] : tools) {
-            child.write(fmt::format(R"({{"jsonrpc":"2.0","id":{},"method":"tools/call","params":{{"name":"{}","arguments":{}}}}})",
-                                    ++id, tool, arguments) +
-                        "\n");
-            const auto line = child.read_line(30);
-            outcomes.push_back(line ? outcome(*line) : "no answer");
-        }
-        child.close_input();
-        child.wait();
+        for (const auto& [tool, arguments] : tools) outcomes.push_back(harness.call(tool, arguments));
         return outcomes;
     }
     std::string call(const std::string& tool, const std::string& arguments) { return calls({{tool, arguments}}).front(); }
@@ -118,21 +115,29 @@ public:
         return fmt::format("{:04}-{:02}-{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     }
 
+    // The executable's options for this session's directories, for what is about processes.
+    const Child::Options& options() const { return options_; }
+
 private:
-    static std::string outcome(const std::string& line) {
-        auto answer = json::parse(line);
-        if (!answer) return "unreadable: " + line;
-        if (const json::Value* error = answer->find("error")) {
-            return fmt::format("rpc {}: {}", json::dump(*error->find("code")), error->find("message")->as_string());
+    // The user's time zone while the calls run, the test's own afterwards.
+    class InZone {
+    public:
+        InZone() {
+            if (const char* previous = std::getenv("TZ")) previous_ = previous;
+            ::setenv("TZ", std::string(kZone).c_str(), 1);
+            ::tzset();
         }
-        const json::Value* result = answer->find("result");
-        if (result == nullptr) return "no result: " + line;
-        if (const json::Value* failed = result->find("isError"); failed != nullptr && failed->as_bool()) {
-            return "tool error: " + result->find("content")->as_array().front().find("text")->as_string();
+        ~InZone() {
+            if (previous_) ::setenv("TZ", previous_->c_str(), 1);
+            else ::unsetenv("TZ");
+            ::tzset();
         }
-        const json::Value* value = result->find("structuredContent");
-        return value ? "value " + json::dump(*value) : "no value: " + line;
-    }
+        InZone(const InZone&) = delete;
+        InZone& operator=(const InZone&) = delete;
+
+    private:
+        std::optional<std::string> previous_;
+    };
 
     ScratchDir dir_;
     Child::Options options_;

@@ -1,5 +1,5 @@
-// team_stuck through the vx-mcp executable, on a team of two with a quiet ticket, an overdue one
-// and one nobody owns, dated from the real today on the Warsaw clock.
+// team_stuck through the request handler, on a team of two with a quiet ticket, an overdue one
+// and one nobody owns, on a fixed Wednesday (2025-06-11) on the Warsaw clock.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,8 +15,8 @@
 #include "helpers/file_text.h"
 #include "helpers/local_clock.h"
 #include "helpers/temp_dir.h"
-#include "server/child.h"
 #include "support/cache_text.h"
+#include "team/mcp/harness.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ Date working_days_before(Date day, int count) {
 class TeamStuck : public ::testing::Test {
 protected:
     TeamStuck() : zone_(testing_clock::kWarsaw) {
-        today_ = workdays::local_date(std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()));
+        now_ = testing_clock::local("2025-06-11T10:00:00").instant;  // a Wednesday
+        today_ = workdays::local_date(std::chrono::time_point_cast<std::chrono::microseconds>(now_));
         quiet_since_ = working_days_before(today_, 7);
         monday_ = Date{sys_days{today_} - days{1}};
         while (std::chrono::weekday{sys_days{monday_}} != std::chrono::Monday) monday_ = Date{sys_days{monday_} - days{1}};
@@ -89,19 +90,14 @@ protected:
     }
 
     // The answer to one call: the structured result, the tool error's text, or the JSON-RPC error.
+    // The answer to one call: the structured result, the tool error's text, or the JSON-RPC error.
+    // Each call a process of its own.
     std::string call(std::string_view arguments) {
-        Child child(VX_MCP_EXE, {{"--data", data_.path().string(), "--shared", shared_.path().string()},
-                                 {{"TZ", testing_clock::kWarsaw}},
-                                 std::nullopt});
-        child.write(fmt::format(R"({{"jsonrpc":"2.0","id":1,"method":"tools/call","params":{{"name":"team_stuck","arguments":{}}}}})",
-                                arguments) +
-                    "\n");
-        const auto line = child.read_line();
-        if (!line) return "no answer";
-        const auto answer = json::parse(*line);
-        if (!answer) return "unreadable: " + *line;
-        if (const json::Value* error = answer->find("error")) return json::dump(*error);
-        const json::Value& result = *answer->find("result");
+        testing_harness::Harness harness(data_.path(), shared_.path(), now_);
+        const json::Value answer = harness.answer("team_stuck", arguments);
+        if (!answer.is_object()) return "no answer";
+        if (const json::Value* error = answer.find("error")) return json::dump(*error);
+        const json::Value& result = *answer.find("result");
         if (const json::Value* failed = result.find("isError"); failed && failed->as_bool()) {
             return result.find("content")->as_array()[0].find("text")->as_string();
         }
@@ -111,6 +107,7 @@ protected:
     testing_clock::Zone zone_;
     testing_files::TempDir data_;
     testing_files::TempDir shared_;
+    std::chrono::system_clock::time_point now_;
     Date today_;
     Date quiet_since_;
     Date monday_;
@@ -120,8 +117,6 @@ protected:
 TEST_F(TeamStuck, RowsWithReasonsNudgesAndFacts) {
     write_cache(tickets());
     const std::uint32_t overdue_days = workdays::workdays_between(monday_, today_);
-    const bool this_week = sys_days{today_} - sys_days{monday_} < days{7};
-    if (!this_week) GTEST_SKIP() << "on a Monday the last Monday is a week back and is written as a date";
     const std::string url = "https://pm.example/issues/";
     const std::string expected = fmt::format(
         R"({{"fetchedAt":"2025-06-05T08:00:00Z","rows":[)"

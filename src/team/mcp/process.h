@@ -1,0 +1,112 @@
+// The one `Process` of the server: what outlives a tool call. Its directories, the client's name,
+// the executable stamp that tells when to re-execute, the fetch wait, the secrets vault, the one
+// kept cache and the clock. Request handling changes only `client` and, through a call's snapshot,
+// the kept cache. Everything one call reads or builds belongs to its `Call` (call.h), never here:
+// a tool body asks the Call, and no file under tools/ includes this header. Methods live in the
+// files named after them (request.cpp, dispatch.cpp, self_update.cpp, ...).
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/json/value.h"
+#include "core/result.h"
+#include "core/workdays.h"
+#include "team/mcp/kept_cache.h"
+#include "team/mcp/kept_habits.h"
+#include "team/mcp/tool_outcome.h"
+#include "team/secrets/vault.h"
+
+namespace mcp {
+
+class LineReader;
+
+// The tool result for a `tools/call` while the executable has changed under the running process.
+inline constexpr std::string_view kUpdated =
+    "Velmora was updated. Reconnect the vx server (in Claude Code: /mcp, then reconnect vx) and call the tool "
+    "again.";
+// How many times a call is run again after another process numbered people meanwhile, at most.
+inline constexpr int kReruns = 3;
+
+// The running executable's canonical path and modification time (full precision).
+struct ExecutableStamp {
+    std::filesystem::path path;
+    std::filesystem::file_time_type modified;
+};
+
+class Process {
+public:
+    std::filesystem::path data_dir;
+    std::filesystem::path shared_dir;
+    std::string client = "agent";
+    std::optional<ExecutableStamp> exe;
+    std::chrono::milliseconds fetch_wait{8000};
+    // A new, empty vault for each process; every Mask of a tool call holds a copy of the handle.
+    secrets::Vault held;
+    // Runs one tool in place of `run` when set; tests put a stand-in tool here.
+    std::function<ToolOutcome(std::string_view name, json::Value arguments)> runner;
+    // The loaded cache kept between calls while cache.json is unchanged (kept_cache.h).
+    KeptCache kept;
+    // The habit log kept between calls while habits.json is unchanged (kept_habits.h).
+    KeptHabits habits;
+    // How long the kept cache outlives the last request.
+    std::chrono::milliseconds idle_drop{std::chrono::seconds(120)};
+    // Where every call takes now and today from: the wall clock, unless a test fixes it.
+    std::function<std::chrono::system_clock::time_point()> clock = [] { return std::chrono::system_clock::now(); };
+
+    // process.cpp: the clock's moment with this computer's offset at it, and its local date. A
+    // call reads them once through its Call; these serve what lies outside a call (the catalogue).
+    workdays::Timestamp now() const;
+    workdays::Date today() const;
+
+    // request.cpp: one input line to at most one answer line (without its line end).
+    std::optional<std::string> reply(std::string_view line);
+    // request.cpp: a tools/call from reading its params on; the tool result object or an error.
+    core::Result<json::Value, RpcError> call(const json::Value& params);
+
+    // self_update.cpp: true when the executable changed since the process started, or can no
+    // longer be read. Always false without a stamp.
+    bool stale() const;
+    // self_update.cpp: replaces the process by the stamped executable with the same `arguments`
+    // (those after the program name), handing over the client name and every unhandled byte
+    // (`line`, then what `reader` holds). Returns only when that fails, with the failure.
+    core::Error swap(std::string_view line, const LineReader& reader, std::span<const std::string> arguments) const;
+
+    // initialize.cpp: the result of `initialize`; stores the client's name.
+    json::Value initialize(const json::Value& params);
+
+    // dispatch.cpp: the run's Call, the connection check, the tool lookup, the argument record,
+    // the body and the run's end.
+    ToolOutcome run(std::string_view name, json::Value arguments);
+
+    // process.cpp: drops the kept cache and the kept habit log and gives their memory back; the
+    // loop calls it once no request came for `idle_drop`.
+    void idle();
+
+    // presets.cpp: the reminder presets shown in the catalogue, and the log-comment switch.
+    std::string reminder_times() const;
+    bool log_comment() const;
+};
+
+// self_update.cpp: the path of the running executable, as the platform gives it.
+std::optional<std::filesystem::path> running_executable();
+// self_update.cpp: the canonical path and modification time of `executable`, or nothing.
+std::optional<ExecutableStamp> stamp(const std::filesystem::path& executable);
+// self_update.cpp: `environment` ("NAME=value" entries) with VX_MCP_CLIENT and VX_MCP_PENDING set
+// to the given values, replacing earlier ones.
+std::vector<std::string> handover_environment(const char* const* environment, std::string_view client,
+                                              std::string_view pending);
+
+// catalogue.cpp: the entries of `tools/list`, in catalogue order.
+json::Value tools(std::string_view reminder_presets, bool log_comment);
+
+// request.cpp: a JSON-RPC error line.
+std::string error(json::Value id, std::int64_t code, std::string_view message);
+
+}  // namespace mcp
