@@ -458,7 +458,7 @@ void PlanWhole(benchmark::State& state) {
 
 BENCHMARK(ReadTools)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanFloor)->MinTime(3.0)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlanHabitsKept)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlanHabitsKept)->Unit(benchmark::kMillisecond);  // one unit for all: the ratios divide the figures
 BENCHMARK(PlanHabitsRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanHabitsStrict)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanQuestions)->Unit(benchmark::kMillisecond);

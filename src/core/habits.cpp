@@ -78,92 +78,6 @@ struct File {
     json::Value others = json::Value::object();
 };
 
-namespace detail {
-
-std::optional<std::vector<Entry>> one_pass(json::Buffer& bytes) {
-    bytes.pad();
-    File file;
-    json::Context context;
-    if (!json::read_one_pass(bytes.text(), file, context)) return std::nullopt;
-    return std::move(file.entries);
-}
-
-core::Result<std::vector<Entry>, json::ReadError> strict(std::string_view text) {
-    const HabitFile file = TRY(json::read<HabitFile>(text));
-    return split(file.entries).first;
-}
-
-}  // namespace detail
-
-const Entry* last(const Log& log, HabitKind kind, std::uint64_t issue_id) {
-    const Entry* out = nullptr;
-    for (const std::uint32_t at : log.of_ticket(issue_id)) {
-        const Entry& entry = log.entries()[at];
-        if (entry.kind == kind && (out == nullptr || !(entry.at.instant < out->at.instant))) out = &entry;
-    }
-    return out;
-}
-
-std::optional<Instant> last_journal_by(const model::Issue& ticket, std::uint64_t user_id) {
-    std::optional<Instant> out;
-    for (const model::Journal& journal : ticket.journals) {
-        if (journal.user.id != user_id) continue;
-        const auto written = workdays::parse(journal.created_on);
-        if (written && (!out || *out < written->instant)) out = written->instant;
-    }
-    return out;
-}
-
-std::vector<workdays::Date> workdays_before(workdays::Date date) {
-    const workdays::Date day_before{std::chrono::sys_days{date} - std::chrono::days{1}};
-    if (!date.ok() || !day_before.ok()) return {};
-    return workdays::workdays_back(day_before, 10);
-}
-
-Carry carry(const Log& log, std::uint64_t issue_id, std::optional<Instant> since, const workdays::Timestamp& now) {
-    const std::span<const std::uint32_t> mine = log.of_ticket(issue_id);
-    Carry out;
-    if (mine.empty()) return out;
-    const std::vector<workdays::Date> window = workdays_before(workdays::local_date(now.instant));
-    const auto after_since = [&](const Entry& entry) { return !since || *since < entry.at.instant; };
-
-    std::vector<workdays::Date> carried;
-    for (const std::uint32_t at : mine) {
-        const Entry& entry = log.entries()[at];
-        if (entry.kind != HabitKind::Skipped && entry.kind != HabitKind::Picked) continue;
-        if (!after_since(entry)) continue;
-        const workdays::Date day = workdays::local_date(entry.at.instant);
-        if (std::find(window.begin(), window.end(), day) != window.end()) carried.push_back(day);
-    }
-    std::sort(carried.begin(), carried.end());
-    carried.erase(std::unique(carried.begin(), carried.end()), carried.end());
-    out.days = static_cast<std::uint32_t>(carried.size());
-    if (!carried.empty()) out.first = carried.front();
-
-    if (window.empty()) return out;
-    const workdays::Date previous = window.front();
-    const Entry* const skip = habits::last(log, HabitKind::Skipped, issue_id);
-    for (const std::uint32_t at : mine) {
-        const Entry& entry = log.entries()[at];
-        if (entry.kind != HabitKind::Picked || !after_since(entry)) continue;
-        if (skip != nullptr && !(skip->at.instant < entry.at.instant)) continue;
-        if (workdays::local_date(entry.at.instant) == previous) {
-            out.picked_last_workday = true;
-            break;
-        }
-    }
-    return out;
-}
-
-std::vector<HabitKind> kinds_on(const Log& log, std::uint64_t issue_id, workdays::Date day) {
-    std::vector<HabitKind> out;
-    for (const std::uint32_t at : log.of_ticket(issue_id)) {
-        const Entry& entry = log.entries()[at];
-        if (workdays::local_date(entry.at.instant) == day) out.push_back(entry.kind);
-    }
-    return out;
-}
-
 }  // namespace habits::detail
 
 template <>
@@ -299,11 +213,16 @@ Carry carry(const Log& log, std::uint64_t issue_id, std::optional<Instant> since
     const std::vector<workdays::Date> window = workdays_before(workdays::local_date(now.instant));
     const auto after_since = [&](const Entry& entry) { return !since || *since < entry.at.instant; };
 
+    if (window.empty()) return out;
+    // No zone is a day or more off UTC, so an instant two days or more outside the window's dates
+    // has no local date in it: such entries are passed over without asking the zone.
+    const Instant earliest = std::chrono::sys_days{window.back()} - std::chrono::days{2};
+    const Instant latest = std::chrono::sys_days{window.front()} + std::chrono::days{3};
     std::vector<workdays::Date> carried;
     for (const std::uint32_t at : mine) {
         const Entry& entry = log.entries()[at];
         if (entry.kind != HabitKind::Skipped && entry.kind != HabitKind::Picked) continue;
-        if (!after_since(entry)) continue;
+        if (!after_since(entry) || entry.at.instant < earliest || entry.at.instant >= latest) continue;
         const workdays::Date day = workdays::local_date(entry.at.instant);
         if (std::find(window.begin(), window.end(), day) != window.end()) carried.push_back(day);
     }
@@ -312,12 +231,11 @@ Carry carry(const Log& log, std::uint64_t issue_id, std::optional<Instant> since
     out.days = static_cast<std::uint32_t>(carried.size());
     if (!carried.empty()) out.first = carried.front();
 
-    if (window.empty()) return out;
     const workdays::Date previous = window.front();
     const Entry* const skip = habits::last(log, HabitKind::Skipped, issue_id);
     for (const std::uint32_t at : mine) {
         const Entry& entry = log.entries()[at];
-        if (entry.kind != HabitKind::Picked || !after_since(entry)) continue;
+        if (entry.kind != HabitKind::Picked || !after_since(entry) || entry.at.instant < earliest || entry.at.instant >= latest) continue;
         if (skip != nullptr && !(skip->at.instant < entry.at.instant)) continue;
         if (workdays::local_date(entry.at.instant) == previous) {
             out.picked_last_workday = true;

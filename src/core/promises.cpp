@@ -44,12 +44,12 @@ constexpr std::array<std::array<std::string_view, 6>, 5> kWeekdayPhrases = {{
 }};
 
 // Pieces that every phrase holds one of once the text is lowered: runs of ASCII letters, and for
-// "środę", "środy", "piątek" and "piątku" the letters around their first letter past ASCII in
-// either case. A text lowered in its ASCII letters alone that holds none of them holds no phrase.
+// "środę", "środy", "piątek" and "piątku" the letters around their letter past ASCII, that letter
+// in either case. A text lowered in its ASCII letters alone that holds none of them holds no phrase.
 constexpr std::string_view kAnchors[] = {
-    "jutr",      "tomorrow",  "tygodniu",     "week",         "poniedzia", "monday",       "wtor",
-    "tuesday",   "rody",      "rod\xC4\x99", "rod\xC4\x98", "wednesday", "czwart",       "thursday",
-    "pi\xC4\x85t", "pi\xC4\x84t", "friday"};
+    "jutr",     "tomorrow", "tygodniu",  "week",     "poniedzia",        "monday",           "wtor",
+    "tuesday",  "rody",     "rod\xC4\x99", "rod\xC4\x98", "wednesday",        "czwart",           "thursday",
+    "friday",   "pi\xC4\x85tek", "pi\xC4\x85tku", "pi\xC4\x84tek", "pi\xC4\x84tku"};
 
 // The character that starts at `at` (U+FFFD for an ill-formed sequence).
 char32_t character_at(std::string_view text, std::size_t at) {
@@ -227,8 +227,21 @@ bool may_promise(std::string_view html) {
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) letters.push_back(ascii_lower(c));
         ++at;
     }
-    return std::any_of(std::begin(kAnchors), std::end(kAnchors),
-                       [&](std::string_view anchor) { return letters.find(anchor) != std::string::npos; });
+    // One walk over the letters: at each byte that starts an anchor, the anchors starting with it.
+    static const std::array<bool, 256> kStarts = [] {
+        std::array<bool, 256> out{};
+        for (const std::string_view anchor : kAnchors) out[static_cast<unsigned char>(anchor.front())] = true;
+        return out;
+    }();
+    const std::string_view text(letters);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!kStarts[static_cast<unsigned char>(text[at])]) continue;
+        const std::string_view rest = text.substr(at);
+        for (const std::string_view anchor : kAnchors) {
+            if (anchor.front() == rest.front() && rest.starts_with(anchor)) return true;
+        }
+    }
+    return false;
 }
 
 std::optional<Promise> promised_in(std::string_view html, std::string_view created_on) {

@@ -6,7 +6,10 @@
 
 #include <string>
 
+#include "../bench/cache_generator.h"
+#include "core/model/cache.h"
 #include "helpers/local_clock.h"
+#include "support/cache_text.h"
 #include "support/tickets.h"
 
 namespace {
@@ -177,6 +180,26 @@ TEST_F(Promised, TheLookAtTheRawNoteNeverMissesAPhrase) {
     }
     EXPECT_FALSE(promises::may_promise("<p>Sprawdziłem na środowisku testowym.</p>"));
     EXPECT_FALSE(promises::may_promise("<p>Could you attach the <b>log</b>?</p>"));
+}
+
+// Every note of the benchmark's cache, the user's promises among them, as parsing every note finds.
+TEST_F(Promised, TheLookAtTheRawNoteAgreesWithParsingOnTheBenchmarkCache) {
+    bench_data::Shape shape;
+    shape.tickets = 1500;
+    shape.my_notes = 20;
+    const model::Cache cache = support::cache_from(bench_data::generate_cache(shape));
+    std::size_t notes = 0, found = 0;
+    for (const auto& [id, ticket] : cache.issues) {
+        for (const model::Journal& journal : ticket.journals) {
+            if (!journal.notes) continue;
+            ++notes;
+            const auto parsed = promises::detail::promised_parsing(*journal.notes, journal.created_on);
+            EXPECT_EQ(promises::promised_in(*journal.notes, journal.created_on), parsed) << *journal.notes;
+            if (parsed) ++found;
+        }
+    }
+    EXPECT_GT(notes, 1000u);
+    EXPECT_GT(found, 10u);
 }
 
 TEST_F(Promised, AMegabyteNoteIsSearchedWhole) {
