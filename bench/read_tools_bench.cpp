@@ -5,6 +5,12 @@
 // loaded cache kept from the call before):
 //   my_tickets (the Mask, the waiting rule over every open ticket, the rows)   <= 0.5 F
 //   search_tickets, the dictionary loaded (probe, fold and words of each open subject)   <= 1 F
+// On a team of ten teammates, the process's clock in a week of the generated data (about 1 400
+// journals in it), also warm:
+//   moved_this_week {}   <= 0.5 F   (view::moved_view alone shown apart)
+//   team_load {} with loads.json of 250 days x 100 people and history.json of 5 000 rows   <= 0.5 F
+//   team_load {} without loads.json, 100 people in history.json   <= 0.5 F, and <= 1.5 x the same
+//     with 10 people (each held ticket and row counted once per day, not once per person)
 // Shown beside them: Mask::make alone; a cold call (no kept cache: the load comes first); and the
 // first search of a process, which loads the Polish dictionary, measured in fresh processes (this
 // program re-run with --first-search).
@@ -55,6 +61,7 @@
 #include "team/mcp/call.h"
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/process.h"
+#include "team/view/moved.h"
 
 namespace {
 
@@ -76,6 +83,64 @@ bench_data::Shape shape() {
     shape.users = 300;
     shape.teammates = 30;
     return shape;
+}
+
+// The team tools' trees beside the first: the same cache.json (a hard link), a team of ten, and
+// per tree its loads.json and history.json (people 1..`covered`, rows closed in the 56 days before
+// the clock).
+constexpr std::string_view kMoved =
+    R"({"jsonrpc":"2.0","id":3,"method":"tools/call","params":{"name":"moved_this_week","arguments":{}}})";
+constexpr std::string_view kLoad =
+    R"({"jsonrpc":"2.0","id":4,"method":"tools/call","params":{"name":"team_load","arguments":{}}})";
+// Wednesday 10 January 2024, noon UTC: a week in the middle of the generated days.
+const auto kClock = std::chrono::sys_days{std::chrono::year{2024} / 1 / 10} + std::chrono::hours{12};
+
+std::string history_json(std::size_t covered, std::size_t rows) {
+    bench_data::Random random(covered);
+    std::string out = R"({"version":1,"fetched_on":null,"people":[)";
+    for (std::size_t p = 1; p <= covered; ++p) fmt::format_to(std::back_inserter(out), "{}{}", p > 1 ? "," : "", p);
+    out += R"(],"closed":[)";
+    const auto day = [](std::uint64_t back) {
+        const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::year{2024} / 1 / 10} - std::chrono::days{back}};
+        return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                           static_cast<unsigned>(date.day()));
+    };
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::uint64_t closed = random.between(1, 55);
+        fmt::format_to(std::back_inserter(out), R"({}{{"id":{},"assignee":{},"project":{},"created":"{}","closed":"{}","estimate":4}})",
+                       r ? "," : "", 100000 + r, random.between(1, covered), random.between(1, 3), day(closed + random.between(0, 30)), day(closed));
+    }
+    return out + "]}";
+}
+
+std::string loads_json(std::size_t days, std::size_t people) {
+    bench_data::Random random(days);
+    std::string out = R"({"version":1,"days":{)";
+    std::chrono::sys_days date = std::chrono::sys_days{std::chrono::year{2024} / 1 / 10};
+    for (std::size_t d = 0; d < days;) {
+        date -= std::chrono::days{1};
+        if (std::chrono::weekday{date}.iso_encoding() > 5) continue;
+        const std::chrono::year_month_day ymd{date};
+        fmt::format_to(std::back_inserter(out), R"({}"{:04}-{:02}-{:02}":{{)", d ? "," : "", static_cast<int>(ymd.year()),
+                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+        for (std::size_t p = 1; p <= people; ++p) fmt::format_to(std::back_inserter(out), R"({}"{}":{})", p > 1 ? "," : "", p, random.between(0, 20));
+        out += '}';
+        ++d;
+    }
+    return out + "}}";
+}
+
+void team_tree(const fs::path& from, const fs::path& dir, std::optional<std::string> loads, std::string history) {
+    fs::create_directories(dir / "data");
+    fs::create_directories(dir / "shared");
+    fs::create_hard_link(from / "data" / "cache.json", dir / "data" / "cache.json");
+    bench_data::Shape team = shape();
+    team.teammates = 10;
+    write(dir / "data" / "team.json", bench_data::generate_team(team));
+    for (const char* name : {"lang.json", "agents.json"}) fs::copy_file(from / "data" / name, dir / "data" / name);
+    for (const char* name : {"logins.json", "instance.json"}) fs::copy_file(from / "shared" / name, dir / "shared" / name);
+    if (loads) write(dir / "data" / "loads.json", *loads);
+    write(dir / "data" / "history.json", history);
 }
 
 // Scratch data and shared directories as Velmora leaves them, with the generated cache and team, a
@@ -105,6 +170,10 @@ struct Files {
         }
         write(dir / "shared" / "logins.json", logins + "}");
         write(dir / "shared" / "instance.json", R"({"url":"https://projekty.example.pl","kind":"easy8"})");
+        team_tree(dir, dir / "moved", std::nullopt, history_json(10, 5000));
+        team_tree(dir, dir / "recorded", loads_json(250, 100), history_json(100, 5000));
+        team_tree(dir, dir / "hundred", std::nullopt, history_json(100, 5000));
+        team_tree(dir, dir / "ten", std::nullopt, history_json(10, 5000));
         // A read is kept only once the file has settled.
         std::this_thread::sleep_for(mcp::KeptCache::kSettled + std::chrono::milliseconds(200));
     }
@@ -208,9 +277,29 @@ void ReadTools(benchmark::State& state) {
     // loads the dictionary), one more whose kept cache is dropped before each call.
     mcp::Process mine, searching, cold;
     for (mcp::Process* server : {&mine, &searching, &cold}) point_at(*server, files.dir);
-    std::size_t my_bytes = 0, search_bytes = 0, cold_bytes = 0;
+    // The team tools, each on its tree with the clock in the generated weeks.
+    mcp::Process moving, recorded, hundred, ten;
+    point_at(moving, files.dir / "moved");
+    point_at(recorded, files.dir / "recorded");
+    point_at(hundred, files.dir / "hundred");
+    point_at(ten, files.dir / "ten");
+    for (mcp::Process* server : {&moving, &recorded, &hundred, &ten}) server->clock = [] { return kClock; };
+    std::size_t my_bytes = 0, search_bytes = 0, cold_bytes = 0, moved_bytes = 0, load_bytes = 0;
     const bool ready = make() && call(mine, kMyTickets, my_bytes) && call(searching, kSearch, search_bytes) &&
-                       call(cold, kMyTickets, cold_bytes) && mine.kept.holds() && searching.kept.holds();
+                       call(cold, kMyTickets, cold_bytes) && call(moving, kMoved, moved_bytes) &&
+                       call(recorded, kLoad, load_bytes) && call(hundred, kLoad, load_bytes) && call(ten, kLoad, load_bytes) &&
+                       mine.kept.holds() && searching.kept.holds() && moving.kept.holds() && hundred.kept.holds();
+    // view::moved_view alone, on the call's own parts.
+    mcp::Call moved_parts(moving);
+    const model::Cache& moved_cache = moved_parts.cache();
+    const team::TeamSettings& moved_team = moved_parts.team();
+    const auto moved_now = std::chrono::time_point_cast<std::chrono::microseconds>(kClock);
+    std::uint64_t moved_count = 0;
+    const auto view = [&] {
+        const auto activity = moving.activity.of(moved_parts.snapshot().cache, moved::activity_of);
+        moved_count = view::moved_view(moved_team, moved_cache, moved::Range::ThisWeek, 0, {}, moved_now, activity.get()).count;
+        return moved_count > 0;
+    };
     if (!ready) return state.SkipWithError("the tools did not answer from a kept cache");
 
     std::vector<Measured> measured;
@@ -219,6 +308,12 @@ void ReadTools(benchmark::State& state) {
     measured.push_back({"search_tickets, warm call, dictionary loaded", "   (goal <= 1)",
                         [&] { return call(searching, kSearch, search_bytes); }, {}});
     measured.push_back({"Mask::make alone", "", make, {}});
+    measured.push_back({"moved_this_week {}, warm call", "   (goal <= 0.5)", [&] { return call(moving, kMoved, moved_bytes); }, {}});
+    measured.push_back({"view::moved_view alone (activity kept)", "", view, {}});
+    measured.push_back({"team_load {}, loads 250 x 100, history 5 000", "   (goal <= 0.5)",
+                        [&] { return call(recorded, kLoad, load_bytes); }, {}});
+    measured.push_back({"team_load {}, no loads, 100 in history", "   (goal <= 0.5)", [&] { return call(hundred, kLoad, load_bytes); }, {}});
+    measured.push_back({"team_load {}, no loads, 10 in history", "", [&] { return call(ten, kLoad, load_bytes); }, {}});
     measured.push_back({"my_tickets, cold call (cache.json loaded first)", "", [&] {
                             cold.idle();
                             return call(cold, kMyTickets, cold_bytes);
@@ -238,7 +333,7 @@ void ReadTools(benchmark::State& state) {
         state.SetIterationTime(total);
         ++round;
     }
-    ok &= mine.kept.holds() && searching.kept.holds();
+    ok &= mine.kept.holds() && searching.kept.holds() && moving.kept.holds();
     if (!ok) return state.SkipWithError("a call failed or a kept cache was dropped");
 
     const double f = median(measured[0].seconds);
@@ -251,7 +346,16 @@ void ReadTools(benchmark::State& state) {
         const double m = median(one.seconds);
         fmt::format_to(std::back_inserter(table), "  {:<52} {:8.2f} ms = {:.3f} F{}\n", one.what, m * 1e3, m / f, one.goal);
     }
-    fmt::format_to(std::back_inserter(table), "  (answers: my_tickets {} bytes, search_tickets {} bytes)\n", my_bytes, search_bytes);
+    fmt::format_to(std::back_inserter(table), "  (answers: my_tickets {} bytes, search_tickets {} bytes, moved_this_week {} bytes, {} moved tickets)\n",
+                   my_bytes, search_bytes, moved_bytes, moved_count);
+    fmt::format_to(std::back_inserter(table), "  team_load: 100 people in history / 10 = {:.2f}   (goal <= 1.5)\n",
+                   median(measured[7].seconds) / median(measured[8].seconds));
+    // Until the Mask's tables are kept with the cache, each warm call builds them: the tools' own
+    // work is the call less Mask::make.
+    const double mask_make = median(measured[3].seconds);
+    fmt::format_to(std::back_inserter(table), "  less Mask::make: moved_this_week {:.3f} F, team_load {:.3f} F / {:.3f} F (no loads, 100)\n",
+                   (median(measured[4].seconds) - mask_make) / f, (median(measured[6].seconds) - mask_make) / f,
+                   (median(measured[7].seconds) - mask_make) / f);
     state.counters["my_tickets_F"] = median(measured[1].seconds) / f;
     state.counters["search_F"] = median(measured[2].seconds) / f;
     state.counters["mask_F"] = median(measured[3].seconds) / f;

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "core/mention.h"
+#include "core/norms.h"
 
 namespace changes {
 
@@ -52,6 +53,19 @@ std::string day_month(std::string_view text, lang::Lang lang) {
         number(text.substr(second + 1, third == std::string_view::npos ? std::string_view::npos : third - second - 1));
     if (!month || *month < 1 || *month > 12 || !day) return std::string(text);
     return fmt::format("{} {}", *day, lang::in(lang, kMonths[*month - 1]));
+}
+
+std::optional<std::string_view> lookup(std::optional<std::string_view> value, const std::map<std::uint64_t, std::string>& names) {
+    if (!value) return std::nullopt;
+    const auto id = norms::id_of(*value);
+    if (!id) return std::nullopt;
+    const auto found = names.find(*id);
+    if (found == names.end()) return std::nullopt;
+    return std::string_view(found->second);
+}
+
+std::string_view named(std::optional<std::string_view> value, const std::map<std::uint64_t, std::string>& names) {
+    return lookup(value, names).value_or("none");
 }
 
 }  // namespace changes

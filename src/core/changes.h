@@ -3,6 +3,9 @@
 // rather than failing.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +22,11 @@ bool has_note(const model::Journal& journal);
 // parts, a month number from 1 to 12 second and a day number third (digits after an optional "+",
 // not checked against the month). The year is not looked at. Any other text comes back unchanged.
 std::string day_month(std::string_view text, lang::Lang lang);
+
+// The name the table holds for the id a detail value carries (decimal digits after an optional
+// "+", within 64 bits); none when the value is absent, no such number, or an id without a name.
+std::optional<std::string_view> lookup(std::optional<std::string_view> value, const std::map<std::uint64_t, std::string>& names);
+// lookup, or "none" when it finds nothing.
+std::string_view named(std::optional<std::string_view> value, const std::map<std::uint64_t, std::string>& names);
 
 }  // namespace changes

@@ -59,4 +59,23 @@ std::optional<workdays::Timestamp> make(workdays::Date date, seconds time_of_day
     return at(std::chrono::time_point_cast<microseconds>(*earliest));
 }
 
+workdays::Timestamp day_start(workdays::Date date) {
+    if (const auto midnight = make(date, seconds{0})) return *midnight;
+    // A skipped midnight: the date begins where the clock jumps into it. The local date only grows
+    // with the instant within a day either side, so the first second that shows it is found by
+    // halving.
+    const sys_seconds wall = std::chrono::sys_days{date};
+    const auto shows = [&](sys_seconds instant) {
+        return workdays::local_date(std::chrono::time_point_cast<microseconds>(instant)) >= date;
+    };
+    sys_seconds low = wall - std::chrono::days{1};
+    sys_seconds high = wall + std::chrono::days{1};
+    if (shows(low) || !shows(high)) return at(std::chrono::time_point_cast<microseconds>(wall));
+    while (high - low > seconds{1}) {
+        const sys_seconds middle = low + (high - low) / 2;
+        (shows(middle) ? high : low) = middle;
+    }
+    return at(std::chrono::time_point_cast<microseconds>(high));
+}
+
 }  // namespace local_zone

@@ -26,4 +26,9 @@ std::chrono::seconds time_of_day(const workdays::Timestamp& timestamp);  // frac
 // earlier one in an overlap.
 std::optional<workdays::Timestamp> make(workdays::Date date, std::chrono::seconds time_of_day);
 
+// The instant at which the date begins on this zone's clock: its 00:00 (the earlier one in an
+// overlap), or, where the clock skips midnight that day, the first instant that shows the date.
+// The date is read as is when the C library cannot place it (beyond time_t): 00:00 in UTC.
+workdays::Timestamp day_start(workdays::Date date);
+
 }  // namespace local_zone

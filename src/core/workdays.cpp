@@ -66,14 +66,16 @@ std::uint32_t workdays_between_in(const calendar::Calendar& calendar, Date first
 
 std::uint32_t workdays_between(Date first, Date last) { return workdays_between_except(first, last, {}); }
 
-std::vector<Date> workdays_back(Date start, std::size_t count) {
+std::vector<Date> workdays_back(Date start, std::uint32_t n) {
     std::vector<Date> out;
-    if (count == 0 || !start.ok()) return out;
-    const std::shared_ptr<const calendar::Calendar> current = calendar::current();  // one snapshot for the walk
-    for (sys_days day{start}; out.size() < count; day -= days{1}) {
+    if (!start.ok()) return out;
+    out.reserve(std::min<std::uint32_t>(n, 4096));
+    const auto calendar = calendar::current();  // one snapshot for the whole walk
+    const sys_days first{std::chrono::year::min() / std::chrono::January / 1};
+    for (sys_days day{start}; out.size() < n; day -= days{1}) {
         const Date date{day};
-        if (!date.ok()) break;  // before the first date there is
-        if (weekday(date) && !current->is_holiday(date)) out.push_back(date);
+        if (weekday(date) && !calendar->is_holiday(date)) out.push_back(date);
+        if (day == first) break;
     }
     return out;
 }

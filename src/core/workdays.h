@@ -38,9 +38,10 @@ std::uint32_t workdays_between(Date first, Date last);
 // The same with the holidays of the calendar given.
 std::uint32_t workdays_between_in(const calendar::Calendar& calendar, Date first, Date last, std::span<const Date> skip = {});
 
-// The `count` working days (Monday to Friday, not a holiday of the current calendar) on or before
-// `start`, newest first; fewer when the dates run out first.
-std::vector<Date> workdays_back(Date start, std::size_t count);
+// The `n` working days (Monday to Friday, not a holiday of the current calendar) on or before
+// `start`, newest first: `start` itself first when it is one. Fewer only when the calendar's
+// first date is reached.
+std::vector<Date> workdays_back(Date start, std::uint32_t n);
 
 // The date of an instant on this computer's clock (the zone localtime_r uses, so TZ counts).
 Date local_date(std::chrono::sys_time<std::chrono::microseconds> instant);

@@ -206,6 +206,18 @@ TEST_F(WorkdaysTest, InstantsCountByTheirLocalDates) {
     EXPECT_EQ(workdays::working_days_except(at("2025-03-28T12:00:00Z"), at("2025-03-30T22:30:00Z"), skip), 0u);
 }
 
+TEST_F(WorkdaysTest, WorkdaysBackIncludeTheStartNewestFirst) {
+    calendar::set(with(calendar::holidays::Days{{Date{2025y / June / 9}}}));
+    const auto text = [](std::vector<Date> dates) {
+        std::string out;
+        for (const Date date : dates) out += std::to_string(static_cast<unsigned>(date.day())) + " ";
+        return out;
+    };
+    EXPECT_EQ(text(workdays::workdays_back(Date{2025y / June / 14}, 2)), "13 12 ");  // a Saturday
+    EXPECT_EQ(text(workdays::workdays_back(Date{2025y / June / 11}, 3)), "11 10 6 ");  // 9 June is a holiday
+    EXPECT_EQ(text(workdays::workdays_back(Date{2025y / June / 11}, 0)), "");
+}
+
 TEST(Workdays, ParsesRfc3339WithItsOffset) {
     struct Case {
         std::string_view text;

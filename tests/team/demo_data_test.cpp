@@ -10,9 +10,11 @@
 #include "core/calendar.h"
 #include "core/instance.h"
 #include "core/model/cache.h"
+#include "team/loads/load_file.h"
 #include "team/offline.h"
 #include "team/roadmap/view.h"
 #include "team/team.h"
+#include "team/team_history/history.h"
 #include "team/timesheet.h"
 
 namespace {
@@ -100,6 +102,22 @@ TEST(DemoData, TimeAndRoadmapFilesAgreeWithTheCache) {
     EXPECT_EQ(view.teams[2].name, "Data");
     EXPECT_EQ(view.current_end, 2025y / 6 / 13);
     EXPECT_EQ(view.unlinked, 2u);
+}
+
+// The team's recorded loads and closed-ticket history read whole, about the team's people.
+TEST(DemoData, LoadsAndHistoryReadWhole) {
+    const std::filesystem::path data = kDemo / "data";
+    const auto team = json::read<team::TeamSettings>(text_of(data / "team.json"));
+    ASSERT_TRUE(team.ok());
+    const loads::LoadFile load = loads::read(data / "loads.json");
+    EXPECT_FALSE(load.days.empty());
+    for (const auto& [day, counts] : load.days) {
+        for (const auto& [person, count] : counts) EXPECT_NE(team->person(person), nullptr) << person;
+    }
+    const team_history::HistoryFile history = team_history::read(data / "history.json");
+    EXPECT_TRUE(history.fetched_on);
+    EXPECT_FALSE(history.closed.empty());
+    for (const std::uint64_t person : history.people) EXPECT_NE(team->person(person), nullptr) << person;
 }
 
 }  // namespace

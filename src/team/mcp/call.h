@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,14 +26,17 @@
 #include "core/workdays.h"
 #include "team/mask/agents.h"
 #include "team/mask/mask.h"
+#include "team/loads/load_file.h"
 #include "team/mask/pseudonyms.h"
 #include "team/mcp/cache_read.h"
 #include "team/mcp/server_words.h"
 #include "team/mcp/tool_outcome.h"
+#include "team/moved/events.h"
 #include "team/notes.h"
 #include "team/roadmap/file.h"
 #include "team/side_files.h"
 #include "team/team.h"
+#include "team/team_history/history.h"
 #include "team/timesheet.h"
 
 namespace mcp {
@@ -147,6 +151,17 @@ public:
     // The log of the user's answers (signals.json); no answers when it does not read.
     const signals::Log& signals();
 
+    // loads.cpp: the team's loads, each read or made once.
+    // history.json (data directory); the default history when it does not read.
+    const team_history::HistoryFile& history();
+    // loads.json (data directory) with the days `history` lets the server rebuild for the people
+    // it covers, as of today (team_history::backfill). Never fails.
+    const loads::LoadFile& load_file();
+    // The pending hand-offs per proposed assignee (loads::handed_to); the proposals file's error.
+    Part<std::map<std::uint64_t, std::uint32_t>> handed_to();
+    // The moments of activity of the cache's tickets (moved::activity_of), made once per kept cache.
+    std::shared_ptr<const moved::Activity> activity();
+
 private:
     void read_into(Snapshot& snapshot);
 
@@ -169,6 +184,9 @@ private:
     std::optional<ticket_reminders::ReminderFile> reminders_;
     std::optional<roadmap::RoadmapFile> roadmap_;
     std::optional<signals::Log> signals_;
+    std::optional<team_history::HistoryFile> history_;
+    std::optional<loads::LoadFile> load_file_;
+    std::optional<std::map<std::uint64_t, std::uint32_t>> handed_to_;
 };
 
 }  // namespace mcp

@@ -188,4 +188,25 @@ json::Value sealed(const secrets::Vault& vault, const json::Value& object) {
     return out;
 }
 
+moved::Event mask_event(const mask::Mask& mask, const moved::Event& event) {
+    moved::Event out = event;
+    std::visit(
+        [&](auto& kind) {
+            using Kind = std::decay_t<decltype(kind)>;
+            if constexpr (std::is_same_v<Kind, moved::Comments>) {
+                return;
+            } else {
+                kind.by = mask.named(kind.by);
+                if constexpr (std::is_same_v<Kind, moved::HandedOff>) {
+                    kind.from = mask.named(kind.from);
+                    if (kind.to) kind.to = mask.named(*kind.to);
+                } else if constexpr (std::is_same_v<Kind, moved::StatusChanged>) {
+                    for (moved::StatusStep& step : kind.steps) step.by = mask.named(step.by);
+                }
+            }
+        },
+        out);
+    return out;
+}
+
 }  // namespace mcp

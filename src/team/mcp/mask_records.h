@@ -12,6 +12,7 @@
 #include "core/model/issue.h"
 #include "core/proposals/proposal.h"
 #include "team/mask/mask.h"
+#include "team/moved/events.h"
 #include "team/secrets/vault.h"
 #include "team/ticket/row.h"
 
@@ -39,6 +40,11 @@ void mask_ticket(const mask::Mask& mask, const model::Issue& issue, ticket::Row&
 void mask_comment(const mask::Mask& mask, const model::Issue& issue, ticket::Comment& comment);
 // The same with the entry found by the caller (none when the issue has none of the comment's id).
 void mask_comment(const mask::Mask& mask, const model::Journal* entry, ticket::Comment& comment);
+
+// A masked copy of a moved-view event: the people it names (who wrote, a hand-off's two ends, each
+// status step's author) by name through the Mask; kinds, statuses, dates, times and counts as
+// they are.
+moved::Event mask_event(const mask::Mask& mask, const moved::Event& event);
 
 // A masked copy of the action, and the key naming a person by id, if any.
 MaskedAction mask_action(const mask::Mask& mask, const proposals::Action& action);

@@ -19,9 +19,12 @@
 #include "core/result.h"
 #include "core/workdays.h"
 #include "team/mcp/kept_cache.h"
+#include "team/mcp/kept_derived.h"
 #include "team/mcp/kept_habits.h"
+#include "team/moved/events.h"
 #include "team/mcp/tool_outcome.h"
 #include "team/secrets/vault.h"
+#include "team/team_history/held.h"
 
 namespace mcp {
 
@@ -55,6 +58,10 @@ public:
     KeptCache kept;
     // The habit log kept between calls while habits.json is unchanged (kept_habits.h).
     KeptHabits habits;
+    // What calls derive from the kept cache alone (kept_derived.h): each ticket's moments of
+    // activity for the moved views, the open tickets' reassignments for the rebuilt loads.
+    KeptDerived<moved::Activity> activity;
+    KeptDerived<team_history::Holdings> holdings;
     // How long the kept cache outlives the last request.
     std::chrono::milliseconds idle_drop{std::chrono::seconds(120)};
     // Where every call takes now and today from: the wall clock, unless a test fixes it.

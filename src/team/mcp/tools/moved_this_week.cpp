@@ -4,7 +4,8 @@
 #include <fmt/format.h>
 
 #include "team/mcp/schema.h"
-#include "team/mcp/tools/not_available.h"
+#include "team/mcp/call.h"
+#include "team/mcp/moved.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -44,7 +45,25 @@ json::Value entry(const CatalogueContext&) {
         schema(std::move(properties), {}));
 }
 
-ToolResult body(Call&, const MovedArgs&) { return not_available(kName); }
+ToolResult body(Call& call, const MovedArgs& args) {
+    const std::string base = TRY(call.base());
+    const model::Cache& cache = TRY(call.synced());
+    const team::TeamSettings& team = call.team();
+    const mask::Mask& mask = TRY(call.mask());
+    std::optional<std::uint64_t> person;
+    if (args.person_id) {
+        auto id = mask.unmask_id(*args.person_id);
+        if (!id) return core::fail(ToolError{std::move(id).error().message});
+        person = *id;
+    }
+    const moved::Range range = args.range.value_or(moved::Range::ThisWeek);
+    const std::uint32_t step = args.step.value_or(0);
+    const moved::Instant now = call.now().instant;
+    if (auto refused = readable(range, step, team, now)) return core::fail(ToolError{std::move(*refused)});
+    const auto activity = call.activity();
+    const view::MovedView view = view::moved_view(team, cache, range, step, {}, now, activity.get());
+    return moved_answer(mask, cache, view, person, args.limit.value_or(kDefaultTickets), base);
+}
 
 }  // namespace
 

@@ -8,33 +8,19 @@
 
 #include "core/json/decode.h"
 #include "core/json/value.h"
+#include "team/moved/range.h"
 
 namespace mcp {
-
-enum class MovedRange { Today, Yesterday, ThisWeek, LastWeek, TwoWeeks, SinceLastWorkday, Sprint, PreviousSprint };
 
 struct MovedArgs {
     std::optional<json::Value> person_id;
     std::optional<std::uint64_t> limit;
-    std::optional<MovedRange> range;
+    std::optional<moved::Range> range;
     std::optional<std::uint32_t> step;
     bool operator==(const MovedArgs&) const = default;
 };
 
 }  // namespace mcp
-
-template <>
-constexpr auto json::variants<mcp::MovedRange>() {
-    using mcp::MovedRange;
-    return json::enumeration<MovedRange>("Range", {{"today", MovedRange::Today},
-                                                   {"yesterday", MovedRange::Yesterday},
-                                                   {"thisWeek", MovedRange::ThisWeek},
-                                                   {"lastWeek", MovedRange::LastWeek},
-                                                   {"twoWeeks", MovedRange::TwoWeeks},
-                                                   {"sinceLastWorkday", MovedRange::SinceLastWorkday},
-                                                   {"sprint", MovedRange::Sprint},
-                                                   {"previousSprint", MovedRange::PreviousSprint}});
-}
 
 template <>
 constexpr auto json::fields<mcp::MovedArgs>() {

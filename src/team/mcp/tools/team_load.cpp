@@ -3,8 +3,10 @@
 
 #include <fmt/format.h>
 
+#include "team/loads/usual.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/tools/not_available.h"
+#include "team/mcp/call.h"
+#include "team/mcp/rows/ticket_row.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -28,7 +30,66 @@ json::Value entry(const CatalogueContext& context) {
                 schema(std::move(properties), {}));
 }
 
-ToolResult body(Call&, const LoadArgs&) { return not_available(kName); }
+constexpr std::string_view kNotOnTeam = "team_load covers the people on the team; for someone else, call person.";
+constexpr std::string_view kNextRead = "usual comes with the next working day's read";
+constexpr std::string_view kNeedsDays = "usual load needs {} recorded working days; {} so far";
+
+// One person's figures: {"personId","person","now","usual","overloaded","room"[,"note"]}.
+json::Value entry_of(const mask::Mask& mask, const team::TeamSettings& team, const model::Cache& cache, std::uint64_t person,
+                     const loads::Seen& seen, std::uint32_t handed, bool read_on) {
+    const team::Teammate* teammate = team.person(person);
+    json::Value out = json::Value::object();
+    out.push("personId", mask.person_id(person));
+    out.push("person", json::Value(mask.person_name(person, teammate ? teammate->name : cache.lookups.user_name(person))));
+    out.push("now", json::Value(seen.now));
+    if (!seen.usual) {
+        out.push("usual", json::Value());
+        out.push("overloaded", json::Value());
+        out.push("room", json::Value());
+        out.push("note", json::Value(read_on ? std::string(kNextRead) : fmt::format(fmt::runtime(kNeedsDays), loads::kMinDays, seen.recorded)));
+        return out;
+    }
+    out.push("usual", json::Value(*seen.usual));
+    out.push("overloaded", json::Value(loads::overloaded(seen.now, *seen.usual)));
+    out.push("room", json::Value(loads::room(handed, seen.now, *seen.usual)));
+    return out;
+}
+
+ToolResult body(Call& call, const LoadArgs& args) {
+    const model::Cache& cache = TRY(call.synced());
+    const team::TeamSettings& team = call.team();
+    const mask::Mask& mask = TRY(call.mask());
+    std::optional<std::uint64_t> asked;
+    if (args.person_id) {
+        auto id = mask.unmask_id(*args.person_id);
+        if (!id) return core::fail(ToolError{std::move(id).error().message});
+        asked = *id;
+    }
+    // One read of history.json serves the rebuilt days and the note.
+    const bool read_on = call.history().fetched_on.has_value();
+    const loads::LoadFile& load = call.load_file();
+    const auto& handed = TRY(call.handed_to()).get();
+
+    std::vector<std::uint64_t> team_ids;
+    for (const team::Teammate& teammate : team.people) team_ids.push_back(teammate.id);
+    json::Value people = json::Value::array();
+    for (const auto& [person, seen] : loads::seen(team_ids, load, cache)) {
+        if (asked && person != *asked) continue;
+        const auto pending = handed.find(person);
+        json::Value entry = entry_of(mask, team, cache, person, seen, pending == handed.end() ? 0 : pending->second, read_on);
+        if (asked) {
+            entry.push("fetchedAt", rows::fetched_at(cache));
+            return entry;
+        }
+        for (const std::string_view key : {"now", "usual", "overloaded"}) remove_moving_last(entry, key);
+        people.push(std::move(entry));
+    }
+    if (asked) return core::fail(ToolError{mask.refused(*args.person_id, kNotOnTeam)});
+    json::Value out = json::Value::object();
+    out.push("fetchedAt", rows::fetched_at(cache));
+    out.push("people", std::move(people));
+    return out;
+}
 
 }  // namespace
 
