@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs what the build, tests, benchmarks and fuzz targets need, then configures and builds.
-# Safe to run again: apt and npm skip what is already there, cmake reuses the build directory.
+# Installs what the build, tests, benchmarks and fuzz targets need, configures the build directory
+# (the normal test build, which ./test.sh goes on to build whole), builds the server alone, and lays
+# the demo into build/demo with its dates moved to the present.
+# Safe to run again: apt and npm skip what is already there, cmake reuses the build directory, and
+# build/demo is laid afresh (what the server wrote there is dropped).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -40,5 +43,6 @@ if [ -f tests/interop/package-lock.json ]; then
   (cd tests/interop && npm ci --prefer-offline --no-audit --no-fund --loglevel=warn)
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
-cmake --build build
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DVX_WERROR=ON
+cmake --build build --target vx-mcp dated-demo
+build/dated-demo examples/demo build/demo

@@ -1,8 +1,13 @@
 # Helpers shared by every section of the build.
 
 # Our own code builds warning-free; third-party headers are system headers and are not held to it.
+# Warnings are errors only in the test builds (test.sh turns VX_WERROR on): a user's build with
+# whatever flags and build type must not stop at a false warning an optimiser raises (GCC 12 at -O3).
 function(vx_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(VX_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # Globs sources (recursively, re-checked on every build) into <out_var>. A target must have at

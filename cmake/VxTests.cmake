@@ -3,6 +3,7 @@
 #
 # Tests that spawn real processes get absolute paths as string macros:
 #   VX_MCP_EXE            the built server
+#   VX_DATED_DEMO         the program that lays the demo dated to the present (examples/)
 #   VX_HELPER_<NAME>      tests/helpers/<name>_main.cpp, built as its own executable <name>
 #                         (linked with the server's loop and library)
 #   VX_SOURCE_DIR         the repository root, for fixtures checked in next to the tests
@@ -17,8 +18,9 @@ target_include_directories(vx_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
 target_link_libraries(vx_tests PRIVATE vx_team GTest::gtest_main GTest::gmock)
 target_compile_definitions(vx_tests PRIVATE
   "VX_MCP_EXE=\"$<TARGET_FILE:vx-mcp>\""
+  "VX_DATED_DEMO=\"$<TARGET_FILE:dated-demo>\""
   "VX_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\"")
-add_dependencies(vx_tests vx-mcp)
+add_dependencies(vx_tests vx-mcp dated-demo)
 vx_warnings(vx_tests)
 
 file(GLOB vx_helper_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/helpers/*_main.cpp")

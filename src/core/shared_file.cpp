@@ -2,6 +2,8 @@
 // write-sync-rename of a temporary file. Every descriptor opened here is close-on-exec, and no
 // path out of a function leaves a descriptor or a temporary file of its own behind.
 #include "core/shared_file.h"
+
+#include "core/json/describe.h"
 #include "core/utf8.h"
 
 #include <cerrno>
@@ -62,12 +64,29 @@ std::string stem_of(const std::filesystem::path& data_file) {
     return data_file.stem().string();
 }
 
-// Opens a fresh temporary file: never an existing file, never through a link.
+// The permissions a replacing file gets: those of the regular file it replaces, so a file its
+// owner made private stays private; 0600 for a new one, as proposals.json holds the real values
+// behind the agent's placeholders.
+mode_t mode_for(const std::filesystem::path& data_file) {
+    struct stat info {};
+    if (::lstat(data_file.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
+    return 0600;
+}
+
+// Opens a fresh temporary file: never an existing file, never through a link. The mode is set
+// after the open as well, since the creation mask could only narrow it further.
 core::Result<int, IoError> create_temporary(std::filesystem::path& temporary, const std::filesystem::path& data_file) {
+    const mode_t mode = mode_for(data_file);
     for (int attempt = 1;; ++attempt) {
         const int descriptor =
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (descriptor >= 0) return descriptor;
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (descriptor >= 0) {
+            if (::fchmod(descriptor, mode) == 0) return descriptor;
+            const IoError error = from_errno(errno);
+            ::close(descriptor);
+            ::unlink(temporary.c_str());
+            return core::fail(error);
+        }
         const int error = errno;
         if (error == EINTR) continue;
         if (error != EEXIST || attempt >= kNameAttempts) return core::fail(from_errno(error));
@@ -101,7 +120,7 @@ core::Status<IoError> sync(int descriptor) {
 }
 
 core::Status<IoError> write_synced(int descriptor, std::string_view bytes) {
-    TRY(write_all(descriptor, bytes));
+    TRY(detail::write_bytes(descriptor, bytes));
     TRY(sync(descriptor));
     return core::Ok{};
 }
@@ -112,11 +131,19 @@ struct Opened {
     struct stat info {};
 };
 
-// Opens `path` (again after a signal) and reads its status; nothing stays open on failure.
+IoError not_regular() { return IoError{IoError::Kind::Other, std::string(kNotRegular)}; }
+
+// Opens `path` (again after a signal) and reads its status; nothing stays open on failure. With
+// O_NOFOLLOW, a link at the path is refused as not a regular file.
 core::Result<Opened, IoError> open_with_status(const std::filesystem::path& path, int flags, mode_t mode = 0) {
     Opened opened;
     while ((opened.descriptor = ::open(path.c_str(), flags, mode)) < 0) {
-        if (errno != EINTR) return core::fail(from_errno(errno));
+        if (errno == EINTR) continue;
+        if (errno == ELOOP && (flags & O_NOFOLLOW) != 0) return core::fail(not_regular());
+        // A pipe nobody reads, opened for writing without blocking (or a device file without its
+        // device).
+        if (errno == ENXIO && (flags & O_NONBLOCK) != 0) return core::fail(not_regular());
+        return core::fail(from_errno(errno));
     }
     if (::fstat(opened.descriptor, &opened.info) != 0) {
         const IoError error = from_errno(errno);
@@ -124,6 +151,15 @@ core::Result<Opened, IoError> open_with_status(const std::filesystem::path& path
         return core::fail(error);
     }
     return opened;
+}
+
+// As open_with_status, except that anything but a regular file is closed again and refused.
+core::Result<Opened, IoError> open_regular(const std::filesystem::path& path, int flags, mode_t mode = 0) {
+    const Opened opened = TRY(open_with_status(path, flags, mode));
+    if (S_ISREG(opened.info.st_mode)) return opened;
+    ::close(opened.descriptor);
+    if (S_ISDIR(opened.info.st_mode)) return core::fail(from_errno(EISDIR));
+    return core::fail(not_regular());
 }
 
 }  // namespace
@@ -184,7 +220,10 @@ core::Result<Lock, IoError> locked(const std::filesystem::path& dir, std::string
         if (error) return core::fail(from_error_code(error));
     }
     std::filesystem::path path = dir / fmt::format("{}.lock", stem);
-    const auto [descriptor, info] = TRY(open_with_status(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    // Without blocking, so that a pipe planted at the name is refused instead of waited on for ever;
+    // without following a link, so that nothing is created where a link points.
+    const auto [descriptor, info] =
+        TRY(open_regular(path, O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0666));
     const std::pair<std::uint64_t, std::uint64_t> identity{info.st_dev, info.st_ino};
     {
         HeldLocks& held = held_locks();
@@ -218,14 +257,10 @@ core::Result<Lock, IoError> lock_file(const std::filesystem::path& data_file) {
 
 // ---- reading ---------------------------------------------------------------------------------
 
-core::Result<std::string, IoError> read_file(const std::filesystem::path& path) {
+core::Result<std::string, IoError> read_file(const std::filesystem::path& path, Links links) {
     // Non-blocking, so that a pipe at the path cannot stall the open; no effect on regular files.
-    const auto [descriptor, info] = TRY(open_with_status(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!S_ISREG(info.st_mode)) {
-        ::close(descriptor);
-        if (S_ISDIR(info.st_mode)) return core::fail(from_errno(EISDIR));
-        return core::fail(IoError{IoError::Kind::Other, "not a regular file"});
-    }
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    const auto [descriptor, info] = TRY(open_regular(path, flags));
     std::string bytes;
     // One byte more than the size, so that a file read whole ends in a read of 0 without growing.
     bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
@@ -248,13 +283,18 @@ core::Result<std::string, IoError> read_file(const std::filesystem::path& path) 
 }
 
 IoError rejected(json::ReadError error) {
-    return IoError{error.eof ? IoError::Kind::UnexpectedEof : IoError::Kind::InvalidData, std::move(error.message)};
+    // The message goes on to tools' errors: it names what was wrong and where, never the content.
+    return IoError{error.eof ? IoError::Kind::UnexpectedEof : IoError::Kind::InvalidData, json::without_values(error.message)};
+}
+
+std::filesystem::path set_aside_name(const std::filesystem::path& data_file) {
+    std::filesystem::path bad = data_file;
+    bad.replace_extension("json.bad");
+    return bad;
 }
 
 core::Status<IoError> set_aside(const std::filesystem::path& data_file) {
-    std::filesystem::path bad = data_file;
-    bad.replace_extension("json.bad");
-    if (::rename(data_file.c_str(), bad.c_str()) != 0) return core::fail(from_errno(errno));
+    if (::rename(data_file.c_str(), set_aside_name(data_file).c_str()) != 0) return core::fail(from_errno(errno));
     return core::Ok{};
 }
 
@@ -262,6 +302,11 @@ core::Status<IoError> set_aside(const std::filesystem::path& data_file) {
 
 core::Status<IoError> replace(const std::filesystem::path& temporary, const std::filesystem::path& data_file,
                               std::string_view bytes) {
+    return replace(temporary, data_file, bytes, Damaged::No);
+}
+
+core::Status<IoError> replace(const std::filesystem::path& temporary, const std::filesystem::path& data_file,
+                              std::string_view bytes, Damaged damaged) {
     std::filesystem::path created = temporary;
     const int descriptor = TRY(create_temporary(created, data_file));
     auto written = write_synced(descriptor, bytes);
@@ -272,9 +317,17 @@ core::Status<IoError> replace(const std::filesystem::path& temporary, const std:
         ::unlink(created.c_str());
         return written;
     }
+    if (damaged == Damaged::SetAside) {
+        if (auto aside = set_aside(data_file); !aside) {
+            ::unlink(created.c_str());
+            return aside;
+        }
+    }
     if (::rename(created.c_str(), data_file.c_str()) != 0) {
         const IoError error = from_errno(errno);
         ::unlink(created.c_str());
+        // The damaged file goes back to its name, where its content still counts.
+        if (damaged == Damaged::SetAside) (void)::rename(set_aside_name(data_file).c_str(), data_file.c_str());
         return core::fail(error);
     }
     // The new name lives in the directory: until the directory is on disk too, a power loss can
@@ -295,6 +348,7 @@ core::Status<IoError> sync_directory_now(const std::filesystem::path& directory)
 
 namespace detail {
 core::Status<IoError> (*sync_directory)(const std::filesystem::path& directory) = sync_directory_now;
+core::Status<IoError> (*write_bytes)(int descriptor, std::string_view bytes) = write_all;
 }  // namespace detail
 
 core::Status<IoError> remove(const std::filesystem::path& dir, std::string_view stem) {

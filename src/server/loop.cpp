@@ -1,36 +1,152 @@
-// Requests are answered one at a time, in order; the next line is read only after the previous
-// answer is written. Standard output gets exactly one line per answer and nothing else. While the
-// server keeps a loaded cache, the wait for the next line is bounded: once no request came for the
-// server's idle time, the cache is dropped and its memory given back.
+// Requests are answered one at a time, in order; standard output gets exactly one line per answer
+// and nothing else. While the server keeps a loaded cache, the wait for the next line is bounded:
+// once no request came for the server's idle time, the cache is dropped and its memory given back.
+// While a call waits for Velmora, input is still read: a ping is answered at once, a cancel of the
+// waiting call ends its wait without an answer, and every other line is kept, in order, for after
+// the call.
 #include "server/loop.h"
 
 #include <unistd.h>
 
+#include <deque>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include "core/json/reader.h"
+#include "core/json/writer.h"
 #include "server/output.h"
 #include "team/mcp/line_reader.h"
 
 namespace server {
 
+namespace {
+
+// What the input held while a call waited.
+struct Held {
+    std::deque<std::string> lines;      // for after the call, in order
+    bool ended = false;                 // no more input (end or failure) after `lines`
+    std::optional<std::string> failure; // why the input failed, when it did
+    bool unanswered = false;            // the waiting call was cancelled: no answer for it
+    bool output_failed = false;         // an answer written during the wait failed
+};
+
+std::string pong(json::Value id) {
+    json::Value out = json::Value::object();
+    out.push("jsonrpc", "2.0");
+    out.push("id", std::move(id));
+    out.push("result", json::Value::object());
+    return json::dump(out) + "\n";
+}
+
+// The id of a ping request, when the line is one.
+std::optional<json::Value> ping_id(const json::Value& message) {
+    const json::Value* method = message.find("method");
+    const json::Value* id = message.find("id");
+    if (method == nullptr || id == nullptr || !method->is_string() || method->as_string() != "ping") return std::nullopt;
+    return *id;
+}
+
+// Whether the message cancels the request with the id of `request` (its line).
+bool cancels(const json::Value& message, std::string_view request) {
+    const json::Value* method = message.find("method");
+    const json::Value* params = message.find("params");
+    if (method == nullptr || params == nullptr || !method->is_string() ||
+        method->as_string() != "notifications/cancelled" || message.find("id") != nullptr) {
+        return false;
+    }
+    const json::Value* cancelled = params->find("requestId");
+    const auto parsed = json::parse(request);
+    if (cancelled == nullptr || !parsed || !parsed->is_object()) return false;
+    const json::Value* id = parsed->find("id");
+    return id != nullptr && *id == *cancelled;
+}
+
+// A line read during a wait: answered now (a ping), ending the wait (a cancel of the waiting call),
+// or held. Only lines that name either method are parsed here; the rest are read once, later.
+void take(std::string next, std::string_view request, Held& held) {
+    const bool may_matter = next.find("ping") != std::string::npos || next.find("notifications/cancelled") != std::string::npos;
+    if (may_matter) {
+        if (const auto message = json::parse(next); message && message->is_object()) {
+            if (auto id = ping_id(*message)) {
+                if (!write_all(1, pong(std::move(*id)))) held.output_failed = true;
+                return;
+            }
+            if (cancels(*message, request)) {
+                held.unanswered = true;
+                return;
+            }
+        }
+    }
+    held.lines.push_back(std::move(next));
+}
+
+// The wait of a call: at most `duration`, reading input meanwhile; true once the call is cancelled.
+bool wait_reading(mcp::LineReader& reader, std::string_view request, Held& held, std::chrono::steady_clock::duration duration) {
+    const auto deadline = std::chrono::steady_clock::now() + duration;
+    while (!held.unanswered) {
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= decltype(left)::zero()) return false;
+        if (held.ended || held.output_failed) {
+            std::this_thread::sleep_for(left);
+            return false;
+        }
+        if (!reader.wait(std::chrono::ceil<std::chrono::milliseconds>(left))) return false;
+        std::string next;
+        const auto read = reader.read_line(next);
+        if (!read || !*read) {
+            held.ended = true;
+            if (!read) held.failure = read.error().message;
+            continue;
+        }
+        take(std::move(next), request, held);
+    }
+    return true;
+}
+
+}  // namespace
+
 int run_loop(mcp::Process& server, std::span<const std::string> arguments) {
     const int source = mcp::stdin_source();
     mcp::LineReader reader(mcp::carried(), source);
+    Held held;
     std::string line;
+    server.pause = [&](std::chrono::steady_clock::duration duration) { return wait_reading(reader, line, held, duration); };
     int code = 0;
     for (;;) {
-        if (server.kept.holds() && !reader.wait(server.idle_drop)) server.idle();
-        const auto read = reader.read_line(line);
-        if (!read) {
-            warn("vx-mcp: reading stdin failed: " + read.error().message);
-            code = 1;
+        if (!held.lines.empty()) {
+            line = std::move(held.lines.front());
+            held.lines.pop_front();
+        } else if (held.ended) {
+            if (held.failure) {
+                warn("vx-mcp: reading stdin failed: " + *held.failure);
+                code = 1;
+            }
             break;
+        } else {
+            if (server.kept.holds() && !reader.wait(server.idle_drop)) server.idle();
+            const auto read = reader.read_line(line);
+            if (!read) {
+                warn("vx-mcp: reading stdin failed: " + read.error().message);
+                code = 1;
+                break;
+            }
+            if (!*read) break;
         }
-        if (!*read) break;
         if (server.stale()) {
-            const core::Error failure = server.swap(line, reader, arguments);
+            // The held lines go over before what the reader still holds, in the order they came.
+            std::string unhandled = line;
+            for (const std::string& kept : held.lines) unhandled += kept;
+            const core::Error failure = server.swap(unhandled, reader, arguments);
             warn("vx-mcp: switching to the updated executable failed: " + failure.message);
         }
         std::optional<std::string> answer = server.reply(line);
-        if (!answer) continue;
+        if (held.output_failed) {
+            warn("vx-mcp: writing stdout failed");
+            code = 1;
+            break;
+        }
+        if (std::exchange(held.unanswered, false) || !answer) continue;
         answer->push_back('\n');
         if (const auto written = write_all(1, *answer); !written) {
             warn("vx-mcp: writing stdout failed: " + written.error().message);
@@ -38,6 +154,7 @@ int run_loop(mcp::Process& server, std::span<const std::string> arguments) {
             break;
         }
     }
+    server.pause = nullptr;
     if (source != 0) ::close(source);
     return code;
 }

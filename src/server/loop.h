@@ -1,5 +1,6 @@
 // The input loop: one line read, the executable checked, the line answered, the answer written,
-// strictly in turn. The only place that touches standard input and standard output.
+// strictly in turn; only a ping or a cancel that comes while a call waits for Velmora is handled
+// during that call. The only place that touches standard input and standard output.
 #pragma once
 
 #include <span>

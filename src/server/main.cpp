@@ -16,6 +16,11 @@
 namespace {
 
 int run_stdio(const std::vector<std::string>& arguments) {
+    // The self-check a running server makes of a new executable before it takes it: start, say the
+    // version, touch nothing.
+    if (arguments.size() == 1 && arguments.front() == mcp::kVersionArgument) {
+        return server::write_all(1, mcp::version_line()).ok() ? 0 : 1;
+    }
     const std::optional<command_line::Options> options = command_line::read(arguments);
     if (!options) {
         server::warn(command_line::kUsage);

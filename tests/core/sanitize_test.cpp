@@ -81,4 +81,27 @@ TEST(Sanitize, DeepAndLargeMarkupInLinearTime) {
     EXPECT_FALSE(sanitize::to_markdown(big).empty());
 }
 
+// Every line carries the prefix of the quotes and lists open there: past eight levels it stops
+// growing, so the Markdown stays linear in the markup however deep it nests.
+TEST(Sanitize, MarkdownPrefixesStopAtEightLevels) {
+    std::string ten_quotes;
+    for (int i = 0; i < 10; ++i) ten_quotes += "<blockquote>";
+    ten_quotes += "<p>a</p><p>b</p>";
+    const std::string eight = "> > > > > > > > ";
+    EXPECT_EQ(sanitize::to_markdown(ten_quotes), eight + "a\n>>>>>>>>\n" + eight + "b");
+    std::string ten_lists;
+    for (int i = 0; i < 10; ++i) ten_lists += "<ul><li>";
+    ten_lists += "deep<br>line";
+    const std::string markdown = sanitize::to_markdown(ten_lists);
+    EXPECT_NE(markdown.find("\n" + std::string(16, ' ') + "- deep\n" + std::string(16, ' ') + "line"), std::string::npos)
+        << markdown;
+
+    std::string nested;
+    for (int level = 0; nested.size() < (1u << 20); ++level) {
+        if (level < 500) nested += "<blockquote>";
+        nested += "<p>word word word word</p>";
+    }
+    EXPECT_LT(sanitize::to_markdown(nested).size(), 3 * nested.size());
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -177,9 +178,9 @@ TEST(SharedFile, ThreeStrictnessesOnRejectedContent) {
 
         auto reset = shared::read_or_reset<Entries>(file);
         ASSERT_TRUE(reset.ok()) << c.what;
-        EXPECT_EQ(*reset, Entries{}) << c.what;
-        EXPECT_FALSE(fs::exists(file)) << c.what;
-        EXPECT_EQ(read_bytes(dir / "reminders.json.bad"), c.bytes) << c.what;
+        EXPECT_EQ(reset->value, Entries{}) << c.what;
+        EXPECT_EQ(reset->damaged, shared::Damaged::SetAside) << c.what;
+        EXPECT_EQ(read_bytes(file), c.bytes) << "only the write sets the file aside: " << c.what;
     }
 }
 
@@ -218,7 +219,8 @@ TEST(SharedFile, ReadsAValidFile) {
     EXPECT_EQ(*strict, numbers({4, 2}));
     auto reset = shared::read_or_reset<Entries>(dir / "signals.json");
     ASSERT_TRUE(reset.ok());
-    EXPECT_EQ(*reset, numbers({4, 2}));
+    EXPECT_EQ(reset->value, numbers({4, 2}));
+    EXPECT_EQ(reset->damaged, shared::Damaged::No);
     EXPECT_FALSE(fs::exists(dir / "signals.json.bad"));
 }
 
@@ -226,10 +228,11 @@ TEST(SharedFile, SettingAsideReplacesAnOlderSetAsideFile) {
     const TempDir dir;
     write_bytes(dir / "fetch-requests.json.bad", "older");
     write_bytes(dir / "fetch-requests.json", "newer");
-    auto reset = shared::read_or_reset<Entries>(dir / "fetch-requests.json");
+    auto reset = shared::edit_or_reset<Entries>(dir.path(), "fetch-requests", [](Entries&) {});
     ASSERT_TRUE(reset.ok());
     EXPECT_EQ(read_bytes(dir / "fetch-requests.json.bad"), "newer");
-    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"fetch-requests.json.bad"});
+    EXPECT_EQ(names_in(dir.path()),
+              (std::vector<std::string>{"fetch-requests.json", "fetch-requests.json.bad", "fetch-requests.lock"}));
 }
 
 // ---- changes -----------------------------------------------------------------------------------
@@ -245,11 +248,10 @@ TEST(SharedFile, EditInAMissingDirectoryCreatesDirectoryLockAndDataFile) {
     EXPECT_EQ(names_in(shared_dir), (std::vector<std::string>{"proposals.json", "proposals.lock"}));
     EXPECT_EQ(read_bytes(shared_dir / "proposals.json"), "{\n  \"items\": [\n    5\n  ]\n}");
 
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
+    // A new data file is private whatever the creation mask: it may hold what the agent never sees.
     struct stat info {};
     ASSERT_EQ(::stat((shared_dir / "proposals.json").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST(SharedFile, EditRewritesTheFileEvenWhenNothingChanged) {
@@ -320,14 +322,128 @@ TEST(SharedFile, UpdateThatChangesTheValueWritesItAndReturnsTheChangesResult) {
     EXPECT_EQ(*shared::load<Entries>(dir.path(), "fetch-requests"), Entries{});
 }
 
-TEST(SharedFile, UpdateOfARejectedFileThatLeavesTheDefaultSetsItAsideOnly) {
+// A damaged file is set aside only together with the write of its replacement, even when the
+// change leaves the default.
+TEST(SharedFile, UpdateOfARejectedFileThatLeavesTheDefaultWritesTheDefaultAndSetsItAside) {
     const TempDir dir;
     write_bytes(dir / "fetch-requests.json.bad", "older");
     write_bytes(dir / "fetch-requests.json", "{\"items\": nope}");
     auto updated = shared::update_or_reset<Entries>(dir.path(), "fetch-requests", [](Entries&) { return 0; });
     ASSERT_TRUE(updated.ok()) << updated.error().message;
     EXPECT_EQ(read_bytes(dir / "fetch-requests.json.bad"), "{\"items\": nope}");
-    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"fetch-requests.json.bad", "fetch-requests.lock"}));
+    EXPECT_EQ(*shared::load<Entries>(dir.path(), "fetch-requests"), Entries{});
+    EXPECT_EQ(names_in(dir.path()),
+              (std::vector<std::string>{"fetch-requests.json", "fetch-requests.json.bad", "fetch-requests.lock"}));
+}
+
+// A full disk while a damaged file is reset: the damaged file stays in its place (what it holds
+// still counts), nothing is set aside and no temporary file is left; once the write succeeds, the
+// damaged file is set aside and the new one is in place. Each way of resetting keeps that order.
+TEST(SharedFile, ADamagedFileIsSetAsideOnlyWithASuccessfulWrite) {
+    const auto full_disk = [](int, std::string_view) -> core::Status<IoError> {
+        return core::fail(IoError{IoError::Kind::Other, "No space left on device"});
+    };
+    using Reset = std::function<bool(const fs::path&)>;
+    const std::vector<std::pair<std::string, Reset>> resets = {
+        {"edit_or_reset",
+         [](const fs::path& dir) {
+             return shared::edit_or_reset<Entries>(dir, "queue", [](Entries& e) { e.items.push_back(7); }).ok();
+         }},
+        {"edit_unless_refused",
+         [](const fs::path& dir) {
+             return shared::edit_unless_refused<Entries>(dir, "queue", [](Entries& e) {
+                        e.items.push_back(7);
+                        return true;
+                    }).ok();
+         }},
+        {"update_or_reset",
+         [](const fs::path& dir) {
+             return shared::update_or_reset<Entries>(dir, "queue", [](Entries& e) { e.items.push_back(7); }).ok();
+         }},
+    };
+    for (const auto& [name, reset] : resets) {
+        const TempDir dir;
+        write_bytes(dir / "queue.json", "{\"items\": [41,");
+        const auto saved = shared::detail::write_bytes;
+        shared::detail::write_bytes = full_disk;
+        const bool failed_write = reset(dir.path());
+        shared::detail::write_bytes = saved;
+        EXPECT_FALSE(failed_write) << name;
+        EXPECT_EQ(read_bytes(dir / "queue.json"), "{\"items\": [41,") << name;
+        EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"queue.json", "queue.lock"})) << name;
+
+        ASSERT_TRUE(reset(dir.path())) << name;
+        EXPECT_EQ(read_bytes(dir / "queue.json.bad"), "{\"items\": [41,") << name;
+        EXPECT_EQ(*shared::load<Entries>(dir.path(), "queue"), numbers({7})) << name;
+    }
+    // A change that refuses writes nothing and leaves the damaged file where it was.
+    const TempDir dir;
+    write_bytes(dir / "queue.json", "damaged");
+    auto refused = shared::edit_unless_refused<Entries>(dir.path(), "queue", [](Entries&) { return false; });
+    ASSERT_TRUE(refused.ok());
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"queue.json", "queue.lock"}));
+}
+
+// Rewriting never widens a data file's permissions, and a new data file is private.
+TEST(SharedFile, RewrittenFileKeepsItsModeAndANewFileIsPrivate) {
+    const TempDir dir;
+    const auto mode_of = [](const fs::path& path) {
+        struct stat info {};
+        ::stat(path.c_str(), &info);
+        return info.st_mode & 07777;
+    };
+    const auto append = [&](std::string_view stem) {
+        return shared::edit<Entries>(dir.path(), stem, [](Entries& e) { e.items.push_back(1); }).ok();
+    };
+    ASSERT_TRUE(append("proposals"));
+    EXPECT_EQ(mode_of(dir / "proposals.json"), 0600u);
+    for (const mode_t mode : {0600u, 0640u, 0604u, 0444u}) {
+        ASSERT_EQ(::chmod((dir / "proposals.json").c_str(), mode), 0);
+        ASSERT_TRUE(append("proposals")) << std::oct << mode;
+        EXPECT_EQ(mode_of(dir / "proposals.json"), mode) << std::oct << mode;
+    }
+    write_bytes(dir / "pseudonyms.json", "damaged");
+    ASSERT_EQ(::chmod((dir / "pseudonyms.json").c_str(), 0600), 0);
+    ASSERT_TRUE(shared::edit_or_reset<Entries>(dir.path(), "pseudonyms", [](Entries&) {}).ok());
+    EXPECT_EQ(mode_of(dir / "pseudonyms.json"), 0600u);
+}
+
+// A pipe, a device or a link where a lock file should be is refused at once with no side effect:
+// opening a pipe for writing would wait for a reader for ever, and a link would have the lock
+// file created wherever it points.
+TEST(SharedFile, ALockFileThatIsNotARegularFileIsRefusedWithoutWaitingOrCreating) {
+    const TempDir dir;
+    const TempDir elsewhere;
+    ASSERT_EQ(::mkfifo((dir / "proposals.lock").c_str(), 0600), 0);
+    fs::create_symlink(elsewhere / "target.lock", dir / "pseudonyms.lock");
+    fs::create_symlink(elsewhere / "target.json", dir / "fetch-requests.json");
+    fs::create_symlink("/dev/null", dir / "signals.lock");
+
+    // In a child process, so that a lock that blocks for ever fails the test instead of hanging it.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int refused = 0;
+        for (const std::string_view stem : {"proposals", "pseudonyms", "signals"}) {
+            auto lock = shared::locked(dir.path(), stem);
+            if (!lock.ok() && lock.error().message == shared::kNotRegular) ++refused;
+        }
+        auto edited = shared::update_or_reset<Entries>(dir.path(), "fetch-requests", [](Entries& e) { e.items.push_back(1); });
+        if (!edited.ok() && edited.error().message == shared::kNotRegular) ++refused;
+        ::_exit(refused);
+    }
+    int status = 0;
+    for (int waited = 0; waited < 200 && ::waitpid(child, &status, WNOHANG) == 0; ++waited) ::usleep(50'000);
+    if (::waitpid(child, &status, WNOHANG) == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "taking a lock waited on a pipe";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 4) << "each of the four refused as not a regular file";
+    EXPECT_TRUE(fs::is_empty(elsewhere.path())) << "nothing created where a link points";
+    EXPECT_TRUE(fs::is_fifo(dir / "proposals.lock"));
+    EXPECT_TRUE(fs::is_symlink(dir / "fetch-requests.json"));
 }
 
 TEST(SharedFile, FailedRenameLeavesNoTemporaryFile) {

@@ -112,6 +112,36 @@ TEST(Loop, AnswersCarriedInputThenStandardInput) {
     EXPECT_EQ(child.errors(), "");
 }
 
+// A call that waits for Velmora to fetch a ticket does not hold up the connection: a ping is
+// answered during the wait, other requests keep their order for after it, and a cancel of the
+// waiting call ends the wait with no answer, its request left in the file for Velmora.
+TEST(Loop, PingAndCancelAreHandledWhileACallWaitsForVelmora) {
+    Fixture fixture;
+    write_text(fixture.dir / "shared" / "instance.json", R"({"url": "https://tickets.example.com", "kind": "redmine"})");
+    write_text(fixture.dir / "data" / "cache.json",
+               R"({"baseUrl": "https://tickets.example.com", "fetchedAt": "2025-06-11T08:00:00Z", "openStatusIds": [1],)"
+               R"( "lookups": {"users": {"5": "Anna Nowak"}}, "issues": {}})");
+    const fs::path requests = fixture.dir / "shared" / "fetch-requests.json";
+    Child child = fixture.start();
+    child.write(R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"ticket","arguments":{"id":999}}})" "\n");
+    for (int waited = 0; waited < 200 && !fs::exists(requests); ++waited) std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(fs::exists(requests)) << "the call asked Velmora for the ticket";
+
+    child.write(R"({"jsonrpc":"2.0","id":2,"method":"tools/list"})" "\n" + ping("3") + "\n");
+    EXPECT_EQ(child.read_line(), pong("3"));
+    child.write(R"({"jsonrpc":"2.0","method":"notifications/cancelled","params":{"requestId":1}})" "\n" + ping("4") +
+                "\n");
+    const auto listed = child.read_line();
+    ASSERT_TRUE(listed);
+    EXPECT_TRUE(listed->starts_with(R"({"jsonrpc":"2.0","id":2,"result":{"tools":)")) << listed->substr(0, 200);
+    EXPECT_EQ(child.read_line(), pong("4"));
+    child.close_input();
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.rest_of_output(), "") << "no answer for the cancelled call";
+    EXPECT_NE(read_text(requests).find("999"), std::string::npos);
+    EXPECT_EQ(child.errors(), "");
+}
+
 TEST(Loop, LongLinesAndDeepNestingAreAnswered) {
     Fixture fixture;
     Child child = fixture.start();
@@ -172,6 +202,13 @@ void replace_executable(const fs::path& target, fs::file_time_type modified) {
     fs::rename(fresh, target);
 }
 
+// A changed executable is taken once its file has stood unchanged this long (and passes its
+// self-check), so a test that changes it waits this long before the request that should switch.
+void let_it_settle() { std::this_thread::sleep_for(2200ms); }
+
+// A new executable is moved back in time, so that its modification time has settled too.
+fs::file_time_type earlier(const fs::path& executable) { return fs::last_write_time(executable) - 5s; }
+
 TEST(SelfUpdate, ReplacedExecutableAnswersFromTheCurrentLineOn) {
     if (!fs::exists("/proc/self/environ")) GTEST_SKIP() << "needs /proc";
     Fixture fixture;
@@ -187,7 +224,8 @@ TEST(SelfUpdate, ReplacedExecutableAnswersFromTheCurrentLineOn) {
 
     // A new executable, then three requests in one write; the second is longer than the input
     // buffer, so part of it is still on standard input when the process replaces itself.
-    replace_executable(executable, fs::last_write_time(executable) + 5s);
+    replace_executable(executable, earlier(executable));
+    let_it_settle();
     const std::string two = ping("2") + "\n";
     const std::string three = R"({"id":3,"method":"ping","params":")" + std::string(10000, 'p') + "\"}\n";
     const std::string four = ping("4") + "\n";
@@ -203,7 +241,8 @@ TEST(SelfUpdate, ReplacedExecutableAnswersFromTheCurrentLineOn) {
     EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(child.pid()) + "/exe"), executable);
 
     // Touched without a change of contents: the replaced process replaces itself again.
-    fs::last_write_time(executable, fs::last_write_time(executable) + 5s);
+    fs::last_write_time(executable, earlier(executable));
+    let_it_settle();
     child.write(ping("5") + "\n");
     EXPECT_EQ(child.read_line(), pong("5"));
     environment = environment_of(child.pid());
@@ -213,7 +252,8 @@ TEST(SelfUpdate, ReplacedExecutableAnswersFromTheCurrentLineOn) {
 
     // Input the environment cannot carry: a NUL byte, then a line too long for it. The running
     // process answers both itself and tries again before the next line.
-    fs::last_write_time(executable, fs::last_write_time(executable) + 5s);
+    fs::last_write_time(executable, earlier(executable));
+    let_it_settle();
     child.write(std::string("\0\n", 2));
     EXPECT_EQ(child.read_line(),
               R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700,"message":"Parse error: expected value at line 1 column 1"}})");
@@ -228,22 +268,81 @@ TEST(SelfUpdate, ReplacedExecutableAnswersFromTheCurrentLineOn) {
     EXPECT_EQ(child.read_line(), pong("7"));
     EXPECT_EQ(environment_of(child.pid())["VX_MCP_PENDING"], ping("7") + "\n");
 
-    // The executable removed: every line reports the failed switch, tool calls get the update text.
+    // The executable removed (an update that deletes before it copies): there is nothing to take,
+    // so the running image goes on answering, tool calls included.
     fs::remove(executable);
     child.write(R"({"jsonrpc":"2.0","id":8,"method":"tools/call","params":{"name":"my_tickets"}})" "\n");
-    const auto refused = child.read_line();
-    ASSERT_TRUE(refused);
-    EXPECT_NE(refused->find(R"("text":"Velmora was updated. Reconnect the vx server)"), std::string::npos) << *refused;
-    EXPECT_NE(refused->find(R"("isError":true)"), std::string::npos);
+    const auto answered = child.read_line();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answered->find("Velmora was updated"), std::string::npos) << *answered;
     child.write(ping("9") + "\n");
     EXPECT_EQ(child.read_line(), pong("9"));
     child.close_input();
     EXPECT_EQ(child.wait(), 0);
-    const std::string switch_failed = "vx-mcp: switching to the updated executable failed: No such file or directory\n";
     EXPECT_EQ(child.errors(),
               "vx-mcp: switching to the updated executable failed: the unread input holds a NUL byte\n"
-              "vx-mcp: switching to the updated executable failed: Argument list too long\n" +
-                  switch_failed + switch_failed);
+              "vx-mcp: switching to the updated executable failed: Argument list too long\n");
+}
+
+// An update still copying the executable must not cost the session: a copy cut to half its bytes
+// fails its self-check, a copy still growing has not settled, and the running image answers until
+// the whole file has stood still and starts.
+TEST(SelfUpdate, AHalfWrittenOrGrowingExecutableIsNotTaken) {
+    if (!fs::exists("/proc/self/environ")) GTEST_SKIP() << "needs /proc";
+    Fixture fixture;
+    const fs::path executable = fixture.dir / "bin" / "vx-mcp";
+    fs::create_directories(executable.parent_path());
+    fs::copy_file(VX_MCP_EXE, executable);
+    Child child = fixture.start(executable);
+    child.write(ping("1") + "\n");
+    ASSERT_EQ(child.read_line(), pong("1"));
+
+    const std::string whole = read_text(VX_MCP_EXE);
+    const fs::path fresh = executable.string() + ".new";
+    write_text(fresh, whole.substr(0, whole.size() / 2));
+    fs::permissions(fresh, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    fs::last_write_time(fresh, earlier(executable));
+    fs::rename(fresh, executable);
+    let_it_settle();
+    child.write(ping("2") + "\n");
+    ASSERT_EQ(child.read_line(), pong("2")) << "the cut-short copy was taken";
+    EXPECT_EQ(environment_of(child.pid()).count("VX_MCP_PENDING"), 0u);
+
+    // The copy goes on: each write makes the file new again, so it is not taken while it grows.
+    const auto append = [&](std::string_view bytes) {
+        std::ofstream out(executable, std::ios::binary | std::ios::app);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    };
+    const std::size_t quarter = whole.size() / 4;
+    append(std::string_view(whole).substr(whole.size() / 2, quarter));
+    child.write(ping("3") + "\n");
+    ASSERT_EQ(child.read_line(), pong("3"));
+    append(std::string_view(whole).substr(whole.size() / 2 + quarter));
+    child.write(ping("4") + "\n");
+    ASSERT_EQ(child.read_line(), pong("4"));
+    EXPECT_EQ(environment_of(child.pid()).count("VX_MCP_PENDING"), 0u);
+
+    // Whole and still: taken at the next request.
+    let_it_settle();
+    child.write(ping("5") + "\n");
+    EXPECT_EQ(child.read_line(), pong("5"));
+    EXPECT_EQ(environment_of(child.pid())["VX_MCP_PENDING"], ping("5") + "\n");
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(child.pid()) + "/exe"), executable);
+    child.close_input();
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.errors(), "");
+}
+
+TEST(SelfUpdate, TheVersionArgumentPrintsTheVersionAndTouchesNothing) {
+    Fixture fixture;
+    fixture.options.arguments = {"--version"};
+    Child child = fixture.start();
+    child.close_input();
+    EXPECT_EQ(child.wait(), 0);
+    const std::string printed = child.rest_of_output();
+    EXPECT_TRUE(printed.starts_with("vx-mcp 0.")) << printed;
+    EXPECT_EQ(printed.find('\n'), printed.size() - 1);
+    EXPECT_FALSE(fs::exists(fixture.dir / "home")) << "no directory derived or migrated";
 }
 
 
@@ -275,7 +374,8 @@ TEST(SelfUpdate, HandsOverTheClientNameInForce) {
         }
         ASSERT_TRUE(child.read_line());
 
-        fs::last_write_time(executable, fs::last_write_time(executable) + 5s);
+        fs::last_write_time(executable, earlier(executable));
+        let_it_settle();
         child.write(ping("2") + "\n");
         EXPECT_EQ(child.read_line(), pong("2"));
         const auto environment = environment_of(child.pid());
@@ -305,7 +405,8 @@ TEST(SelfUpdate, CarriedInputStillUnhandledGoesOverInOrder) {
     Child child = fixture.start(executable);
     ASSERT_TRUE(child.read_line());  // the first answer: the stamp is taken
 
-    replace_executable(executable, fs::last_write_time(executable) + 5s);
+    replace_executable(executable, earlier(executable));
+    let_it_settle();
     child.write(R"("method":"ping"})" "\n" + ping("16") + "\n");
     for (int id = 2; id <= 12; ++id) {
         const auto listed = child.read_line();

@@ -1,5 +1,7 @@
 // One parse, one walk with an explicit path, one string. Line starts carry the quote markers and
 // list indentation of the elements open there, so a quote inside a list item stays inside it.
+// Past eight levels the prefix stops growing: every line carries it, so an answer would otherwise
+// grow with the square of a deeply nested input.
 #include "core/html/markdown.h"
 
 #include <algorithm>
@@ -10,6 +12,9 @@
 namespace html {
 
 namespace {
+
+// The deepest quote or list level a line's prefix shows; deeper content is written at it.
+constexpr int kDeepestPrefix = 8;
 
 class Out {
 public:
@@ -64,14 +69,14 @@ private:
         if (pending_ > 0) {
             for (int i = 0; i < pending_; ++i) {
                 out_.push_back('\n');
-                if (i + 1 < pending_) out_.append(static_cast<std::size_t>(quotes_), '>');
+                if (i + 1 < pending_) out_.append(static_cast<std::size_t>(std::min(quotes_, kDeepestPrefix)), '>');
             }
             pending_ = 0;
             fresh_line_ = true;
         }
         if (fresh_line_ || out_.empty()) {
-            for (int i = 0; i < quotes_; ++i) out_.append("> ");
-            out_.append(static_cast<std::size_t>(indent_) * 2, ' ');
+            for (int i = 0; i < std::min(quotes_, kDeepestPrefix); ++i) out_.append("> ");
+            out_.append(static_cast<std::size_t>(std::min(indent_, kDeepestPrefix)) * 2, ' ');
             fresh_line_ = false;
         }
         out_.push_back(c);

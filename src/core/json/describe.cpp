@@ -111,4 +111,34 @@ std::string unknown_variant(std::string_view name, std::span<const std::string_v
     return fmt::format("unknown variant `{}`, expected {}", name, one_of(expected));
 }
 
+std::string without_values(std::string_view message) {
+    std::string out;
+    out.reserve(message.size());
+    std::size_t at = 0;
+    while (at < message.size()) {
+        const std::string_view rest = message.substr(at);
+        if (rest.starts_with("string \"")) {
+            out.append("string");
+            std::size_t p = at + 8;
+            while (p < message.size() && message[p] != '"') p += message[p] == '\\' ? 2 : 1;
+            at = std::min(message.size(), p + 1);
+            continue;
+        }
+        bool dropped = false;
+        for (const std::string_view before : {"integer ", "floating point ", "boolean ", "unknown field ", "unknown variant "}) {
+            if (!rest.starts_with(before) || rest.size() <= before.size() || rest[before.size()] != '`') continue;
+            const std::size_t close = message.find('`', at + before.size() + 1);
+            if (close == std::string_view::npos) break;
+            out.append(before.substr(0, before.size() - 1));
+            at = close + 1;
+            dropped = true;
+            break;
+        }
+        if (dropped) continue;
+        out.push_back(message[at]);
+        ++at;
+    }
+    return out;
+}
+
 }  // namespace json

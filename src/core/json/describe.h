@@ -28,6 +28,12 @@ std::string duplicate_field(std::string_view name);
 std::string unknown_field(std::string_view name, std::span<const std::string_view> expected);
 std::string unknown_variant(std::string_view name, std::span<const std::string_view> expected);
 
+// The message without the values it quotes from the text read: the texts, numbers, keys and
+// variants that a file held ("invalid type: string, expected u64"). A file's content reaches
+// nobody through an error; what was expected, and where, stays (a duplicate field is one of the
+// record's own names).
+std::string without_values(std::string_view message);
+
 inline constexpr std::string_view kRecursionLimit = "recursion limit exceeded";
 
 }  // namespace json

@@ -72,8 +72,15 @@ namespace detail {
 core::Status<StoreError> edit(const std::filesystem::path& shared_dir, const std::function<void(Proposals&)>& change) {
     auto lock = shared::locked(shared_dir, kStem);
     if (!lock) return core::fail(unwritable(std::move(lock).error()));
-    auto loaded = shared::load<Proposals>(shared_dir, kStem);
-    if (!loaded) return core::fail(unreadable(std::move(loaded).error()));
+    auto loaded = shared::load<Proposals>(shared_dir, kStem, shared::Links::Refuse);
+    if (!loaded) {
+        // A link in place of the file is refused as a place the server will not write to.
+        std::error_code ignored;
+        if (std::filesystem::is_symlink(shared::data_file(shared_dir, kStem), ignored)) {
+            return core::fail(unwritable(std::move(loaded).error()));
+        }
+        return core::fail(unreadable(std::move(loaded).error()));
+    }
     change(*loaded);
     auto written = shared::detail::write(shared_dir, kStem, *loaded);
     if (!written) return core::fail(unwritable(std::move(written).error()));

@@ -28,9 +28,14 @@ core::Result<Pseudonyms> numbers_for(Level level, const std::filesystem::path& d
         // A damaged file's numbers stay out of use: numbering restarts above all of them.
         if (auto bytes = shared::read_file(shared::data_file(data_dir, kPseudonymsStem))) floor = floor_of(*bytes);
     }
+    // So do those of a damaged file set aside earlier: its numbers were shown to the agent too.
+    const std::filesystem::path aside = shared::set_aside_name(shared::data_file(data_dir, kPseudonymsStem));
+    if (auto bytes = shared::read_file(aside)) floor = std::max(floor, floor_of(*bytes));
     bool used_up = false;
-    auto edited = shared::edit_or_reset<Pseudonyms>(data_dir, kPseudonymsStem, [&](Pseudonyms& content) {
+    // A change that cannot number everybody writes nothing, so a damaged file stays where it is.
+    auto edited = shared::edit_unless_refused<Pseudonyms>(data_dir, kPseudonymsStem, [&](Pseudonyms& content) {
         used_up = !number_all(content, floor, list);
+        return !used_up;
     });
     if (!edited) return core::fail(unsaved(edited.error().message));
     if (used_up) return core::fail(unsaved(kNumbersUsedUp));

@@ -185,9 +185,6 @@ public:
     std::string text(std::string_view text) const { return text_with(text, vault); }
     // With a vault of its own, dropped afterwards: nothing enters the process's vault.
     std::string probe(std::string_view text) const { return text_with(text, secrets::Vault{}); }
-    // One plain segment (no links) with the keyword flags of its first and last lines.
-    std::string plain(std::string_view segment, const secrets::Vault& vault, bool keyword_before,
-                      bool keyword_after) const;
     // A person given as a whole name field: the pseudonym(s), or the unknown-person word.
     std::string named(std::string_view name) const;
     // named, for a name the call knows; none for one it does not; the name when people show.
@@ -210,6 +207,9 @@ public:
     core::Result<json::Value> done(json::Value value) const;
 
 private:
+    // A link (its secrets already placeholders) with its people replaced.
+    std::string link_people(std::string_view link) const;
+
     mutable bool used_up_ = false;
 };
 

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "team/mask/forms.h"
 #include "team/mask/mask.h"
@@ -28,6 +30,40 @@ bool ends_with_at(View text, std::size_t end, View word) {
     return end >= word.size() && text.substr(end - word.size(), word.size()) == word;
 }
 
+// Whether the characters at `at` spell `word`, ASCII letters in either case.
+bool spelled_at(View text, std::size_t at, std::string_view word) {
+    if (at + word.size() > text.size()) return false;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        char32_t c = text[at + k];
+        if (c >= U'A' && c <= U'Z') c = c - U'A' + U'a';
+        if (c != static_cast<char32_t>(word[k])) return false;
+    }
+    return true;
+}
+
+// The length of an at sign written out at `at` ("(at)", "[at]", with or without a space to either
+// side), or of " at " as a word (`word`); 0 for none.
+std::size_t written_at(View text, std::size_t at, bool& word) {
+    word = false;
+    for (const std::string_view form : {"(at)", "[at]", " (at) ", " [at] "})
+        if (spelled_at(text, at, form)) return form.size();
+    if (spelled_at(text, at, " at ")) {
+        word = true;
+        return 4;
+    }
+    return 0;
+}
+
+// The length of a dot written out at `at` ("(dot)", "[dot]", " dot "), 0 for none.
+std::size_t written_dot(View text, std::size_t at) {
+    for (const std::string_view form : {"(dot)", "[dot]", " (dot) ", " [dot] ", " dot "})
+        if (spelled_at(text, at, form)) return form.size();
+    return 0;
+}
+
+// An e-mail address, also with its at sign and dots written out as people do against harvesters
+// ("jan.kowalski(at)firma.pl", "jan at firma dot pl"). An " at " word needs a dot written out too,
+// or a sentence would read as an address.
 std::optional<Hit> email_at(View text, std::size_t i) {
     const auto local = [](char32_t c) {
         return letter_or_digit(c) || c == U'.' || c == U'_' || c == U'%' || c == U'+' || c == U'-';
@@ -38,15 +74,32 @@ std::optional<Hit> email_at(View text, std::size_t i) {
     }
     std::size_t at = i;
     while (at < text.size() && local(text[at])) ++at;
-    if (at == i || at >= text.size() || text[at] != U'@') return std::nullopt;
-    const std::size_t domain = at + 1;
+    if (at == i || at >= text.size()) return std::nullopt;
+    bool at_word = false;
+    std::size_t sign = 0;
+    if (text[at] == U'@') sign = 1;
+    else if (text[at] == U'(' || text[at] == U'[' || text[at] == U' ') sign = written_at(text, at, at_word);
+    if (sign == 0) return std::nullopt;
+    const std::size_t domain = at + sign;
     std::size_t end = domain;
-    while (end < text.size() && (letter_or_digit(text[end]) || text[end] == U'-' || text[end] == U'.')) ++end;
+    std::vector<std::size_t> labels;  // where each label after a dot starts
+    bool dot_written = false;
+    for (;;) {
+        while (end < text.size() && (letter_or_digit(text[end]) || text[end] == U'-' || text[end] == U'.')) {
+            if (text[end] == U'.' && end > domain) labels.push_back(end + 1);
+            ++end;
+        }
+        if (end == domain || end >= text.size()) break;
+        const std::size_t dot = written_dot(text, end);
+        if (dot == 0 || end + dot >= text.size() || !letter_or_digit(text[end + dot])) break;
+        end += dot;
+        labels.push_back(end);
+        dot_written = true;
+    }
     while (end > domain && text[end - 1] == U'.') --end;
-    const View name = text.substr(domain, end - domain);
-    const std::size_t dot = name.rfind(U'.');
-    if (dot == View::npos || dot == 0) return std::nullopt;
-    if (name.size() - dot - 1 < 2) return std::nullopt;
+    while (!labels.empty() && labels.back() >= end) labels.pop_back();
+    if (labels.empty() || end - labels.back() < 2) return std::nullopt;
+    if (at_word && !dot_written) return std::nullopt;
     return Hit{Hit::Kind::Email, {}, end - i, false, {}};
 }
 

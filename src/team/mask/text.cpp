@@ -1,26 +1,27 @@
-// One free text on its way to the agent. Links and link attributes are cut out of the running
-// text and masked on their percent-decoded form, so that a secret or a name written with escapes
-// is found while every escape that was no part of it stays exactly as written. The running text
-// between them has its secrets replaced first and its people second, so names are always matched
-// in text whose secrets are already placeholders.
+// One free text on its way to the agent, read as a reader reads it (reading.h): secrets are found
+// in one scan of the whole text and people in one walk over it, with markup inside a word, soft
+// hyphens and the like read as nothing and each link as one character, and every find is cut out
+// of the text as stored, whatever lay inside it. Secrets are replaced first and people second,
+// so names are always matched in text whose secrets are already placeholders. Links and link
+// attributes are masked on their percent-decoded form, so that a secret or a name written with
+// escapes is found while every escape that was no part of it stays exactly as written.
 #include <algorithm>
-#include <array>
 #include <limits>
-#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <unicode/normalizer2.h>
 
 #include "core/json/reader.h"
 #include "core/utf8.h"
 #include "team/mask/mask.h"
+#include "team/mask/reading.h"
 #include "team/secrets/found.h"
-#include "team/secrets/scanner.h"
 
 namespace mask {
 
 namespace {
-
-using View = std::u32string_view;
 
 // The length of the UTF-8 sequence a lead byte starts, 0 for a byte that starts none.
 std::size_t sequence_length(unsigned char lead) {
@@ -101,7 +102,13 @@ std::vector<Piece> decode(std::string_view link) {
                 }
             }
         }
-        const std::size_t length = std::max<std::size_t>(1, sequence_length(static_cast<unsigned char>(link[p])));
+        const auto byte = static_cast<unsigned char>(link[p]);
+        if (byte < 0x80) {
+            out.push_back(Piece{p, byte, p + 1});
+            ++p;
+            continue;
+        }
+        const std::size_t length = std::max<std::size_t>(1, sequence_length(byte));
         const Chars c = utf8::decode(link.substr(p, length));
         out.push_back(Piece{p, c.empty() ? U'\uFFFD' : c[0], std::min(link.size(), p + length)});
         p += length;
@@ -129,6 +136,12 @@ std::string percent_encoded(std::string_view text) {
 
 // The link with its secrets replaced: only the secret's own characters change.
 std::string link_secrets(std::string_view link, const secrets::Vault& vault) {
+    // Without escapes the link is its own decoded form.
+    if (link.find('%') == std::string_view::npos) {
+        const std::vector<secrets::Found> found =
+            secrets::find_beside(link, vault, secrets::Source::Link, secrets::Keywords{});
+        if (found.empty()) return std::string(link);
+    }
     const std::vector<Piece> pieces = decode(link);
     std::string plain;
     std::vector<std::size_t> offsets;  // of each piece in `plain`
@@ -158,104 +171,102 @@ std::string link_secrets(std::string_view link, const secrets::Vault& vault) {
     return out;
 }
 
-// Where a link region starting at j ends: a link attribute's value or a bare link. j itself when
-// there is none (or it is empty).
-std::size_t bare_link_end(std::string_view text, std::size_t j) {
-    const std::string_view rest = text.substr(j);
-    if (!rest.starts_with("http://") && !rest.starts_with("https://")) return j;
-    if (j > 0) {
-        std::size_t start = j - 1;
-        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-        const Chars before = utf8::decode(text.substr(start, j - start));
-        if (!before.empty() && utf8::alphanumeric(before.back())) return j;
-    }
-    std::size_t end = j;
-    while (end < text.size()) {
-        const char c = text[end];
-        if (c == '<' || c == '>' || c == '"' || c == '\'' || secrets::white_space_at(text, end) > 0) break;
-        ++end;
-    }
-    return end;
-}
-
-std::size_t region_end(std::string_view text, std::size_t j) {
-    static constexpr std::array<std::pair<std::string_view, char>, 4> kAttributes = {
-        std::pair{std::string_view("href=\""), '"'}, std::pair{std::string_view("src=\""), '"'},
-        std::pair{std::string_view("href='"), '\''}, std::pair{std::string_view("src='"), '\''}};
-    if (j > 0 && (text[j - 1] == '"' || text[j - 1] == '\'')) {
-        const std::string_view before = text.substr(0, j);
-        for (const auto& [opening, quote] : kAttributes) {
-            if (!before.ends_with(opening)) continue;
-            const std::size_t close = text.find(quote, j);
-            if (close != std::string_view::npos) return close;
-            return bare_link_end(text, j);
-        }
-    }
-    if (text[j] != 'h') return j;
-    return bare_link_end(text, j);
-}
-
-// The keyword flag of each line, found when first asked. The line starts are found once, so a
-// long line with many links costs no walk back to its start per link.
-class Lines {
-public:
-    explicit Lines(std::string_view text) : text_(text) {
-        starts_.push_back(0);
-        for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
-            starts_.push_back(at + 1);
-    }
-    bool keyword(std::size_t at) {
-        const std::size_t line =
-            static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
-        if (const auto held = flags_.find(line); held != flags_.end()) return held->second;
-        const std::size_t start = starts_[line];
-        const std::size_t end = line + 1 < starts_.size() ? starts_[line + 1] - 1 : text_.size();
-        secrets::Searcher searcher;
-        const bool found =
-            searcher.contains(secrets::Scanner::get().keyword, text_.substr(start, end - start)) || searcher.failed();
-        flags_.emplace(line, found);
-        return found;
-    }
-
-private:
-    std::string_view text_;
-    std::vector<std::size_t> starts_;  // of every line, ascending
-    std::map<std::size_t, bool> flags_;
-};
-
 }  // namespace
 
-std::string Mask::plain(std::string_view segment, const secrets::Vault& vault, bool keyword_before,
-                        bool keyword_after) const {
-    std::string masked = secrets::mask_beside(segment, vault, secrets::Keywords{keyword_before, keyword_after});
-    if (!masks_people()) return masked;
-    const Decoded text = decoded(masked);
+// A link with its people replaced (people are masked): matched on its decoded characters, each
+// replacement percent-encoded, every escape that was no part of a name kept as written.
+std::string Mask::link_people(std::string_view link) const {
+    std::vector<Piece> pieces = decode(link);
+    // A combining mark written as its own escape joins the letter before it.
+    std::vector<Piece> merged;
+    merged.reserve(pieces.size());
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
+    for (const Piece& piece : pieces) {
+        if (!merged.empty() && piece.c >= 0x300 && piece.c <= 0x36F && U_SUCCESS(status)) {
+            const UChar32 composed =
+                normalizer->composePair(static_cast<UChar32>(merged.back().c), static_cast<UChar32>(piece.c));
+            if (composed >= 0) {
+                merged.back().c = static_cast<char32_t>(composed);
+                merged.back().end = piece.end;
+                continue;
+            }
+        }
+        merged.push_back(piece);
+    }
+    Chars chars;
+    chars.reserve(merged.size());
+    for (const Piece& piece : merged) chars.push_back(piece.c);
     std::string out;
-    out.reserve(masked.size());
-    std::size_t copied = 0;  // the byte up to which `masked` is in `out`, or waits to be copied
-    std::size_t i = 0;
-    while (i < text.chars.size()) {
-        // Nothing starts inside a word.
-        if (i > 0 && utf8::alphanumeric(text.chars[i - 1])) {
-            ++i;
-            continue;
-        }
-        const std::optional<Hit> hit = find_at(text.chars, i);
+    out.reserve(link.size());
+    for (std::size_t i = 0; i < merged.size();) {
+        const std::optional<Hit> hit = find_at(chars, i);
         if (!hit) {
+            out.append(link, merged[i].start, merged[i].end - merged[i].start);
             ++i;
             continue;
         }
-        out.append(masked, copied, text.at[i] - copied);
         for (const Part& part : replacement(*hit)) {
-            if (part.copy) out.append(masked, text.at[i + part.from], text.at[i + part.to] - text.at[i + part.from]);
-            else out.append(part.text);
+            if (!part.copy) {
+                out += percent_encoded(part.text);
+                continue;
+            }
+            for (std::size_t k = i + part.from; k < i + part.to; ++k) {
+                out.append(link, merged[k].start, merged[k].end - merged[k].start);
+            }
         }
         i += hit->length;
-        copied = text.at[i];
     }
-    out.append(masked, copied);
     return out;
 }
+
+namespace {
+
+// A stretch of a text and what is written in its place.
+struct Replaced {
+    Stretch stretch;
+    std::string text;
+};
+
+// The text with each stretch replaced; the tags inside a stretch are kept after what replaces it,
+// and every stretch between is passed to `copy`.
+template <class Copy>
+std::string rebuilt(std::string_view text, const Reading& reading, const std::vector<Replaced>& replaced, Copy copy) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    std::size_t at = 0;
+    for (const Replaced& one : replaced) {
+        copy(out, Stretch{at, one.stretch.start});
+        out += one.text;
+        for (const Stretch& tag : reading.tags_within(one.stretch)) copy(out, tag);
+        at = one.stretch.end;
+    }
+    copy(out, Stretch{at, text.size()});
+    return out;
+}
+
+// A text with its secrets replaced, and its links when it is the text as given.
+struct SecretFree {
+    std::string text;
+    std::optional<std::vector<Stretch>> links;
+};
+
+// Secrets first, on the whole text as it reads: a keyword and its value are seen together whatever
+// markup, link or soft hyphen stands between them. Links stay as they are for the second pass.
+SecretFree without_secrets(std::string_view text, const secrets::Vault& vault) {
+    Reading reading(text, Reader::Secrets);
+    const std::vector<secrets::Found> found =
+        secrets::find_beside(reading.text(), vault, secrets::Source::Text, secrets::Keywords{});
+    if (found.empty()) return SecretFree{std::string(text), reading.take_links()};
+    std::vector<Replaced> replaced;
+    replaced.reserve(found.size());
+    for (const secrets::Found& one : found) replaced.push_back(Replaced{reading.source(one.start, one.end), one.replacement});
+    return SecretFree{rebuilt(text, reading, replaced,
+                              [&](std::string& out, Stretch stretch) { out.append(text, stretch.start, stretch.end - stretch.start); }),
+                      std::nullopt};
+}
+
+}  // namespace
 
 std::string Mask::text_with(std::string_view input, const secrets::Vault& vault) const {
     std::string owned;
@@ -270,77 +281,65 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
             text = owned;
         }
     }
-    // Most texts hold no link at all: one plain segment.
-    if (text.find("http") == std::string_view::npos && text.find("href=") == std::string_view::npos &&
-        text.find("src=") == std::string_view::npos) {
-        return plain(text, vault, false, false);
+    SecretFree secret_free = without_secrets(text, vault);
+    const std::string& masked = secret_free.text;
+    // The links, and people everywhere, are masked on the text whose secrets are placeholders.
+    const auto copy = [&](const std::vector<Stretch>& links) {
+        return [&, links = &links](std::string& out, Stretch stretch) {
+            auto link = std::partition_point(links->begin(), links->end(),
+                                             [&](const Stretch& one) { return one.start < stretch.start; });
+            std::size_t at = stretch.start;
+            for (; link != links->end() && link->end <= stretch.end; ++link) {
+                out.append(masked, at, link->start - at);
+                const std::string link_text =
+                    link_secrets(std::string_view(masked).substr(link->start, link->end - link->start), vault);
+                out += masks_people() ? link_people(link_text) : link_text;
+                at = link->end;
+            }
+            out.append(masked, at, stretch.end - at);
+        };
+    };
+    if (!masks_people()) {
+        const std::vector<Stretch> links = secret_free.links ? std::move(*secret_free.links) : link_regions(masked);
+        if (links.empty()) return masked;
+        std::string out;
+        out.reserve(masked.size());
+        copy(links)(out, Stretch{0, masked.size()});
+        return out;
     }
-    Lines lines(text);
-    std::string out;
-    out.reserve(text.size());
-    std::size_t x = 0;
-    for (std::size_t j = 0; j < text.size();) {
-        // A region starts at an "h" or right after a quote.
-        const std::size_t next = text.find_first_of("h\"'", j);
-        if (next == std::string_view::npos) break;
-        j = text[next] == 'h' ? next : next + 1;
-        if (j >= text.size()) break;
-        const std::size_t e = region_end(text, j);
-        if (e == j) {
-            ++j;
+    const Reading reading(masked, Reader::Names,
+                          secret_free.links ? std::move(*secret_free.links) : link_regions(masked));
+    const Decoded read = decoded(reading.text());
+    std::vector<Replaced> replaced;
+    std::size_t i = 0;
+    const auto word_character = [](char32_t c) {
+        if (c < 0x80) return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+        return utf8::alphanumeric(c);
+    };
+    while (i < read.chars.size()) {
+        // Nothing starts inside a word.
+        if (i > 0 && word_character(read.chars[i - 1])) {
+            ++i;
             continue;
         }
-        const bool before = x > 0 && lines.keyword(x);
-        const bool after = j > x && text[j - 1] != '\n' && lines.keyword(j - 1);
-        out += plain(text.substr(x, j - x), vault, before, after);
-        const std::string link = link_secrets(text.substr(j, e - j), vault);
-        if (masks_people()) {
-            std::vector<Piece> pieces = decode(link);
-            // A combining mark written as its own escape joins the letter before it.
-            std::vector<Piece> merged;
-            merged.reserve(pieces.size());
-            UErrorCode status = U_ZERO_ERROR;
-            const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
-            for (const Piece& piece : pieces) {
-                if (!merged.empty() && piece.c >= 0x300 && piece.c <= 0x36F && U_SUCCESS(status)) {
-                    const UChar32 composed =
-                        normalizer->composePair(static_cast<UChar32>(merged.back().c), static_cast<UChar32>(piece.c));
-                    if (composed >= 0) {
-                        merged.back().c = static_cast<char32_t>(composed);
-                        merged.back().end = piece.end;
-                        continue;
-                    }
-                }
-                merged.push_back(piece);
-            }
-            Chars chars;
-            chars.reserve(merged.size());
-            for (const Piece& piece : merged) chars.push_back(piece.c);
-            for (std::size_t i = 0; i < merged.size();) {
-                const std::optional<Hit> hit = find_at(chars, i);
-                if (!hit) {
-                    out.append(link, merged[i].start, merged[i].end - merged[i].start);
-                    ++i;
-                    continue;
-                }
-                for (const Part& part : replacement(*hit)) {
-                    if (!part.copy) {
-                        out += percent_encoded(part.text);
-                        continue;
-                    }
-                    for (std::size_t k = i + part.from; k < i + part.to; ++k) {
-                        out.append(link, merged[k].start, merged[k].end - merged[k].start);
-                    }
-                }
-                i += hit->length;
-            }
-        } else {
-            out += link;
+        const std::optional<Hit> hit = find_at(read.chars, i);
+        if (!hit) {
+            ++i;
+            continue;
         }
-        x = j = e;
+        std::string replacement_text;
+        for (const Part& part : replacement(*hit)) {
+            if (part.copy) {
+                replacement_text.append(reading.text(), read.at[i + part.from], read.at[i + part.to] - read.at[i + part.from]);
+            } else {
+                replacement_text += part.text;
+            }
+        }
+        replaced.push_back(Replaced{reading.source(read.at[i], read.at[i + hit->length]), std::move(replacement_text)});
+        i += hit->length;
     }
-    out += plain(text.substr(x), vault, x > 0 && lines.keyword(x), false);
-    return out;
+    if (replaced.empty() && reading.links().empty()) return masked;
+    return rebuilt(masked, reading, replaced, copy(reading.links()));
 }
 
 std::string Mask::named(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "team/mcp/argument_bounds.h"
 #include "team/mcp/call.h"
 #include "team/mcp/process.h"
 
@@ -17,6 +18,13 @@ ToolOutcome dispatch(Process& process, std::span<const Tool> tools, std::string_
     if (auto base = call.base(); !base) return std::move(base).error();
     const auto tool = std::find_if(tools.begin(), tools.end(), [&](const Tool& t) { return t.name == name; });
     if (tool == tools.end()) return RpcError{-32602, "Unknown tool: " + std::string(name)};
+    if (tool->entry != nullptr) {
+        const json::Value entry =
+            tool->entry({.words = ServerWords::current(), .reminder_presets = {}, .log_comment = call.log_comment()});
+        if (const json::Value* input = entry.find("inputSchema")) {
+            if (auto refused = out_of_bounds(*input, tool->run.arguments, arguments)) return std::move(*refused);
+        }
+    }
     return tool->run(call, arguments);
 }
 

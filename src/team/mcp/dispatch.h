@@ -15,7 +15,8 @@ class Process;
 
 // Makes the run's Call, then: the connection check (its tool error ends the call, whatever the
 // name or arguments), the tool by its exact name (-32602 "Unknown tool: {}", arguments unread),
-// then the tool itself with the same Call, which reads its argument record and answers.
+// the bounds its input schema states (argument_bounds.h), then the tool itself with the same
+// Call, which reads its argument record and answers.
 ToolOutcome dispatch(Process& process, std::span<const Tool> tools, std::string_view name, json::Value arguments);
 
 }  // namespace mcp

@@ -20,6 +20,8 @@ namespace {
 // How many minutes the agent is asked to wait after the server failed to answer Velmora.
 constexpr int kRetryMinutes = 5;
 
+constexpr std::string_view kCancelled = "The call was cancelled.";
+
 on_demand::Time wall_now() { return std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now()); }
 
 // Which file is at the path now; none when there is no regular file to read.
@@ -120,7 +122,12 @@ Part<model::Cache> Call::load(model::Id id, on_demand::Kind kind) {
     for (;;) {
         const auto left = deadline - std::chrono::steady_clock::now();
         if (left <= decltype(left)::zero()) break;
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, kLongestSleep));
+        const auto nap = std::min<std::chrono::steady_clock::duration>(left, kLongestSleep);
+        if (!process_.pause) {
+            std::this_thread::sleep_for(nap);
+        } else if (process_.pause(nap)) {
+            return core::fail(ToolError{std::string(kCancelled)});  // never answered: the client cancelled it
+        }
 
         if (std::optional<FileStamp> now_seen = identity(path); now_seen != seen) {
             seen = now_seen;

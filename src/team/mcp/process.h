@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/json/value.h"
@@ -43,13 +44,26 @@ struct ExecutableStamp {
     std::filesystem::file_time_type modified;
 };
 
+// The self-check a changed executable passes before it is taken: run with this one argument, it
+// prints version_line() and exits with 0, reading and writing no file.
+inline constexpr std::string_view kVersionArgument = "--version";
+// A changed executable is taken only once its file has been unchanged this long.
+inline constexpr std::chrono::seconds kExecutableSettled{2};
+
 class Process {
 public:
     std::filesystem::path data_dir;
     std::filesystem::path shared_dir;
     std::string client = "agent";
     std::optional<ExecutableStamp> exe;
+    // self_update.cpp: the changed executable last self-checked, by its file stamp, and whether it
+    // passed; a file is checked once, until it changes again.
+    mutable std::optional<std::pair<FileStamp, bool>> checked_exe;
     std::chrono::milliseconds fetch_wait{8000};
+    // What the fetch wait does in place of sleeping, when set (the loop's, which keeps reading
+    // input meanwhile): waits at most the time given, and says whether the waiting call was
+    // cancelled, which ends the wait. Unset: the wait sleeps.
+    std::function<bool(std::chrono::steady_clock::duration)> pause;
     // A new, empty vault for each process; every Mask of a tool call holds a copy of the handle.
     secrets::Vault held;
     // Runs one tool in place of `run` when set; tests put a stand-in tool here.
@@ -77,8 +91,11 @@ public:
     // request.cpp: a tools/call from reading its params on; the tool result object or an error.
     core::Result<json::Value, RpcError> call(const json::Value& params);
 
-    // self_update.cpp: true when the executable changed since the process started, or can no
-    // longer be read. Always false without a stamp.
+    // self_update.cpp: true when the executable's modification time changed since the process
+    // started and the new file is ready to take over: a regular file unchanged for
+    // kExecutableSettled, whose child process passed the self-check. A file still being copied,
+    // one cut short, or none at all leaves the running image answering. Always false without a
+    // stamp.
     bool stale() const;
     // self_update.cpp: replaces the process by the stamped executable with the same `arguments`
     // (those after the program name), handing over the client name and every unhandled byte
@@ -101,6 +118,11 @@ public:
     bool log_comment() const;
 };
 
+// self_update.cpp: "vx-mcp <version>" and a line end: what the self-check expects of a new image.
+std::string version_line();
+// self_update.cpp: whether the executable at the path, started with kVersionArgument, prints a
+// version line and exits with 0 within a few seconds (it is killed after that).
+bool passes_self_check(const std::filesystem::path& executable);
 // self_update.cpp: the path of the running executable, as the platform gives it.
 std::optional<std::filesystem::path> running_executable();
 // self_update.cpp: the canonical path and modification time of `executable`, or nothing.

@@ -19,6 +19,7 @@ namespace {
 constexpr std::int64_t kParseError = -32700;
 constexpr std::int64_t kInvalidRequest = -32600;
 constexpr std::int64_t kMethodNotFound = -32601;
+constexpr std::int64_t kInvalidParams = -32602;
 
 std::string answer(json::Value id, json::Value result) {
     json::Value out = json::Value::object();
@@ -93,9 +94,15 @@ std::optional<std::string> Process::reply(std::string_view line) {
     } else if (method == "initialize") {
         result = initialize(params);
     } else if (method == "tools/list") {
-        json::Value listing = json::Value::object();
-        listing.push("tools", tools(reminder_times(), log_comment()));
-        result = std::move(listing);
+        // The whole list is one page: a cursor is one this server never gave.
+        const json::Value* cursor = params.find("cursor");
+        if (cursor != nullptr && !cursor->is_null()) {
+            result = core::fail(RpcError{kInvalidParams, "Invalid params: invalid cursor"});
+        } else {
+            json::Value listing = json::Value::object();
+            listing.push("tools", tools(reminder_times(), log_comment()));
+            result = std::move(listing);
+        }
     } else if (method == "tools/call") {
         if (stale()) {
             result = error_result(std::string(kUpdated));

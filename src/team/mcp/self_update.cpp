@@ -1,12 +1,22 @@
 // When Velmora installs a new executable, the running server hands its place to it: the same
 // process id and standard streams, the client name and every unhandled byte of input carried in
-// the environment, so the client sees no break. The executable's modification time is the signal.
+// the environment, so the client sees no break. The executable's modification time is the signal;
+// the new file is taken only once it has settled and a child process of it has shown that it
+// starts, since replacing the process with a file still being copied would kill the session.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
+#include "team/mcp/initialize.h"
 #include "team/mcp/line_reader.h"
 #include "team/mcp/process.h"
 
@@ -57,11 +67,71 @@ std::optional<ExecutableStamp> stamp(const fs::path& executable) {
     return ExecutableStamp{std::move(path), modified};
 }
 
+std::string version_line() { return "vx-mcp " + std::string(kServerVersion) + "\n"; }
+
+bool passes_self_check(const fs::path& executable) {
+    constexpr int kLimitMilliseconds = 5000;
+    constexpr std::size_t kLongest = 256;
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string program = executable.native();
+    const std::string argument(kVersionArgument);
+    char* arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(argument.c_str()), nullptr};
+    pid_t child = -1;
+    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[1]);
+    if (spawned != 0) {
+        ::close(ends[0]);
+        return false;
+    }
+
+    std::string output;
+    bool finished = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLimitMilliseconds);
+    while (output.size() <= kLongest) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        pollfd watched{ends[0], POLLIN, 0};
+        const int ready = ::poll(&watched, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) break;
+        char buffer[kLongest];
+        const ssize_t count = ::read(ends[0], buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            finished = count == 0;
+            break;
+        }
+        output.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(ends[0]);
+    if (!finished) ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+    const bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return finished && exited && output.starts_with("vx-mcp ") && output.ends_with("\n") &&
+           output.find('\n') == output.size() - 1;
+}
+
 bool Process::stale() const {
     if (!exe) return false;
     std::error_code code;
     const fs::file_time_type modified = fs::last_write_time(exe->path, code);
-    return code || modified != exe->modified;
+    if (code || modified == exe->modified) return false;
+    struct stat status {};
+    if (::stat(exe->path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    const FileStamp seen = FileStamp::of(status);
+    // Any write or rename moves one of the two times: a file still growing is never settled.
+    const FileStamp::Time touched = std::max(seen.modified, seen.changed);
+    if (std::chrono::system_clock::now() < touched + kExecutableSettled) return false;
+    if (!checked_exe || checked_exe->first != seen) checked_exe.emplace(seen, passes_self_check(exe->path));
+    return checked_exe->second;
 }
 
 std::vector<std::string> handover_environment(const char* const* environment, std::string_view client,

@@ -23,7 +23,7 @@ struct Rule {
 };
 
 // Vendor prefixes follow the services' published token formats.
-inline constexpr std::array<Rule, 26> kRules = {{
+inline constexpr std::array<Rule, 28> kRules = {{
     {R"re((?-u:\b)sk-ant-[A-Za-z0-9_\-]{20,})re", any, "[secret: Anthropic key]", Kind::Secret},
     {R"re((?-u:\b)sk-(?:proj-|svcacct-|admin-)?[A-Za-z0-9_\-]{20,})re", has_digit, "[secret: OpenAI key]",
      Kind::Secret},
@@ -50,15 +50,16 @@ inline constexpr std::array<Rule, 26> kRules = {{
     {R"re((?im)(?:^|[ \t])--?(?:password|passwd|pass|pwd)[ \t]+)re"
      R"re((?P<v>"[^"\n]*"|'[^'\n]*'|&quot;.*?&quot;|&#39;.*?&#39;|[^\s"']+))re",
      any, "[password]", Kind::Secret},
-    {R"re((?-u:\b)[0-9]{2}(?: ?[0-9]{4}){6}(?-u:\b))re", nrb, std::nullopt, Kind::Iban},
-    {R"re((?-u:\b)[A-Z]{2}[0-9]{2}(?: ?[A-Z0-9]{4}){2,7}(?: ?[A-Z0-9]{1,4})?(?-u:\b))re", iban, std::nullopt,
-     Kind::Iban},
-    {R"re((?-u:\b)(?:[0-9]{4}(?:[ \-][0-9]{4}){2,3}(?:[ \-][0-9]{1,3})?)re"
-     R"re(|[0-9]{4}[ \-][0-9]{6}[ \-][0-9]{5}|[0-9]{13,19})(?-u:\b))re",
+    // Account and personal numbers: "_" separates them too, as in "skan_dowodu_<PESEL>.pdf".
+    {R"re((?:_|(?-u:\b))(?P<v>[0-9]{2}(?: ?[0-9]{4}){6})(?:(?-u:\b)|_))re", nrb, std::nullopt, Kind::Iban},
+    {R"re((?:_|(?-u:\b))(?P<v>[A-Z]{2}[0-9]{2}(?: ?[A-Z0-9]{4}){2,7}(?: ?[A-Z0-9]{1,4})?)(?:(?-u:\b)|_))re", iban,
+     std::nullopt, Kind::Iban},
+    {R"re((?:_|(?-u:\b))(?P<v>[0-9]{4}(?:[ \-][0-9]{4}){2,3}(?:[ \-][0-9]{1,3})?)re"
+     R"re(|[0-9]{4}[ \-][0-9]{6}[ \-][0-9]{5}|[0-9]{13,19})(?:(?-u:\b)|_))re",
      card, std::nullopt, Kind::Card},
-    {R"re((?-u:\b)[0-9]{11}(?-u:\b))re", pesel, std::nullopt, Kind::Pesel},
-    {R"re((?i)(?-u:\b)nip(?-u:\b)[ \t]*[:.]?[ \t]*(?:PL[ \t]?)?)re"
-     R"re((?P<v>[0-9]{3}-?[0-9]{3}-?[0-9]{2}-?[0-9]{2}|[0-9]{3}-?[0-9]{2}-?[0-9]{2}-?[0-9]{3})(?-u:\b))re",
+    {R"re((?:_|(?-u:\b))(?P<v>[0-9]{11})(?:(?-u:\b)|_))re", pesel, std::nullopt, Kind::Pesel},
+    {R"re((?i)(?:_|(?-u:\b))nip(?:(?-u:\b)|_)[ \t]*[:.]?[ \t]*(?:PL[ \t]?)?)re"
+     R"re((?P<v>[0-9]{3}-?[0-9]{3}-?[0-9]{2}-?[0-9]{2}|[0-9]{3}-?[0-9]{2}-?[0-9]{2}-?[0-9]{3})(?:(?-u:\b)|_))re",
      nip, std::nullopt, Kind::Nip},
     {R"re((?:\+|(?-u:\b)00)48[ \-\x{2010}-\x{2013}]?)re"
      R"re((?:[0-9]{3}[ \-\x{2010}-\x{2013}]?[0-9]{3}[ \-\x{2010}-\x{2013}]?[0-9]{3})re"
@@ -71,9 +72,19 @@ inline constexpr std::array<Rule, 26> kRules = {{
      std::nullopt, Kind::Phone},
     {R"re(\([0-9]{2}\) ?[0-9]{3}[ \-\x{2010}-\x{2013}]?[0-9]{2}[ \-\x{2010}-\x{2013}]?[0-9]{2}(?-u:\b))re", isolated,
      std::nullopt, Kind::Phone},
+    // After a phone keyword also a landline's 2+3+2+2 grouping and nine digits grouped by dots.
     {R"re((?i)(?-u:\b)(?:tel|telefon|telefonu|phone|kom|komórka|komórki|pod numerem))re"
-     R"re(\.?[ \t]*[:.]?[ \t]*(?P<v>[0-9]{9})(?-u:\b))re",
+     R"re(\.?[ \t]*[:.]?[ \t]*(?P<v>[0-9]{9}|[0-9]{2}[ \-][0-9]{3}[ \-][0-9]{2}[ \-][0-9]{2})re"
+     R"re(|[0-9]{3}\.[0-9]{3}\.[0-9]{3})(?-u:\b))re",
      any, std::nullopt, Kind::Phone},
+    // A password glued to "-p" on a database client's command line, or after a user option.
+    {R"re((?m)(?:(?i:(?-u:\b)(?:mysql|mysqldump|mysqladmin|mysqlimport|mysqlcheck|mariadb|mariadb-dump))(?-u:\b)[^\n]*?)re"
+     R"re(|(?:^|[ \t])(?:-u|--user)[ \t=]*[^\s"']+)[ \t]-p(?P<v>"[^"\n]*"|'[^'\n]*'|[^\s"'\-][^\s"']*))re",
+     any, "[password]", Kind::Secret},
+    // The tracker's own API key after a Polish label: "klucz API", "klucz dostępu", "token API".
+    {R"re((?i)(?-u:\b)(?:klucz(?:[ \t]+do)?[ \t]+(?:api|dostępu|dostepu)|token[ \t]+api))re"
+     R"re((?:[ \t]+[^\s:=<>]{1,30}){0,3}?[ \t]*[:=\-]?(?:<[^<>\n]{0,40}>|[ \t*`])*(?P<v>[0-9a-fA-F]{40})(?-u:\b))re",
+     any, "[secret: API key]", Kind::Secret},
 }};
 
 }  // namespace secrets

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 
 #include "core/utf8.h"
 
@@ -10,6 +13,11 @@ namespace secrets {
 namespace {
 
 bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Orders after the rule rows' own (row + 1).
+constexpr unsigned kKeyValueOrder = kRules.size() + 1;
+constexpr unsigned kLongTokenOrder = kRules.size() + 2;
+constexpr unsigned kCredentialsOrder = kRules.size() + 3;
 
 // Sorted, disjoint spans: the first one that overlaps [start, end), if any.
 const Span* first_overlap(const std::vector<Span>& spans, std::size_t start, std::size_t end) {
@@ -94,6 +102,105 @@ bool key_body_at(std::string_view text, std::size_t at) {
            white_space_at(text, at) > 0;
 }
 
+bool ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The end of an HTML tag at `at` of one of the elements, opening or closing; `at` when there is none.
+std::size_t tag_end(std::string_view text, std::size_t at, std::initializer_list<std::string_view> names) {
+    if (at >= text.size() || text[at] != '<') return at;
+    std::size_t p = at + 1;
+    if (p < text.size() && text[p] == '/') ++p;
+    const std::size_t name = p;
+    while (p < text.size() && ascii_letter(text[p])) ++p;
+    const std::string_view written = text.substr(name, p - name);
+    if (std::none_of(names.begin(), names.end(), [&](std::string_view one) { return one == written; })) return at;
+    const std::size_t close = text.substr(0, std::min(text.size(), at + 80)).find('>', p);
+    if (close == std::string_view::npos) return at;
+    if (text.substr(p, close - p).find_first_of("<\n") != std::string_view::npos) return at;
+    return close + 1;
+}
+
+// The end of a line of a key's body at `at`: base64 characters only, with white space at its ends.
+// `at` when the line is no such line.
+std::size_t body_line_end(std::string_view text, std::size_t at) {
+    std::size_t p = at;
+    bool base64 = false;
+    while (p < text.size() && text[p] != '\n' && text[p] != '<' && key_body_at(text, p)) {
+        const std::size_t space = white_space_at(text, p);
+        base64 = base64 || space == 0;
+        p += std::max<std::size_t>(1, space);
+    }
+    const bool ends = p >= text.size() || text[p] == '\n' || text[p] == '<';
+    return base64 && ends ? p : at;
+}
+
+// White space, tags and nothing else between `from` and `to`.
+bool blank_markup(std::string_view text, std::size_t from, std::size_t to) {
+    for (std::size_t p = from; p < to;) {
+        if (const std::size_t space = white_space_at(text, p)) {
+            p += space;
+            continue;
+        }
+        if (text[p] != '<') return false;
+        const std::size_t close = text.substr(0, to).find('>', p);
+        if (close == std::string_view::npos) return false;
+        p = close + 1;
+    }
+    return true;
+}
+
+// A key of its own at the start of a line: a name followed by "=", or by ":" and white space.
+bool key_at_line_start(std::string_view text, std::size_t at, std::size_t line_end) {
+    std::size_t p = at;
+    while (p < line_end && (text[p] == ' ' || text[p] == '\t')) ++p;
+    const std::size_t name = p;
+    while (p < line_end && (ascii_letter(text[p]) || ascii_digit(text[p]) || text[p] == '_' || text[p] == '.' || text[p] == '-'))
+        ++p;
+    if (p == name || !ascii_letter(text[name])) return false;
+    while (p < line_end && (text[p] == ' ' || text[p] == '\t')) ++p;
+    if (p >= line_end) return false;
+    if (text[p] == '=') return true;
+    return text[p] == ':' && (p + 1 >= line_end || white_space_at(text, p + 1) > 0);
+}
+
+// One row of a table: the content of each cell, in order.
+using Row = std::vector<Span>;
+
+// The cells of a Markdown table line: the text between its vertical bars.
+Row pipe_cells(std::string_view text, std::size_t start, std::size_t end) {
+    Row out;
+    std::size_t cell = start;
+    for (std::size_t p = start; p <= end; ++p) {
+        if (p < end && text[p] != '|') continue;
+        out.push_back(Span{cell, p});
+        cell = p + 1;
+    }
+    // Bars that open and close the line leave nothing to either side.
+    if (!out.empty() && blank_markup(text, out.front().start, out.front().end)) out.erase(out.begin());
+    if (!out.empty() && blank_markup(text, out.back().start, out.back().end)) out.pop_back();
+    return out;
+}
+
+// The rows of the HTML table that starts at `at` ("<table"), up to its end.
+std::vector<Row> html_rows(std::string_view text, std::size_t at, std::size_t& table_end) {
+    std::vector<Row> rows;
+    const std::size_t close = text.find("</table>", at);
+    table_end = close == std::string_view::npos ? text.size() : close;
+    const std::string_view table = text.substr(0, table_end);
+    for (std::size_t p = table.find("<tr", at); p != std::string_view::npos; p = table.find("<tr", p + 3)) {
+        const std::string_view row_text = table.substr(0, std::min(table.find("<tr", p + 3), table_end));
+        Row row;
+        for (std::size_t c = row_text.find("<t", p + 3); c != std::string_view::npos; c = row_text.find("<t", c + 2)) {
+            const std::size_t open_end = tag_end(row_text, c, {"td", "th"});
+            if (open_end == c) continue;
+            const std::size_t content_end =
+                std::min({row_text.find("</t", open_end), row_text.find("<t", open_end), row_text.size()});
+            row.push_back(Span{open_end, content_end});
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 class Scan {
 public:
     Scan(std::string_view text, Source source, Keywords keywords, const Scanner& scanner)
@@ -110,6 +217,10 @@ public:
         if (indexes[kKeyValueIndex]) {
             key_values();
             next_line_values();
+        }
+        if (indexes[kKeywordIndex]) {
+            element_values();
+            table_columns();
         }
         if (source_ == Source::Text && (keywords_.before || keywords_.after || indexes[kKeywordIndex]))
             long_tokens(indexes[kKeywordIndex]);
@@ -165,12 +276,15 @@ private:
     // A value beside its keyword: masked unless empty, a link, or a short number beside a
     // secret-like keyword (a "token: 1234" is a count, not a credential).
     void key_value(std::string_view keyword, bool password_group, Span value) {
+        // A value ends where a link of the text begins.
+        const std::size_t link = text_.substr(value.start, value.end - value.start).find(kLinkMark);
+        if (link != std::string_view::npos) value.end = value.start + link;
         const Span span = unquote(text_, value.start, value.end);
         const std::string_view text = text_.substr(span.start, span.end - span.start);
         const bool password = password_group || password_like(keyword);
         if (text.empty() || text.find("://") != std::string_view::npos) return;
         if (!password && text.size() <= 8 && std::all_of(text.begin(), text.end(), ascii_digit)) return;
-        add(span.start, span.end, 27, password ? kPasswordLabel : kSecretLabel, Kind::Secret);
+        add(span.start, span.end, kKeyValueOrder, password ? kPasswordLabel : kSecretLabel, Kind::Secret);
     }
 
     const Regex& key_value_regex() const {
@@ -195,8 +309,9 @@ private:
         }
     }
 
-    // A keyword with its ":" or "=" at the end of a line takes the next line's first value, unless
-    // that line holds a key of its own (the pass above has seen to it).
+    // A keyword with its ":" or "=" at the end of a line takes the first value of the next line
+    // that is not blank, unless that line holds a key of its own (the pass above has seen to it,
+    // or it is a name with "=" or ": " that no keyword names).
     void next_line_values() {
         const Regex& head = scanner_.keyword_line;
         const int p = head.group("p"), k = head.group("k");
@@ -209,10 +324,15 @@ private:
         while (from < text_.size() && searcher_.find(head, text_, from, match)) {
             const bool password_group = match.took_part(p);
             const Span keyword = match.span(text_, password_group ? p : k);
-            const std::size_t line = match.span(text_).end;
+            std::size_t line = match.span(text_).end;
             from = line;
-            const std::size_t line_end = std::min(text_.find('\n', line), text_.size());
-            if (searcher_.contains(scanner_.keyword, text_, line, line_end)) continue;
+            std::size_t line_end = std::min(text_.find('\n', line), text_.size());
+            // The value may stand in the next paragraph, after blank lines.
+            while (line_end < text_.size() && blank_markup(text_, line, line_end)) {
+                line = line_end + 1;
+                line_end = std::min(text_.find('\n', line), text_.size());
+            }
+            if (key_at_line_start(text_, line, line_end)) continue;
             if (searcher_.find(own_key, text_, line, own, Anchor::None, line_end) &&
                 own.span(text_, own.took_part(own_p) ? own_p : own_k).start < line_end)
                 continue;
@@ -223,6 +343,103 @@ private:
             if (label_around(keyword.start, span.start)) continue;
             key_value(text_.substr(keyword.start, keyword.end - keyword.start), password_group, span);
         }
+    }
+
+    // A value written as an element named after a password or secret ("<password>…</password>",
+    // in HTML escaped as "&lt;password&gt;", which the text is read with).
+    void element_values() {
+        const Regex& regex = scanner_.element_value;
+        const int k = regex.group("k"), v = regex.group("v");
+        Match match;
+        std::size_t from = 0;
+        while (from < text_.size() && searcher_.find(regex, text_, from, match)) {
+            const Span keyword = match.span(text_, k);
+            from = match.span(text_).end;
+            key_value(text_.substr(keyword.start, keyword.end - keyword.start), false, match.span(text_, v));
+        }
+    }
+
+    // A table whose header cell names a password or secret: the values below it in that column.
+    void table_columns() {
+        // Markdown tables: runs of lines that hold a vertical bar.
+        Naming header;
+        for (std::size_t start = 0; start < text_.size();) {
+            const std::size_t end = std::min(text_.find('\n', start), text_.size());
+            const std::string_view line = text_.substr(start, end - start);
+            if (line.find('|') == std::string_view::npos) {
+                header = Naming{};
+            } else if (header.column != Naming::kNone) {
+                const Row row = pipe_cells(text_, start, end);
+                const bool rule = line.find_first_not_of("|-: \t\r") == std::string_view::npos;
+                if (!rule && header.column < row.size()) column_value(header.cell, row[header.column]);
+            } else {
+                header = naming_cell(pipe_cells(text_, start, end));
+            }
+            start = end + 1;
+        }
+        // HTML tables.
+        for (std::size_t at = text_.find("<table"); at != std::string_view::npos; at = text_.find("<table", at + 1)) {
+            std::size_t table_end = 0;
+            const std::vector<Row> rows = html_rows(text_, at, table_end);
+            Naming named;
+            for (const Row& row : rows) {
+                if (named.column == Naming::kNone) {
+                    named = naming_cell(row);
+                } else if (named.column < row.size()) {
+                    column_value(named.cell, row[named.column]);
+                }
+            }
+            at = table_end;
+        }
+    }
+
+    // A header cell that names a password or secret, and its column.
+    struct Naming {
+        static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+        Span cell;
+        std::size_t column = kNone;
+    };
+
+    // One search of the keyword over the row; the cell it falls in names the column.
+    Naming naming_cell(const Row& row) {
+        if (row.empty()) return Naming{};
+        Match match;
+        for (std::size_t from = row.front().start;
+             searcher_.find(scanner_.keyword, text_, from, match, Anchor::None, row.back().end);) {
+            const Span found = match.span(text_);
+            from = std::max(found.end, found.start + 1);
+            const auto cell = std::upper_bound(row.begin(), row.end(), found.start,
+                                               [](std::size_t at, const Span& one) { return at < one.end; });
+            if (cell == row.end() || cell->start > found.start) continue;
+            if (cell->end - cell->start > 60) continue;
+            return Naming{*cell, static_cast<std::size_t>(cell - row.begin())};
+        }
+        return Naming{};
+    }
+
+    // The value of a cell below a naming header: its first stretch of text, without markup.
+    void column_value(Span header, Span cell) {
+        std::size_t start = cell.start;
+        for (;;) {
+            while (start < cell.end && white_space_at(text_, start) > 0) start += white_space_at(text_, start);
+            if (start < cell.end && (text_[start] == '`' || text_[start] == '*')) {
+                ++start;
+                continue;
+            }
+            if (start < cell.end && text_[start] == '<') {
+                const std::size_t close = text_.substr(0, cell.end).find('>', start);
+                if (close == std::string_view::npos) return;
+                start = close + 1;
+                continue;
+            }
+            break;
+        }
+        std::size_t end = start;
+        while (end < cell.end && text_[end] != '<' && text_[end] != '`' && text_[end] != '|') ++end;
+        while (end > start && white_space_at(text_, end - 1) > 0) --end;
+        while (end > start && text_[end - 1] == '*') --end;
+        if (end == start) return;
+        key_value(text_.substr(header.start, header.end - header.start), false, Span{start, end});
     }
 
     void long_tokens(bool keyword_anywhere) {
@@ -249,7 +466,7 @@ private:
                     urls = text_.find("://") == std::string_view::npos ? std::vector<Span>{}
                                                                         : searcher_.spans(scanner_.url, text_);
                 if (first_overlap(*urls, token.start, token.end)) continue;
-                add(token.start, token.end, 28, kSecretLabel, Kind::Secret);
+                add(token.start, token.end, kLongTokenOrder, kSecretLabel, Kind::Secret);
             }
             start = end;
         }
@@ -281,7 +498,7 @@ private:
             if (after_port > *c + 1 && after_port < e && text_[after_port] == '/') bound = std::min(bound, after_port);
             const auto at = Marks::last_before(marks.ats, bound);
             if (at && *at > *c) {
-                add(s, *at, 29, kCredentialsLabel, Kind::Secret);
+                add(s, *at, kCredentialsOrder, kCredentialsLabel, Kind::Secret);
                 from = *at;
             }
         }
@@ -300,8 +517,23 @@ private:
             if (end != ends.end()) {
                 block_end = end->end;
             } else {
-                while (block_end < text_.size() && key_body_at(text_, block_end))
-                    block_end += std::max<std::size_t>(1, white_space_at(text_, block_end));
+                // Without an end marker the block runs on while its lines are base64, also across
+                // the line breaks and paragraph ends of HTML.
+                for (std::size_t p = marker.end; p < text_.size();) {
+                    if (key_body_at(text_, p)) {
+                        p += std::max<std::size_t>(1, white_space_at(text_, p));
+                        block_end = p;
+                        continue;
+                    }
+                    std::size_t after = p;
+                    for (std::size_t tag = tag_end(text_, after, {"br", "p", "div"}); tag != after;
+                         tag = tag_end(text_, after, {"br", "p", "div"})) {
+                        after = tag;
+                        while (after < text_.size() && white_space_at(text_, after) > 0) after += white_space_at(text_, after);
+                    }
+                    if (after == p || body_line_end(text_, after) == after) break;
+                    p = after;
+                }
             }
             add(marker.start, block_end, 0, kPrivateKeyLabel, Kind::Secret);
         }

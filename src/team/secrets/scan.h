@@ -16,8 +16,8 @@
 namespace secrets {
 
 // One candidate replacement. Among candidates at the same start the lower order wins: 0 private-key
-// blocks and numbered placeholders already in the text, 1-26 the rule rows (row + 1), 27 key-value
-// values, 28 long tokens, 29 URL credentials.
+// blocks and numbered placeholders already in the text, then the rule rows (row + 1), then key-value
+// values, long tokens and URL credentials.
 struct Hit {
     std::size_t start = 0;
     std::size_t end = 0;
@@ -37,6 +37,10 @@ struct Keywords {
     bool before = false;
     bool after = false;
 };
+
+// A link of a longer text, read as this one private-use character (U+E000) while the text around it
+// is scanned: the link's own pass masks it, so a value never runs into it.
+inline constexpr std::string_view kLinkMark = "\xEE\x80\x80";
 
 inline constexpr std::string_view kSecretLabel = "[secret]";
 inline constexpr std::string_view kPasswordLabel = "[password]";

@@ -17,7 +17,7 @@ constexpr std::string_view kSecret =
     R"(|encryption[_\-]?key|client[_\-]?secret|x-amz-signature|x-amz-credential)[A-Za-z0-9_.\-]*)"
     R"(|(?:[?&]|&amp;)(?:key|sig)))";
 constexpr std::string_view kWord = R"([^\s:=<>"'`*\[\],;.!?()|]{1,24})";
-constexpr std::string_view kDecor = R"((?:<[^<>\n]{0,40}>|`|\*+|[ \t])*)";
+constexpr std::string_view kDecor = R"((?:<[^<>\n]{0,40}>|`|\*+|[ \t\x{00A0}])*)";
 // Table cells may stand on lines of their own.
 constexpr std::string_view kCell = R"((?:</t[dh]>[ \t\r\n]*<t[dh][^<>\n]{0,40}>|\|))";
 constexpr std::string_view kQuoted = R"((?:"[^"\n]*"|'[^'\n]*'|&quot;.*?&quot;|&#39;.*?&#39;))";
@@ -75,6 +75,11 @@ std::string keyword_line_pattern(bool named) {
     return "(?i)" + key(false, named) + std::string(kDecor) + "\\r?\\n";
 }
 
+std::string element_pattern() {
+    return "(?i)<" + group("k", std::string(kPass) + "|" + std::string(kSecret), true) +
+           R"((?:[ \t][^<>\n]{0,80})?>[ \t]*(?P<v>[^<>\s](?:[^<>\n]*[^<>\s])?)[ \t]*</)";
+}
+
 const Scanner& Scanner::get() {
     static const Scanner scanner(Budget{});
     return scanner;
@@ -84,6 +89,7 @@ Scanner::Scanner(Budget budget)
     : key_value(key_value_pattern(false), budget.pattern),
       key_value_link(key_value_pattern(true), budget.pattern),
       keyword_line(keyword_line_pattern(), budget.pattern),
+      element_value(element_pattern(), budget.pattern),
       line_value("(?i)" + value(false, true), budget.pattern),
       line_value_link("(?i)" + value(true, true), budget.pattern),
       keyword(kKeyword, budget.pattern),

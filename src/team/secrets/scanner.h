@@ -16,13 +16,13 @@
 
 namespace secrets {
 
-// Indexes of the rule set beyond the rule rows 0-25.
-inline constexpr std::size_t kKeyValueIndex = 26;
-inline constexpr std::size_t kKeywordIndex = 27;
-inline constexpr std::size_t kSchemeIndex = 28;
-inline constexpr std::size_t kKeyStartIndex = 29;
-inline constexpr std::size_t kPlaceholderIndex = 30;
-inline constexpr std::size_t kSetSize = 31;
+// Indexes of the rule set beyond the rule rows.
+inline constexpr std::size_t kKeyValueIndex = kRules.size();
+inline constexpr std::size_t kKeywordIndex = kKeyValueIndex + 1;
+inline constexpr std::size_t kSchemeIndex = kKeyValueIndex + 2;
+inline constexpr std::size_t kKeyStartIndex = kKeyValueIndex + 3;
+inline constexpr std::size_t kPlaceholderIndex = kKeyValueIndex + 4;
+inline constexpr std::size_t kSetSize = kKeyValueIndex + 5;
 
 using Indexes = std::bitset<kSetSize>;
 
@@ -32,6 +32,8 @@ using Indexes = std::bitset<kSetSize>;
 std::string key_value_pattern(bool link, bool named = true);
 // A key-value keyword with its ":" or "=" that ends its line: the value may stand on the next.
 std::string keyword_line_pattern(bool named = true);
+// An element named after a password or secret, its value up to the next tag on the line.
+std::string element_pattern();
 
 class Scanner {
 public:
@@ -47,7 +49,7 @@ public:
     static const Scanner& get();
     explicit Scanner(Budget budget);
 
-    // Which of the 31 patterns match somewhere in the text. When the rule set cannot answer, every
+    // Which of the patterns match somewhere in the text. When the rule set cannot answer, every
     // pattern is asked on its own; only a failure of that too is left to the searcher.
     Indexes indexes(std::string_view text, Searcher& searcher) const;
     // The rule set's own answer, or nothing when it cannot give one (it did not compile, or ran
@@ -59,6 +61,7 @@ public:
     const Regex key_value;
     const Regex key_value_link;
     const Regex keyword_line;
+    const Regex element_value;    // "<password>" and its value up to the next tag: groups k and v
     const Regex line_value;       // anchored at a line's start: DECOR, an optional "[", group v
     const Regex line_value_link;
     const Regex keyword;

@@ -142,7 +142,7 @@ TEST(ProposalsFile, ThroughTheLockedEdit) {
     bool ran = false;
     const auto edited = shared::edit<Proposals>(dir.path(), "proposals", [&](Proposals&) { ran = true; });
     ASSERT_FALSE(edited.ok());
-    EXPECT_EQ(edited.error().message, "invalid type: string \"7\", expected u64 at line 1 column 12");
+    EXPECT_EQ(edited.error().message, "invalid type: string, expected u64 at line 1 column 12");
     EXPECT_FALSE(ran);
     EXPECT_EQ(dir.bytes(), R"({"next": "7"})");
 }

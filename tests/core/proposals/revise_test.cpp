@@ -192,7 +192,7 @@ TEST(Revise, AnUnreadableFileIsAnErrorAndTheChangeNeverRuns) {
         return core::fail("no");
     }, kClock);
     ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.error(), (StoreError{StoreError::Kind::Unreadable, "invalid type: integer `1`, expected struct Proposal"}));
+    EXPECT_EQ(result.error(), (StoreError{StoreError::Kind::Unreadable, "invalid type: integer, expected struct Proposal"}));
     EXPECT_FALSE(called);
     EXPECT_EQ(dir.bytes(), "{\"list\": [1]}");
 }

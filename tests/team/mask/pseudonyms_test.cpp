@@ -3,6 +3,7 @@
 #include "team/mask/pseudonyms.h"
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -189,6 +190,86 @@ TEST(Pseudonyms, TheCounterNeverWraps) {
     Pseudonyms content{kLast, {}};
     EXPECT_EQ(mask::merge(content, {{3, kLast}}), mask::Merge::UsedUp);
     EXPECT_EQ(content, (Pseudonyms{kLast, {}}));
+}
+
+// A small file system of its own, so that a write can meet a full disk; none when this process
+// may not mount one (then the test is skipped).
+class SmallDisk {
+public:
+    SmallDisk() {
+        std::filesystem::create_directory(dir_ / "data");
+        mounted_ = ::mount("tmpfs", (dir_ / "data").c_str(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2((dir_ / "data").c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    std::filesystem::path data() const { return dir_ / "data"; }
+    // Takes every byte left, into one file.
+    void fill() const {
+        const int descriptor = ::open((data() / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const std::string block(4096, 'x');
+        while (::write(descriptor, block.data(), block.size()) > 0) {}
+        while (::write(descriptor, block.data(), 1) > 0) {}
+        ::close(descriptor);
+    }
+    void free() const { std::filesystem::remove(data() / "filler"); }
+
+private:
+    ScratchDir dir_;
+    bool mounted_ = false;
+};
+
+// A damaged file on a full disk keeps its place, so its numbers stay out of use once space is
+// freed: a Person-<n> the agent saw before never names someone else.
+TEST(Pseudonyms, ADamagedFileOnAFullDiskKeepsItsNumbersOutOfUse) {
+    const SmallDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    testing_files::write_text(disk.data() / "cache.json", R"({"lookups": {"users": {"5": "Ann Lee"}}})");
+    const model::Cache cache = model::Cache::load(disk.data() / "cache.json");
+    const team::TeamSettings team;
+    const std::string damaged = R"({"next": 8, "ids": {"417": 7,)";
+    testing_files::write_text(disk.data() / "pseudonyms.json", damaged);
+    disk.fill();
+
+    const auto full = Mask::make(Level::NoPeople, disk.data(), team, cache);
+    ASSERT_FALSE(full);
+    EXPECT_EQ(full.error().message, "Velmora could not save its pseudonyms: No space left on device");
+    EXPECT_EQ(read_text(disk.data() / "pseudonyms.json"), damaged);
+    EXPECT_FALSE(std::filesystem::exists(disk.data() / "pseudonyms.json.bad"));
+
+    disk.free();
+    const auto made = Mask::make(Level::NoPeople, disk.data(), team, cache);
+    ASSERT_TRUE(made) << made.error().message;
+    EXPECT_EQ(made->numbering.ids, (Numbers{{5, 418}}));
+    EXPECT_EQ(read_text(disk.data() / "pseudonyms.json.bad"), damaged);
+}
+
+// The numbers of a file set aside earlier count as well: a data directory where an earlier
+// version lost pseudonyms.json after setting it aside still never reuses them.
+TEST(Pseudonyms, NumberingStartsAboveTheSetAsideFileToo) {
+    const Data data({5});
+    testing_files::write_text(data.dir / "pseudonyms.json.bad", R"({"next": 8, "ids": {"417": 7,)");
+    EXPECT_EQ(data.make()->numbering.ids, (Numbers{{5, 418}}));
+    const Data more({5, 6});
+    testing_files::write_text(more.dir / "pseudonyms.json.bad", R"({"ids": {"4": 90}})");
+    more.write(R"({"next": 3, "ids": {"5": 2}})");
+    EXPECT_EQ(more.make()->numbering.ids, (Numbers{{5, 2}, {6, 91}}));
+}
+
+// "No pseudonym number is left" leaves a damaged file where it was, whose numbers then still count.
+TEST(Pseudonyms, ADamagedFileAtTheTopOfTheRangeStaysInPlace) {
+    const Data data({5});
+    const std::string damaged = R"({"next": 1, "ids": {"3": 18446744073709551614)";
+    data.write(damaged);
+    const auto made = data.make();
+    ASSERT_FALSE(made);
+    EXPECT_EQ(made.error().message, "Velmora could not save its pseudonyms: no pseudonym number is left");
+    EXPECT_EQ(read_text(data.file()), damaged);
+    EXPECT_FALSE(std::filesystem::exists(data.dir / "pseudonyms.json.bad"));
 }
 
 TEST(Pseudonyms, MergeTakesFreshNumbersOnlyWithoutConflict) {

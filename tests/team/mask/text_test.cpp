@@ -72,6 +72,70 @@ TEST(MaskText, Links) {
     for (const Case& c : cases) EXPECT_EQ(mask.text(c.text), c.masked) << c.text;
 }
 
+// A name reads whole across what a reader does not see: the whole stretch becomes the pseudonym,
+// tags inside it stay after it so the markup keeps its balance, and what stands around it is
+// unchanged. At level full the text is as written.
+TEST(MaskText, NamesAsTheyRead) {
+    const People people;
+    const mask::Mask mask = people.make();
+    const mask::Mask full = people.make(Level::Full);
+    struct Case {
+        std::string text;
+        std::string masked;
+    };
+    const std::vector<Case> cases = {
+        {"ask Kowal\u00ADski", "ask Person-1"},
+        {"ask Kowal&shy;ski now", "ask Person-1 now"},
+        {"ask Kowal&#173;ski", "ask Person-1"},
+        {"ask Kow\u200Balski", "ask Person-1"},
+        {"ask Kow\u200Calski", "ask Person-1"},
+        {"ask Kow\u200Dalski", "ask Person-1"},
+        {"ask Kow\u2060alski", "ask Person-1"},
+        {"ask Kow\uFEFFalski", "ask Person-1"},
+        {"ask Jan Kowal\u00ADski", "ask Person-1"},
+        {"ask Wi\u015bnie<strong>wski</strong>!", "ask Person-3<strong></strong>!"},
+        {"ask <em>Kowal</em>ski", "ask <em>Person-1</em>"},
+        {"ask Kowal<span></span>ski", "ask Person-1<span></span>"},
+        {"ask <a href=\"https://x.test/users/10\">Jan</a> Kowalski",
+         "ask <a href=\"https://x.test/users/Person-1\">Person-1</a>"},
+        {"ask Wi\u015bnie**wski**", "ask Person-3****"},
+        {"mail anna.kowalska(at)example.com or anna.kowalska [at] example.com", "mail [email] or [email]"},
+        {"mail anna at example dot com, jan.k(at)example(dot)pl", "mail [email], [email]"},
+        // An " at " word needs its dot written out: a sentence is no address.
+        {"meet at noon.Then", "meet at noon.Then"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(mask.text(c.text), c.masked) << c.text;
+        EXPECT_EQ(full.text(c.text), c.text) << c.text;
+    }
+}
+
+// Secrets are found in one scan of the whole text as it reads, so a keyword and its value meet
+// across links, markup and soft hyphens; every level masks them.
+TEST(MaskText, SecretsInTheWholeTextAsItReads) {
+    const People people;
+    struct Case {
+        std::string text;
+        std::string masked;
+    };
+    const std::vector<Case> cases = {
+        {"the password for <a href=\"https://vpn.example.com\" rel=\"noopener noreferrer\">the VPN</a>: Zima2024x",
+         "the password for <a href=\"https://vpn.example.com\" rel=\"noopener noreferrer\">the VPN</a>: [password]"},
+        {"the password for https://vpn.example.com: Zima2024x", "the password for https://vpn.example.com: [password]"},
+        {"pass\u00ADword: Zima2024x", "pass\u00ADword: [password]"},
+        {"<b>pass</b><b>word</b>: Zima<em>2024</em>x", "<b>pass</b><b>word</b>: [password]<em></em>"},
+        {"'password' =&gt; 'Zima2024x'", "'password' =&gt; '[password]'"},
+        {"&lt;password&gt;Zima2024x&lt;/password&gt;", "&lt;password&gt;[password]&lt;/password&gt;"},
+        // The link keeps its own pass: a value never runs into it.
+        {"token=https://x.test/?a=1", "token=https://x.test/?a=1"},
+        {"password: Zima2024x https://x.test/?token=abcdefgh&b=2", "password: [password] https://x.test/?token=[secret]&b=2"},
+    };
+    for (const Level level : {Level::NoPeople, Level::Full}) {
+        const mask::Mask mask = people.make(level);
+        for (const Case& c : cases) EXPECT_EQ(mask.probe(c.text), c.masked) << c.text;
+    }
+}
+
 TEST(MaskText, VaultsOfTextAndProbe) {
     const People people;
     const mask::Mask mask = people.make();

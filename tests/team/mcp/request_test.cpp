@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/calendar.h"
@@ -102,6 +103,20 @@ TEST(Reply, FramesEveryKindOfMessage) {
     EXPECT_EQ(listed->rfind(R"({"jsonrpc":"2.0","id":7,"result":{"tools":[{"name":"team_stuck",)", 0), 0u) << *listed;
     EXPECT_TRUE(listed->ends_with(R"("name":"withdraw_proposal","description":"Withdraw a pending proposal by its id.","inputSchema":{"type":"object","properties":{"id":{"type":"integer","minimum":1}},"required":["id"],"additionalProperties":false}}]}})"));
     EXPECT_TRUE(fixture.runs.empty());
+}
+
+// The catalogue is one page, so any cursor is one the server never gave: invalid params.
+TEST(Reply, ToolsListRefusesACursorItNeverGave) {
+    for (const std::string cursor : {R"("next")", R"("")", "1", "{}"}) {
+        Fixture fixture;
+        EXPECT_EQ(fixture.reply(R"({"jsonrpc":"2.0","id":3,"method":"tools/list","params":{"cursor":)" + cursor + "}}"),
+                  R"({"jsonrpc":"2.0","id":3,"error":{"code":-32602,"message":"Invalid params: invalid cursor"}})")
+            << cursor;
+    }
+    Fixture fixture;
+    const auto listed = fixture.reply(R"({"jsonrpc":"2.0","id":4,"method":"tools/list","params":{"cursor":null}})");
+    ASSERT_TRUE(listed);
+    EXPECT_TRUE(listed->starts_with(R"({"jsonrpc":"2.0","id":4,"result":{"tools":[)"));
 }
 
 TEST(Reply, InitializeReachesItsHandler) {
@@ -242,6 +257,15 @@ TEST(Call, RunsAgainOnlyAfterThePseudonymConflict) {
     }
 }
 
+// Turns the stamped executable into an update ready to take over: a new file that passes the
+// self-check, unchanged for long enough.
+void ready_update(const mcp::Process& server, const std::filesystem::path& executable) {
+    write_text(executable, "#!/bin/sh\nprintf 'vx-mcp 2\\n'\n");
+    std::filesystem::permissions(executable, std::filesystem::perms::owner_all);
+    std::filesystem::last_write_time(executable, server.exe->modified - std::chrono::seconds(5));
+    std::this_thread::sleep_for(mcp::kExecutableSettled + std::chrono::milliseconds(200));
+}
+
 TEST(Call, ChangedExecutableRefusesEveryToolCall) {
     Fixture fixture;
     const std::filesystem::path executable = fixture.dir / "vx-mcp";
@@ -249,7 +273,7 @@ TEST(Call, ChangedExecutableRefusesEveryToolCall) {
     fixture.server.exe = mcp::stamp(executable);
     ASSERT_TRUE(fixture.server.exe);
     ASSERT_FALSE(fixture.server.stale());
-    std::filesystem::last_write_time(executable, fixture.server.exe->modified + std::chrono::nanoseconds(1000));
+    ready_update(fixture.server, executable);
     ASSERT_TRUE(fixture.server.stale());
 
     const std::string updated =
@@ -329,7 +353,7 @@ TEST(Call, ChangedExecutableLeavesTheCalendarAlone) {
     write_text(fixture.dir / "vx-mcp", "old");
     fixture.server.exe = mcp::stamp(fixture.dir / "vx-mcp");
     ASSERT_TRUE(fixture.server.exe);
-    std::filesystem::remove(fixture.dir / "vx-mcp");
+    ready_update(fixture.server, fixture.dir / "vx-mcp");
     (void)fixture.reply(R"({"id":1,"method":"tools/call","params":{"name":"t"}})");
     EXPECT_EQ(calendar::current()->hours, std::nullopt);
 }

@@ -2,6 +2,8 @@
 // exercised end to end with a real copy of the server (tests/server/main_test.cpp).
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "scratch_dir.h"
@@ -12,10 +14,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(SelfUpdate, StaleFollowsTheModificationTimeOnly) {
+// A stand-in executable: a script that prints `printed` and exits with `code`.
+void script(const fs::path& path, std::string_view printed, int code = 0) {
+    write_text(path, "#!/bin/sh\nprintf '" + std::string(printed) + "'\nexit " + std::to_string(code) + "\n");
+    fs::permissions(path, fs::perms::owner_all);
+}
+
+// A change counts by the modification time alone; the changed file is taken only once it has
+// settled and a run of it prints a version line and exits with 0.
+TEST(SelfUpdate, StaleOnceTheChangedExecutableSettledAndPassedItsSelfCheck) {
     ScratchDir dir;
     const fs::path executable = dir / "vx-mcp";
-    write_text(executable, "one");
+    script(executable, "vx-mcp 1\\n");
     fs::create_symlink(executable, dir / "link");
     mcp::Process server;
     EXPECT_FALSE(server.stale());  // no stamp: never stale
@@ -26,14 +36,35 @@ TEST(SelfUpdate, StaleFollowsTheModificationTimeOnly) {
     EXPECT_FALSE(server.stale());
 
     const fs::file_time_type stamped = server.exe->modified;
-    write_text(executable, "two, longer");  // contents and size do not count...
+    script(executable, "vx-mcp 2, longer\\n");  // contents and size do not count...
     fs::last_write_time(executable, stamped);
     EXPECT_FALSE(server.stale());
-    fs::last_write_time(executable, stamped - std::chrono::nanoseconds(1000));  // ...any other time does
+    fs::last_write_time(executable, stamped - std::chrono::seconds(5));  // ...any other time does,
+    EXPECT_FALSE(server.stale());  // once the file has settled
+
+    // Beside it, executables that fail the self-check, each with a server of its own.
+    struct Failing {
+        std::string name;
+        std::string printed;
+        int code;
+    };
+    const std::vector<Failing> failing = {
+        {"silent", "", 0}, {"failing", "vx-mcp 2\\n", 3}, {"other", "something else\\n", 0}, {"two lines", "vx-mcp 2\\nmore\\n", 0}};
+    std::vector<mcp::Process> servers(failing.size());
+    for (std::size_t i = 0; i < failing.size(); ++i) {
+        const fs::path path = dir / failing[i].name;
+        script(path, "vx-mcp 1\\n");
+        servers[i].exe = mcp::stamp(path);
+        script(path, failing[i].printed, failing[i].code);
+        fs::last_write_time(path, servers[i].exe->modified - std::chrono::seconds(5));
+    }
+    std::this_thread::sleep_for(mcp::kExecutableSettled + std::chrono::milliseconds(200));
     EXPECT_TRUE(server.stale());
-    fs::last_write_time(executable, stamped);
+    for (std::size_t i = 0; i < failing.size(); ++i) EXPECT_FALSE(servers[i].stale()) << failing[i].name;
+
     fs::remove(executable);
-    EXPECT_TRUE(server.stale());
+    EXPECT_FALSE(server.stale()) << "nothing to take: the running image answers";
+    EXPECT_FALSE(mcp::passes_self_check(dir / "missing"));
 }
 
 TEST(SelfUpdate, NoStampForAMissingExecutable) {

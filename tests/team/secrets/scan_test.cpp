@@ -41,6 +41,86 @@ TEST(Scan, TextWithoutSecretsHasNoFinds) {
         EXPECT_TRUE(secrets::scan(text, Source::Text, {}).empty()) << text;
 }
 
+// Layouts people write credentials in beyond "keyword: value": each value is found, the text
+// around it stays.
+TEST(Scan, PasswordLayouts) {
+    expect_shown({
+        // The next paragraph, after blank lines (in HTML, after empty paragraphs).
+        {"Hasło:\n\nZima2024x\n", "Hasło:\n\n[password]\n"},
+        {"<p>Hasło:</p>\n<p>\u00A0</p>\n<p>Zima2024x</p>", "<p>Hasło:</p>\n<p>\u00A0</p>\n<p>[password]</p>"},
+        // The value followed on its line by a second keyword.
+        {"Password:\nZima2024x (the old password)", "Password:\n[password] (the old password)"},
+        // A table column under a header cell that names a password.
+        {"| login | hasło |\n|---|---|\n| jan | Zima2024x |\n| ewa | `Lato2025y` |\n\nafter | x",
+         "| login | hasło |\n|---|---|\n| jan | [password] |\n| ewa | `[password]` |\n\nafter | x"},
+        {"<table><tr><th>Login</th><th>Password</th></tr><tr><td>jan</td><td>Zima2024x</td></tr>"
+         "<tr><td>ewa</td><td><code>Lato2025y</code></td></tr></table><p>x</p>",
+         "<table><tr><th>Login</th><th>Password</th></tr><tr><td>jan</td><td>[password]</td></tr>"
+         "<tr><td>ewa</td><td><code>[password]</code></td></tr></table><p>x</p>"},
+        {"<table><tr><th>Name</th><th>API token</th></tr><tr><td>ci</td><td>ab12CD34ef</td></tr></table>",
+         "<table><tr><th>Name</th><th>API token</th></tr><tr><td>ci</td><td>[secret]</td></tr></table>"},
+        // An arrow, an element named after the password, a password glued to -p.
+        {"'password' => 'Zima2024x'", "'password' => '[password]'"},
+        {"<password>Zima2024x</password> <db_secret attr=\"1\"> s3cr3t </db_secret>",
+         "<password>[password]</password> <db_secret attr=\"1\"> [secret] </db_secret>"},
+        {"mysql -u root -pZima2024x shop", "mysql -u root -p[password] shop"},
+        {"mysqldump --single-transaction -p'Zima 2024' shop", "mysqldump --single-transaction -p'[password]' shop"},
+        {"run -uadmin -pZima2024x", "run -uadmin -p[password]"},
+    });
+}
+
+TEST(Scan, NumbersAndKeysInNewPlaces) {
+    expect_shown({
+        // The tracker's own API key after a Polish label.
+        {"klucz API: 0123456789abcdef0123456789abcdef01234567", "klucz API: [secret: API key]"},
+        {"Klucz dostępu 0123456789ABCDEF0123456789abcdef01234567.", "Klucz dostępu [secret: API key]."},
+        {"token API do Redmine = 0123456789abcdef0123456789abcdef01234567", "token API do Redmine = [secret: API key]"},
+        // A private-key block without its end marker, in HTML, runs while its lines are base64.
+        {"<p>-----BEGIN RSA PRIVATE KEY-----<br>MIIEowIBAAKCAQEA<br>\nZm9vYmFyYmF6cXV4</p><p>Zm9vYmFy==</p><p>Thanks, Jan</p>",
+         "<p>[secret: private key]</p><p>Thanks, Jan</p>"},
+        // "_" separates personal numbers and accounts in file names.
+        {"skan_dowodu_44051401359.pdf", "skan_dowodu_<pesel>.pdf"},
+        {"wyciag_PL61109010140000071219812874_2024.pdf", "wyciag_<iban>_2024.pdf"},
+        {"wyciag_61109010140000071219812874.pdf", "wyciag_<iban>.pdf"},
+        {"karta_4111111111111111.png", "karta_<card>.png"},
+        {"dane_nip_5260250995.pdf", "dane_nip_<nip>.pdf"},
+        // Phones after a phone keyword: a landline's grouping and dotted digits.
+        {"tel. 22 123 45 67, tel.: 22-123-45-67, kom. 605.678.912", "tel. <phone>, tel.: <phone>, kom. <phone>"},
+    });
+}
+
+// Texts that look like secrets and are none: they pass as written.
+TEST(Scan, LookalikesPassUnchanged) {
+    const std::vector<std::string> texts = {
+        "db.password=\ndb.url=localhost",
+        "db.password=\ndb.url = jdbc:postgresql://db/shop",
+        "Password:\nusername: admin",
+        "password:",
+        "Hasło:\n\n",
+        "<password></password>",
+        "token: 1234",
+        "api_key=",
+        "if (passwordField.isEmpty()) return;",
+        "call resetPasswordToken() after login",
+        "PASSWORD_MIN_LENGTH",
+        "Version 2.14.0-rc.1 released, build 20240611.3",
+        "id 3f2504e0-4f89-11d3-9a0c-0305e82c3301",
+        "https://git.example.com/shop/commit/9fceb02d0ae598e95dc970b74767f19372d61af8",
+        "sha256: 9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08",
+        "mkdir -p build && cd build",
+        "gcc -pthread -o app main.c",
+        "ssh -p 2222 deploy@host",
+        "mysql -h db -P 3306 -u root -p",
+        "invoice_20240611_1234.pdf",
+        "nip_form.pdf",
+        "klucz API jest w ustawieniach",
+        "tel. 22",
+        "see https://example.com: details below",
+        "| Setting | Value |\n|---|---|\n| timeout | 30 |",
+    };
+    for (const std::string& text : texts) EXPECT_EQ(shown(text), text) << text;
+}
+
 TEST(Scan, KeyValueValues) {
     expect_shown({
         {"password: abc123", "password: [password]"},
@@ -82,7 +162,7 @@ TEST(Scan, ValueOnTheNextLine) {
         {"Hasło do bazy:\r\n  Zima2024", "Hasło do bazy:\r\n  [password]"},
         {"API token =  \n`abc123xyz`", "API token =  \n`[secret]`"},
         {"token:\n1234", "token:\n1234"},
-        {"password:\n\nZima2024", "password:\n\nZima2024"},  // the next line is empty
+        {"password:\n\nZima2024", "password:\n\n[password]"},  // the next paragraph
         {"password:\ntoken: abc123xyz", "password:\ntoken: [secret]"},  // a key of its own
         {"password:\npass=Zima2024", "password:\npass=[password]"},
         {"password:\nprivate_key:\nabc123xyz", "password:\nprivate_key:\n[secret]"},

@@ -23,12 +23,55 @@ std::optional<model::Id> id_of(const json::Value& value) {
     return std::nullopt;
 }
 
-// "1 Low, 2 Normal": each choice as its id and its name as the agent may see it.
+// How many choices a refusal lists at most; more end the list with "…".
+constexpr std::size_t kListed = 30;
+
+// " Use one of: Low (1), Normal (2)." : each choice by its name as the agent may see it and its id;
+// nothing when there is no choice.
 template <class Choices, class Id, class Name>
 std::string listed(const mask::Mask& mask, const Choices& choices, Id id, Name name) {
     std::vector<std::string> items;
-    for (const auto& choice : choices) items.push_back(fmt::format("{} {}", id(choice), mask.text(name(choice))));
-    return fmt::format("{}", fmt::join(items, ", "));
+    for (const auto& choice : choices) {
+        if (items.size() == kListed) {
+            items.push_back("…");
+            break;
+        }
+        items.push_back(fmt::format("{} ({})", mask.text(name(choice)), id(choice)));
+    }
+    if (items.empty()) return {};
+    return fmt::format(" Use one of: {}.", fmt::join(items, ", "));
+}
+
+template <class Lookup>
+std::string listed_lookup(const mask::Mask& mask, const Lookup& lookup) {
+    return listed(mask, lookup, [](const auto& entry) { return entry.first; }, [](const auto& entry) { return entry.second; });
+}
+
+std::optional<std::vector<sprint::Option>> sprint_choices(const model::Cache& cache, const model::Issue& ticket,
+                                                          workdays::Date today) {
+    std::vector<const model::Issue*> tickets;
+    tickets.reserve(cache.issues.size());
+    for (const auto& [key, cached] : cache.issues) tickets.push_back(&cached);
+    return sprint::options(tickets, ticket.project.id, today);
+}
+
+std::string listed_sprints(const mask::Mask& mask, const std::vector<sprint::Option>& choices) {
+    return listed(mask, choices, [](const sprint::Option& o) { return o.id; }, [](const sprint::Option& o) { return o.name; });
+}
+
+// The choices a field takes, as a refusal lists them; nothing for a due date or a parent.
+std::string choices(const mask::Mask& mask, const model::Cache& cache, const model::Issue& ticket, Field field,
+                    workdays::Date today) {
+    switch (field) {
+        case Field::Sprint:
+            if (const auto options = sprint_choices(cache, ticket, today)) return listed_sprints(mask, *options);
+            return {};
+        case Field::Priority: return listed_lookup(mask, cache.lookups.priorities);
+        case Field::Status: return listed_lookup(mask, cache.lookups.statuses);
+        case Field::Due:
+        case Field::Parent: return {};
+    }
+    return {};
 }
 
 core::Result<FieldPair> due(const json::Value& value) {
@@ -41,25 +84,19 @@ core::Result<FieldPair> due(const json::Value& value) {
 
 core::Result<FieldPair> sprint_of(const mask::Mask& mask, const model::Cache& cache, const model::Issue& ticket,
                                   model::Id id, workdays::Date today) {
-    std::vector<const model::Issue*> tickets;
-    tickets.reserve(cache.issues.size());
-    for (const auto& [key, cached] : cache.issues) tickets.push_back(&cached);
-    const auto choices = sprint::options(tickets, ticket.project.id, today);
-    if (!choices) return core::fail("This ticket's project does not use sprints.");
-    for (const sprint::Option& choice : *choices) {
+    const auto options = sprint_choices(cache, ticket, today);
+    if (!options) return core::fail("This ticket's project does not use sprints.");
+    for (const sprint::Option& choice : *options) {
         if (choice.id == id) return FieldPair{json::Value(id), choice.name};
     }
-    return core::fail(fmt::format(
-        "Sprint #{} is not one of the sprints of this ticket's project. Use one of: {}.", id,
-        listed(mask, *choices, [](const sprint::Option& o) { return o.id; }, [](const sprint::Option& o) { return o.name; })));
+    return core::fail(fmt::format("Sprint #{} is not one of the sprints of this ticket's project.{}", id,
+                                  listed_sprints(mask, *options)));
 }
 
 core::Result<FieldPair> priority_of(const mask::Mask& mask, const model::Cache& cache, model::Id id) {
     const auto& priorities = cache.lookups.priorities;
     if (const auto found = priorities.find(id); found != priorities.end()) return FieldPair{json::Value(id), found->second};
-    return core::fail(fmt::format("Priority #{} is not known to Velmora. Use one of: {}.", id,
-                                  listed(mask, priorities, [](const auto& p) { return p.first; },
-                                         [](const auto& p) { return p.second; })));
+    return core::fail(fmt::format("Priority #{} is not known to Velmora.{}", id, listed_lookup(mask, priorities)));
 }
 
 core::Result<FieldPair> parent_of(const model::Cache& cache, const model::Issue& ticket, model::Id id) {
@@ -74,10 +111,10 @@ core::Result<FieldPair> parent_of(const model::Cache& cache, const model::Issue&
     return FieldPair{json::Value(id), fmt::format("#{}", id)};
 }
 
-core::Result<FieldPair> status_of(const model::Cache& cache, model::Id id) {
+core::Result<FieldPair> status_of(const mask::Mask& mask, const model::Cache& cache, model::Id id) {
     const auto& statuses = cache.lookups.statuses;
     if (const auto found = statuses.find(id); found != statuses.end()) return FieldPair{json::Value(id), found->second};
-    return core::fail(fmt::format("Status #{} is not known to Velmora.", id));
+    return core::fail(fmt::format("Status #{} is not known to Velmora.{}", id, listed_lookup(mask, statuses)));
 }
 
 core::Result<FieldPair> resolved(const mask::Mask& mask, const model::Cache& cache, const model::Issue& ticket,
@@ -91,12 +128,14 @@ core::Result<FieldPair> resolved(const mask::Mask& mask, const model::Cache& cac
         return FieldPair{};
     }
     const auto id = id_of(value);
-    if (!id) return core::fail(fmt::format("A {} is given by its id number.", noun));
+    if (!id) {
+        return core::fail(fmt::format("A {} is given by its id number.{}", noun, choices(mask, cache, ticket, field, today)));
+    }
     switch (field) {
         case Field::Sprint: return sprint_of(mask, cache, ticket, *id, today);
         case Field::Priority: return priority_of(mask, cache, *id);
         case Field::Parent: return parent_of(cache, ticket, *id);
-        case Field::Status: return status_of(cache, *id);
+        case Field::Status: return status_of(mask, cache, *id);
         case Field::Due: break;
     }
     return FieldPair{};

@@ -26,10 +26,13 @@ namespace {
 constexpr std::string_view kName = "search_tickets";
 constexpr std::size_t kShown = 20;
 constexpr std::string_view kNoWords = "query needs at least one word";
+// Far beyond any subject's length, so no query that can match is refused; a longer one is refused
+// before it is folded or stemmed.
+constexpr std::uint64_t kQueryLimit = 1000;
 
 json::Value entry(const CatalogueContext& context) {
     json::Value properties = json::object({
-        {"query", json::object({{"type", "string"}, {"minLength", 1}})},
+        {"query", json::object({{"type", "string"}, {"minLength", 1}, {"maxLength", kQueryLimit}})},
         {"projectId",
          json::object({{"type", "integer"},
                        {"minimum", 1},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sys/stat.h>
 #include <thread>
 
 #include "core/shared_file.h"
@@ -52,6 +53,55 @@ TEST(ProposalFiles, ALockThatCannotBeTakenIsTheUnwritableTextForEveryTool) {
         EXPECT_EQ(outcome, "tool error: The proposals file can't be written: Is a directory");
     }
     EXPECT_FALSE(std::filesystem::exists(session.shared() / "proposals.json"));
+}
+
+// A pipe or a link planted where a lock or a written file should be: the call is refused at once
+// with the file's own can't-be-written text instead of waiting for ever on the pipe, the next call
+// is answered as usual, and nothing is created where a link points.
+TEST(ProposalFiles, APipeOrALinkInPlaceOfALockOrAWrittenFileIsRefusedAtOnce) {
+    namespace fs = std::filesystem;
+    using Plant = void (*)(const Session&, const fs::path&);
+    struct Case {
+        std::string what;
+        Plant plant;
+        std::pair<std::string, std::string> call;
+        std::string refusal;
+    };
+    const std::pair<std::string, std::string> comment{"propose_comment", R"({"issueId":101,"text":"t","why":"w"})"};
+    const std::pair<std::string, std::string> fetch{"ticket", R"({"id":999})"};
+    const std::string unwritable = "tool error: The proposals file can't be written: not a regular file";
+    const std::vector<Case> cases = {
+        {"pipe at proposals.lock",
+         [](const Session& s, const fs::path&) { ::mkfifo((s.shared() / "proposals.lock").c_str(), 0600); }, comment,
+         unwritable},
+        {"link at proposals.lock",
+         [](const Session& s, const fs::path& away) { fs::create_symlink(away / "x.lock", s.shared() / "proposals.lock"); },
+         comment, unwritable},
+        {"link at proposals.json",
+         [](const Session& s, const fs::path& away) { fs::create_symlink(away / "p.json", s.shared() / "proposals.json"); },
+         comment, unwritable},
+        {"pipe at pseudonyms.lock",
+         [](const Session& s, const fs::path&) { ::mkfifo((s.data() / "pseudonyms.lock").c_str(), 0600); }, comment,
+         "tool error: Velmora could not save its pseudonyms: not a regular file"},
+        {"pipe at fetch-requests.lock",
+         [](const Session& s, const fs::path&) { ::mkfifo((s.shared() / "fetch-requests.lock").c_str(), 0600); }, fetch,
+         "tool error: The fetch requests file can't be saved: not a regular file"},
+        {"link at fetch-requests.json",
+         [](const Session& s, const fs::path& away) {
+             fs::create_symlink(away / "f.json", s.shared() / "fetch-requests.json");
+         },
+         fetch, "tool error: The fetch requests file can't be saved: not a regular file"},
+    };
+    for (const Case& c : cases) {
+        Session session;
+        session.cache(tickets(101, 1));
+        const ScratchDir away;
+        c.plant(session, away.path());
+        const auto outcomes = session.calls({c.call, {"my_notes", "{}"}});
+        EXPECT_EQ(outcomes[0], c.refusal) << c.what;
+        EXPECT_NE(outcomes[1], "no answer") << c.what;
+        EXPECT_TRUE(fs::is_empty(away.path())) << c.what;
+    }
 }
 
 // A refusal before the store neither creates proposals.json nor touches an existing one.

@@ -83,7 +83,7 @@ TEST(ProposalsTool, NoSignalsNoCacheACorruptFileAndArguments) {
     testing_session::write(session.shared() / "proposals.json", R"({"next": 2, "list": [{"id": "one"}]})");
     testing_session::write(session.data() / "lang.json", R"({"lang": "pl"})");
     const auto outcomes = session.calls({{"proposals", "{}"}, {"proposals", R"({"x": 1})"}});
-    EXPECT_EQ(outcomes[0], "tool error: The proposals file can't be read: invalid type: string \"one\", expected u64");
+    EXPECT_EQ(outcomes[0], "tool error: The proposals file can't be read: invalid type: string, expected u64");
     EXPECT_EQ(outcomes[1], "rpc -32602: Invalid params: unknown field `x`, there are no fields");
 }
 

@@ -90,15 +90,16 @@ TEST(ProposeField, RefusesWithTheTextOfEachCase) {
         {args(110, "due", "null"), "#110 already has no due date."},
         {args(101, "priority", "null"), "A priority cannot be cleared; pass the id of the priority to set."},
         {args(101, "status", "null"), "A status cannot be cleared; pass the id of the status to set."},
-        {args(101, "priority", R"("3")"), "A priority is given by its id number."},
-        {args(101, "priority", "3.0"), "A priority is given by its id number."},
-        {args(101, "sprint", "-7"), "A sprint is given by its id number."},
+        {args(101, "priority", R"("3")"), "A priority is given by its id number. Use one of: Low (1), Normal (2), High (3)."},
+        {args(101, "priority", "3.0"), "A priority is given by its id number. Use one of: Low (1), Normal (2), High (3)."},
+        {args(101, "sprint", "-7"), "A sprint is given by its id number. Use one of: Sprint of Person-7 (7)."},
+        {args(101, "status", R"("Closed")"), "A status is given by its id number. Use one of: New (1), In progress (2), Closed (3)."},
         {args(101, "parent", "true"), "A parent is given by its id number."},
-        {args(101, "priority", "9"), "Priority #9 is not known to Velmora. Use one of: 1 Low, 2 Normal, 3 High."},
+        {args(101, "priority", "9"), "Priority #9 is not known to Velmora. Use one of: Low (1), Normal (2), High (3)."},
         {args(101, "priority", "2"), "#101 already has priority Normal."},
-        {args(101, "status", "42"), "Status #42 is not known to Velmora."},
+        {args(101, "status", "42"), "Status #42 is not known to Velmora. Use one of: New (1), In progress (2), Closed (3)."},
         {args(101, "status", "1"), "#101 already has status New."},
-        {args(101, "sprint", "8"), "Sprint #8 is not one of the sprints of this ticket's project. Use one of: 7 Sprint of Person-7."},
+        {args(101, "sprint", "8"), "Sprint #8 is not one of the sprints of this ticket's project. Use one of: Sprint of Person-7 (7)."},
         {args(102, "sprint", "7"), "#102 already has sprint Sprint of Person-7."},
         {args(110, "sprint", "null"), "#110 already has no sprint."},
         {args(101, "parent", "101"), "#101 cannot be its own parent."},
@@ -126,7 +127,7 @@ TEST(ProposeField, NoSprintChoicesWhereNoTicketOfTheProjectHasOne) {
                                                            R"( "created_on": "2025-01-02T10:00:00Z", "updated_on": "2025-01-03T10:00:00Z"})");
     EXPECT_EQ(session.call("propose_field", args(101, "sprint", "8")), "tool error: This ticket's project does not use sprints.");
     EXPECT_EQ(other.call("propose_field", args(101, "sprint", "8")),
-              "tool error: Sprint #8 is not one of the sprints of this ticket's project. Use one of: .");
+              "tool error: Sprint #8 is not one of the sprints of this ticket's project.");
 }
 
 }  // namespace

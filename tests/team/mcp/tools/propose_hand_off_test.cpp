@@ -62,7 +62,7 @@ TEST(ProposeHandOff, RefusesInTheOrderOfItsChecks) {
         {"propose_hand_off", R"({"issueId": 101, "assigneeId": 5, "statusId": 42, "why": "w"})"},
         {"propose_hand_off", R"({"issueId": 101, "assigneeId": "Person-99", "statusId": 42, "why": "w"})"},
         {"propose_hand_off", R"({"issueId": 101, "assigneeId": " Person-8 ", "statusId": 42, "why": "w"})"},
-        {"propose_hand_off", R"({"issueId": 101, "assigneeId": "Person-7", "statusId": 42, "note": ")" + note + R"(", "why": "w"})"},
+        {"propose_hand_off", R"({"issueId": 101, "assigneeId": "Person-7", "statusId": 42, "note": "n", "why": "w"})"},
         {"propose_hand_off", R"({"issueId": 101, "assigneeId": "Person-7", "note": ")" + note + R"(", "why": "w"})"},
         {"propose_hand_off", R"({"issueId": 101, "assigneeId": "Person-7", "statusId": "2", "why": "w"})"},
     });

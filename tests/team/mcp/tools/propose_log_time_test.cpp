@@ -134,10 +134,12 @@ TEST_F(LogTime, RefusalsInTheOrderOfTheChecksStoreNothing) {
         std::string expected;
     };
     const Case cases[] = {
-        {R"({"issueId":101,"hours":0,"comment":")" + long_comment + R"(","spentOn":"x","why":"  "})", "tool error: why must not be empty"},
+        // A text longer than its schema allows is refused before every other check; the rest keep their order.
+        {R"({"issueId":101,"hours":0,"comment":"c","spentOn":"x","why":"  "})", "tool error: why must not be empty"},
         {R"({"issueId":101,"hours":0,"why":")" + std::string(2001, 'a') + R"("})", "tool error: why must be at most 2000 characters"},
-        {R"({"issueId":101,"hours":24.01,"comment":")" + long_comment + R"(","why":"w"})",
-         "tool error: hours must be more than 0 and at most 24"},
+        {R"({"issueId":101,"hours":24.01,"comment":"c","why":"w"})", "tool error: hours must be more than 0 and at most 24"},
+        {R"({"issueId":101,"hours":24.01,"comment":")" + long_comment + R"(","why":"  "})",
+         "tool error: comment must be at most 255 characters"},
         {R"({"issueId":101,"hours":-1,"why":"w"})", "tool error: hours must be more than 0 and at most 24"},
         {R"({"issueId":101,"hours":24,"comment":")" + long_comment + R"(","spentOn":"x","why":"w"})",
          "tool error: comment must be at most 255 characters"},

@@ -207,7 +207,9 @@ TEST(ReviseProposal, RefusalsInTheirOrderLeaveEveryProposalAsItWas) {
         {R"({"id": 1, "why": "w", "spentOn": ""})", "tool error: spentOn must be a date like " + today + " or next-free"},
         {R"({"id": 1, "why": "w", "comment": " "})", "tool error: comment must not be empty"},
         {R"({"id": 4, "why": "w", "assigneeId": "Person-99", "statusId": 77})", "tool error: Person-99 is not known to Velmora."},
-        {R"({"id": 4, "why": "w", "statusId": 77, "note": ")" + long_text + R"("})", "tool error: Status #77 is not known to Velmora."},
+        {R"({"id": 4, "why": "w", "statusId": 77, "note": "n"})", "tool error: Status #77 is not known to Velmora."},
+        // A text longer than its schema allows is refused first, before anything is looked up.
+        {R"({"id": 99, "why": "w", "statusId": 77, "note": ")" + long_text + R"("})", "tool error: note must be at most 2000 characters"},
         {R"({"id": 4, "why": "w", "note": ")" + long_text + R"("})", "tool error: note must be at most 2000 characters"},
         {R"({"id": 7, "why": "w", "text": ")" + long_text.substr(1000) + R"("})", "tool error: text must be at most 1000 characters"},
         {R"({"id": 10, "why": "w", "text": ")" + long_text + R"("})", "tool error: text must be at most 2000 characters"},

@@ -1,0 +1,370 @@
+#include "team/mask/reading.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "core/utf8.h"
+#include "team/secrets/scan.h"
+
+namespace mask {
+
+namespace {
+
+bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equal_folded(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ascii_lower(x) == y; });
+}
+
+// The character that starts at `at` when the text is valid UTF-8 there.
+char32_t character_at(std::string_view text, std::size_t at) {
+    const std::string_view one = utf8::first_characters(text.substr(at), 1);
+    const utf8::Chars decoded = utf8::decode(one);
+    return decoded.empty() ? U'\uFFFD' : decoded[0];
+}
+
+// The last character of the text.
+char32_t last_character(std::string_view text) {
+    std::size_t start = text.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    return character_at(text, start);
+}
+
+// Characters that show nothing and join nothing apart: soft hyphen, zero-width space, non-joiner
+// and joiner, word joiner, zero-width no-break space (the byte order mark).
+bool invisible(char32_t c) {
+    return c == 0xAD || c == 0x200B || c == 0x200C || c == 0x200D || c == 0x2060 || c == 0xFEFF;
+}
+
+// The byte length of an invisible character written as itself at `at`, 0 for none.
+std::size_t invisible_at(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t k) { return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0u; };
+    if (byte(0) == 0xC2 && byte(1) == 0xAD) return 2;
+    if (byte(0) == 0xE2 && byte(1) == 0x80 && byte(2) >= 0x8B && byte(2) <= 0x8D) return 3;
+    if (byte(0) == 0xE2 && byte(1) == 0x81 && byte(2) == 0xA0) return 3;
+    if (byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) return 3;
+    return 0;
+}
+
+// A character reference at `at`: its length and the character it stands for. Only the references
+// people and editors write into ticket texts are read; any other stays as written.
+struct Reference {
+    std::size_t length = 0;
+    char32_t c = 0;
+};
+
+std::optional<Reference> reference_at(std::string_view text, std::size_t at) {
+    static constexpr std::array<std::pair<std::string_view, char32_t>, 8> kNamed = {{
+        {"amp", U'&'}, {"lt", U'<'}, {"gt", U'>'}, {"quot", U'"'}, {"apos", U'\''}, {"nbsp", U'\u00A0'},
+        {"shy", U'\u00AD'}, {"zwsp", U'\u200B'},
+    }};
+    std::size_t p = at + 1;
+    if (p < text.size() && text[p] == '#') {
+        ++p;
+        const bool hex = p < text.size() && (text[p] == 'x' || text[p] == 'X');
+        if (hex) ++p;
+        const std::size_t digits = p;
+        std::uint32_t value = 0;
+        while (p < text.size() && p - digits < 7) {
+            const char c = text[p];
+            int digit = -1;
+            if (ascii_digit(c)) digit = c - '0';
+            else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+            if (digit < 0) break;
+            value = value * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
+            ++p;
+        }
+        if (p == digits || p >= text.size() || text[p] != ';') return std::nullopt;
+        if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
+        return Reference{p + 1 - at, static_cast<char32_t>(value)};
+    }
+    const std::size_t name = p;
+    while (p < text.size() && p - name <= 4 && ascii_letter(text[p])) ++p;
+    if (p >= text.size() || text[p] != ';') return std::nullopt;
+    for (const auto& [word, c] : kNamed)
+        if (equal_folded(text.substr(name, p - name), word)) return Reference{p + 1 - at, c};
+    return std::nullopt;
+}
+
+// Inline elements: markup inside a line of text, never between words by itself.
+bool inline_element(std::string_view name) {
+    static constexpr std::array<std::string_view, 30> kInline = {
+        "a",   "abbr", "b",  "bdi",   "big",    "cite", "code", "data", "del",  "dfn",
+        "em",  "font", "i",  "ins",   "kbd",    "mark", "q",    "s",    "samp", "small",
+        "span", "strike", "strong", "sub", "sup", "time", "tt", "u", "var", "wbr"};
+    return std::any_of(kInline.begin(), kInline.end(), [&](std::string_view known) { return equal_folded(name, known); });
+}
+
+bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// An attribute that carries nothing to read: a link (masked by the link's own pass), or a fixed
+// word of markup in lowercase ASCII (no name is written that way and stays unread).
+bool silent_attribute(std::string_view name, std::string_view value, bool quoted) {
+    if (equal_folded(name, "href") || equal_folded(name, "src")) return quoted;
+    static constexpr std::array<std::string_view, 6> kWords = {"rel", "class", "lang", "hreflang", "dir", "target"};
+    if (std::none_of(kWords.begin(), kWords.end(), [&](std::string_view word) { return equal_folded(name, word); }))
+        return false;
+    return std::all_of(value.begin(), value.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || ascii_digit(c) || c == ' ' || c == '-' || c == '_'; });
+}
+
+// The end of a tag at `at` ("<" there) that drops out of the reading: an inline element's opening
+// or closing tag whose attributes carry nothing to read. `at` itself when there is none.
+std::size_t silent_tag_end(std::string_view text, std::size_t at) {
+    constexpr std::size_t kLongest = 4096;
+    std::size_t p = at + 1;
+    const bool closing = p < text.size() && text[p] == '/';
+    if (closing) ++p;
+    const std::size_t name = p;
+    while (p < text.size() && (ascii_letter(text[p]) || (p > name && ascii_digit(text[p])))) ++p;
+    if (p == name || !inline_element(text.substr(name, p - name))) return at;
+    while (p < text.size() && p - at < kLongest) {
+        while (p < text.size() && space(text[p])) ++p;
+        if (p >= text.size()) return at;
+        if (text[p] == '>') return p + 1;
+        if (closing) return at;
+        const std::size_t attribute = p;
+        while (p < text.size() && (ascii_letter(text[p]) || ascii_digit(text[p]) || text[p] == '-' || text[p] == '_' ||
+                                   text[p] == ':'))
+            ++p;
+        if (p == attribute) return at;
+        const std::string_view attribute_name = text.substr(attribute, p - attribute);
+        while (p < text.size() && space(text[p])) ++p;
+        std::string_view value;
+        bool quoted = false;
+        if (p < text.size() && text[p] == '=') {
+            ++p;
+            while (p < text.size() && space(text[p])) ++p;
+            if (p >= text.size()) return at;
+            if (text[p] == '"' || text[p] == '\'') {
+                const std::size_t close = text.substr(0, std::min(text.size(), at + kLongest)).find(text[p], p + 1);
+                if (close == std::string_view::npos) return at;
+                value = text.substr(p + 1, close - p - 1);
+                quoted = true;
+                p = close + 1;
+            } else {
+                const std::size_t start = p;
+                while (p < text.size() && !space(text[p]) && text[p] != '>' && text[p] != '<') ++p;
+                value = text.substr(start, p - start);
+            }
+        }
+        if (!silent_attribute(attribute_name, value, quoted)) return at;
+    }
+    return at;
+}
+
+// Where a bare link starting at j ends; j when none starts there.
+std::size_t bare_link_end(std::string_view text, std::size_t j) {
+    const std::string_view rest = text.substr(j);
+    if (!rest.starts_with("http://") && !rest.starts_with("https://")) return j;
+    if (j > 0) {
+        std::size_t start = j - 1;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+        const utf8::Chars before = utf8::decode(text.substr(start, j - start));
+        if (!before.empty() && utf8::alphanumeric(before.back())) return j;
+    }
+    std::size_t end = j;
+    int open = 0;  // parentheses opened and not closed
+    while (end < text.size()) {
+        const char c = text[end];
+        if (c == '<' || c == '>' || c == '"' || c == '\'' || secrets::white_space_at(text, end) > 0) break;
+        if (c == '(') ++open;
+        if (c == ')') --open;
+        ++end;
+    }
+    // A sentence's punctuation after a link is no part of it, nor a parenthesis the link did not
+    // open.
+    while (end > j) {
+        const char last = text[end - 1];
+        if (last == ')' && open < 0) {
+            ++open;
+        } else if (std::string_view(":,.;!?").find(last) == std::string_view::npos) {
+            break;
+        }
+        --end;
+    }
+    return end;
+}
+
+std::size_t region_end(std::string_view text, std::size_t j) {
+    static constexpr std::array<std::pair<std::string_view, char>, 4> kAttributes = {
+        std::pair{std::string_view("href=\""), '"'}, std::pair{std::string_view("src=\""), '"'},
+        std::pair{std::string_view("href='"), '\''}, std::pair{std::string_view("src='"), '\''}};
+    if (j > 0 && (text[j - 1] == '"' || text[j - 1] == '\'')) {
+        const std::string_view before = text.substr(0, j);
+        for (const auto& [opening, quote] : kAttributes) {
+            if (!before.ends_with(opening)) continue;
+            const std::size_t close = text.find(quote, j);
+            if (close != std::string_view::npos) return close;
+            return bare_link_end(text, j);
+        }
+    }
+    if (text[j] != 'h') return j;
+    return bare_link_end(text, j);
+}
+
+}  // namespace
+
+std::vector<Stretch> link_regions(std::string_view text) {
+    std::vector<Stretch> out;
+    if (text.find("http") == std::string_view::npos && text.find("href=") == std::string_view::npos &&
+        text.find("src=") == std::string_view::npos)
+        return out;
+    for (std::size_t j = 0; j < text.size();) {
+        // A region starts at an "h" or right after a quote.
+        const std::size_t next = text.find_first_of("h\"'", j);
+        if (next == std::string_view::npos) break;
+        j = text[next] == 'h' ? next : next + 1;
+        if (j >= text.size()) break;
+        const std::size_t e = region_end(text, j);
+        if (e == j) {
+            ++j;
+            continue;
+        }
+        out.push_back(Stretch{j, e});
+        j = e;
+    }
+    return out;
+}
+
+Reading::Reading(std::string_view text, Reader reader, std::vector<Stretch> links) : source_(text), links_(std::move(links)) {
+    build(reader);
+}
+
+void Reading::add(Kind kind, std::size_t source, std::size_t source_end, std::string_view read) {
+    if (identity_) {
+        identity_ = false;
+        read_.reserve(source_.size());
+        read_.append(source_.substr(0, source));
+    } else {
+        const std::size_t last = pieces_.back().source_end;
+        read_.append(source_.substr(last, source - last));
+    }
+    pieces_.push_back(Piece{read_.size(), read.size(), source, source_end, kind});
+    read_.append(read);
+}
+
+void Reading::build(Reader reader) {
+    const bool names = reader == Reader::Names;
+    std::array<bool, 256> special{};
+    for (const int c : {int{'<'}, int{'&'}, 0xC2, 0xE2, 0xEE, 0xEF}) special[static_cast<std::size_t>(c)] = true;
+    if (names)
+        for (const char c : {'*', '~', '`'}) special[static_cast<unsigned char>(c)] = true;
+    auto link = links_.begin();
+    std::size_t at = 0;
+    // The reading so far ends with a letter: an emphasis mark after it may split a word.
+    const auto after_letter = [&](std::size_t source_at) {
+        if (identity_) return source_at > 0 && utf8::alphabetic(last_character(source_.substr(0, source_at)));
+        const std::size_t last = pieces_.back().source_end;
+        if (source_at > last) return utf8::alphabetic(last_character(source_.substr(last, source_at - last)));
+        return !read_.empty() && utf8::alphabetic(last_character(read_));
+    };
+    while (at < source_.size()) {
+        const std::size_t next_link = link != links_.end() ? link->start : source_.size();
+        std::size_t p = at;
+        while (p < next_link && !special[static_cast<unsigned char>(source_[p])]) ++p;
+        at = p;
+        if (at >= source_.size()) break;
+        if (at == next_link) {
+            add(Kind::Link, link->start, link->end, kLinkStandInBytes);
+            at = link->end;
+            ++link;
+            continue;
+        }
+        const char c = source_[at];
+        if (c == '<') {
+            const std::size_t end = silent_tag_end(source_, at);
+            if (end == at) {
+                ++at;
+                continue;
+            }
+            add(Kind::Tag, at, end, {});
+            at = end;
+            while (link != links_.end() && link->start < end) ++link;  // a tag's links go with it
+            continue;
+        }
+        if (c == '&') {
+            const auto found = reference_at(source_, at);
+            if (!found) {
+                ++at;
+                continue;
+            }
+            if (invisible(found->c)) {
+                add(Kind::Dropped, at, at + found->length, {});
+            } else {
+                std::string bytes;
+                utf8::append(bytes, found->c == kLinkStandIn ? U'\uFFFD' : found->c);
+                add(Kind::Character, at, at + found->length, bytes);
+            }
+            at += found->length;
+            continue;
+        }
+        if (c == '*' || c == '~' || c == '`') {
+            std::size_t end = at;
+            while (end < source_.size() && (source_[end] == '*' || source_[end] == '~' || source_[end] == '`')) ++end;
+            if (end < source_.size() && end < next_link && after_letter(at) &&
+                utf8::alphabetic(character_at(source_, end))) {
+                add(Kind::Mark, at, end, {});
+            }
+            at = end;
+            continue;
+        }
+        if (const std::size_t length = invisible_at(source_, at)) {
+            add(Kind::Dropped, at, at + length, {});
+            at += length;
+            continue;
+        }
+        if (source_.substr(at).starts_with(kLinkStandInBytes)) {
+            // Read as written, the character would pass for a link.
+            add(Kind::Character, at, at + kLinkStandInBytes.size(), "\xEF\xBF\xBD");
+            at += kLinkStandInBytes.size();
+            continue;
+        }
+        ++at;
+    }
+    if (!identity_) read_.append(source_.substr(pieces_.back().source_end));
+}
+
+Stretch Reading::source(std::size_t start, std::size_t end) const {
+    if (identity_) return Stretch{start, end};
+    // The start: the character at `start`, after every piece that drops out before it.
+    std::size_t from = start;
+    {
+        const auto first_after = std::partition_point(pieces_.begin(), pieces_.end(),
+                                                      [&](const Piece& piece) { return piece.read_end() <= start; });
+        if (first_after != pieces_.end() && first_after->read <= start) {
+            from = first_after->source;
+        } else if (first_after != pieces_.begin()) {
+            const Piece& base = *std::prev(first_after);
+            from = base.source_end + (start - base.read_end());
+        }
+    }
+    // The end: right after the character before `end`, before any piece that drops out after it.
+    std::size_t to = end;
+    {
+        const auto reaching = std::partition_point(pieces_.begin(), pieces_.end(),
+                                                   [&](const Piece& piece) { return piece.read_end() < end; });
+        if (reaching != pieces_.end() && reaching->read_end() == end && reaching->read_length > 0) {
+            to = reaching->source_end;
+        } else if (reaching != pieces_.begin()) {
+            const Piece& base = *std::prev(reaching);
+            to = base.source_end + (end - base.read_end());
+        }
+    }
+    return Stretch{from, to};
+}
+
+std::vector<Stretch> Reading::tags_within(Stretch stretch) const {
+    std::vector<Stretch> out;
+    auto piece = std::partition_point(pieces_.begin(), pieces_.end(),
+                                      [&](const Piece& p) { return p.source < stretch.start; });
+    for (; piece != pieces_.end() && piece->source_end <= stretch.end; ++piece)
+        if (piece->kind == Kind::Tag || piece->kind == Kind::Mark) out.push_back(Stretch{piece->source, piece->source_end});
+    return out;
+}
+
+}  // namespace mask

@@ -1,0 +1,86 @@
+// How a text reads, as against how it is stored: the characters a reader sees, each tied to the
+// bytes of the text it came from, so that what is found in the reading can be cut out of the text.
+// Invisible characters (soft hyphens, zero-width spaces and joiners, word joiners, the byte order
+// mark) and inline tags that carry nothing to read drop out; character references read as the
+// characters they stand for; every link or link attribute value reads as one stand-in character,
+// which the link's own pass masks. A word split by markup or a soft hyphen therefore reads whole,
+// and a sentence reads whole across its links.
+//
+// It never fails and never changes the text; a text with nothing of the kind reads as itself,
+// without a copy. The text must outlive the reading.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "team/secrets/scan.h"
+
+namespace mask {
+
+// The character a link reads as: a private-use character, no letter, digit, space or mark of any
+// pattern, so it splits words and tokens, yet counts as one word of a sentence.
+inline constexpr char32_t kLinkStandIn = U'\uE000';
+inline constexpr std::string_view kLinkStandInBytes = secrets::kLinkMark;
+
+// Byte offsets into one text: [start, end).
+struct Stretch {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    bool operator==(const Stretch&) const = default;
+};
+
+// Who reads: the secret scanner, or the name matcher, which also reads emphasis marks of
+// Markdown inside a word ("Wój**cik**") as nothing.
+enum class Reader : std::uint8_t { Secrets, Names };
+
+// The links of a text, ascending and disjoint: the values of "href" and "src" attributes and bare
+// "http://" or "https://" links. A bare link ends before white space, "<", ">" and quotes, and
+// leaves out the punctuation a sentence puts after it (":", ",", ".", ";", "!", "?", ")").
+std::vector<Stretch> link_regions(std::string_view text);
+
+class Reading {
+public:
+    Reading(std::string_view text, Reader reader) : Reading(text, reader, link_regions(text)) {}
+    // With the text's links found already.
+    Reading(std::string_view text, Reader reader, std::vector<Stretch> links);
+
+    // What a reader sees, UTF-8.
+    std::string_view text() const { return identity_ ? source_ : std::string_view(read_); }
+    bool identity() const { return identity_; }
+    const std::vector<Stretch>& links() const { return links_; }
+    std::vector<Stretch> take_links() { return std::move(links_); }
+
+    // The stretch of the text that the reading's bytes [start, end) (on character boundaries,
+    // start < end) stand for, with all that drops out between its characters.
+    Stretch source(std::size_t start, std::size_t end) const;
+    // The tags and emphasis marks that drop out of the reading and lie inside the stretch, in
+    // order: what replaces the stretch keeps them, so markup stays balanced.
+    std::vector<Stretch> tags_within(Stretch stretch) const;
+
+private:
+    enum class Kind : std::uint8_t { Tag, Mark, Dropped, Character, Link };
+    // Where the reading differs from the text: `read_length` bytes of the reading at `read` stand
+    // for the text's bytes [source, source_end). Between pieces the two are the same bytes.
+    struct Piece {
+        std::size_t read = 0;
+        std::size_t read_length = 0;
+        std::size_t source = 0;
+        std::size_t source_end = 0;
+        Kind kind = Kind::Dropped;
+        std::size_t read_end() const { return read + read_length; }
+    };
+
+    void build(Reader reader);
+    void add(Kind kind, std::size_t source, std::size_t source_end, std::string_view read);
+
+    std::string_view source_;
+    std::string read_;
+    std::vector<Stretch> links_;
+    std::vector<Piece> pieces_;  // ascending in both the reading and the text
+    bool identity_ = true;
+};
+
+}  // namespace mask

@@ -1,0 +1,125 @@
+// The demo as setup.sh lays it: every date moved by the same whole number of weeks so that the last
+// sync falls in the past seven days, nothing else changed; and the server run on that copy, which
+// answers with ages of days and the demo's hours while nothing under examples/ changes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/json/reader.h"
+#include "core/json/writer.h"
+#include "scratch_dir.h"
+#include "server/child.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kDemo = fs::path(VX_SOURCE_DIR) / "examples" / "demo";
+
+// Runs the program; its exit code.
+int date_demo(const fs::path& demo, const fs::path& copy, std::optional<std::string> today = std::nullopt) {
+    Child::Options options;
+    options.arguments = {demo.string(), copy.string()};
+    if (today) options.arguments.insert(options.arguments.end(), {"--today", *today});
+    Child child(VX_DATED_DEMO, options);
+    child.close_input();
+    return child.wait();
+}
+
+std::map<fs::path, std::string> files_under(const fs::path& root) {
+    std::map<fs::path, std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) out[fs::relative(entry.path(), root)] = read_text(entry.path());
+    }
+    return out;
+}
+
+TEST(DatedDemo, MovesEveryDateByWholeWeeksAndNothingElse) {
+    ScratchDir dir;
+    const std::string cache =
+        R"({"fetchedAt": "2025-06-10T07:30:00Z", "issues": {"1": {"due_date": "2025-06-13", "updated_on": "2025-06-09T13:40:00+02:00"}}})";
+    const std::string roadmap =
+        R"({"current": "2025-s11", "anchor": "2025-06-02", "file": "roadmap-2025.xlsx", "n": "n-2024-12-31", "odd": ["2025-02-30", "12025-06-10", "2025-06-101"]})";
+    write_text(dir / "demo" / "data" / "cache.json", cache);
+    write_text(dir / "demo" / "data" / "roadmap.json", roadmap);
+    write_text(dir / "demo" / "README.md", "Made up.\n");
+    write_text(dir / "copy" / "data" / "pseudonyms.json", "from an earlier try");
+
+    struct Case {
+        std::string today;
+        std::string cache;
+        std::string roadmap;
+    };
+    const std::vector<Case> cases = {
+        // 551 days after the sync: 78 weeks, and the sync lands on the Tuesday five days back.
+        {"2026-12-13",
+         R"({"fetchedAt": "2026-12-08T07:30:00Z", "issues": {"1": {"due_date": "2026-12-11", "updated_on": "2026-12-07T13:40:00+02:00"}}})",
+         R"({"current": "2025-s11", "anchor": "2026-11-30", "file": "roadmap-2025.xlsx", "n": "n-2026-06-30", "odd": ["2025-02-30", "12025-06-10", "2025-06-101"]})"},
+        {"2025-06-10", cache, roadmap},
+        // A sync dated ahead of today goes back a week.
+        {"2025-06-09",
+         R"({"fetchedAt": "2025-06-03T07:30:00Z", "issues": {"1": {"due_date": "2025-06-06", "updated_on": "2025-06-02T13:40:00+02:00"}}})",
+         R"({"current": "2025-s11", "anchor": "2025-05-26", "file": "roadmap-2025.xlsx", "n": "n-2024-12-24", "odd": ["2025-02-30", "12025-06-10", "2025-06-101"]})"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(date_demo(dir / "demo", dir / "copy", c.today), 0) << c.today;
+        EXPECT_EQ(read_text(dir / "copy" / "data" / "cache.json"), c.cache) << c.today;
+        EXPECT_EQ(read_text(dir / "copy" / "data" / "roadmap.json"), c.roadmap) << c.today;
+        EXPECT_EQ(read_text(dir / "copy" / "README.md"), "Made up.\n");
+        EXPECT_FALSE(fs::exists(dir / "copy" / "data" / "pseudonyms.json")) << "the copy is laid afresh";
+    }
+    EXPECT_EQ(read_text(dir / "demo" / "data" / "cache.json"), cache);
+
+    EXPECT_NE(date_demo(dir / "missing", dir / "other"), 0);
+    EXPECT_NE(date_demo(dir / "demo", dir / "other", "2025-6-1"), 0);
+    EXPECT_FALSE(fs::exists(dir / "other"));
+}
+
+// The server on the dated demo, at the real today: stuck ages of days, the demo's week in my_day,
+// and what the server writes lands in the copy, never under examples/.
+TEST(DatedDemo, TheServerAnswersOnTheDatedCopyAndLeavesTheDemoAlone) {
+    const auto before = files_under(kDemo);
+    ScratchDir dir;
+    ASSERT_EQ(date_demo(kDemo, dir / "demo"), 0);
+    const auto monday = json::parse(read_text(dir / "demo" / "data" / "my_week.json"));
+    ASSERT_TRUE(monday && monday->find("monday"));
+
+    Child::Options options;
+    options.arguments = {"--data", (dir / "demo" / "data").string(), "--shared", (dir / "demo" / "shared").string()};
+    options.environment = {{"HOME", (dir / "home").string()}, {"TZ", "Europe/Warsaw"}, {"VX_MCP_PENDING", std::nullopt}};
+    Child child(VX_MCP_EXE, options);
+    child.write(R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"team_stuck","arguments":{}}})" "\n");
+    child.write(R"({"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"my_day","arguments":{"date":")" +
+                monday->find("monday")->as_string() + "\"}}}\n");
+    const auto stuck = child.read_line(30);
+    const auto day = child.read_line(30);
+    child.close_input();
+    EXPECT_EQ(child.wait(), 0);
+    ASSERT_TRUE(stuck && day);
+
+    const auto board = json::parse(*stuck);
+    ASSERT_TRUE(board);
+    const json::Value* rows = board->find("result")->find("structuredContent")->find("rows");
+    ASSERT_NE(rows, nullptr) << *stuck;
+    ASSERT_FALSE(rows->as_array().empty()) << *stuck;
+    for (const json::Value& row : rows->as_array()) {
+        const json::Value* days = row.find("days");
+        if (days != nullptr && days->is_number()) {
+            EXPECT_LT(days->as_double(), 60) << json::dump(row);
+        }
+    }
+    const auto hours = json::parse(*day);
+    ASSERT_TRUE(hours);
+    const json::Value* shown = hours->find("result")->find("structuredContent");
+    ASSERT_NE(shown, nullptr) << *day;
+    ASSERT_NE(shown->find("logged"), nullptr) << *day;
+    EXPECT_EQ(shown->find("logged")->as_double(), 2.0) << *day;
+
+    EXPECT_EQ(files_under(kDemo), before) << "nothing under examples/ changes";
+}
+
+}  // namespace

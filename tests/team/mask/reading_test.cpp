@@ -1,0 +1,80 @@
+// A text as it reads: what drops out, what reads as something else, and how a find in the reading
+// is cut out of the text as stored.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "team/mask/reading.h"
+
+namespace {
+
+using mask::Reader;
+using mask::Reading;
+using mask::Stretch;
+
+const std::string kLink(mask::kLinkStandInBytes);
+
+TEST(Reading, WhatAReaderSees) {
+    struct Case {
+        std::string text;
+        Reader reader;
+        std::string read;
+    };
+    const std::vector<Case> cases = {
+        {"plain text", Reader::Secrets, "plain text"},
+        {"Kowal\u00ADski Kowal&shy;ski Kowal&#173;ski Kowal&#xAD;ski", Reader::Secrets, "Kowalski Kowalski Kowalski Kowalski"},
+        {"a\u200Bb\u200Cc\u200Dd\u2060e\uFEFFf", Reader::Secrets, "abcdef"},
+        {"Wój<strong>cik</strong>, <em>Kowal</em>ski, Kowal<span></span>ski", Reader::Secrets, "Wójcik, Kowalski, Kowalski"},
+        // Block tags, tags that carry words and unknown tags are read as written.
+        {"a<br>b <p>c</p> <span title=\"Jan\">d</span> <x>", Reader::Secrets, "a<br>b <p>c</p> <span title=\"Jan\">d <x>"},
+        {"'password' =&gt; &quot;x&quot; &amp; &lt;b&gt; &nbsp; &bogus; &#0; &#x110000;", Reader::Secrets,
+         "'password' => \"x\" & <b> \u00A0 &bogus; &#0; &#x110000;"},
+        {"for <a href=\"https://vpn.example\" rel=\"noopener noreferrer\">the VPN</a>: x", Reader::Secrets, "for the VPN: x"},
+        {"<img src=\"https://x/i.png\" alt=\"Anna\">", Reader::Secrets, "<img src=\"" + kLink + "\" alt=\"Anna\">"},
+        {"see https://x.test/a?b=1: and (https://x.test/c).", Reader::Secrets, "see " + kLink + ": and (" + kLink + ")."},
+        // A private-use character written in the text never passes for a link.
+        {"x" + kLink + "y", Reader::Secrets, "x\uFFFDy"},
+        {"Wój**cik** and *Kowal*ski, 2*3, a * b", Reader::Names, "Wójcik** and *Kowalski, 2*3, a * b"},
+        {"Wój**cik**", Reader::Secrets, "Wój**cik**"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Reading(c.text, c.reader).text(), c.read) << c.text;
+}
+
+TEST(Reading, FindsMapBackToTheWholeStretch) {
+    const std::string text = "Ask <em>Kowal</em>ski or Kowal&shy;ska, https://x.test/a then Nowak.";
+    const Reading reading(text, Reader::Secrets);
+    const std::string read(reading.text());
+    ASSERT_EQ(read, "Ask Kowalski or Kowalska, " + kLink + " then Nowak.");
+    const auto stretch_of = [&](std::string_view word) {
+        const std::size_t at = read.find(word);
+        const Stretch stretch = reading.source(at, at + word.size());
+        return text.substr(stretch.start, stretch.end - stretch.start);
+    };
+    // The tag before the first letter and the one after the last stay outside.
+    EXPECT_EQ(stretch_of("Kowalski"), "Kowal</em>ski");
+    EXPECT_EQ(stretch_of("Kowalska"), "Kowal&shy;ska");
+    EXPECT_EQ(stretch_of(kLink), "https://x.test/a");
+    EXPECT_EQ(stretch_of("Nowak"), "Nowak");
+    EXPECT_EQ(stretch_of("Ask"), "Ask");
+    const std::size_t at = read.find("Kowalski");
+    const Stretch stretch = reading.source(at, at + 8);
+    EXPECT_EQ(reading.tags_within(stretch), (std::vector<Stretch>{{text.find("</em>"), text.find("</em>") + 5}}));
+}
+
+TEST(Reading, ATextWithNothingToDropReadsAsItself) {
+    const std::string text = "Nothing here, 5 < 6 & 7 > 3";
+    const Reading reading(text, Reader::Names);
+    EXPECT_TRUE(reading.identity());
+    EXPECT_EQ(reading.text().data(), text.data());
+    EXPECT_EQ(reading.source(8, 12), (Stretch{8, 12}));
+}
+
+TEST(Reading, LinkRegions) {
+    const std::string text = "a https://x.test/p?q=1, b <a href=\"/users/5\">c</a> xhttps://no (https://x.test/w_(b)) e";
+    std::vector<std::string> links;
+    for (const Stretch& link : mask::link_regions(text)) links.push_back(text.substr(link.start, link.end - link.start));
+    EXPECT_EQ(links, (std::vector<std::string>{"https://x.test/p?q=1", "/users/5", "https://x.test/w_(b)"}));
+}
+
+}  // namespace
