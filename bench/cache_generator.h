@@ -118,6 +118,9 @@ struct Shape {
     bool chain = false;
     // How often the user is a ticket's author, and its assignee, in percent.
     unsigned user_percent = 5;
+    // The share (percent) of journal entries the user writes (0: the user is one of `users` like
+    // anyone); a tenth of the user's notes end with a promise ("Zrobię to jutro.").
+    unsigned my_notes = 0;
 };
 
 // Appends an ISO timestamp for a day offset from 2023-01-02 (a Monday) and a minute of that day.
@@ -171,11 +174,14 @@ inline void html(std::string& out, Random& random, std::size_t sentences, bool m
 inline void journal(std::string& out, Random& random, std::uint64_t id, std::uint64_t day, std::uint64_t& status,
                     const Shape& shape) {
     fmt::format_to(std::back_inserter(out), R"({{"id":{},"user":)", id);
-    person(out, random, shape);
+    const bool mine = shape.my_notes > 0 && random.chance(shape.my_notes);
+    if (mine) named(out, 1, kPeople[0]);
+    else person(out, random, shape);
     const bool note = random.chance(60);
     if (note) {
         out += R"(,"notes":")";
         html(out, random, random.between(1, 4), true);
+        if (mine && random.chance(10)) out.insert(out.size() - 4, random.chance(50) ? " Zrobię to jutro." : " I'll finish it on Friday.");
         out += '"';
         if (random.chance(30)) out += R"(,"source":"Zobacz **log** i `stacktrace`.")";
     } else {

@@ -21,7 +21,17 @@
 // Times are the thread's processor time, so that other work on the machine enters them as little
 // as it can; the measurements take turns, and each figure is the median of its rounds.
 //
-// Usage: bench_read_tools [Google Benchmark flags]
+// The day plan's parts beside them (the Plan* benchmarks, ratios to PlanFloor, the same floor on
+// the plan's own cache): the user holds the open tickets of about one in twenty, writes about 5 %
+// of the journal entries (a tenth of those notes promise something), has 50 reminders, hours on a
+// hundred tickets this week and a habits.json of 20 000 entries over 2 000 tickets; the default
+// priority is set. Goals:
+//   the habit log served kept (a stat) <= 0.01 F; read anew with its index <= 0.1 F
+//   carry, last_journal_by and promised over every open ticket <= 0.15 F
+//   the plan warm (candidates with the needs-you results kept, the standing set, the plan, the
+//   rule fill, the day counts) <= 0.3 F, of which the plan, the fill and the day counts <= 0.05 F
+//
+// Usage: bench_read_tools [Google Benchmark flags] (--benchmark_filter=Plan for the plan alone)
 #include <time.h>
 #include <unistd.h>
 
@@ -41,7 +51,15 @@
 #include <fmt/format.h>
 
 #include "cache_generator.h"
+#include "core/briefing/plan.h"
+#include "core/classify.h"
+#include "core/habits.h"
+#include "core/local_zone.h"
+#include "core/promises.h"
 #include "floor.h"
+#include "keeping_reporter.h"
+#include "team/mcp/kept_habits.h"
+#include "team/standing.h"
 #include "team/mask/mask.h"
 #include "team/mask/tables.h"
 #include "team/mcp/call.h"
@@ -351,17 +369,226 @@ void ReadTools(benchmark::State& state) {
                    "search_tickets, first of a process", median(first) * 1e3, median(first) / f, first.size());
 }
 
+// ---- the day plan ------------------------------------------------------------------------------
+
+// The plan's files and what a warm call has kept: the cache, the habit log, the needs-you results.
+struct PlanFiles {
+    fs::path dir = fs::temp_directory_path() / ("vx-bench-plan-" + std::to_string(::getpid()));
+    model::Cache cache;
+    habits::Log log;
+    std::vector<ticket_reminders::Reminder> reminders;
+    accepted::Map accepted;
+    std::map<std::uint64_t, classify::Reason> needing;  // as the kept derived data holds them
+    std::vector<std::uint64_t> picks;
+    workdays::Timestamp now;
+    mcp::KeptHabits kept;
+    std::size_t open = 0, mine = 0, promising = 0;
+
+    PlanFiles() {
+        bench_data::Shape shape = ::shape();
+        shape.my_notes = 5;
+        std::string text = bench_data::generate_cache(shape);
+        const std::string order = R"("priority_order":[1,2,3,4])";
+        text.replace(text.find(order), order.size(), order + R"(,"default_priority_id":2)");
+        const fs::path cache_file = dir / "data" / "cache.json";
+        write(cache_file, text);
+        model::Cache first = model::Cache::load(cache_file);
+        // Hours this week on a hundred of the user's tickets.
+        std::string days;
+        std::vector<std::uint64_t> users;
+        for (const auto& [id, ticket] : first.issues) {
+            if (first.open_status_ids.contains(ticket.status.id) && ticket.assigned_to && ticket.assigned_to->id == 1) users.push_back(id);
+        }
+        for (std::size_t i = 0; i < users.size() && i < 100; ++i) {
+            fmt::format_to(std::back_inserter(days), R"("{}":{{"2024-06-0{}":{},"2024-06-10":0}},)", users[i], 5 + i % 3, i % 4);
+        }
+        text.insert(text.find(R"("myDays":{)") + 10, days);
+        write(cache_file, text);
+        cache = model::Cache::load(cache_file);
+
+        bench_data::Random random(7);
+        std::vector<std::uint64_t> tickets(users.begin(), users.end());
+        for (const auto& [id, ticket] : cache.issues) {
+            if (tickets.size() >= 2000) break;
+            if (id % 7 == 0) tickets.push_back(id);
+        }
+        static constexpr const char* kKinds[] = {"skipped", "picked", "opened", "opened", "acted", "reminderAt", "nudged"};
+        std::string habits = R"({"version":1,"entries":[)";
+        for (std::size_t i = 0; i < 20000; ++i) {
+            std::string at;
+            bench_data::timestamp(at, 495 + random.between(0, 30), random.between(420, 1080));
+            const char* kind = random.pick(kKinds);
+            fmt::format_to(std::back_inserter(habits), R"({}{{"kind":"{}","issueId":{},"at":"{}"{}}})", i ? "," : "", kind,
+                           tickets[random.next() % tickets.size()], at, std::string_view(kind) == "reminderAt" ? R"(,"extra":"09:00")" : "");
+        }
+        write(dir / "shared" / "habits.json", habits + "]}");
+        log = *habits::Log::load(dir / "shared");
+
+        now = local_zone::at(workdays::parse("2024-06-10T10:00:00Z")->instant);
+        for (std::size_t i = 0; i < 50; ++i) {
+            ticket_reminders::Reminder reminder;
+            reminder.issue_id = i % 2 == 0 && i < users.size() ? users[i] : 10000 + i * 97;
+            reminder.at = local_zone::at(now.instant + std::chrono::hours(static_cast<long>(i) - 25));
+            reminders.push_back(reminder);
+        }
+        for (std::size_t i = 0; i < users.size(); i += 40) accepted.emplace(users[i], 1);
+        picks = {users.empty() ? 10000 : users.front(), 10007};
+        const model::Me me = *cache.me;
+        for (const auto& [id, ticket] : cache.issues) {
+            if (!cache.open_status_ids.contains(ticket.status.id)) continue;
+            ++open;
+            if (ticket.assigned_to && ticket.assigned_to->id == me.id) ++mine;
+            if (promises::promised(ticket, me.id)) ++promising;
+            if (auto reason = classify::needs_you(ticket, me, {}, cache.lookups)) needing.emplace(id, std::move(*reason));
+        }
+        std::this_thread::sleep_for(mcp::KeptCache::kSettled + std::chrono::milliseconds(200));
+    }
+    PlanFiles(const PlanFiles&) = delete;
+    PlanFiles& operator=(const PlanFiles&) = delete;
+    ~PlanFiles() { fs::remove_all(dir); }
+
+    workdays::Date today() const { return workdays::local_date(now.instant); }
+
+    briefing::Gathered gather() const {
+        const briefing::Sources sources{cache,
+                                        [this](const model::Issue& ticket) -> std::optional<classify::Reason> {
+                                            const auto found = needing.find(ticket.id);
+                                            if (found == needing.end()) return std::nullopt;
+                                            return found->second;
+                                        },
+                                        reminders, accepted, log, picks};
+        return briefing::gather(sources, now);
+    }
+
+    // Steps 4 to 11 after the candidates and the standing set.
+    briefing::Plan rest(const briefing::Gathered& gathered, const std::set<std::uint64_t>& standing) const {
+        briefing::Plan plan = briefing::plan(gathered.candidates, {}, gathered.picks, now, today(), 2);
+        const briefing::RankContext context{briefing::fill_pool(cache, accepted), cache, log, cache.my_days, standing};
+        briefing::fill_by_rules(plan, context, now);
+        briefing::count_days(plan, gathered.candidates, cache, now);
+        return plan;
+    }
+
+    std::set<std::uint64_t> standing() const {
+        std::set<std::uint64_t> out;
+        for (const auto& [id, verdict] : standing::all(cache, {}, today())) out.insert(id);
+        return out;
+    }
+};
+
+PlanFiles& plan_files() {
+    static PlanFiles files;
+    return files;
+}
+
+void PlanFloor(benchmark::State& state) {
+    bench_data::Floor floor;
+    const fs::path cache = plan_files().dir / "data" / "cache.json";
+    for (auto _ : state) benchmark::DoNotOptimize(floor.run(cache));
+}
+
+void PlanHabitsKept(benchmark::State& state) {
+    PlanFiles& files = plan_files();
+    if (!files.kept.serve(files.dir / "shared") || !files.kept.holds()) return state.SkipWithError("the log was not kept");
+    for (auto _ : state) benchmark::DoNotOptimize(files.kept.serve(files.dir / "shared"));
+}
+
+void PlanHabitsRead(benchmark::State& state) {
+    const fs::path shared = plan_files().dir / "shared";
+    for (auto _ : state) benchmark::DoNotOptimize(habits::Log::load(shared));
+}
+
+void PlanHabitsStrict(benchmark::State& state) {
+    const fs::path shared = plan_files().dir / "shared";
+    for (auto _ : state) {
+        const auto file = shared::load<habits::HabitFile>(shared, "habits");
+        benchmark::DoNotOptimize(habits::Log(habits::split(file->entries).first));
+    }
+}
+
+void PlanQuestions(benchmark::State& state) {
+    const PlanFiles& files = plan_files();
+    const std::uint64_t me = files.cache.me->id;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        for (const auto& [id, ticket] : files.cache.issues) {
+            if (!files.cache.open_status_ids.contains(ticket.status.id)) continue;
+            const habits::Carry carry = habits::carry(files.log, id, habits::last_journal_by(ticket, me), files.now);
+            found += carry.days + (promises::promised(ticket, me) ? 1 : 0);
+        }
+    }
+    benchmark::DoNotOptimize(found);
+}
+
+void PlanNeedsYou(benchmark::State& state) {
+    const PlanFiles& files = plan_files();
+    const model::Me me = *files.cache.me;
+    for (auto _ : state) {
+        std::size_t needing = 0;
+        for (const auto& [id, ticket] : files.cache.issues) {
+            if (files.cache.open_status_ids.contains(ticket.status.id) && classify::needs_you(ticket, me, {}, files.cache.lookups)) ++needing;
+        }
+        benchmark::DoNotOptimize(needing);
+    }
+}
+
+void PlanStanding(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(plan_files().standing());
+}
+
+void PlanRest(benchmark::State& state) {
+    const PlanFiles& files = plan_files();
+    const briefing::Gathered gathered = files.gather();
+    const std::set<std::uint64_t> standing = files.standing();
+    for (auto _ : state) benchmark::DoNotOptimize(files.rest(gathered, standing));
+}
+
+// Steps 1 to 11 without a learned memory, the needs-you results kept.
+void PlanWhole(benchmark::State& state) {
+    const PlanFiles& files = plan_files();
+    std::size_t entries = 0;
+    for (auto _ : state) {
+        const briefing::Gathered gathered = files.gather();
+        const briefing::Plan plan = files.rest(gathered, files.standing());
+        entries = plan.entries.size();
+        benchmark::DoNotOptimize(entries);
+    }
+    state.counters["entries"] = static_cast<double>(entries);
+    state.counters["open"] = static_cast<double>(files.open);
+    state.counters["mine"] = static_cast<double>(files.mine);
+    state.counters["needing"] = static_cast<double>(files.needing.size());
+    state.counters["promising"] = static_cast<double>(files.promising);
+}
+
 }  // namespace
 
 BENCHMARK(ReadTools)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanFloor)->MinTime(3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanHabitsKept)->Unit(benchmark::kMillisecond);  // one unit for all: the ratios divide the figures
+BENCHMARK(PlanHabitsRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanHabitsStrict)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanQuestions)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanNeedsYou)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanStanding)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanRest)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanWhole)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--first-search") return first_search(argv[2]);
     program = argv[0];
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    bench_data::Keeping reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::fputs(table.c_str(), stdout);
-    return table.empty() ? 1 : 0;
+    reporter.ratio("habit log served kept", "PlanHabitsKept", "PlanFloor", "   (goal <= 0.01)");
+    reporter.ratio("habit log read anew, one pass, with its index", "PlanHabitsRead", "PlanFloor", "   (goal <= 0.1)");
+    reporter.ratio("habit log read by the strict reader and split", "PlanHabitsStrict", "PlanFloor");
+    reporter.ratio("carry, last_journal_by, promised over every open ticket", "PlanQuestions", "PlanFloor", "   (goal <= 0.15)");
+    reporter.ratio("needs_you over every open ticket (kept in a warm call)", "PlanNeedsYou", "PlanFloor");
+    reporter.ratio("standing::all", "PlanStanding", "PlanFloor");
+    reporter.ratio("plan, signals, ranked, held_back, day counts", "PlanRest", "PlanFloor", "   (goal <= 0.05)");
+    reporter.ratio("steps 1 to 11, warm, no learned memory", "PlanWhole", "PlanFloor", "   (goal <= 0.3)");
+    return table.empty() && reporter.times.empty() ? 1 : 0;
 }

@@ -25,3 +25,22 @@ TEST(Briefing, DueHorizonIsTheSecondWorkingDayAfterToday) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Briefing, NextWorkdaySkipsWeekendsAndHolidays) {
+    const testing_clock::WithCalendar calendar(testing_clock::holidays_on({2025y / 6 / 20}));
+    EXPECT_EQ(briefing::next_workday(2025y / 6 / 6), 2025y / 6 / 9);    // Friday: Monday
+    EXPECT_EQ(briefing::next_workday(2025y / 6 / 19), 2025y / 6 / 23);  // Thursday before a Friday holiday
+    EXPECT_EQ(briefing::next_workday(2025y / 6 / 9), 2025y / 6 / 10);
+}
+
+TEST(Briefing, KindsAreWrittenByName) {
+    using briefing::Kind;
+    const std::pair<Kind, std::string> cases[] = {{Kind::Wait, "wait"},     {Kind::Reminder, "reminder"}, {Kind::Promised, "promised"},
+                                                  {Kind::Due, "due"},       {Kind::Picked, "picked"},     {Kind::Carried, "carried"},
+                                                  {Kind::Fill, "fill"}};
+    for (const auto& [kind, name] : cases) EXPECT_EQ(json::dump(json::encode(kind)), "\"" + name + "\"");
+}
+
+}  // namespace

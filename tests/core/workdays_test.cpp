@@ -73,6 +73,14 @@ TEST_F(WorkdaysTest, CountsAfterTheFirstDateUpToTheLast) {
     }
 }
 
+TEST_F(WorkdaysTest, WorkdaysBackStartAtTheStartWhenItIsOne) {
+    calendar::set(with(calendar::holidays::Days{{2026y / 3 / 3}}));
+    EXPECT_EQ(workdays::workdays_back(2026y / 3 / 7, 2), (std::vector<Date>{2026y / 3 / 6, 2026y / 3 / 5}));  // a Saturday
+    EXPECT_EQ(workdays::workdays_back(2026y / 3 / 4, 3), (std::vector<Date>{2026y / 3 / 4, 2026y / 3 / 2, 2026y / 2 / 27}));
+    EXPECT_TRUE(workdays::workdays_back(2026y / 3 / 4, 0).empty());
+    EXPECT_LE(workdays::workdays_back(year::min() / 1 / 5, 20).size(), 5u);  // the dates end first
+}
+
 TEST_F(WorkdaysTest, AnyWeekWithoutHolidaysHasFiveDays) {
     calendar::set(with(calendar::holidays::None{}));
     for (sys_days d{2025y / December / 20}; d < sys_days{2026y / January / 20}; d += days{1}) {

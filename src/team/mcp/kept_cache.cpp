@@ -1,10 +1,6 @@
 // Serving, keeping and dropping the one kept cache, and giving its memory back.
 #include "team/mcp/kept_cache.h"
 
-#include <sys/stat.h>
-
-#include <algorithm>
-
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -14,24 +10,14 @@
 
 #include "core/json/spare.h"
 #include "team/mcp/derived.h"
+#include "team/mcp/kept_file.h"
 
 namespace mcp {
 
 namespace {
 
-// True when the file at `path` is still exactly the one the read took its bytes from.
-bool unchanged(const std::filesystem::path& path, const FileStamp& read) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
-    return FileStamp::of(status) == read;
-}
-
 // True when a read may serve later calls: a whole regular file, settled when the read began.
-bool keepable(const CacheRead& read) {
-    if (!read.stamp) return false;
-    const auto touched = std::max(read.stamp->modified, read.stamp->changed);
-    return read.began >= touched + KeptCache::kSettled;
-}
+bool keepable(const CacheRead& read) { return read.stamp && settled(*read.stamp, read.began); }
 
 }  // namespace
 

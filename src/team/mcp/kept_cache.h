@@ -24,6 +24,7 @@
 
 #include "core/calendar.h"
 #include "team/mcp/cache_read.h"
+#include "team/mcp/kept_file.h"
 
 namespace mcp {
 
@@ -31,7 +32,7 @@ class KeptCache {
 public:
     // How long after its last modification and status change a file must have been when the read
     // began.
-    static constexpr std::chrono::seconds kSettled{2};
+    static constexpr std::chrono::seconds kSettled = mcp::kSettled;
 
     // The read of cache.json for one call, `shared` in its lookups: the kept one while it may
     // serve, else a fresh read, which is kept for later calls when it may serve them.

@@ -15,8 +15,9 @@ workdays::Timestamp Process::now() const {
 workdays::Date Process::today() const { return local_zone::date(now()); }
 
 void Process::idle() {
-    if (!kept.holds()) return;
+    if (!kept.holds() && !habits.holds()) return;
     kept.drop();
+    habits.drop();
     give_back_memory();
 }
 

@@ -21,6 +21,7 @@
 #include "core/workdays.h"
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/kept_derived.h"
+#include "team/mcp/kept_habits.h"
 #include "team/moved/events.h"
 #include "team/mcp/tool_outcome.h"
 #include "team/secrets/vault.h"
@@ -69,6 +70,8 @@ public:
     std::function<ToolOutcome(std::string_view name, json::Value arguments)> runner;
     // The loaded cache kept between calls while cache.json is unchanged (kept_cache.h).
     KeptCache kept;
+    // The habit log kept between calls while habits.json is unchanged (kept_habits.h).
+    KeptHabits habits;
     // What calls derive from the kept cache alone (kept_derived.h): each ticket's moments of
     // activity for the moved views, the open tickets' reassignments for the rebuilt loads.
     KeptDerived<moved::Activity> activity;
@@ -106,8 +109,8 @@ public:
     // the body and the run's end.
     ToolOutcome run(std::string_view name, json::Value arguments);
 
-    // process.cpp: drops the kept cache and gives its memory back; the loop calls it once no
-    // request came for `idle_drop`.
+    // process.cpp: drops the kept cache and the kept habit log and gives their memory back; the
+    // loop calls it once no request came for `idle_drop`.
     void idle();
 
     // presets.cpp: the reminder presets shown in the catalogue, and the log-comment switch.
