@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/data_buffer.h"
 #include "core/json/fast_reader.h"
 
 namespace habits::detail {
@@ -133,16 +134,9 @@ core::Result<Log, json::ReadError> Log::read(json::Buffer& bytes) {
 // each call. Where that pass says no, the strict reader decides, so both accept the same.
 core::Result<Log, shared::IoError> Log::load(const std::filesystem::path& directory) {
     const std::filesystem::path path = shared::data_file(directory, "habits");
-    json::Buffer buffer;
-    if (!buffer.read_file(path)) {
-        // Asked again only to tell a missing file from one that cannot be read, and say why.
-        auto bytes = shared::read_file(path);
-        if (!bytes) {
-            if (bytes.error().kind == shared::IoError::Kind::NotFound) return Log{};
-            return core::fail(std::move(bytes).error());
-        }
-        buffer = json::Buffer::of(*bytes);
-    }
+    auto whole = TRY(shared::read_buffer(path));
+    if (!whole) return Log{};
+    json::Buffer& buffer = *whole;
     auto log = read(buffer);
     if (!log) return core::fail(shared::rejected(std::move(log).error()));
     return std::move(log).value();

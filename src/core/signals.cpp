@@ -5,6 +5,7 @@
 #include <cmath>
 #include <compare>
 
+#include "core/data_buffer.h"
 #include "core/json/fast_reader.h"
 
 namespace signals {
@@ -17,16 +18,9 @@ Date Signal::date() const {
 // it at each call. Where that pass says no, the strict reader decides, so both accept the same.
 core::Result<Log, shared::IoError> Log::load(const std::filesystem::path& directory) {
     const std::filesystem::path path = shared::data_file(directory, "signals");
-    json::Buffer buffer;
-    if (!buffer.read_file(path)) {
-        // Asked again only to tell a missing file from one that cannot be read, and say why.
-        auto bytes = shared::read_file(path);
-        if (!bytes) {
-            if (bytes.error().kind == shared::IoError::Kind::NotFound) return Log{};
-            return core::fail(std::move(bytes).error());
-        }
-        buffer = json::Buffer::of(*bytes);
-    }
+    auto whole = TRY(shared::read_buffer(path));
+    if (!whole) return Log{};
+    json::Buffer& buffer = *whole;
     auto read = json::read_fast<File>(buffer);
     if (!read) return core::fail(shared::rejected(std::move(read).error()));
     File file = std::move(read).value();

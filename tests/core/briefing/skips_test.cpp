@@ -60,6 +60,7 @@ TEST(Skips, AMissingFileOrOnlyAVersionHoldsNothing) {
     }
 }
 
+// The reader's message without the values it quotes: a file's content never reaches the agent.
 TEST(Skips, AFileThatDoesNotReadWholeIsTheReadersFault) {
     struct Case {
         std::string text;
@@ -71,12 +72,12 @@ TEST(Skips, AFileThatDoesNotReadWholeIsTheReadersFault) {
         {R"({"version":1,"skips":[["1","2026-03-05"]]})", "invalid type: sequence, expected struct Skip at line 1 column 40"},
         {R"({"version":1,"skips":[{"issueId":1}]})", "missing field `until` at line 1 column 35"},
         {R"({"version":1,"skips":[{"issueId":1,"until":"2026-02-30"}]})",
-         "invalid value: string \"2026-02-30\", expected a date (YYYY-MM-DD) at line 1 column 55"},
+         "invalid value: string, expected a date (YYYY-MM-DD) at line 1 column 55"},
         {R"({"version":1,"skips":[{"issueId":1,"until":"2026-03-05","at":"2026-03-03T09:00:00"}]})",
-         "invalid value: string \"2026-03-03T09:00:00\", expected an RFC 3339 date-time at line 1 column 82"},
-        {R"({"version":1,"skips":[{"issueId":-1,"until":"2026-03-05"}]})", "invalid value: integer `-1`, expected u64 at line 1 column 35"},
+         "invalid value: string, expected an RFC 3339 date-time at line 1 column 82"},
+        {R"({"version":1,"skips":[{"issueId":-1,"until":"2026-03-05"}]})", "invalid value: integer, expected u64 at line 1 column 35"},
         {R"({"version":1,"skips":[{"issueId":1,"until":"2026-03-05","issueId":2}]})", "duplicate field `issueId` at line 1 column 68"},
-        {R"({"version":1,"picks":[{"issueId":1.5,"on":"2026-03-04"}]})", "invalid type: floating point `1.5`, expected u64 at line 1 column 36"},
+        {R"({"version":1,"picks":[{"issueId":1.5,"on":"2026-03-04"}]})", "invalid type: floating point, expected u64 at line 1 column 36"},
         {R"({"version":1,"picks":[{"issueId":1}]})", "missing field `on` at line 1 column 35"},
         {R"({"version":1,"picks":{}})", "invalid type: map, expected a sequence at line 1 column 23"},
         {R"([1])", "invalid type: sequence, expected struct SkipFile at line 1 column 3"},
