@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/learn/fill.h"
 #include "core/learn/store.h"
 #include "helpers/local_clock.h"
 #include "support/plan_cache.h"
@@ -128,6 +129,23 @@ TEST(LearnModel, TrainPrecisionScoresBoundsAndExplorationOfTheWorkedExample) {
     EXPECT_EQ(store.explore(scored, golden.candidates, golden.maps, 2, kToday), std::nullopt);  // fewer than 3 free
     EXPECT_EQ(store.explore(std::span(scored).first(3), golden.candidates, golden.maps, 3, kToday), std::nullopt);  // none below
 
+    // A model day divisible by 4: the explored ticket takes the last free slot.
+    const learn::Day explored = store.day(date(2026, 3, 5), learn::Mode::Model, scored, golden.candidates, golden.maps, 3);
+    EXPECT_EQ(explored.order, (std::vector<std::uint64_t>{205, 206, 208, 207}));
+    EXPECT_EQ(explored.explored, std::optional<std::uint64_t>(208));
+    EXPECT_FALSE(explored.checked);
+    // Even but not divisible by 4: the model's order as it stands.
+    const learn::Day plain = store.day(date(2026, 3, 11), learn::Mode::Model, scored, golden.candidates, golden.maps, 3);
+    EXPECT_EQ(plain.order, (std::vector<std::uint64_t>{205, 206, 207, 208}));
+    EXPECT_EQ(plain.explored, std::nullopt);
+    // Odd: a comparison day, the seed half the day number.
+    const learn::Day checked = store.day(kToday, learn::Mode::Rules, scored, golden.candidates, golden.maps, 3);
+    EXPECT_TRUE(checked.checked);
+    EXPECT_EQ(checked.order, (std::vector<std::uint64_t>{205, 206, 207, 208}));
+    EXPECT_EQ(checked.model.size() + checked.rules.size(), 4u);
+    // Cold, and rules on an even day: the rule order unchanged.
+    EXPECT_TRUE(store.day(date(2026, 3, 5), learn::Mode::Cold, scored, golden.candidates, golden.maps, 3).order.empty());
+    EXPECT_TRUE(store.day(date(2026, 3, 5), learn::Mode::Rules, scored, golden.candidates, golden.maps, 3).order.empty());
 }
 
 TEST(LearnModel, ExplorationTakesTheFirstOfEqualBoundsAndNeverAnOverflowedOne) {
