@@ -31,7 +31,7 @@
 //   the plan warm (candidates with the needs-you results kept, the standing set, the plan, the
 //   rule fill, the day counts) <= 0.3 F, of which the plan, the fill and the day counts <= 0.05 F
 // With a learned store of 59 days x 50 examples (180 feature keys, about 0.8 MB; the last three
-// days not labelled yet, a comparison day every other day of the last two weeks):
+// days not labelled yet, day records of the last two weeks, three of them comparison days):
 //   the store served kept <= 0.01 F; read anew (Memory::load) <= 0.1 F
 //   learn::fill on the user's pool with that store, its working copy included, <= 0.1 F
 //
@@ -471,7 +471,8 @@ struct PlanFiles {
     }
 
     // 59 days before today of 50 examples each over 180 feature keys; the last three days not
-    // labelled yet; a day record for each of the last 14 days, every other one a comparison.
+    // labelled yet; a day record for each of the last 14 days, three of them comparisons (too few
+    // items for the rules to win: the model orders).
     static std::string learned_store(const std::vector<std::uint64_t>& users, workdays::Date today) {
         static constexpr const char* kAges[] = {"0-2", "3-7", "8-30", "31+"};
         bench_data::Random random(11);
@@ -508,7 +509,7 @@ struct PlanFiles {
                 fmt::format_to(std::back_inserter(j % 2 == 0 ? model : rules), "{}{}", (j % 2 == 0 ? model : rules).empty() ? "" : ",", id);
             }
             fmt::format_to(std::back_inserter(out), R"({}{{"on":"{}","mode":"model","order":[],"model":[{}],"rules":[{}],"checked":{}}})",
-                           back == 14 ? "" : ",", day_text(day), model, rules, back % 2 == 0 ? "true" : "false");
+                           back == 14 ? "" : ",", day_text(day), model, rules, back % 2 == 0 && back <= 6 ? "true" : "false");
         }
         out += R"(],"names":{)";
         for (int p = 1; p <= 20; ++p) fmt::format_to(std::back_inserter(out), R"({}"project:{}":"Projekt {}")", p > 1 ? "," : "", p, p);
@@ -642,12 +643,16 @@ void PlanLearnedStrict(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(shared::load<learn::Store>(shared, learn::Memory::stem(mcp::kLearnedKey)));
 }
 
-// The working copy of the kept store and the learned fill of the plan of steps 4 to 9.
+// The working copy of the kept store and the learned fill of the plan of steps 4 to 9 cut to two
+// entries, so that three slots are free: on the clock's day (a comparison day) and on the next (a
+// model day on which the model may explore).
 void PlanLearnedFill(benchmark::State& state) {
     PlanFiles& files = plan_files();
     const briefing::Gathered gathered = files.gather();
     const std::set<std::uint64_t> standing = files.standing();
-    const briefing::Plan planned = briefing::plan(gathered.candidates, {}, gathered.picks, files.now, files.today(), 2);
+    briefing::Plan planned = briefing::plan(gathered.candidates, {}, gathered.picks, files.now, files.today(), 2);
+    if (planned.entries.size() > 2) planned.entries.resize(2);
+    const workdays::Timestamp now = local_zone::at(files.now.instant + std::chrono::days{state.range(0)});
     const briefing::RankContext context{briefing::fill_pool(files.cache, files.accepted), files.cache, files.log, files.cache.my_days, standing};
     const std::shared_ptr<const learn::Store> kept = files.learned.serve(files.dir / "shared", mcp::kLearnedKey);
     std::size_t filled = 0, labelled = 0;
@@ -655,7 +660,7 @@ void PlanLearnedFill(benchmark::State& state) {
     for (auto _ : state) {
         learn::Memory memory{*kept};
         briefing::Plan plan = planned;
-        learn::fill(plan, context, files.now, briefing::kPlanSize, memory);
+        learn::fill(plan, context, now, briefing::kPlanSize, memory);
         filled = plan.entries.size() - planned.entries.size();
         labelled = memory.store.labelled();
         mode = memory.store.days.back().mode;
@@ -666,6 +671,7 @@ void PlanLearnedFill(benchmark::State& state) {
     state.counters["filled"] = static_cast<double>(filled);
     state.counters["labelled"] = static_cast<double>(labelled);
     state.counters["mode"] = static_cast<double>(mode);
+    state.counters["day"] = static_cast<double>(learn::day_number(workdays::local_date(now.instant)) % 4);
 }
 
 // Steps 1 to 11 with the learned store served kept and copied.
@@ -693,7 +699,7 @@ BENCHMARK(PlanWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanLearnedKept)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanLearnedRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanLearnedStrict)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlanLearnedFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanLearnedFill)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanWholeLearned)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -716,7 +722,8 @@ int main(int argc, char** argv) {
     reporter.ratio("learned store served kept", "PlanLearnedKept", "PlanFloor", "   (goal <= 0.01)");
     reporter.ratio("learned store read anew, one pass (Memory::load)", "PlanLearnedRead", "PlanFloor", "   (goal <= 0.1)");
     reporter.ratio("learned store read by the strict reader", "PlanLearnedStrict", "PlanFloor");
-    reporter.ratio("learn::fill with its working copy", "PlanLearnedFill", "PlanFloor", "   (goal <= 0.1)");
+    reporter.ratio("learn::fill with its working copy, a comparison day", "PlanLearnedFill/0", "PlanFloor", "   (goal <= 0.1)");
+    reporter.ratio("learn::fill with its working copy, an exploring day", "PlanLearnedFill/1", "PlanFloor", "   (goal <= 0.1)");
     reporter.ratio("steps 1 to 11, warm, the learned memory kept and copied", "PlanWholeLearned", "PlanFloor");
     return table.empty() && reporter.times.empty() ? 1 : 0;
 }
