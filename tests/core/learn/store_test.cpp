@@ -31,7 +31,9 @@ std::optional<Store> read(const std::string& text) {
     const bool one_pass = json::read_one_pass(bytes.text(), pass, context);
     const auto strict = json::read<Store>(text);
     EXPECT_EQ(one_pass, strict.ok()) << text;
-    if (one_pass && strict) EXPECT_EQ(pass, *strict) << text;
+    if (one_pass && strict) {
+        EXPECT_EQ(pass, *strict) << text;
+    }
     auto read = learn::Memory::read(bytes);
     EXPECT_EQ(read.ok(), strict.ok()) << text;
     if (!read) return std::nullopt;
