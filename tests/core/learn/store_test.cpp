@@ -137,6 +137,15 @@ TEST(LearnStore, AnyFaultMakesTheWholeStoreUnreadable) {
     for (const std::string& text : cases) EXPECT_FALSE(read(text)) << text;
 }
 
+TEST(LearnStore, BothFrontEndsAgreeOnValuesNestedPastTheLimit) {
+    // Nothing that deep is built, so neither front end looks inside; what they can see they refuse alike.
+    const std::string deep = std::string(200, '[') + R"({"a":1,"a":2})" + std::string(200, ']');
+    const std::optional<Store> skipped = read(R"({"version":1,"later":)" + deep + "}");
+    ASSERT_TRUE(skipped);
+    EXPECT_EQ(skipped->version, 1u);
+    EXPECT_FALSE(read(R"({"version":1,"later":[)" + deep + R"(,{"b":1,"b":1}]})"));
+}
+
 class LearnMemory : public ::testing::Test {
 protected:
     std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "learn-memory";
