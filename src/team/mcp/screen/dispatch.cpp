@@ -1,5 +1,5 @@
 // The one list of which screens this version builds. Adding a screen is one line here: its slot
-// below names its builder instead of not_built (builders.h declares all twelve).
+// below names its builder instead of nullptr (builders.h declares all twelve).
 #include "team/mcp/screen/dispatch.h"
 
 #include <type_traits>
@@ -13,55 +13,41 @@ namespace mcp::screen {
 
 namespace {
 
-ToolResult unavailable(std::string_view kind) {
-    return core::fail(ToolError{fmt::format("The {} screen is not available yet in this version of the vx server.", kind)});
-}
-
-// The builder of a kind this version does not build yet.
 template <class Kind>
-ToolResult not_built(Screen&, const Kind& fields, Budget&) {
-    return unavailable(ask::kind_name(ask::View{fields}));
-}
-template <class Kind>
-ToolResult not_built(Screen&, const Kind& fields) {
-    return unavailable(ask::kind_name(ask::View{fields}));
-}
-
-template <class Kind>
-constexpr Builder<Kind> kBuilder = not_built<Kind>;
+constexpr Builder<Kind> kBuilder = nullptr;
 
 template <>
-constexpr Builder<ask::Stuck> kBuilder<ask::Stuck> = not_built<ask::Stuck>;
+constexpr Builder<ask::Stuck> kBuilder<ask::Stuck> = nullptr;
 
 template <>
-constexpr Builder<ask::Moved> kBuilder<ask::Moved> = not_built<ask::Moved>;
+constexpr Builder<ask::Moved> kBuilder<ask::Moved> = nullptr;
 
 template <>
-constexpr Builder<ask::Standup> kBuilder<ask::Standup> = not_built<ask::Standup>;
+constexpr Builder<ask::Standup> kBuilder<ask::Standup> = nullptr;
 
 template <>
-constexpr Builder<ask::History> kBuilder<ask::History> = not_built<ask::History>;
+constexpr Builder<ask::History> kBuilder<ask::History> = nullptr;
 
 template <>
-constexpr Builder<ask::Roadmap> kBuilder<ask::Roadmap> = not_built<ask::Roadmap>;
+constexpr Builder<ask::Roadmap> kBuilder<ask::Roadmap> = nullptr;
 
 template <>
-constexpr Builder<ask::Notes> kBuilder<ask::Notes> = not_built<ask::Notes>;
+constexpr Builder<ask::Notes> kBuilder<ask::Notes> = nullptr;
 
 template <>
-constexpr Builder<ask::Stash> kBuilder<ask::Stash> = not_built<ask::Stash>;
+constexpr Builder<ask::Stash> kBuilder<ask::Stash> = nullptr;
 
 template <>
-constexpr Builder<ask::Time> kBuilder<ask::Time> = not_built<ask::Time>;
+constexpr Builder<ask::Time> kBuilder<ask::Time> = nullptr;
 
 template <>
-constexpr Builder<ask::Plan> kBuilder<ask::Plan> = not_built<ask::Plan>;
+constexpr Builder<ask::Plan> kBuilder<ask::Plan> = nullptr;
 
 template <>
 constexpr Builder<ask::Search> kBuilder<ask::Search> = search_screen;
 
 template <>
-constexpr Builder<ask::Proposals> kBuilder<ask::Proposals> = not_built<ask::Proposals>;
+constexpr Builder<ask::Proposals> kBuilder<ask::Proposals> = nullptr;
 
 template <>
 constexpr Builder<ask::Team> kBuilder<ask::Team> = team_screen;
@@ -72,10 +58,17 @@ ToolResult build(Screen& screen, const ask::View& view, Budget& budget) {
     return std::visit(
         [&](const auto& fields) -> ToolResult {
             using Kind = std::decay_t<decltype(fields)>;
+            // Compared when the call runs: a sanitized build does not take a function's address as
+            // known at compile time.
+            const Builder<Kind> builder = kBuilder<Kind>;
+            if (builder == nullptr) {
+                return core::fail(ToolError{
+                    fmt::format("The {} screen is not available yet in this version of the vx server.", ask::kind_name(view))});
+            }
             if constexpr (kBudgeted<Kind>) {
-                return kBuilder<Kind>(screen, fields, budget);
+                return builder(screen, fields, budget);
             } else {
-                return kBuilder<Kind>(screen, fields);
+                return builder(screen, fields);
             }
         },
         view.value);
