@@ -110,6 +110,8 @@ struct Sprints {
 
 TEST(SprintReport, CurrentAndPrevious) {
     Sprints sprints;
+    // The team's own rhythm in team.json plays no part: the sprints come from the tickets.
+    sprints.team.sprint = team::Sprint{*dates::parse("2024-01-01"), 3};
     const model::Cache cache = sprints.cache();
     const auto block = sprint_report::block(cache, sprints.team, sprints.now);
     ASSERT_TRUE(block);
