@@ -20,6 +20,7 @@
 #include "core/briefing/skips.h"
 #include "core/habits.h"
 #include "core/lang.h"
+#include "core/learn/store.h"
 #include "core/model/cache.h"
 #include "core/on_demand/requests.h"
 #include "core/proposals/proposal.h"
@@ -157,6 +158,11 @@ public:
     const roadmap::RoadmapFile& roadmap();
     // The log of the user's answers (signals.json); no answers when it does not read.
     const signals::Log& signals();
+    // The day plan's learned-ranking store (plan_learn.team.json), kept by the process while the
+    // file is unchanged: a copy of the call's own, which the plan's fill labels, trains and
+    // extends and the call then drops. The empty store when the file is missing or does not read.
+    // Each ask is a fresh copy of the file's store.
+    learn::Memory learned();
 
     // plan_files.cpp: the day plan's files, each read once. reminders.json as `reminders` reads
     // it, with the reader's own message when it does not read (the plan words its error itself).
