@@ -35,7 +35,8 @@ std::uint32_t days_in_status(const model::Issue& ticket, const workdays::Timesta
 
 }  // namespace
 
-TeamPlan own_plan(const team::TeamSettings& team, const model::Cache& cache, const Inputs& inputs, const workdays::Timestamp& now) {
+TeamPlan own_plan(const team::TeamSettings& team, const model::Cache& cache, const Inputs& inputs, const workdays::Timestamp& now,
+                  learn::Memory* memory) {
     TeamPlan out;
     const workdays::Date today = local_zone::date(now);
     if (cache.me) {
@@ -51,7 +52,7 @@ TeamPlan own_plan(const team::TeamSettings& team, const model::Cache& cache, con
         std::set<std::uint64_t> standing;
         for (const auto& [id, how] : standing::all(cache, {}, today)) standing.insert(standing.end(), id);
         const briefing::RankContext context{briefing::fill_pool(cache, inputs.accepted), cache, inputs.habits, cache.my_days, standing};
-        briefing::fill_by_rules(out.plan, context, now);
+        briefing::fill_free_slots(out.plan, context, now, memory);
     }
     briefing::count_days(out.plan, gathered.candidates, cache, now);
 

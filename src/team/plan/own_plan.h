@@ -17,6 +17,7 @@
 #include "core/briefing/plan.h"
 #include "core/classify.h"
 #include "core/habits.h"
+#include "core/learn/store.h"
 #include "core/model/cache.h"
 #include "core/ticket_reminders.h"
 #include "core/workdays.h"
@@ -49,8 +50,11 @@ struct TeamPlan {
 };
 
 // The user is the cache's `me`; without one only reminders that have come and today's picks make
-// entries. Never fails: what does not read counts as absent.
-TeamPlan own_plan(const team::TeamSettings& team, const model::Cache& cache, const Inputs& inputs, const workdays::Timestamp& now);
+// entries. With a learned memory the free slots are filled by the learned ranking, which labels,
+// trains and extends that memory (the caller's own copy); without one by the rule ranking. Never
+// fails: what does not read counts as absent.
+TeamPlan own_plan(const team::TeamSettings& team, const model::Cache& cache, const Inputs& inputs, const workdays::Timestamp& now,
+                  learn::Memory* memory);
 
 // The user's open tickets not done for them that are not among the plan's entries, days in status
 // descending, then id ascending. None without a user.

@@ -20,7 +20,7 @@ protected:
     team::TeamSettings team;
 
     plan::TeamPlan own(const model::Cache& cache, std::span<const ticket_reminders::Reminder> reminders = {}) const {
-        return plan::own_plan(team, cache, plan::Inputs{reminders, {}, {}, accepted, log, {}}, now);
+        return plan::own_plan(team, cache, plan::Inputs{reminders, {}, {}, accepted, log, {}}, now, nullptr);
     }
 };
 

@@ -50,10 +50,12 @@ ToolResult plan_screen(Screen& screen, const ask::Plan& view, Budget& budget) {
     }));
     const accepted::Map& accepted = TRY(call.accepted());
     const std::shared_ptr<const habits::Log> habits = call.habits();
+    // The call's own copy: the fill labels, trains and extends it, and it is dropped with the call.
+    learn::Memory memory = call.learned();
     const team::TeamSettings& team = call.team();
 
     const plan::Inputs inputs{reminders.reminders, skips, picks, accepted, *habits, kept_needs_you(call, screen.cache, team)};
-    const plan::TeamPlan plan = plan::own_plan(team, screen.cache, inputs, now);
+    const plan::TeamPlan plan = plan::own_plan(team, screen.cache, inputs, now, &memory);
 
     return plan_answer(screen, plan, view.newest_first, budget);
 }

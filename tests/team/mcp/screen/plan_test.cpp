@@ -144,6 +144,9 @@ TEST_F(PlanScreen, FilesThatDoNotReadBehindTheRestCountAsMissing) {
         {"data/team.json", R"({"people":"none"})"},
         // A mark without a journal notes nothing.
         {"shared/accepted.json", R"({"version":1,"accepted":[{"issueId":201,"journalId":0}]})"},
+        {"shared/plan_learn.team.json", R"({"version":1,"days":[{"on":"2026-03-04","mode":"Model","order":[207]}]})"},
+        {"shared/plan_learn.team.json", R"({"version":1,"weights":{"a":1,"a":2},"days":[{"on":"2026-03-04","mode":"model","order":[207]}]})"},
+        {"shared/plan_learn.team.json", R"({"version":"1","days":[{"on":"2026-03-04","mode":"model","order":[207]}]})"},
     };
     for (const auto& [name, text] : files) {
         Screens fresh;
@@ -152,6 +155,17 @@ TEST_F(PlanScreen, FilesThatDoNotReadBehindTheRestCountAsMissing) {
         fresh.write(fresh.data().parent_path() / name, text);
         EXPECT_EQ(fresh.view(kView), kAnswer) << name << " " << text;
     }
+}
+
+TEST_F(PlanScreen, TheLearnedStoresRecordOfTodayStands) {
+    screens.write(screens.shared() / "plan_learn.team.json",
+                  R"({"version":1,"days":[{"on":"2026-03-04","mode":"model","order":[207,205]}]})");
+    const json::Value answer = screens.answer(kView);
+    const json::Array& entries = answer.find("entries")->as_array();
+    ASSERT_EQ(entries.size(), 5u);
+    EXPECT_EQ(json::dump(entries[4]), R"({"id":207,"subject":"Ticket 207","kind":"fill","tier":5,"days":1,"due":null,"reason":null})");
+    EXPECT_EQ(json::dump(*answer.find("assigned")),
+              R"([{"id":205,"subject":"Ticket 205","status":"New","days":5},{"id":206,"subject":"Ticket 206","status":"New","days":3}])");
 }
 
 // Friday 6 March: 210 and 211 closed this week, 206 picked on Monday and Wednesday, acted on Tuesday.
@@ -226,8 +240,9 @@ TEST_F(PlanScreen, LongSubjectsShareTheBudgetEntriesFirst) {
     expect_rest(with);
 }
 
-// Files kept between calls (the cache, the habit log) answer as a fresh read would: a habit log
-// replaced by another of the same size and times, in place or by rename, is seen.
+// Files kept between calls (the cache, the habit log, the learned store) answer as a fresh read
+// would: a habit log replaced by another of the same size and times, in place or by rename, is
+// seen, and a call trains its own copy of the store.
 TEST_F(PlanScreen, KeptFilesAnswerAsAFreshProcess) {
     const std::string picked_206 = R"({"version":1,"entries":[["picked",206,"2026-03-04T09:00:00+01:00"]]})";
     const std::string picked_207 = R"({"version":1,"entries":[["picked",207,"2026-03-04T09:00:00+01:00"]]})";
@@ -243,6 +258,13 @@ TEST_F(PlanScreen, KeptFilesAnswerAsAFreshProcess) {
         ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
     };
     screens.write(habits, picked_206);
+    // A store that trains on every call: labelled examples of the days before.
+    std::string examples;
+    for (int i = 0; i < 30; ++i) {
+        examples += fmt::format(R"({}{{"on":"2026-03-0{}","issueId":{},"x":{{"p":{},"q":{}}},"rank":{},"outcome":{{"acted":{},"weight":1}}}})",
+                                i ? "," : "", 2 + i % 2, 205 + i % 3, i % 5, (i % 3) * 0.5, i % 3, i % 4 == 0 ? "true" : "false");
+    }
+    screens.write(screens.shared() / "plan_learn.team.json", R"({"version":1,"examples":[)" + examples + "]}");
     settle();
 
     const testing_clock::Zone zone(testing_clock::kWarsaw);
@@ -252,6 +274,8 @@ TEST_F(PlanScreen, KeptFilesAnswerAsAFreshProcess) {
     EXPECT_NE(answer_206.find(R"({"id":206,"subject":"Ticket 206","kind":"picked")"), std::string::npos) << answer_206;
     EXPECT_TRUE(harness.process().habits.holds());
     EXPECT_TRUE(harness.process().kept.holds());
+    EXPECT_TRUE(harness.process().learned.holds());
+    // The second call trains the kept store afresh: nothing the first learned is carried over.
     EXPECT_EQ(call(), answer_206);
     EXPECT_EQ(screens.view(kView), answer_206);
 
