@@ -2,6 +2,9 @@
 // below names its builder instead of nullptr (builders.h declares all twelve).
 #include "team/mcp/screen/dispatch.h"
 
+#include <type_traits>
+#include <variant>
+
 #include <fmt/format.h>
 
 #include "team/mcp/screen/builders.h"
