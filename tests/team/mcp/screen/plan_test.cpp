@@ -65,7 +65,9 @@ TEST_F(PlanScreen, TicketsInProgressByDaysTiesByIdTurnedRoundForTheOldestFirst) 
     screens.write(screens.shared() / "briefing.json", R"({"version":1,"picks":[)" + picks + "]}");
     const auto assigned = [&](std::string_view view) {
         std::vector<std::string> out;
-        for (const json::Value& row : screens.answer(view).find("assigned")->as_array()) {
+        const json::Value answer = screens.answer(view);
+        if (answer.find("assigned") == nullptr) return std::vector<std::string>{json::dump(answer)};
+        for (const json::Value& row : answer.find("assigned")->as_array()) {
             out.push_back(fmt::format("{}:{}", row.find("id")->as_u64(), row.find("days")->as_u64()));
         }
         return out;
@@ -104,7 +106,9 @@ TEST_F(PlanScreen, SkipsPicksAndTheHabitLog) {
     }
     EXPECT_EQ(entries, (std::vector<std::string>{"206 picked/0/3", "201 wait/1/2", "203 promised/2/0", "204 reminder/2/0", "207 fill/5/1"}));
     EXPECT_TRUE(answer.find("leftOff")->is_null());
-    EXPECT_EQ(json::dump(*answer.find("assigned")), R"([{"id":205,"subject":"Ticket 205","status":"New","days":5}])");
+    // A skip keeps a ticket out of the entries, not out of the tickets in progress.
+    EXPECT_EQ(json::dump(*answer.find("assigned")),
+              R"([{"id":202,"subject":"Ticket 202","status":"New","days":7},{"id":205,"subject":"Ticket 205","status":"New","days":5}])");
 }
 
 TEST_F(PlanScreen, TheFirstFileThatDoesNotReadDecides) {
@@ -244,8 +248,9 @@ TEST_F(PlanScreen, LongSubjectsShareTheBudgetEntriesFirst) {
 // would: a habit log replaced by another of the same size and times, in place or by rename, is
 // seen, and a call trains its own copy of the store.
 TEST_F(PlanScreen, KeptFilesAnswerAsAFreshProcess) {
-    const std::string picked_206 = R"({"version":1,"entries":[["picked",206,"2026-03-04T09:00:00+01:00"]]})";
-    const std::string picked_207 = R"({"version":1,"entries":[["picked",207,"2026-03-04T09:00:00+01:00"]]})";
+    // Opened yesterday after the user's comment on 203: where the user left off.
+    const std::string opened_206 = R"({"version":1,"entries":[["opened",206,"2026-03-03T17:00:00+01:00"]]})";
+    const std::string opened_207 = R"({"version":1,"entries":[["opened",207,"2026-03-03T17:00:00+01:00"]]})";
     const fs::path habits = screens.shared() / "habits.json";
     const auto settle = [] { std::this_thread::sleep_for(mcp::kSettled + 200ms); };
     const auto times_of = [&](const fs::path& path) {
@@ -257,7 +262,7 @@ TEST_F(PlanScreen, KeptFilesAnswerAsAFreshProcess) {
         const timespec times[2] = {earlier.st_atim, earlier.st_mtim};
         ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
     };
-    screens.write(habits, picked_206);
+    screens.write(habits, opened_206);
     // A store that trains on every call: labelled examples of the days before.
     std::string examples;
     for (int i = 0; i < 30; ++i) {
@@ -271,7 +276,7 @@ TEST_F(PlanScreen, KeptFilesAnswerAsAFreshProcess) {
     testing_harness::Harness harness(screens.data(), screens.shared(), screen_fixture::kNow);
     const auto call = [&] { return harness.call("on_screen", fmt::format(R"({{"view":{}}})", kView)); };
     const std::string answer_206 = call();
-    EXPECT_NE(answer_206.find(R"({"id":206,"subject":"Ticket 206","kind":"picked")"), std::string::npos) << answer_206;
+    EXPECT_NE(answer_206.find(R"("leftOff":{"id":206,)"), std::string::npos) << answer_206;
     EXPECT_TRUE(harness.process().habits.holds());
     EXPECT_TRUE(harness.process().kept.holds());
     EXPECT_TRUE(harness.process().learned.holds());
@@ -280,10 +285,10 @@ TEST_F(PlanScreen, KeptFilesAnswerAsAFreshProcess) {
     EXPECT_EQ(screens.view(kView), answer_206);
 
     const struct stat first = times_of(habits);
-    screens.write(habits, picked_207);
+    screens.write(habits, opened_207);
     set_times(habits, first);
     const std::string answer_207 = call();
-    EXPECT_NE(answer_207.find(R"({"id":207,"subject":"Ticket 207","kind":"picked")"), std::string::npos) << answer_207;
+    EXPECT_NE(answer_207.find(R"("leftOff":{"id":207,)"), std::string::npos) << answer_207;
     EXPECT_EQ(answer_207, screens.view(kView));
 
     settle();
@@ -291,7 +296,7 @@ TEST_F(PlanScreen, KeptFilesAnswerAsAFreshProcess) {
     EXPECT_TRUE(harness.process().habits.holds());
     const struct stat second = times_of(habits);
     const fs::path beside = screens.shared() / "habits.new";
-    screens.write(beside, picked_206);
+    screens.write(beside, opened_206);
     set_times(beside, second);
     fs::rename(beside, habits);
     EXPECT_EQ(call(), answer_206);
