@@ -328,7 +328,9 @@ TEST_F(LearnFeatures, KeysFromTheTicketItsSignalsAndTheWeekday) {
         std::vector<std::string> keys;
         for (const auto& [key, value] : x) keys.push_back(key);
         EXPECT_EQ(keys, c.keys) << c.label;
-        if (c.recent > 0) EXPECT_EQ(x.at("recent_hours"), c.recent) << c.label;
+        if (c.recent > 0) {
+            EXPECT_EQ(x.at("recent_hours"), c.recent) << c.label;
+        }
     }
 }
 

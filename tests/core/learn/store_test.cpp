@@ -31,7 +31,9 @@ std::optional<Store> read(const std::string& text) {
     const bool one_pass = json::read_one_pass(bytes.text(), pass, context);
     const auto strict = json::read<Store>(text);
     EXPECT_EQ(one_pass, strict.ok()) << text;
-    if (one_pass && strict) EXPECT_EQ(pass, *strict) << text;
+    if (one_pass && strict) {
+        EXPECT_EQ(pass, *strict) << text;
+    }
     auto read = learn::Memory::read(bytes);
     EXPECT_EQ(read.ok(), strict.ok()) << text;
     if (!read) return std::nullopt;
@@ -133,6 +135,15 @@ TEST(LearnStore, AnyFaultMakesTheWholeStoreUnreadable) {
         R"({"version":1,"days":[{"on":"2026-03-02","mode":"cold","order":[1,1.5]}]})",
     };
     for (const std::string& text : cases) EXPECT_FALSE(read(text)) << text;
+}
+
+TEST(LearnStore, BothFrontEndsAgreeOnValuesNestedPastTheLimit) {
+    // Nothing that deep is built, so neither front end looks inside; what they can see they refuse alike.
+    const std::string deep = std::string(200, '[') + R"({"a":1,"a":2})" + std::string(200, ']');
+    const std::optional<Store> skipped = read(R"({"version":1,"later":)" + deep + "}");
+    ASSERT_TRUE(skipped);
+    EXPECT_EQ(skipped->version, 1u);
+    EXPECT_FALSE(read(R"({"version":1,"later":[)" + deep + R"(,{"b":1,"b":1}]})"));
 }
 
 class LearnMemory : public ::testing::Test {
