@@ -40,6 +40,11 @@
 // days not labelled yet, day records of the last two weeks, three of them comparison days):
 //   the store served kept <= 0.01 F; read anew (Memory::load) <= 0.1 F
 //   learn::fill on the user's pool with that store, its working copy included, <= 0.1 F
+// The My plan screen on the same files (team.json, agents.json at noPeople, the 50 reminders in
+// reminders.json), warm (the cache, the habit log and the needs-you results kept):
+//   the whole on_screen call <= 0.5 F; shown apart: Mask::make over kept tables as the call makes it
+//   the screen's own work around the day plan (left off, the week review on a Friday afternoon,
+//   the tickets in progress, the rows masked and cut) <= 0.05 F
 //
 // The History screen's parts beside them (HistoryTools, ratios to the floor on a cache of its own:
 // the same 20 000 tickets with two-week sprints on them, ten teammates, history.json of 5 000 rows
@@ -76,6 +81,8 @@
 #include "core/classify.h"
 #include "core/dates.h"
 #include "core/habits.h"
+#include "core/json/entry.h"
+#include "core/json/writer.h"
 #include "core/local_zone.h"
 #include "core/promises.h"
 #include "floor.h"
@@ -93,9 +100,11 @@
 #include "team/mcp/screen/answer_cap.h"
 #include "team/mcp/screen/budget.h"
 #include "team/mcp/screen/dispatch.h"
+#include "team/mcp/screen/plan_rows.h"
 #include "team/mcp/screen/rows.h"
 #include "team/mcp/screen/screen.h"
 #include "team/mcp/screen/unmask_view.h"
+#include "team/plan/own_plan.h"
 #include "team/sprint_report.h"
 #include "team/team_history/flow.h"
 #include "team/team_history/view.h"
@@ -688,6 +697,13 @@ struct PlanFiles {
             if (auto reason = classify::needs_you(ticket, me, {}, cache.lookups)) needing.emplace(id, std::move(*reason));
         }
         write(dir / "shared" / "plan_learn.team.json", learned_store(users, today()));
+        // The screen's files beside them.
+        write(dir / "shared" / "instance.json", R"({"url":"https://projekty.example.pl","kind":"easy8"})");
+        write(dir / "data" / "team.json", bench_data::generate_team(::shape()));
+        write(dir / "data" / "agents.json", R"({"level":"noPeople"})");
+        ticket_reminders::ReminderFile file;
+        file.reminders = reminders;
+        write(dir / "shared" / "reminders.json", json::dump(json::encode(file)));
         std::this_thread::sleep_for(mcp::KeptCache::kSettled + std::chrono::milliseconds(200));
     }
     PlanFiles(const PlanFiles&) = delete;
@@ -921,6 +937,75 @@ void PlanWholeLearned(benchmark::State& state) {
     }
 }
 
+constexpr std::string_view kPlanScreen =
+    R"({"jsonrpc":"2.0","id":6,"method":"tools/call","params":{"name":"on_screen","arguments":{"view":{"kind":"plan"}}}})";
+
+// A server on the plan's files with its clock at the plan's now, warmed by one plan call.
+struct PlanServer {
+    mcp::Process server;
+    bool ready = false;
+    std::size_t bytes = 0;
+
+    explicit PlanServer(const PlanFiles& files) {
+        point_at(server, files.dir);
+        server.clock = [at = files.now.instant] { return std::chrono::system_clock::time_point(at); };
+        ready = call(server, kPlanScreen, bytes) && server.kept.holds() && server.habits.holds();
+    }
+};
+
+void PlanScreenWarm(benchmark::State& state) {
+    PlanServer warm(plan_files());
+    if (!warm.ready) return state.SkipWithError("the plan screen did not answer warm");
+    for (auto _ : state) {
+        if (!call(warm.server, kPlanScreen, warm.bytes)) return state.SkipWithError("the plan screen failed");
+    }
+    state.counters["bytes"] = static_cast<double>(warm.bytes);
+}
+
+void PlanMaskMake(benchmark::State& state) {
+    PlanServer warm(plan_files());
+    if (!warm.ready) return state.SkipWithError("the plan screen did not answer warm");
+    for (auto _ : state) {
+        mcp::Call call(warm.server);
+        if (!call.mask()) return state.SkipWithError("no mask");
+    }
+}
+
+// Left off, the week review on a Friday afternoon, the tickets in progress, and the answer written
+// from the plan: what the screen adds to the day plan's steps.
+void PlanOwnWork(benchmark::State& state) {
+    const PlanFiles& files = plan_files();
+    PlanServer warm(files);
+    if (!warm.ready) return state.SkipWithError("the plan screen did not answer warm");
+    mcp::Call call(warm.server);
+    const auto base = call.base();
+    const auto synced = call.synced();
+    const auto mask = call.mask();
+    if (!base || !synced || !mask) return state.SkipWithError("no call");
+    const model::Cache& cache = synced->get();
+    mcp::screen::Screen screen(call, *base, cache, mask->get());
+    const std::vector<std::uint64_t> no_picks;
+    const plan::Inputs inputs{files.reminders, {}, no_picks, files.accepted, files.log,
+                              [&files](const model::Issue& ticket) -> std::optional<classify::Reason> {
+                                  const auto found = files.needing.find(ticket.id);
+                                  if (found == files.needing.end()) return std::nullopt;
+                                  return found->second;
+                              }};
+    const plan::TeamPlan plan = plan::own_plan(call.team(), cache, inputs, files.now, nullptr);
+    const workdays::Timestamp friday = local_zone::at(workdays::parse("2024-06-14T15:00:00Z")->instant);
+    const std::uint64_t me = cache.me->id;
+    bool reviewed = false;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plan::left_off(files.log, cache, me, files.now));
+        reviewed = plan::week_review(files.log, cache, me, friday).has_value();
+        benchmark::DoNotOptimize(plan::in_progress(cache, plan.plan, files.now));
+        mcp::screen::Budget budget;
+        benchmark::DoNotOptimize(mcp::screen::plan_answer(screen, plan, false, budget));
+    }
+    state.counters["reviewed"] = reviewed ? 1 : 0;
+    state.counters["in_progress"] = static_cast<double>(plan.in_progress.size());
+}
+
 }  // namespace
 
 BENCHMARK(ReadTools)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -939,6 +1024,9 @@ BENCHMARK(PlanLearnedRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanLearnedStrict)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanLearnedFill)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanWholeLearned)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanScreenWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanMaskMake)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanOwnWork)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--first-search") return first_search(argv[2]);
@@ -963,5 +1051,8 @@ int main(int argc, char** argv) {
     reporter.ratio("learn::fill with its working copy, a comparison day", "PlanLearnedFill/0", "PlanFloor", "   (goal <= 0.1)");
     reporter.ratio("learn::fill with its working copy, an exploring day", "PlanLearnedFill/1", "PlanFloor", "   (goal <= 0.1)");
     reporter.ratio("steps 1 to 11, warm, the learned memory kept and copied", "PlanWholeLearned", "PlanFloor");
+    reporter.ratio("on_screen plan, warm", "PlanScreenWarm", "PlanFloor", "   (goal <= 0.5)");
+    reporter.ratio("part: Mask::make as the plan call makes it", "PlanMaskMake", "PlanFloor");
+    reporter.ratio("the screen's own work: left off, week, in progress, rows", "PlanOwnWork", "PlanFloor", "   (goal <= 0.05)");
     return table.empty() && reporter.times.empty() ? 1 : 0;
 }
