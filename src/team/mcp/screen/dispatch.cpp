@@ -14,7 +14,7 @@ template <class Kind>
 constexpr Builder<Kind> kBuilder = nullptr;
 
 template <>
-constexpr Builder<ask::Stuck> kBuilder<ask::Stuck> = nullptr;
+constexpr Builder<ask::Stuck> kBuilder<ask::Stuck> = stuck_screen;
 
 template <>
 constexpr Builder<ask::Moved> kBuilder<ask::Moved> = nullptr;

@@ -24,6 +24,31 @@ const std::vector<std::string>& names() {
 // A text that names both teammates in the ways people write them.
 constexpr std::string_view kMentions = "Anna Nowak asked Piotra Zielinskiego, cc anowak and pzielinski, for Nowakowi";
 
+// The board: a quiet row of each teammate, a due row of Anna's, an unowned row by Piotr in a
+// project named after Anna; every subject names both.
+std::vector<support::TicketText> board_tickets() {
+    auto quiet = [](std::uint64_t id, std::optional<std::uint64_t> person) {
+        auto out = ticket(id, std::string(kMentions), person);
+        out.created_on = "2026-02-17T09:00:00Z";
+        return out;
+    };
+    auto due = quiet(203, screen_fixture::kAnna);
+    due.created_on = "2026-03-03T09:00:00Z";
+    due.due = "2026-03-05";
+    auto unowned = quiet(204, std::nullopt);
+    unowned.project_name = "Board of Anna Nowak";
+    unowned.author = 8;
+    unowned.author_name = "Piotr Zielinski";
+    return {quiet(201, screen_fixture::kAnna), quiet(202, screen_fixture::kPiotr), due, unowned};
+}
+
+void write_with_team(Screens& screens, const std::vector<support::TicketText>& tickets) {
+    screens.tickets(tickets);
+    screens.team(fmt::format(R"({{"projects":[1],"people":{}}})", screen_fixture::kPeople));
+}
+
+void board(Screens& screens) { write_with_team(screens, board_tickets()); }
+
 struct Case {
     std::string what;
     std::function<void(Screens&)> setup;
@@ -34,6 +59,9 @@ const std::vector<Case>& cases() {
     // One place per kind, in index order: a screen adds its cases below its own line.
     static const std::vector<Case> kCases = {
         // stuck
+        {"stuck: reasons, nudges with logins, unowned rows",
+         [](Screens& screens) { board(screens); },
+         R"({"kind":"stuck"})"},
 
         // moved
 
