@@ -20,7 +20,7 @@ template <>
 constexpr Builder<ask::Moved> kBuilder<ask::Moved> = nullptr;
 
 template <>
-constexpr Builder<ask::Standup> kBuilder<ask::Standup> = nullptr;
+constexpr Builder<ask::Standup> kBuilder<ask::Standup> = standup_screen;
 
 template <>
 constexpr Builder<ask::History> kBuilder<ask::History> = nullptr;

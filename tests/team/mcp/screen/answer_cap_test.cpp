@@ -151,6 +151,19 @@ const std::vector<Adversary>& adversaries() {
         // moved
 
         // standup
+        {"standup: 31 moved and 31 stuck of 5 KB subjects, a name of 100 KB",
+         [](Screens& screens) {
+             screens.level("full");
+             huge_names(screens);
+             board_and_moved(screens, 31);
+         },
+         R"({"kind":"standup","personId":7})",
+         [](const json::Value& answer) {
+             ASSERT_NE(answer.find("person"), nullptr);
+             EXPECT_TRUE(answer.find("person")->find("person")->as_string().ends_with("…"));
+             adds_up(answer, "tickets", "ticketsMore", 31);
+             adds_up(answer, "stuck", "stuckMore", 31);
+         }},
 
         // history
 
