@@ -17,7 +17,7 @@ template <>
 constexpr Builder<ask::Stuck> kBuilder<ask::Stuck> = stuck_screen;
 
 template <>
-constexpr Builder<ask::Moved> kBuilder<ask::Moved> = nullptr;
+constexpr Builder<ask::Moved> kBuilder<ask::Moved> = moved_screen;
 
 template <>
 constexpr Builder<ask::Standup> kBuilder<ask::Standup> = standup_screen;

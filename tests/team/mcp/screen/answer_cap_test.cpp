@@ -149,6 +149,20 @@ const std::vector<Adversary>& adversaries() {
          }},
 
         // moved
+        {"moved: 31 tickets a teammate of 5 KB subjects, names of 100 KB",
+         [](Screens& screens) {
+             screens.level("full");
+             huge_names(screens);
+             board_and_moved(screens, 31);
+         },
+         R"({"kind":"moved","range":"thisWeek"})",
+         [](const json::Value& answer) {
+             EXPECT_EQ(answer.find("count")->as_u64(), 62u);
+             ASSERT_NE(answer.find("people"), nullptr);
+             for (const json::Value& row : answer.find("people")->as_array()) {
+                 EXPECT_TRUE(row.find("person")->as_string().ends_with("…"));
+             }
+         }},
 
         // standup
         {"standup: 31 moved and 31 stuck of 5 KB subjects, a name of 100 KB",

@@ -83,6 +83,9 @@ const std::vector<Case>& cases() {
          R"({"kind":"stuck"})"},
 
         // moved
+        {"moved: events, comments, people rows",
+         [](Screens& screens) { moved_tickets(screens); },
+         R"({"kind":"moved","range":"thisWeek"})"},
 
         // standup
         {"standup: the unowned rows",
