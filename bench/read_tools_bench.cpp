@@ -18,6 +18,14 @@
 //   the frame beyond Mask::make (the view unmasked and read, the builder, the cap's dump,
 //     Mask::done), on the Team screen, shown apart   <= 0.02 F
 //   screen::project_name of 1 000 projects, above the same of 10 (one walk of the cache each)   <= 0.05 F
+// The board screens, warm, on the same cache with the ten teammates of bench_stuck (roles, the
+// last project the backlog), a few absences, the noted marks, history.json for the backfill and
+// the clock of the moved tools:
+//   the Stuck screen, no filter                        <= 0.5 F
+//   the Daily screen of a teammate                     <= 0.5 F
+//   the Moved screen, "thisWeek"                       <= 0.5 F
+//   each screen's own work beyond stuck_rows, view::moved_view, the load file and Mask::make
+//     (its build on a call that has read its files, less those parts measured alone)   <= 0.05 F
 // Shown beside them, as parts: Mask::make building its tables (what a warm call no longer pays)
 // and over kept tables (the pseudonyms.json read and check a warm call does pay); a cold call (no
 // kept cache: the load and every derived value come first); and the first search of a process,
@@ -82,6 +90,7 @@
 #include "core/dates.h"
 #include "core/habits.h"
 #include "core/json/entry.h"
+#include "core/json/reader.h"
 #include "core/json/writer.h"
 #include "core/local_zone.h"
 #include "core/promises.h"
@@ -97,6 +106,7 @@
 #include "team/mcp/process.h"
 #include "team/idle.h"
 #include "team/mcp/derived.h"
+#include "team/mcp/stuck_rows.h"
 #include "team/mcp/screen/answer_cap.h"
 #include "team/mcp/screen/budget.h"
 #include "team/mcp/screen/dispatch.h"
@@ -207,6 +217,32 @@ void screens_tree(const fs::path& from, const fs::path& dir, std::size_t project
     for (const char* name : {"logins.json", "instance.json"}) fs::copy_file(from / "shared" / name, dir / "shared" / name);
 }
 
+// The board screens' tree beside the first: the same cache.json (a hard link), the ten teammates of
+// bench_stuck with their roles (projects 1 to 8, the last the backlog), two absences around the
+// clock, the noted marks, and history.json of the ten for the backfill.
+void board_tree(const fs::path& from, const fs::path& dir) {
+    fs::create_directories(dir / "data");
+    fs::create_directories(dir / "shared");
+    fs::create_hard_link(from / "data" / "cache.json", dir / "data" / "cache.json");
+    std::string people;
+    for (std::uint64_t id = 1; id <= 10; ++id) {
+        fmt::format_to(std::back_inserter(people), R"({}{{"id":{},"name":"{}","login":"{}","roles":[{{"projectId":{},"statusId":{}}}]}})",
+                       id > 1 ? "," : "", id, bench_data::kPeople[id - 1], bench_data::kLogins[id - 1], id % 8 + 1, id % 6 + 1);
+    }
+    write(dir / "data" / "team.json", R"({"projects":[1,2,3,4,5,6,7,8],"backlog":[8],"people":[)" + people + "]}");
+    write(dir / "data" / "absence.json", R"({"version":1,"people":{"2":["2024-01-10","2024-01-11"],"5":["2024-01-12"]}})");
+    write(dir / "data" / "history.json", history_json(10, 5000));
+    for (const char* name : {"lang.json", "agents.json"}) fs::copy_file(from / "data" / name, dir / "data" / name);
+    for (const char* name : {"logins.json", "instance.json", "accepted.json"}) fs::copy_file(from / "shared" / name, dir / "shared" / name);
+}
+
+constexpr std::string_view kStuckScreen =
+    R"({"jsonrpc":"2.0","id":7,"method":"tools/call","params":{"name":"on_screen","arguments":{"view":{"kind":"stuck"}}}})";
+constexpr std::string_view kStandupScreen =
+    R"({"jsonrpc":"2.0","id":8,"method":"tools/call","params":{"name":"on_screen","arguments":{"view":{"kind":"standup","personId":1}}}})";
+constexpr std::string_view kMovedScreen =
+    R"({"jsonrpc":"2.0","id":9,"method":"tools/call","params":{"name":"on_screen","arguments":{"view":{"kind":"moved","range":"thisWeek"}}}})";
+
 constexpr std::string_view kTeamScreen =
     R"({"jsonrpc":"2.0","id":5,"method":"tools/call","params":{"name":"on_screen","arguments":{"view":{"kind":"team","section":"people"}}}})";
 
@@ -242,6 +278,7 @@ struct Files {
         team_tree(dir, dir / "hundred", std::nullopt, history_json(100, 5000));
         team_tree(dir, dir / "ten", std::nullopt, history_json(10, 5000));
         screens_tree(dir, dir / "screens", 50);
+        board_tree(dir, dir / "board");
         // A read is kept only once the file has settled.
         std::this_thread::sleep_for(mcp::KeptCache::kSettled + std::chrono::milliseconds(200));
     }
@@ -420,6 +457,60 @@ void ReadTools(benchmark::State& state) {
         };
     };
 
+    // The board screens: warm calls on a server of their own, and each build on a call that has
+    // read its files, beside the parts it is measured without.
+    mcp::Process boarding;
+    point_at(boarding, files.dir / "board");
+    boarding.clock = [] { return kClock; };
+    std::size_t stuck_bytes = 0, standup_bytes = 0, moved_screen_bytes = 0;
+    if (!call(boarding, kStuckScreen, stuck_bytes) || !call(boarding, kStandupScreen, standup_bytes) ||
+        !call(boarding, kMovedScreen, moved_screen_bytes) || !boarding.kept.holds()) {
+        return state.SkipWithError("the board screens did not answer");
+    }
+    mcp::Process board_parts;
+    point_at(board_parts, files.dir / "board");
+    board_parts.clock = [] { return kClock; };
+    mcp::Call board_call(board_parts);
+    const auto board_base = board_call.base();
+    const auto board_cache = board_call.synced();
+    const auto board_mask = board_call.mask();
+    if (!board_base || !board_cache || !board_mask || !board_call.accepted()) return state.SkipWithError("the board's call did not read");
+    const model::Cache& board_loaded = board_cache->get();
+    const team::TeamSettings& board_team = board_call.team();
+    const auto board_now = std::chrono::time_point_cast<std::chrono::microseconds>(kClock);
+    const auto build = [&](std::string_view text) {
+        return [&, view = *json::parse(text)] {
+            const mask::Mask& mask = board_mask->get();
+            auto read = mcp::screen::unmask_view(mask, view);
+            if (!read) return false;
+            mcp::screen::Budget budget;
+            mcp::screen::Screen screen(board_call, *board_base, board_loaded, mask);
+            return mcp::screen::build(screen, *read, budget).ok();
+        };
+    };
+    // stuck_rows as the screens call it: texts for the first 30 rows a screen keeps.
+    const auto board_rows = [&](std::function<bool(const mcp::StuckLine&)> keep) {
+        return [&, keep] {
+            std::size_t taken = 0;
+            const auto asked = board_call.derived().stuck_asks(board_team.people);
+            const auto lines = mcp::stuck_rows(board_team, board_loaded, board_call.sides(), *board_base, board_call.accepted()->get(),
+                                               board_now, [&](const mcp::StuckLine& line) { return keep(line) && taken++ < 30; },
+                                               asked.get());
+            return !lines.empty();
+        };
+    };
+    const auto board_moved = [&](moved::Range range) {
+        return [&, range] {
+            const auto activity = board_call.activity();
+            return view::moved_view(board_team, board_loaded, range, 0, {}, board_now, activity.get()).count > 0;
+        };
+    };
+    const auto stuck_build = build(R"({"kind":"stuck"})");
+    const auto standup_build = build(R"({"kind":"standup","personId":1})");
+    const auto moved_build = build(R"({"kind":"moved","range":"thisWeek"})");
+    if (!stuck_build() || !standup_build() || !moved_build()) return state.SkipWithError("the board screens did not build");
+    board_call.load_file();
+
     std::vector<Measured> measured;
     measured.push_back({"F: read + simdjson DOM parse of cache.json", "", [&] { return floor.run(cache); }, {}});
     measured.push_back({"my_tickets, warm call", "   (goal <= 0.1)", [&] { return call(mine, kMyTickets, my_bytes); }, {}});
@@ -440,6 +531,20 @@ void ReadTools(benchmark::State& state) {
     measured.push_back({"part: on_screen's frame beyond Mask::make (team)", "   (goal <= 0.02)", frame, {}});
     measured.push_back({"part: screen::project_name of 1 000 projects", "", project_names(1000), {}});
     measured.push_back({"part: screen::project_name of 10 projects", "", project_names(10), {}});
+    const std::size_t board_first = measured.size();
+    measured.push_back({"on_screen stuck, warm call", "   (goal <= 0.5)", [&] { return call(boarding, kStuckScreen, stuck_bytes); }, {}});
+    measured.push_back({"on_screen standup of a teammate, warm call", "   (goal <= 0.5)",
+                        [&] { return call(boarding, kStandupScreen, standup_bytes); }, {}});
+    measured.push_back({"on_screen moved thisWeek, warm call", "   (goal <= 0.5)",
+                        [&] { return call(boarding, kMovedScreen, moved_screen_bytes); }, {}});
+    measured.push_back({"part: the Stuck screen's build", "", stuck_build, {}});
+    measured.push_back({"part: the Daily screen's build", "", standup_build, {}});
+    measured.push_back({"part: the Moved screen's build", "", moved_build, {}});
+    measured.push_back({"part: stuck_rows, 30 rows written", "", board_rows([](const mcp::StuckLine& line) { return !line.noted; }), {}});
+    measured.push_back({"part: stuck_rows, a teammate's pressing rows", "",
+                        board_rows([](const mcp::StuckLine& line) { return line.person == 1 && line.pressing; }), {}});
+    measured.push_back({"part: view::moved_view thisWeek", "", board_moved(moved::Range::ThisWeek), {}});
+    measured.push_back({"part: view::moved_view sinceLastWorkday", "", board_moved(moved::Range::SinceLastWorkday), {}});
     measured.push_back({"my_tickets, cold call (cache.json loaded first)", "", [&] {
                             cold.idle();
                             return call(cold, kMyTickets, cold_bytes);
@@ -459,7 +564,7 @@ void ReadTools(benchmark::State& state) {
         state.SetIterationTime(total);
         ++round;
     }
-    ok &= mine.kept.holds() && searching.kept.holds() && moving.kept.holds() && screening.kept.holds();
+    ok &= mine.kept.holds() && searching.kept.holds() && moving.kept.holds() && screening.kept.holds() && boarding.kept.holds();
     if (!ok) return state.SkipWithError("a call failed or a kept cache was dropped");
 
     const double f = median(measured[0].seconds);
@@ -480,6 +585,16 @@ void ReadTools(benchmark::State& state) {
                    (median(measured[13].seconds) - median(measured[14].seconds)) / f);
     fmt::format_to(std::back_inserter(table), "  (answers: on_screen team {} bytes, on_screen search {} bytes)\n", team_bytes,
                    search_screen_bytes);
+    const auto at = [&](std::size_t offset) { return median(measured[board_first + offset].seconds); };
+    fmt::format_to(std::back_inserter(table), "  the Stuck screen's own work (build - stuck_rows) = {:.4f} F   (goal <= 0.05)\n",
+                   (at(3) - at(6)) / f);
+    fmt::format_to(std::back_inserter(table),
+                   "  the Daily screen's own work (build - stuck_rows - moved_view) = {:.4f} F   (goal <= 0.05)\n",
+                   (at(4) - at(7) - at(9)) / f);
+    fmt::format_to(std::back_inserter(table), "  the Moved screen's own work (build - moved_view) = {:.4f} F   (goal <= 0.05)\n",
+                   (at(5) - at(8)) / f);
+    fmt::format_to(std::back_inserter(table), "  (answers: on_screen stuck {} bytes, standup {} bytes, moved {} bytes)\n", stuck_bytes,
+                   standup_bytes, moved_screen_bytes);
     state.counters["my_tickets_F"] = median(measured[1].seconds) / f;
     state.counters["search_F"] = median(measured[2].seconds) / f;
     state.counters["mask_F"] = median(measured[3].seconds) / f;

@@ -2,12 +2,15 @@
 #include "team/mcp/stuck_rows.h"
 
 #include <algorithm>
+#include <chrono>
+#include <map>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "core/dates.h"
 #include "core/why.h"
+#include "core/workdays.h"
 
 namespace mcp {
 
@@ -37,12 +40,17 @@ std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::C
                                   model::Instant now, const Shown& shown, const stuck::Asked* asked) {
     const bool known_user = cache.me.has_value();
     const std::uint64_t user = known_user ? cache.me->id : 0;
-    // The line of a stall without its row: the rules the callers filter by.
+    const std::map<stuck::Id, std::chrono::year_month_day> away = stuck::away_today(sides, workdays::local_date(now));
+    // The line of a stall without its row's texts: the rules the callers filter by.
     std::vector<StuckLine> out;
     const auto line_of = [&](const stuck::Stall& stall) {
         StuckLine line;
         line.person = stall.person;
         line.kind = kind_of(stall);
+        line.row.id = stall.issue;
+        line.row.days = stall.days;
+        line.row.stuck = stall.stuck && !away.contains(stall.person);
+        line.pressing = line.row.stuck || line.kind == "overdue" || line.kind == "dueSoon";
         if ((line.kind == "quiet" || line.kind == "waiting") && known_user && line.person == user) {
             const auto ticket = cache.issues.find(stall.issue);
             const auto mark = noted.find(stall.issue);

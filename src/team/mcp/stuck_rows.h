@@ -32,8 +32,8 @@ struct StuckLine {
     stuck::StuckRow row;
 };
 
-// Whether a stall line is shown: asked once per stall line, in order, with its person, kind and
-// noted flag set (its row not yet made).
+// Whether a stall line is shown: asked once per stall line, in order, with its person, kind,
+// noted and pressing flags and its row's id, days and stuck set (the row's texts not yet made).
 using Shown = std::function<bool(const StuckLine&)>;
 
 // Every row: the stall rows (working days descending, then ticket id), then the unowned rows. The

@@ -26,7 +26,7 @@ bool due_kind(stuck::StallKind kind) {
 bool listed(const std::vector<Id>& ids, Id id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 StuckRow stall_row(stuck::Stall& stall, const team::TeamSettings& team, const model::Cache& cache,
-                   const std::map<Id, absence::Absent>& absent, Date today, std::string_view base_url, bool shown) {
+                   const std::map<Id, Date>& away, Date today, std::string_view base_url, bool shown) {
     StuckRow row;
     row.id = stall.issue;
     if (const auto ticket = cache.issues.find(stall.issue); shown && ticket != cache.issues.end()) {
@@ -40,10 +40,7 @@ StuckRow stall_row(stuck::Stall& stall, const team::TeamSettings& team, const mo
     row.days = stall.days;
     row.because = std::move(stall.because);
 
-    // An absence that starts later does not count yet.
-    if (const auto away = absent.find(stall.person); away != absent.end() && away->second.from <= today) {
-        row.absent_until = away->second.until;
-    }
+    if (const auto until = away.find(stall.person); until != away.end()) row.absent_until = until->second;
     row.stuck = stall.stuck && !row.absent_until;
     if (shown && !row.blocked && !row.absent_until) {
         const team::Teammate* mate = team.person(stall.person);
@@ -74,15 +71,20 @@ StuckRow unowned_row(const model::Issue& ticket, const stuck::Context& context) 
 
 }  // namespace
 
+std::map<Id, Date> away_today(const team::SideFiles& sides, Date today) {
+    std::map<Id, Date> out;
+    for (const auto& [person, days] : sides.absences) {
+        if (const auto away = absence::absent(days, today); away && away->from <= today) out.emplace_hint(out.end(), person, away->until);
+    }
+    return out;
+}
+
 Snapshot snapshot(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides,
                   model::Instant now, std::string_view base_url, const stuck::Wanted& wanted,
                   const stuck::Asked* asked) {
     const Date today = workdays::local_date(now);
     const std::map<Id, standing::Standing> standing = standing::all(cache, sides.standing, today);
-    std::map<Id, absence::Absent> absent;
-    for (const auto& [person, days] : sides.absences) {
-        if (auto away = absence::absent(days, today)) absent.emplace_hint(absent.end(), person, *away);
-    }
+    const std::map<Id, Date> away = away_today(sides, today);
 
     std::vector<const model::Issue*> candidates;
     candidates.reserve(cache.issues.size());
@@ -101,7 +103,7 @@ Snapshot snapshot(const team::TeamSettings& team, const model::Cache& cache, con
     });
     out.stalls.reserve(stalls.size());
     for (std::size_t at = 0; at < stalls.size(); ++at) {
-        out.stalls.push_back(stall_row(stalls[at], team, cache, absent, today, base_url, shown[at]));
+        out.stalls.push_back(stall_row(stalls[at], team, cache, away, today, base_url, shown[at]));
     }
 
     for (const model::Issue* ticket : tickets) {

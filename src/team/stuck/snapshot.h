@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ struct Snapshot {
     std::vector<StuckRow> stalls;   // days descending, then ticket id
     std::vector<StuckRow> unowned;  // the same order
 };
+
+// The people away today, each with the last day of the absence: an absence that starts later does
+// not count yet. A row of someone away is not stuck and offers no nudge.
+std::map<Id, std::chrono::year_month_day> away_today(const team::SideFiles& sides, std::chrono::year_month_day today);
 
 // `now` is the current instant; today is its local date. Links are "{base_url}/issues/{id}". A
 // stall row `wanted` does not take (asked once per stall, in the rows' order) is left without its

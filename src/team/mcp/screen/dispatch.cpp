@@ -17,13 +17,13 @@ template <class Kind>
 constexpr Builder<Kind> kBuilder = nullptr;
 
 template <>
-constexpr Builder<ask::Stuck> kBuilder<ask::Stuck> = nullptr;
+constexpr Builder<ask::Stuck> kBuilder<ask::Stuck> = stuck_screen;
 
 template <>
-constexpr Builder<ask::Moved> kBuilder<ask::Moved> = nullptr;
+constexpr Builder<ask::Moved> kBuilder<ask::Moved> = moved_screen;
 
 template <>
-constexpr Builder<ask::Standup> kBuilder<ask::Standup> = nullptr;
+constexpr Builder<ask::Standup> kBuilder<ask::Standup> = standup_screen;
 
 template <>
 constexpr Builder<ask::History> kBuilder<ask::History> = nullptr;

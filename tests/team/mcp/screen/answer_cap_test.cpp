@@ -104,14 +104,81 @@ std::string sentence(std::size_t bytes) {
     return out;
 }
 
+// team.json of Anna (7) and Piotr (8) with names of 100 KB, on project 1.
+void huge_names(Screens& screens) {
+    screens.team(fmt::format(R"({{"projects":[1],"people":[{{"id":7,"name":"{}","login":"anowak"}},{{"id":8,"name":"{}","login":"pzielinski"}}]}})",
+                             sentence(100 << 10), sentence(100 << 10)));
+}
+
+// `count` tickets of each teammate with 5 KB subjects, quiet since 2026-02-17 (stuck), and as many
+// on which each changed the status on Tuesday (moved).
+void board_and_moved(Screens& screens, std::uint64_t count) {
+    std::vector<support::TicketText> tickets;
+    for (std::uint64_t at = 0; at < count; ++at) {
+        for (const std::uint64_t person : {screen_fixture::kAnna, screen_fixture::kPiotr}) {
+            auto quiet = ticket(1000 + 2 * at + person % 2, sentence(5 << 10), person);
+            quiet.created_on = "2026-02-17T09:00:00Z";
+            auto moved = ticket(2000 + 2 * at + person % 2, sentence(5 << 10), person);
+            moved.journals = "[" + support::journal_text(moved.id * 10, person, "2026-03-03T10:00:00Z", support::status_change(2, 1)) + "]";
+            tickets.push_back(quiet);
+            tickets.push_back(moved);
+        }
+    }
+    screens.tickets(tickets);
+}
+
+// The rows of a list and its More count add up to `total`.
+void adds_up(const json::Value& answer, std::string_view list, std::string_view more, std::uint64_t total) {
+    ASSERT_NE(answer.find(list), nullptr) << list;
+    EXPECT_EQ(answer.find(list)->as_array().size() + answer.find(more)->as_u64(), total) << list;
+}
+
 const std::vector<Adversary>& adversaries() {
     // One place per kind, in index order: a screen adds its fixtures below its own line.
     static const std::vector<Adversary> kAdversaries = {
         // stuck
+        {"stuck: 62 rows of 5 KB subjects, names of 100 KB",
+         [](Screens& screens) {
+             screens.level("full");
+             huge_names(screens);
+             board_and_moved(screens, 31);
+         },
+         R"({"kind":"stuck"})",
+         [](const json::Value& answer) {
+             EXPECT_EQ(answer.find("total")->as_u64(), 62u);
+             adds_up(answer, "rows", "more", 62);
+         }},
 
         // moved
+        {"moved: 31 tickets a teammate of 5 KB subjects, names of 100 KB",
+         [](Screens& screens) {
+             screens.level("full");
+             huge_names(screens);
+             board_and_moved(screens, 31);
+         },
+         R"({"kind":"moved","range":"thisWeek"})",
+         [](const json::Value& answer) {
+             EXPECT_EQ(answer.find("count")->as_u64(), 62u);
+             ASSERT_NE(answer.find("people"), nullptr);
+             for (const json::Value& row : answer.find("people")->as_array()) {
+                 EXPECT_TRUE(row.find("person")->as_string().ends_with("…"));
+             }
+         }},
 
         // standup
+        {"standup: 31 moved and 31 stuck of 5 KB subjects, a name of 100 KB",
+         [](Screens& screens) {
+             screens.level("full");
+             huge_names(screens);
+             board_and_moved(screens, 31);
+         },
+         R"({"kind":"standup","personId":7})",
+         [](const json::Value& answer) {
+             ASSERT_NE(answer.find("person"), nullptr);
+             EXPECT_TRUE(answer.find("person")->find("person")->as_string().ends_with("…"));
+             adds_up(answer, "tickets", "ticketsMore", 31);
+             adds_up(answer, "stuck", "stuckMore", 31);
+         }},
 
         // history
 

@@ -44,13 +44,15 @@ TEST(OnScreen, RefusesWhatIsNoScreen) {
         {R"({"view":{"kind":"notes","who":"Person-3x"}})", "tool error: Use the Person-<number> id from the read tools."},
         {R"({"view":{"kind":"standup","personId":"Person-99"}})", "tool error: Person-99 is not known to Velmora."},
         {R"({"view":{"kind":"stuck","cell":{"personId":"Person-99"}}})", "tool error: Person-99 is not known to Velmora."},
-        // A person turned back into a user id reads; only the screen is missing.
+        // A person turned back into a user id reads.
         {R"({"view":{"kind":"standup","personId":"Person-1"}})",
-         "tool error: The standup screen is not available yet in this version of the vx server."},
+         R"(value {"person":{"personId":"Person-1","person":"Person-1"},"from":"2026-03-02T23:00:00Z","to":"2026-03-04T23:00:00Z",)"
+         R"("tickets":[],"ticketsMore":0,"stuck":[],"stuckMore":0,"load":{"now":0,"usual":null},"screen":"standup",)"
+         R"("fetchedAt":"2026-03-04T08:00:00Z"})"},
         {R"({"view":{"kind":"notes","who":"Person-2"}})",
          "tool error: The notes screen is not available yet in this version of the vx server."},
         {R"({"view":{"kind":"stuck","cell":{"personId":"Person-0"}}})",
-         "tool error: The stuck screen is not available yet in this version of the vx server."},
+         R"(value {"rows":[],"more":0,"total":0,"screen":"stuck","fetchedAt":"2026-03-04T08:00:00Z"})"},
     };
     for (const Case& c : cases) EXPECT_EQ(screens.on_screen(c.arguments), c.expected) << c.arguments;
 }

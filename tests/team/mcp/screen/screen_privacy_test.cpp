@@ -25,6 +25,50 @@ const std::vector<std::string>& names() {
 // A text that names both teammates in the ways people write them.
 constexpr std::string_view kMentions = "Anna Nowak asked Piotra Zielinskiego, cc anowak and pzielinski, for Nowakowi";
 
+// The board: a quiet row of each teammate, a due row of Anna's, an unowned row by Piotr in a
+// project named after Anna; every subject names both.
+std::vector<support::TicketText> board_tickets() {
+    auto quiet = [](std::uint64_t id, std::optional<std::uint64_t> person) {
+        auto out = ticket(id, std::string(kMentions), person);
+        out.created_on = "2026-02-17T09:00:00Z";
+        return out;
+    };
+    auto due = quiet(203, screen_fixture::kAnna);
+    due.created_on = "2026-03-03T09:00:00Z";
+    due.due = "2026-03-05";
+    auto unowned = quiet(204, std::nullopt);
+    unowned.project_name = "Board of Anna Nowak";
+    unowned.author = 8;
+    unowned.author_name = "Piotr Zielinski";
+    return {quiet(201, screen_fixture::kAnna), quiet(202, screen_fixture::kPiotr), due, unowned};
+}
+
+// What Anna moved on Tuesday: a status change, and a comment naming both teammates.
+std::vector<support::TicketText> moved_list() {
+    auto changed = ticket(301, std::string(kMentions), screen_fixture::kAnna);
+    changed.journals = "[" + support::journal_text(3010, screen_fixture::kAnna, "2026-03-03T10:00:00Z", support::status_change(2, 1), "Anna Nowak") + "]";
+    auto commented = ticket(302, std::string(kMentions), screen_fixture::kAnna);
+    commented.journals = fmt::format(R"([{{"id":3020,"user":{{"id":7,"name":"Anna Nowak"}},"created_on":"2026-03-03T11:00:00Z",)"
+                                     R"("notes":"{}","details":[]}},{{"id":3021,"user":{{"id":8,"name":"Piotr Zielinski"}},)"
+                                     R"("created_on":"2026-03-03T12:00:00Z","notes":"{}","details":[]}}])",
+                                     kMentions, kMentions);
+    return {changed, commented};
+}
+
+void write_with_team(Screens& screens, const std::vector<support::TicketText>& tickets) {
+    screens.tickets(tickets);
+    screens.team(fmt::format(R"({{"projects":[1],"people":{}}})", screen_fixture::kPeople));
+}
+
+void board(Screens& screens) { write_with_team(screens, board_tickets()); }
+
+// The board and what moved.
+void moved_tickets(Screens& screens) {
+    std::vector<support::TicketText> all = board_tickets();
+    for (const support::TicketText& one : moved_list()) all.push_back(one);
+    write_with_team(screens, all);
+}
+
 struct Case {
     std::string what;
     std::function<void(Screens&)> setup;
@@ -35,10 +79,22 @@ const std::vector<Case>& cases() {
     // One place per kind, in index order: a screen adds its cases below its own line.
     static const std::vector<Case> kCases = {
         // stuck
+        {"stuck: reasons, nudges with logins, unowned rows",
+         [](Screens& screens) { board(screens); },
+         R"({"kind":"stuck"})"},
 
         // moved
+        {"moved: events, comments, people rows",
+         [](Screens& screens) { moved_tickets(screens); },
+         R"({"kind":"moved","range":"thisWeek"})"},
 
         // standup
+        {"standup: the unowned rows",
+         [](Screens& screens) { board(screens); },
+         R"({"kind":"standup"})"},
+        {"standup: a person page",
+         [](Screens& screens) { moved_tickets(screens); },
+         R"({"kind":"standup","personId":7})"},
 
         // history
 
