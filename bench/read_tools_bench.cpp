@@ -37,6 +37,15 @@
 //   the plan warm (candidates with the needs-you results kept, the standing set, the plan, the
 //   rule fill, the day counts) <= 0.3 F, of which the plan, the fill and the day counts <= 0.05 F
 //
+// The History screen's parts beside them (HistoryTools, ratios to the floor on a cache of its own:
+// the same 20 000 tickets with two-week sprints on them, ten teammates, history.json of 5 000 rows
+// of those ten), on the same clock, warm (the cache kept, each open ticket's last move, each
+// ticket's sprints and the teammates' open questions kept with it):
+//   team_history {}   <= 0.5 F
+//   team_history::view, no filter   <= 0.4 F (the idle and sprint blocks shown apart), so that the
+//     History screen's call, history.json read, keeps to <= 0.5 F
+//   the view with 50 000 history rows   <= 12 x the view with 5 000
+//
 // Usage: bench_read_tools [Google Benchmark flags] (--benchmark_filter=Plan for the plan alone)
 #include <time.h>
 #include <unistd.h>
@@ -71,12 +80,17 @@
 #include "team/mcp/call.h"
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/process.h"
+#include "team/idle.h"
+#include "team/mcp/derived.h"
 #include "team/mcp/screen/answer_cap.h"
 #include "team/mcp/screen/budget.h"
 #include "team/mcp/screen/dispatch.h"
 #include "team/mcp/screen/rows.h"
 #include "team/mcp/screen/screen.h"
 #include "team/mcp/screen/unmask_view.h"
+#include "team/sprint_report.h"
+#include "team/team_history/flow.h"
+#include "team/team_history/view.h"
 #include "team/view/moved.h"
 
 namespace {
@@ -460,6 +474,138 @@ void ReadTools(benchmark::State& state) {
                    "search_tickets, first of a process", median(first) * 1e3, median(first) / f, first.size());
 }
 
+// ---- the History screen ------------------------------------------------------------------------
+
+constexpr std::string_view kHistory =
+    R"({"jsonrpc":"2.0","id":5,"method":"tools/call","params":{"name":"team_history","arguments":{}}})";
+
+// A cache with sprints on its tickets beside the first, a team of ten, and two trees: history.json
+// of 5 000 rows and of 50 000.
+struct HistoryFiles {
+    fs::path dir = fs::temp_directory_path() / ("vx-bench-history-" + std::to_string(::getpid()));
+
+    HistoryFiles() {
+        bench_data::Shape shape = ::shape();
+        shape.teammates = 10;
+        shape.sprints = true;
+        write(dir / "data" / "cache.json", bench_data::generate_cache(shape));
+        write(dir / "data" / "team.json", bench_data::generate_team(shape));
+        write(dir / "data" / "lang.json", R"({"lang":"pl"})");
+        write(dir / "data" / "agents.json", R"({"level":"noPeople"})");
+        write(dir / "shared" / "instance.json", R"({"url":"https://projekty.example.pl","kind":"easy8"})");
+        write(dir / "data" / "history.json", history_json(10, 5000));
+        fs::create_directories(dir / "large" / "data");
+        fs::create_directories(dir / "large" / "shared");
+        for (const char* name : {"cache.json", "team.json", "lang.json", "agents.json"}) fs::create_hard_link(dir / "data" / name, dir / "large" / "data" / name);
+        fs::create_hard_link(dir / "shared" / "instance.json", dir / "large" / "shared" / "instance.json");
+        write(dir / "large" / "data" / "history.json", history_json(10, 50000));
+        std::this_thread::sleep_for(mcp::KeptCache::kSettled + std::chrono::milliseconds(200));
+    }
+    HistoryFiles(const HistoryFiles&) = delete;
+    HistoryFiles& operator=(const HistoryFiles&) = delete;
+    ~HistoryFiles() { fs::remove_all(dir); }
+};
+
+void HistoryTools(benchmark::State& state) {
+    const HistoryFiles files;
+    bench_data::Floor floor;
+    const fs::path cache_file = files.dir / "data" / "cache.json";
+    mcp::Process tool, screen, large;
+    point_at(tool, files.dir);
+    point_at(screen, files.dir);
+    point_at(large, files.dir / "large");
+    for (mcp::Process* server : {&tool, &screen, &large}) server->clock = [] { return kClock; };
+    std::size_t bytes = 0;
+    if (!call(tool, kHistory, bytes) || !tool.kept.holds()) return state.SkipWithError("team_history did not answer from a kept cache");
+
+    // The parts a warm History call has read and kept, for the view alone.
+    mcp::Call parts(screen);
+    mcp::Call large_parts(large);
+    if (!parts.history_view({}) || !large_parts.history_view({}) || !screen.kept.holds()) return state.SkipWithError("no view");
+    const model::Cache& cache = parts.cache();
+    const team::TeamSettings& team = parts.team();
+    const workdays::Timestamp now = parts.now();
+    const workdays::Date today = parts.today();
+    const auto quiet = screen.quiet.of(parts.snapshot().cache, idle::quiet_since_of);
+    const auto trails = screen.trails.of(parts.snapshot().cache, sprint_report::trails_of);
+    const auto asked = parts.derived().stuck_asks(team.people);
+    const team_history::ViewKnown known{{quiet.get(), asked.get()}, trails.get()};
+    const auto large_quiet = large.quiet.of(large_parts.snapshot().cache, idle::quiet_since_of);
+    const auto large_trails = large.trails.of(large_parts.snapshot().cache, sprint_report::trails_of);
+    const auto large_asked = large_parts.derived().stuck_asks(team.people);
+    const team_history::ViewKnown large_known{{large_quiet.get(), large_asked.get()}, large_trails.get()};
+    std::vector<const model::Issue*> tickets;
+    for (const auto& [id, ticket] : cache.issues) tickets.push_back(&ticket);
+
+    team_history::HistoryView shown;
+    std::vector<Measured> measured;
+    measured.push_back({"F: read + simdjson DOM parse of cache.json", "", [&] { return floor.run(cache_file); }, {}});
+    measured.push_back({"team_history {}, warm call", "   (goal <= 0.5)", [&] { return call(tool, kHistory, bytes); }, {}});
+    measured.push_back({"History content, warm call (history.json read)", "   (goal <= 0.5)", [&] {
+                            mcp::Call one(screen);
+                            return static_cast<bool>(one.history_view({}));
+                        }, {}});
+    measured.push_back({"team_history::view alone, no filter", "   (goal <= 0.4)", [&] {
+                            shown = team_history::view(parts.history(), cache, today, {}, team, now, known);
+                            return !shown.weeks.empty();
+                        }, {}});
+    measured.push_back({"part: idle::block", "", [&] {
+                            return idle::block(tickets, cache, team, today, now, known.idle).has_value();
+                        }, {}});
+    measured.push_back({"part: sprint_report::block", "", [&] {
+                            return sprint_report::block(cache, team, now, trails.get()).has_value();
+                        }, {}});
+    measured.push_back({"part: rows and the rest (view without idle, sprints)", "", [&] {
+                            team::TeamSettings bare = team;
+                            bare.projects.clear();  // no idle block
+                            bare.no_sprints = true;
+                            return !team_history::view(parts.history(), cache, today, {}, bare, now, known).weeks.empty();
+                        }, {}});
+    measured.push_back({"team_history::view alone, 50 000 history rows", "", [&] {
+                            return !team_history::view(large_parts.history(), large_parts.cache(), today, {}, team, now, large_known).weeks.empty();
+                        }, {}});
+    measured.push_back({"cold part: idle::quiet_since_of", "", [&] { return !idle::quiet_since_of(cache).empty(); }, {}});
+    measured.push_back({"cold part: sprint_report::trails_of", "", [&] { return !sprint_report::trails_of(cache).empty(); }, {}});
+    measured.push_back({"cold part: stuck::asked_of the ten", "", [&] { return !stuck::asked_of(cache, team.people).empty(); }, {}});
+    for (Measured& one : measured) one.run();
+    bool ok = true;
+    std::size_t round = 0;
+    for (auto _ : state) {
+        double total = 0;
+        for (std::size_t step = 0; step < measured.size(); ++step) {
+            Measured& one = measured[(round + step) % measured.size()];
+            const double start = thread_seconds();
+            ok &= one.run();
+            one.seconds.push_back(thread_seconds() - start);
+            total += one.seconds.back();
+        }
+        state.SetIterationTime(total);
+        ++round;
+    }
+    ok &= tool.kept.holds() && screen.kept.holds();
+    if (!ok) return state.SkipWithError("a call failed or a kept cache was dropped");
+    const double f = median(measured[0].seconds);
+    std::size_t idle_tickets = 0;
+    if (shown.idle) {
+        for (const auto& reason : shown.idle->reasons) idle_tickets += reason.tickets.size();
+    }
+    fmt::format_to(std::back_inserter(table),
+                   "History: {} closed dots, {} open dots, idle {} open / {} moving / {} idle, sprint {} ({} added, {} removed, {} open), "
+                   "previous {}; median of {} rounds\n",
+                   shown.closed.size(), shown.open.size(), shown.idle ? shown.idle->open : 0, shown.idle ? shown.idle->moving : 0, idle_tickets,
+                   shown.sprint ? shown.sprint->name : "none", shown.sprint ? shown.sprint->added.size() : 0,
+                   shown.sprint ? shown.sprint->removed.size() : 0, shown.sprint ? shown.sprint->open : 0,
+                   shown.previous_sprint ? shown.previous_sprint->name : "none", round);
+    for (const Measured& one : measured) {
+        const double m = median(one.seconds);
+        fmt::format_to(std::back_inserter(table), "  {:<52} {:8.2f} ms = {:.3f} F{}\n", one.what, m * 1e3, m / f, one.goal);
+    }
+    fmt::format_to(std::back_inserter(table), "  view: 50 000 rows / 5 000 = {:.2f}   (goal <= 12)\n",
+                   median(measured[7].seconds) / median(measured[3].seconds));
+    state.counters["history_F"] = median(measured[1].seconds) / f;
+    state.counters["view_F"] = median(measured[3].seconds) / f;
+}
+
 // ---- the day plan ------------------------------------------------------------------------------
 
 // The plan's files and what a warm call has kept: the cache, the habit log, the needs-you results.
@@ -654,6 +800,7 @@ void PlanWhole(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(ReadTools)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HistoryTools)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanFloor)->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanHabitsKept)->Unit(benchmark::kMillisecond);  // one unit for all: the ratios divide the figures
 BENCHMARK(PlanHabitsRead)->Unit(benchmark::kMillisecond);

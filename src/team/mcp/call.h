@@ -37,6 +37,7 @@
 #include "team/side_files.h"
 #include "team/team.h"
 #include "team/team_history/history.h"
+#include "team/team_history/view.h"
 #include "team/timesheet.h"
 
 namespace mcp {
@@ -166,6 +167,12 @@ public:
     Part<std::map<std::uint64_t, std::uint32_t>> handed_to();
     // The moments of activity of the cache's tickets (moved::activity_of), made once per kept cache.
     std::shared_ptr<const moved::Activity> activity();
+
+    // history_view.cpp: the whole content of the History screen (team_history::view) for these
+    // projects (empty: every project), from the call's synced cache, team.json, history.json and
+    // clock, with what is kept of the cache; the synced cache's tool error. It carries real names
+    // and texts: the caller masks what it shows.
+    core::Result<team_history::HistoryView, ToolError> history_view(const std::vector<std::uint64_t>& projects);
 
 private:
     void read_into(Snapshot& snapshot);
