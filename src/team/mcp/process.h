@@ -114,8 +114,8 @@ public:
     // the body and the run's end.
     ToolOutcome run(std::string_view name, json::Value arguments);
 
-    // process.cpp: drops the kept cache and the kept habit log and gives their memory back; the
-    // loop calls it once no request came for `idle_drop`.
+    // process.cpp: drops the kept cache, the kept habit log and the values derived from the cache,
+    // and gives their memory back; the loop calls it once no request came for `idle_drop`.
     void idle();
 
     // presets.cpp: the reminder presets shown in the catalogue, and the log-comment switch.

@@ -75,6 +75,11 @@ TEST(CallHistoryView, KeptValuesGiveTheSameView) {
         EXPECT_TRUE(view->read);
     }
     EXPECT_TRUE(screen.server.kept.holds());
+    EXPECT_TRUE(screen.server.quiet.holds() && screen.server.trails.holds());
+    // The idle drop lets the derived values go with the cache.
+    screen.server.idle();
+    EXPECT_FALSE(screen.server.kept.holds());
+    EXPECT_FALSE(screen.server.quiet.holds() || screen.server.trails.holds());
 }
 
 TEST(CallHistoryView, NeverSynced) {
