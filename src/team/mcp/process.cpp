@@ -16,9 +16,10 @@ workdays::Date Process::today() const { return local_zone::date(now()); }
 
 void Process::idle() {
     const bool derived = activity.holds() || holdings.holds() || quiet.holds() || trails.holds();
-    if (!kept.holds() && !habits.holds() && !derived) return;
+    if (!kept.holds() && !habits.holds() && !learned.holds() && !derived) return;
     kept.drop();
     habits.drop();
+    learned.drop();
     // What derives from the cache outlives the cache itself unless it goes with it.
     activity.drop();
     holdings.drop();
