@@ -144,6 +144,23 @@ TEST(HistoryScreen, TheCurrentAndThePreviousSprint) {
     EXPECT_EQ(ids(at(previous, "openRows")), (std::vector<std::uint64_t>{240}));
 }
 
+TEST(HistoryScreen, LeftForASprintNoTicketCarries) {
+    Screens screens;
+    fixture::team(screens);
+    fixture::history(screens, fixture::usual_rows());
+    const fixture::Texts texts;
+    // In sprint 4 from the start, out into sprint 99 on 2026-02-15, into sprint 5 after sprint 4 ended.
+    support::TicketText moved = fixture::february(
+        250, texts,
+        "[" + fixture::sprint_change(2501, "2026-02-15T10:00:00Z", "4", "99") + "," +
+            fixture::sprint_change(2502, "2026-02-23T10:00:00Z", "99", "5") + "]");
+    moved.created_on = "2026-02-02T09:00:00Z";
+    screens.cache(fixture::entry(moved, fixture::sprint(5, texts.current, "2026-03-06")) + "," +
+                  fixture::entry(fixture::february(240, texts), fixture::sprint(4, "Sprint 09.02.2026 - 20.02.2026", "2026-02-20")));
+    const json::Value previous = at(screens.answer(R"({"kind":"history","past":true})"), "sprint");
+    EXPECT_EQ(text(at(previous, "removed")), R"([{"id":250,"subject":"Ticket 250","on":"2026-02-15","to":"other"}])");
+}
+
 TEST(HistoryScreen, ASprintWithoutChangesOrPredecessor) {
     Screens screens;
     fixture::team(screens);
