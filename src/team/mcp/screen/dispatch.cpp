@@ -26,7 +26,7 @@ template <>
 constexpr Builder<ask::Standup> kBuilder<ask::Standup> = standup_screen;
 
 template <>
-constexpr Builder<ask::History> kBuilder<ask::History> = nullptr;
+constexpr Builder<ask::History> kBuilder<ask::History> = history_screen;
 
 template <>
 constexpr Builder<ask::Roadmap> kBuilder<ask::Roadmap> = nullptr;

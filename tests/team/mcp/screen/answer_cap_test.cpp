@@ -13,6 +13,7 @@
 #include "core/json/reader.h"
 #include "core/json/writer.h"
 #include "core/utf8.h"
+#include "history_fixture.h"
 #include "plan_fixture.h"
 #include "screen_fixture.h"
 
@@ -181,6 +182,29 @@ const std::vector<Adversary>& adversaries() {
          }},
 
         // history
+        {"history: 5 KB subjects in every list, an 8 KB sprint name, a selected week of 3 000 closed ids",
+         [](Screens& screens) {
+             history_fixture::Texts texts;
+             texts.subject = [](std::uint64_t) { return sentence(5 << 10); };
+             texts.current = "Sprint 23.02.2026 - 06.03.2026 " + sentence(8 << 10);
+             history_fixture::team(screens);
+             history_fixture::tickets(screens, texts);
+             std::vector<std::string> rows;
+             for (std::uint64_t id = 10000; id < 13000; ++id) rows.push_back(history_fixture::closed(id, 1, "2026-02-02", "2026-02-04"));
+             history_fixture::history(screens, rows);
+         },
+         R"({"kind":"history","week":3})",
+         [](const json::Value& answer) {
+             EXPECT_EQ(answer.find("weeks"), nullptr);
+             ASSERT_NE(answer.find("leftOut"), nullptr);
+             EXPECT_EQ(json::dump(*answer.find("leftOut")), R"(["weeks"])");
+             ASSERT_NE(answer.find("sprint"), nullptr);
+             const std::string& name = answer.find("sprint")->find("name")->as_string();
+             EXPECT_TRUE(name.starts_with("Sprint 23.02.2026 - 06.03.2026 lorem") && name.ends_with("…")) << name;
+             for (const json::Value& row : answer.find("older")->as_array()) {
+                 EXPECT_TRUE(row.find("subject")->as_string().ends_with("…"));
+             }
+         }},
 
         // roadmap
 

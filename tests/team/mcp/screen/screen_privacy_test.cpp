@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "history_fixture.h"
 #include "plan_fixture.h"
 #include "screen_fixture.h"
 
@@ -97,6 +98,16 @@ const std::vector<Case>& cases() {
          R"({"kind":"standup","personId":7})"},
 
         // history
+        {"history: subjects, project names, sprint names, a removed row's destination",
+         [](Screens& screens) {
+             history_fixture::Texts texts;
+             texts.subject = [](std::uint64_t) { return std::string(kMentions); };
+             texts.project = "Board of Anna Nowak";
+             texts.current = "Anna Nowak 23.02.2026 - 06.03.2026";
+             texts.next = "Sprint of Piotr Zielinski";
+             history_fixture::all(screens, texts);
+         },
+         R"({"kind":"history"})"},
 
         // roadmap
 
