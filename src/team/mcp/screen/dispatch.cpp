@@ -26,7 +26,7 @@ template <>
 constexpr Builder<ask::History> kBuilder<ask::History> = nullptr;
 
 template <>
-constexpr Builder<ask::Roadmap> kBuilder<ask::Roadmap> = nullptr;
+constexpr Builder<ask::Roadmap> kBuilder<ask::Roadmap> = roadmap_screen;
 
 template <>
 constexpr Builder<ask::Notes> kBuilder<ask::Notes> = nullptr;
