@@ -35,7 +35,7 @@ template <>
 constexpr Builder<ask::Stash> kBuilder<ask::Stash> = nullptr;
 
 template <>
-constexpr Builder<ask::Time> kBuilder<ask::Time> = nullptr;
+constexpr Builder<ask::Time> kBuilder<ask::Time> = time_screen;
 
 template <>
 constexpr Builder<ask::Plan> kBuilder<ask::Plan> = nullptr;
