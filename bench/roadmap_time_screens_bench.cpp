@@ -115,6 +115,7 @@ constexpr std::string_view kTimeView = R"({"kind":"time","monday":"2024-06-10"})
 
 void Floor(benchmark::State& state) {
     bench_data::Floor floor;
+    (void)floor.run(files().data() / "cache.json");  // the file in the page cache, the buffer grown
     for (auto _ : state) {
         if (!floor.run(files().data() / "cache.json")) state.SkipWithError("the floor's parse failed");
     }
@@ -236,7 +237,7 @@ private:
 
 }  // namespace
 
-BENCHMARK(Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(WarmRoadmap)->Unit(benchmark::kMillisecond);
 BENCHMARK(WarmTime)->Unit(benchmark::kMillisecond);
 BENCHMARK(RoadmapBuilder)->Unit(benchmark::kMillisecond);
@@ -248,6 +249,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     calendar::set(calendar::Calendar{});
+    files();  // written and settled before anything is timed
     Ratios reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.print();
