@@ -121,6 +121,10 @@ struct Shape {
     // The share (percent) of journal entries the user writes (0: the user is one of `users` like
     // anyone); a tenth of the user's notes end with a promise ("Zrobię to jutro.").
     unsigned my_notes = 0;
+    // Two-week sprints due every other Friday from 2023-01-20 ("Sprint <n>"), each ticket's in the
+    // weeks of its creation, and one journal entry in ten moving a ticket on from the sprint
+    // before; off: sprints of random numbers all due 2024-03-15 (no cadence).
+    bool sprints = false;
 };
 
 // Appends an ISO timestamp for a day offset from 2023-01-02 (a Monday) and a minute of that day.
@@ -171,8 +175,15 @@ inline void html(std::string& out, Random& random, std::size_t sentences, bool m
     out += "</p>";
 }
 
+// The due date of sprint `number` of the two-week series, as text.
+inline std::string sprint_due(std::uint64_t number) {
+    std::string out;
+    timestamp(out, 4 + 14 * number, 0);
+    return out.substr(0, 10);
+}
+
 inline void journal(std::string& out, Random& random, std::uint64_t id, std::uint64_t day, std::uint64_t& status,
-                    const Shape& shape) {
+                    const Shape& shape, std::uint64_t sprint = 0) {
     fmt::format_to(std::back_inserter(out), R"({{"id":{},"user":)", id);
     const bool mine = shape.my_notes > 0 && random.chance(shape.my_notes);
     if (mine) named(out, 1, kPeople[0]);
@@ -214,6 +225,7 @@ inline void journal(std::string& out, Random& random, std::uint64_t id, std::uin
                fmt::format("\"{}\"", random.between(1, kPeopleCount)));
     }
     if (random.chance(8)) detail("due_date", "null", "\"2024-06-28\"");
+    if (shape.sprints && sprint > 1 && random.chance(10)) detail("easy_sprint_id", fmt::format("\"{}\"", sprint - 1), fmt::format("\"{}\"", sprint));
     out += ']';
     if (random.chance(15)) fmt::format_to(std::back_inserter(out), R"(,"reacted_by":[{},{}])", random.between(1, 24), random.between(1, 24));
     out += '}';
@@ -225,11 +237,12 @@ inline void ticket(std::string& out, Random& random, std::uint64_t id, const Sha
     std::uint64_t status = random.between(1, 3);
     const std::uint64_t journals = random.between(2, 10);
     // Journals first (they move the status), then the header with the final status.
+    const std::uint64_t sprint = shape.sprints ? day / 14 + random.between(0, 1) : 0;
     std::string history;
     history.reserve(journals * 400);
     for (std::uint64_t j = 0; j < journals; ++j) {
         if (j) history += ',';
-        journal(history, random, id * 16 + j, day + j * random.between(0, 3), status, shape);
+        journal(history, random, id * 16 + j, day + j * random.between(0, 3), status, shape, sprint);
     }
     fmt::format_to(std::back_inserter(out), R"({{"id":{},"project":)", id);
     named(out, project, fmt::format("Projekt {}", project));
@@ -277,7 +290,13 @@ inline void ticket(std::string& out, Random& random, std::uint64_t id, const Sha
         }
         out += ']';
     }
-    if (random.chance(50)) fmt::format_to(std::back_inserter(out), R"(,"easy_sprint":{{"id":{0},"name":"Sprint {0}","due_date":"2024-03-15"}})", random.between(1, 40));
+    if (shape.sprints) {
+        if (sprint > 0 && random.chance(50)) {
+            fmt::format_to(std::back_inserter(out), R"(,"easy_sprint":{{"id":{0},"name":"Sprint {0}","due_date":"{1}"}})", sprint, sprint_due(sprint));
+        }
+    } else if (random.chance(50)) {
+        fmt::format_to(std::back_inserter(out), R"(,"easy_sprint":{{"id":{0},"name":"Sprint {0}","due_date":"2024-03-15"}})", random.between(1, 40));
+    }
     if (random.chance(40)) fmt::format_to(std::back_inserter(out), R"(,"easy_story_points":{})", random.between(1, 13));
     if (shape.chain) {
         if (id + 2 < 10000 + shape.tickets) {

@@ -40,6 +40,20 @@
 // days not labelled yet, day records of the last two weeks, three of them comparison days):
 //   the store served kept <= 0.01 F; read anew (Memory::load) <= 0.1 F
 //   learn::fill on the user's pool with that store, its working copy included, <= 0.1 F
+// The My plan screen on the same files (team.json, agents.json at noPeople, the 50 reminders in
+// reminders.json), warm (the cache, the habit log and the needs-you results kept):
+//   the whole on_screen call <= 0.5 F; shown apart: Mask::make over kept tables as the call makes it
+//   the screen's own work around the day plan (left off, the week review on a Friday afternoon,
+//   the tickets in progress, the rows masked and cut) <= 0.05 F
+//
+// The History screen's parts beside them (HistoryTools, ratios to the floor on a cache of its own:
+// the same 20 000 tickets with two-week sprints on them, ten teammates, history.json of 5 000 rows
+// of those ten), on the same clock, warm (the cache kept, each open ticket's last move, each
+// ticket's sprints and the teammates' open questions kept with it):
+//   team_history {}   <= 0.5 F
+//   team_history::view, no filter   <= 0.4 F (the idle and sprint blocks shown apart), so that the
+//     History screen's call, history.json read, keeps to <= 0.5 F
+//   the view with 50 000 history rows   <= 12 x the view with 5 000
 //
 // Usage: bench_read_tools [Google Benchmark flags] (--benchmark_filter=Plan for the plan alone)
 #include <time.h>
@@ -67,6 +81,8 @@
 #include "core/classify.h"
 #include "core/dates.h"
 #include "core/habits.h"
+#include "core/json/entry.h"
+#include "core/json/writer.h"
 #include "core/local_zone.h"
 #include "core/promises.h"
 #include "floor.h"
@@ -79,12 +95,19 @@
 #include "team/mcp/call.h"
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/process.h"
+#include "team/idle.h"
+#include "team/mcp/derived.h"
 #include "team/mcp/screen/answer_cap.h"
 #include "team/mcp/screen/budget.h"
 #include "team/mcp/screen/dispatch.h"
+#include "team/mcp/screen/plan_rows.h"
 #include "team/mcp/screen/rows.h"
 #include "team/mcp/screen/screen.h"
 #include "team/mcp/screen/unmask_view.h"
+#include "team/plan/own_plan.h"
+#include "team/sprint_report.h"
+#include "team/team_history/flow.h"
+#include "team/team_history/view.h"
 #include "team/view/moved.h"
 
 namespace {
@@ -468,6 +491,138 @@ void ReadTools(benchmark::State& state) {
                    "search_tickets, first of a process", median(first) * 1e3, median(first) / f, first.size());
 }
 
+// ---- the History screen ------------------------------------------------------------------------
+
+constexpr std::string_view kHistory =
+    R"({"jsonrpc":"2.0","id":5,"method":"tools/call","params":{"name":"team_history","arguments":{}}})";
+
+// A cache with sprints on its tickets beside the first, a team of ten, and two trees: history.json
+// of 5 000 rows and of 50 000.
+struct HistoryFiles {
+    fs::path dir = fs::temp_directory_path() / ("vx-bench-history-" + std::to_string(::getpid()));
+
+    HistoryFiles() {
+        bench_data::Shape shape = ::shape();
+        shape.teammates = 10;
+        shape.sprints = true;
+        write(dir / "data" / "cache.json", bench_data::generate_cache(shape));
+        write(dir / "data" / "team.json", bench_data::generate_team(shape));
+        write(dir / "data" / "lang.json", R"({"lang":"pl"})");
+        write(dir / "data" / "agents.json", R"({"level":"noPeople"})");
+        write(dir / "shared" / "instance.json", R"({"url":"https://projekty.example.pl","kind":"easy8"})");
+        write(dir / "data" / "history.json", history_json(10, 5000));
+        fs::create_directories(dir / "large" / "data");
+        fs::create_directories(dir / "large" / "shared");
+        for (const char* name : {"cache.json", "team.json", "lang.json", "agents.json"}) fs::create_hard_link(dir / "data" / name, dir / "large" / "data" / name);
+        fs::create_hard_link(dir / "shared" / "instance.json", dir / "large" / "shared" / "instance.json");
+        write(dir / "large" / "data" / "history.json", history_json(10, 50000));
+        std::this_thread::sleep_for(mcp::KeptCache::kSettled + std::chrono::milliseconds(200));
+    }
+    HistoryFiles(const HistoryFiles&) = delete;
+    HistoryFiles& operator=(const HistoryFiles&) = delete;
+    ~HistoryFiles() { fs::remove_all(dir); }
+};
+
+void HistoryTools(benchmark::State& state) {
+    const HistoryFiles files;
+    bench_data::Floor floor;
+    const fs::path cache_file = files.dir / "data" / "cache.json";
+    mcp::Process tool, screen, large;
+    point_at(tool, files.dir);
+    point_at(screen, files.dir);
+    point_at(large, files.dir / "large");
+    for (mcp::Process* server : {&tool, &screen, &large}) server->clock = [] { return kClock; };
+    std::size_t bytes = 0;
+    if (!call(tool, kHistory, bytes) || !tool.kept.holds()) return state.SkipWithError("team_history did not answer from a kept cache");
+
+    // The parts a warm History call has read and kept, for the view alone.
+    mcp::Call parts(screen);
+    mcp::Call large_parts(large);
+    if (!parts.history_view({}) || !large_parts.history_view({}) || !screen.kept.holds()) return state.SkipWithError("no view");
+    const model::Cache& cache = parts.cache();
+    const team::TeamSettings& team = parts.team();
+    const workdays::Timestamp now = parts.now();
+    const workdays::Date today = parts.today();
+    const auto quiet = screen.quiet.of(parts.snapshot().cache, idle::quiet_since_of);
+    const auto trails = screen.trails.of(parts.snapshot().cache, sprint_report::trails_of);
+    const auto asked = parts.derived().stuck_asks(team.people);
+    const team_history::ViewKnown known{{quiet.get(), asked.get()}, trails.get()};
+    const auto large_quiet = large.quiet.of(large_parts.snapshot().cache, idle::quiet_since_of);
+    const auto large_trails = large.trails.of(large_parts.snapshot().cache, sprint_report::trails_of);
+    const auto large_asked = large_parts.derived().stuck_asks(team.people);
+    const team_history::ViewKnown large_known{{large_quiet.get(), large_asked.get()}, large_trails.get()};
+    std::vector<const model::Issue*> tickets;
+    for (const auto& [id, ticket] : cache.issues) tickets.push_back(&ticket);
+
+    team_history::HistoryView shown;
+    std::vector<Measured> measured;
+    measured.push_back({"F: read + simdjson DOM parse of cache.json", "", [&] { return floor.run(cache_file); }, {}});
+    measured.push_back({"team_history {}, warm call", "   (goal <= 0.5)", [&] { return call(tool, kHistory, bytes); }, {}});
+    measured.push_back({"History content, warm call (history.json read)", "   (goal <= 0.5)", [&] {
+                            mcp::Call one(screen);
+                            return static_cast<bool>(one.history_view({}));
+                        }, {}});
+    measured.push_back({"team_history::view alone, no filter", "   (goal <= 0.4)", [&] {
+                            shown = team_history::view(parts.history(), cache, today, {}, team, now, known);
+                            return !shown.weeks.empty();
+                        }, {}});
+    measured.push_back({"part: idle::block", "", [&] {
+                            return idle::block(tickets, cache, team, today, now, known.idle).has_value();
+                        }, {}});
+    measured.push_back({"part: sprint_report::block", "", [&] {
+                            return sprint_report::block(cache, team, now, trails.get()).has_value();
+                        }, {}});
+    measured.push_back({"part: rows and the rest (view without idle, sprints)", "", [&] {
+                            team::TeamSettings bare = team;
+                            bare.projects.clear();  // no idle block
+                            bare.no_sprints = true;
+                            return !team_history::view(parts.history(), cache, today, {}, bare, now, known).weeks.empty();
+                        }, {}});
+    measured.push_back({"team_history::view alone, 50 000 history rows", "", [&] {
+                            return !team_history::view(large_parts.history(), large_parts.cache(), today, {}, team, now, large_known).weeks.empty();
+                        }, {}});
+    measured.push_back({"cold part: idle::quiet_since_of", "", [&] { return !idle::quiet_since_of(cache).empty(); }, {}});
+    measured.push_back({"cold part: sprint_report::trails_of", "", [&] { return !sprint_report::trails_of(cache).empty(); }, {}});
+    measured.push_back({"cold part: stuck::asked_of the ten", "", [&] { return !stuck::asked_of(cache, team.people).empty(); }, {}});
+    for (Measured& one : measured) one.run();
+    bool ok = true;
+    std::size_t round = 0;
+    for (auto _ : state) {
+        double total = 0;
+        for (std::size_t step = 0; step < measured.size(); ++step) {
+            Measured& one = measured[(round + step) % measured.size()];
+            const double start = thread_seconds();
+            ok &= one.run();
+            one.seconds.push_back(thread_seconds() - start);
+            total += one.seconds.back();
+        }
+        state.SetIterationTime(total);
+        ++round;
+    }
+    ok &= tool.kept.holds() && screen.kept.holds();
+    if (!ok) return state.SkipWithError("a call failed or a kept cache was dropped");
+    const double f = median(measured[0].seconds);
+    std::size_t idle_tickets = 0;
+    if (shown.idle) {
+        for (const auto& reason : shown.idle->reasons) idle_tickets += reason.tickets.size();
+    }
+    fmt::format_to(std::back_inserter(table),
+                   "History: {} closed dots, {} open dots, idle {} open / {} moving / {} idle, sprint {} ({} added, {} removed, {} open), "
+                   "previous {}; median of {} rounds\n",
+                   shown.closed.size(), shown.open.size(), shown.idle ? shown.idle->open : 0, shown.idle ? shown.idle->moving : 0, idle_tickets,
+                   shown.sprint ? shown.sprint->name : "none", shown.sprint ? shown.sprint->added.size() : 0,
+                   shown.sprint ? shown.sprint->removed.size() : 0, shown.sprint ? shown.sprint->open : 0,
+                   shown.previous_sprint ? shown.previous_sprint->name : "none", round);
+    for (const Measured& one : measured) {
+        const double m = median(one.seconds);
+        fmt::format_to(std::back_inserter(table), "  {:<52} {:8.2f} ms = {:.3f} F{}\n", one.what, m * 1e3, m / f, one.goal);
+    }
+    fmt::format_to(std::back_inserter(table), "  view: 50 000 rows / 5 000 = {:.2f}   (goal <= 12)\n",
+                   median(measured[7].seconds) / median(measured[3].seconds));
+    state.counters["history_F"] = median(measured[1].seconds) / f;
+    state.counters["view_F"] = median(measured[3].seconds) / f;
+}
+
 // ---- the day plan ------------------------------------------------------------------------------
 
 // The plan's files and what a warm call has kept: the cache, the habit log, the needs-you results.
@@ -542,6 +697,13 @@ struct PlanFiles {
             if (auto reason = classify::needs_you(ticket, me, {}, cache.lookups)) needing.emplace(id, std::move(*reason));
         }
         write(dir / "shared" / "plan_learn.team.json", learned_store(users, today()));
+        // The screen's files beside them.
+        write(dir / "shared" / "instance.json", R"({"url":"https://projekty.example.pl","kind":"easy8"})");
+        write(dir / "data" / "team.json", bench_data::generate_team(::shape()));
+        write(dir / "data" / "agents.json", R"({"level":"noPeople"})");
+        ticket_reminders::ReminderFile file;
+        file.reminders = reminders;
+        write(dir / "shared" / "reminders.json", json::dump(json::encode(file)));
         std::this_thread::sleep_for(mcp::KeptCache::kSettled + std::chrono::milliseconds(200));
     }
     PlanFiles(const PlanFiles&) = delete;
@@ -775,9 +937,79 @@ void PlanWholeLearned(benchmark::State& state) {
     }
 }
 
+constexpr std::string_view kPlanScreen =
+    R"({"jsonrpc":"2.0","id":6,"method":"tools/call","params":{"name":"on_screen","arguments":{"view":{"kind":"plan"}}}})";
+
+// A server on the plan's files with its clock at the plan's now, warmed by one plan call.
+struct PlanServer {
+    mcp::Process server;
+    bool ready = false;
+    std::size_t bytes = 0;
+
+    explicit PlanServer(const PlanFiles& files) {
+        point_at(server, files.dir);
+        server.clock = [at = files.now.instant] { return std::chrono::system_clock::time_point(at); };
+        ready = call(server, kPlanScreen, bytes) && server.kept.holds() && server.habits.holds();
+    }
+};
+
+void PlanScreenWarm(benchmark::State& state) {
+    PlanServer warm(plan_files());
+    if (!warm.ready) return state.SkipWithError("the plan screen did not answer warm");
+    for (auto _ : state) {
+        if (!call(warm.server, kPlanScreen, warm.bytes)) return state.SkipWithError("the plan screen failed");
+    }
+    state.counters["bytes"] = static_cast<double>(warm.bytes);
+}
+
+void PlanMaskMake(benchmark::State& state) {
+    PlanServer warm(plan_files());
+    if (!warm.ready) return state.SkipWithError("the plan screen did not answer warm");
+    for (auto _ : state) {
+        mcp::Call call(warm.server);
+        if (!call.mask()) return state.SkipWithError("no mask");
+    }
+}
+
+// Left off, the week review on a Friday afternoon, the tickets in progress, and the answer written
+// from the plan: what the screen adds to the day plan's steps.
+void PlanOwnWork(benchmark::State& state) {
+    const PlanFiles& files = plan_files();
+    PlanServer warm(files);
+    if (!warm.ready) return state.SkipWithError("the plan screen did not answer warm");
+    mcp::Call call(warm.server);
+    const auto base = call.base();
+    const auto synced = call.synced();
+    const auto mask = call.mask();
+    if (!base || !synced || !mask) return state.SkipWithError("no call");
+    const model::Cache& cache = synced->get();
+    mcp::screen::Screen screen(call, *base, cache, mask->get());
+    const std::vector<std::uint64_t> no_picks;
+    const plan::Inputs inputs{files.reminders, {}, no_picks, files.accepted, files.log,
+                              [&files](const model::Issue& ticket) -> std::optional<classify::Reason> {
+                                  const auto found = files.needing.find(ticket.id);
+                                  if (found == files.needing.end()) return std::nullopt;
+                                  return found->second;
+                              }};
+    const plan::TeamPlan plan = plan::own_plan(call.team(), cache, inputs, files.now, nullptr);
+    const workdays::Timestamp friday = local_zone::at(workdays::parse("2024-06-14T15:00:00Z")->instant);
+    const std::uint64_t me = cache.me->id;
+    bool reviewed = false;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plan::left_off(files.log, cache, me, files.now));
+        reviewed = plan::week_review(files.log, cache, me, friday).has_value();
+        benchmark::DoNotOptimize(plan::in_progress(cache, plan.plan, files.now));
+        mcp::screen::Budget budget;
+        benchmark::DoNotOptimize(mcp::screen::plan_answer(screen, plan, false, budget));
+    }
+    state.counters["reviewed"] = reviewed ? 1 : 0;
+    state.counters["in_progress"] = static_cast<double>(plan.in_progress.size());
+}
+
 }  // namespace
 
 BENCHMARK(ReadTools)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(HistoryTools)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanFloor)->MinTime(3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanHabitsKept)->Unit(benchmark::kMillisecond);  // one unit for all: the ratios divide the figures
 BENCHMARK(PlanHabitsRead)->Unit(benchmark::kMillisecond);
@@ -792,6 +1024,9 @@ BENCHMARK(PlanLearnedRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanLearnedStrict)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanLearnedFill)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanWholeLearned)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanScreenWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanMaskMake)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanOwnWork)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--first-search") return first_search(argv[2]);
@@ -816,5 +1051,8 @@ int main(int argc, char** argv) {
     reporter.ratio("learn::fill with its working copy, a comparison day", "PlanLearnedFill/0", "PlanFloor", "   (goal <= 0.1)");
     reporter.ratio("learn::fill with its working copy, an exploring day", "PlanLearnedFill/1", "PlanFloor", "   (goal <= 0.1)");
     reporter.ratio("steps 1 to 11, warm, the learned memory kept and copied", "PlanWholeLearned", "PlanFloor");
+    reporter.ratio("on_screen plan, warm", "PlanScreenWarm", "PlanFloor", "   (goal <= 0.5)");
+    reporter.ratio("part: Mask::make as the plan call makes it", "PlanMaskMake", "PlanFloor");
+    reporter.ratio("the screen's own work: left off, week, in progress, rows", "PlanOwnWork", "PlanFloor", "   (goal <= 0.05)");
     return table.empty() && reporter.times.empty() ? 1 : 0;
 }

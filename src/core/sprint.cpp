@@ -52,7 +52,9 @@ std::optional<Date> day_month_year(std::string_view text) {
 }
 
 // The distinct sprints of the tickets with a due date that reads, the first ticket's copy of each.
-std::vector<Dated> dated_sprints(Tickets tickets) {
+}  // namespace
+
+std::vector<Dated> dated(Tickets tickets) {
     std::vector<Dated> out;
     for (const model::Issue* ticket : tickets) {
         if (!ticket->easy_sprint) continue;
@@ -62,8 +64,6 @@ std::vector<Dated> dated_sprints(Tickets tickets) {
     }
     return out;
 }
-
-}  // namespace
 
 std::optional<std::vector<double>> story_points(Tickets tickets, Id project) {
     if (std::none_of(tickets.begin(), tickets.end(),
@@ -208,7 +208,7 @@ std::optional<std::int64_t> series_days(const Dated& sprint, std::span<const Dat
 }
 
 std::optional<Cadence> cadence(Tickets tickets, Date today) {
-    const std::vector<Dated> sprints = dated_sprints(tickets);
+    const std::vector<Dated> sprints = dated(tickets);
     const Dated* current = nullptr;
     for (const Dated& sprint : sprints) {
         if (sprint.due < today) continue;

@@ -54,6 +54,10 @@ struct Dated {
     Id project = 0;
 };
 
+// The sprints of the tickets whose due dates read, in ticket order, each sprint id once (the first
+// ticket carrying it with a readable due date gives its record and project).
+std::vector<Dated> dated(Tickets tickets);
+
 // The project's story-point scale: 1, 2, 3, 5, 8, 13, 21 and the values its tickets carry,
 // ascending, each once. Nothing when no ticket at all has a sprint or story points.
 std::optional<std::vector<double>> story_points(Tickets tickets, Id project);

@@ -1,6 +1,7 @@
 // The demo as setup.sh lays it: every date moved by the same whole number of weeks so that the last
 // sync falls in the past seven days, nothing else changed; and the server run on that copy, which
-// answers with ages of days and the demo's hours while nothing under examples/ changes.
+// answers with ages of days, the demo's hours and the team's history while nothing under examples/
+// changes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -95,11 +96,13 @@ TEST(DatedDemo, TheServerAnswersOnTheDatedCopyAndLeavesTheDemoAlone) {
     child.write(R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"team_stuck","arguments":{}}})" "\n");
     child.write(R"({"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"my_day","arguments":{"date":")" +
                 monday->find("monday")->as_string() + "\"}}}\n");
+    child.write(R"({"jsonrpc":"2.0","id":3,"method":"tools/call","params":{"name":"team_history","arguments":{}}})" "\n");
     const auto stuck = child.read_line(30);
     const auto day = child.read_line(30);
+    const auto history = child.read_line(30);
     child.close_input();
     EXPECT_EQ(child.wait(), 0);
-    ASSERT_TRUE(stuck && day);
+    ASSERT_TRUE(stuck && day && history);
 
     const auto board = json::parse(*stuck);
     ASSERT_TRUE(board);
@@ -118,6 +121,15 @@ TEST(DatedDemo, TheServerAnswersOnTheDatedCopyAndLeavesTheDemoAlone) {
     ASSERT_NE(shown, nullptr) << *day;
     ASSERT_NE(shown->find("logged"), nullptr) << *day;
     EXPECT_EQ(shown->find("logged")->as_double(), 2.0) << *day;
+
+    // The demo's closed-ticket history gives the team's history a named project.
+    const auto flows = json::parse(*history);
+    ASSERT_TRUE(flows);
+    const json::Value* projects = flows->find("result")->find("structuredContent")->find("projects");
+    ASSERT_NE(projects, nullptr) << *history;
+    ASSERT_FALSE(projects->as_array().empty()) << *history;
+    EXPECT_TRUE(projects->as_array().front().find("project")->is_string()) << *history;
+    EXPECT_EQ(flows->find("result")->find("structuredContent")->find("note"), nullptr) << *history;
 
     EXPECT_EQ(files_under(kDemo), before) << "nothing under examples/ changes";
 }

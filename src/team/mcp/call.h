@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "core/accepted.h"
+#include "core/briefing/skips.h"
+#include "core/habits.h"
 #include "core/lang.h"
 #include "core/learn/store.h"
 #include "core/model/cache.h"
@@ -38,6 +40,7 @@
 #include "team/side_files.h"
 #include "team/team.h"
 #include "team/team_history/history.h"
+#include "team/team_history/view.h"
 #include "team/timesheet.h"
 
 namespace mcp {
@@ -162,6 +165,17 @@ public:
     // Each ask is a fresh copy of the file's store.
     learn::Memory learned();
 
+    // plan_files.cpp: the day plan's files, each read once. reminders.json as `reminders` reads
+    // it, with the reader's own message when it does not read (the plan words its error itself).
+    core::Result<std::reference_wrapper<const ticket_reminders::ReminderFile>, shared::IoError> reminder_file();
+    // briefing.json's skips in force today, then today's picks: the file is read for each, as
+    // Velmora may rewrite it between the two.
+    core::Result<std::vector<briefing::Skip>, shared::IoError> active_skips();
+    core::Result<std::vector<std::uint64_t>, shared::IoError> picks();
+    // The habit log (habits.json) with its per-ticket index, kept by the process while the file
+    // is the same file; an empty log when it does not read.
+    std::shared_ptr<const habits::Log> habits();
+
     // loads.cpp: the team's loads, each read or made once.
     // history.json (data directory); the default history when it does not read.
     const team_history::HistoryFile& history();
@@ -172,6 +186,12 @@ public:
     Part<std::map<std::uint64_t, std::uint32_t>> handed_to();
     // The moments of activity of the cache's tickets (moved::activity_of), made once per kept cache.
     std::shared_ptr<const moved::Activity> activity();
+
+    // history_view.cpp: the whole content of the History screen (team_history::view) for these
+    // projects (empty: every project), from the call's synced cache, team.json, history.json and
+    // clock, with what is kept of the cache; the synced cache's tool error. It carries real names
+    // and texts: the caller masks what it shows.
+    core::Result<team_history::HistoryView, ToolError> history_view(const std::vector<std::uint64_t>& projects);
 
 private:
     void read_into(Snapshot& snapshot);
@@ -195,6 +215,7 @@ private:
     std::optional<ticket_reminders::ReminderFile> reminders_;
     std::optional<roadmap::RoadmapFile> roadmap_;
     std::optional<signals::Log> signals_;
+    std::shared_ptr<const habits::Log> habits_;
     std::optional<team_history::HistoryFile> history_;
     std::optional<loads::LoadFile> load_file_;
     std::optional<std::map<std::uint64_t, std::uint32_t>> handed_to_;

@@ -23,6 +23,13 @@ public:
         return value_;
     }
 
+    // Whether a value is held (for whichever cache), and letting it go.
+    bool holds() const { return value_ != nullptr; }
+    void drop() {
+        value_.reset();
+        cache_.reset();
+    }
+
 private:
     std::weak_ptr<const model::Cache> cache_;
     std::shared_ptr<const T> value_;

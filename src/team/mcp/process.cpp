@@ -15,10 +15,16 @@ workdays::Timestamp Process::now() const {
 workdays::Date Process::today() const { return local_zone::date(now()); }
 
 void Process::idle() {
-    if (!kept.holds() && !habits.holds() && !learned.holds()) return;
+    const bool derived = activity.holds() || holdings.holds() || quiet.holds() || trails.holds();
+    if (!kept.holds() && !habits.holds() && !learned.holds() && !derived) return;
     kept.drop();
     habits.drop();
     learned.drop();
+    // What derives from the cache outlives the cache itself unless it goes with it.
+    activity.drop();
+    holdings.drop();
+    quiet.drop();
+    trails.drop();
     give_back_memory();
 }
 

@@ -26,6 +26,8 @@
 #include "team/moved/events.h"
 #include "team/mcp/tool_outcome.h"
 #include "team/secrets/vault.h"
+#include "team/idle.h"
+#include "team/sprint_report.h"
 #include "team/team_history/held.h"
 
 namespace mcp {
@@ -79,6 +81,9 @@ public:
     // activity for the moved views, the open tickets' reassignments for the rebuilt loads.
     KeptDerived<moved::Activity> activity;
     KeptDerived<team_history::Holdings> holdings;
+    // For the History screen: each open ticket's last move, each ticket's sprints over time.
+    KeptDerived<idle::QuietSince> quiet;
+    KeptDerived<sprint_report::Trails> trails;
     // How long the kept cache outlives the last request.
     std::chrono::milliseconds idle_drop{std::chrono::seconds(120)};
     // Where every call takes now and today from: the wall clock, unless a test fixes it.
@@ -112,8 +117,8 @@ public:
     // the body and the run's end.
     ToolOutcome run(std::string_view name, json::Value arguments);
 
-    // process.cpp: drops the kept cache and the kept habit log and gives their memory back; the
-    // loop calls it once no request came for `idle_drop`.
+    // process.cpp: drops the kept cache, the kept habit log and the values derived from the cache,
+    // and gives their memory back; the loop calls it once no request came for `idle_drop`.
     void idle();
 
     // presets.cpp: the reminder presets shown in the catalogue, and the log-comment switch.

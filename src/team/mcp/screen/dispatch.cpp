@@ -41,7 +41,7 @@ template <>
 constexpr Builder<ask::Time> kBuilder<ask::Time> = time_screen;
 
 template <>
-constexpr Builder<ask::Plan> kBuilder<ask::Plan> = nullptr;
+constexpr Builder<ask::Plan> kBuilder<ask::Plan> = plan_screen;
 
 template <>
 constexpr Builder<ask::Search> kBuilder<ask::Search> = search_screen;

@@ -13,6 +13,7 @@
 #include "core/json/reader.h"
 #include "core/json/writer.h"
 #include "core/utf8.h"
+#include "plan_fixture.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -172,6 +173,22 @@ const std::vector<Adversary>& adversaries() {
          }},
 
         // plan
+        {"plan: a 1 MB subject on the left-off ticket",
+         [](Screens& screens) {
+             std::vector<plan_fixture::Ticket> tickets = plan_fixture::tickets();
+             tickets[2].subject = sentence(1 << 20);
+             plan_fixture::set_up(screens, tickets);
+         },
+         R"({"kind":"plan"})",
+         [](const json::Value& answer) {
+             ASSERT_NE(answer.find("leftOff"), nullptr);
+             EXPECT_EQ(answer.find("leftOff")->find("id")->as_u64(), 203u);
+             const std::string& text = answer.find("leftOff")->find("subject")->as_string();
+             EXPECT_TRUE(text.ends_with(" ipsum…") || text.ends_with(" lorem…") || text.ends_with(" dolor…")) << text.size();
+             EXPECT_EQ(answer.find("leftOut"), nullptr);
+             // The ticket is an entry too: its row never fits the budget, so the entries stop before it.
+             EXPECT_EQ(json::dump(*answer.find("entriesMore")), "4");
+         }},
 
         // search
         {"search: 20 tickets with 1 MB subjects, 100 KB assignee and status names",

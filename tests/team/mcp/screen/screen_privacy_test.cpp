@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "plan_fixture.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -84,6 +85,13 @@ const std::vector<Case>& cases() {
          R"({"kind":"time","monday":"2026-03-02"})"},
 
         // plan
+        {"plan: subjects of entries, the left off and the tickets in progress, reasons naming people",
+         [](Screens& screens) {
+             std::vector<plan_fixture::Ticket> tickets = plan_fixture::tickets();
+             for (plan_fixture::Ticket& ticket : tickets) ticket.subject = std::string(kMentions);
+             plan_fixture::set_up(screens, tickets);
+         },
+         R"({"kind":"plan"})"},
 
         // search
         {"search: query, subjects, project names, assignees",

@@ -126,7 +126,7 @@ bool answers(std::string_view name) {
         "propose_log_time", "propose_comment",  "propose_note",     "propose_quiet",   "propose_reminder",
         "propose_issue",    "propose_estimate", "propose_story_points", "propose_hand_off",
         "propose_nudge",    "propose_field",    "propose_roadmap",  "team_stuck",       "proposals",
-        "revise_proposal",  "withdraw_proposal", "team_load",       "moved_this_week"};
+        "revise_proposal",  "withdraw_proposal", "team_load",       "moved_this_week", "team_history"};
     return names.contains(name);
 }
 
