@@ -16,7 +16,7 @@
 
 #include <unistd.h>
 
-#include "cache_generator.h"
+#include "roadmap_data.h"
 #include "core/calendar.h"
 #include "core/json/fast_reader.h"
 #include "core/model/cache.h"
@@ -26,62 +26,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::size_t kRows = 2000;
-constexpr std::size_t kTeams = 20;
-constexpr std::size_t kColumns = 26;
-constexpr std::size_t kTickets = 20000;
-
-// The bench cache with a fetched subtask list (three tickets) for every ticket a row links to.
-std::string cache_text() {
-    bench_data::Shape shape;
-    shape.tickets = kTickets;
-    std::string text = bench_data::generate_cache(shape);
-    bench_data::Random random(7);
-    std::string subtasks = R"(,"subtasks":{)";
-    for (std::size_t row = 0; row < kRows; row += 2) {
-        const std::uint64_t parent = 10000 + row * 7 % kTickets;
-        if (row) subtasks += ',';
-        subtasks += fmt::format(R"("{}":{{"issues":[)", parent);
-        for (std::uint64_t s = 0; s < 3; ++s) {
-            if (s) subtasks += ',';
-            bench_data::ticket(subtasks, random, 200000 + row * 3 + s, shape);
-        }
-        subtasks += R"(],"fetchedAt":"2024-06-09T14:02:11Z","lastUsed":"2024-06-09T14:02:11Z"})";
-    }
-    subtasks += '}';
-    text.insert(text.size() - 1, subtasks);
-    return text;
-}
-
-roadmap::RoadmapFile roadmap_file() {
-    roadmap::RoadmapFile file;
-    for (std::size_t c = 0; c < kColumns; ++c) file.columns.push_back({fmt::format("s{}", c), fmt::format("Sprint {}", c), c + 1 == kColumns});
-    file.current = "s10";
-    file.anchor = 2024y / 6 / 3;
-    for (std::size_t t = 0; t < kTeams; ++t) file.teams.push_back(fmt::format("Team {}", t));
-    bench_data::Random random(11);
-    for (std::size_t r = 0; r < kRows; ++r) {
-        roadmap::Row row;
-        row.id = fmt::format("row-{}", r);
-        row.team = fmt::format("Team {}", random.between(0, kTeams - 1));
-        row.title = fmt::format("Plan item {}", r);
-        row.from = fmt::format("s{}", random.between(0, 12));
-        row.to = fmt::format("s{}", random.between(8, kColumns - 1));
-        if (r % 2 == 0) row.issue_id = 10000 + r * 7 % kTickets;
-        file.rows.push_back(std::move(row));
-    }
-    return file;
-}
-
 struct Fixture {
     std::filesystem::path path;
     model::Cache cache;
     roadmap::RoadmapFile file;
 
     Fixture() : path(std::filesystem::temp_directory_path() / fmt::format("vx-bench-roadmap-{}.json", ::getpid())) {
-        std::ofstream(path, std::ios::binary) << cache_text();
+        std::ofstream(path, std::ios::binary) << bench_data::roadmap_cache_text();
         cache = model::Cache::load(path);
-        file = roadmap_file();
+        file = bench_data::roadmap_file();
         calendar::set(calendar::Calendar{});
     }
     ~Fixture() { std::filesystem::remove(path); }

@@ -29,7 +29,7 @@ template <>
 constexpr Builder<ask::History> kBuilder<ask::History> = history_screen;
 
 template <>
-constexpr Builder<ask::Roadmap> kBuilder<ask::Roadmap> = nullptr;
+constexpr Builder<ask::Roadmap> kBuilder<ask::Roadmap> = roadmap_screen;
 
 template <>
 constexpr Builder<ask::Notes> kBuilder<ask::Notes> = nullptr;
@@ -38,7 +38,7 @@ template <>
 constexpr Builder<ask::Stash> kBuilder<ask::Stash> = nullptr;
 
 template <>
-constexpr Builder<ask::Time> kBuilder<ask::Time> = nullptr;
+constexpr Builder<ask::Time> kBuilder<ask::Time> = time_screen;
 
 template <>
 constexpr Builder<ask::Plan> kBuilder<ask::Plan> = plan_screen;

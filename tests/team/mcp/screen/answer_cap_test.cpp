@@ -207,12 +207,61 @@ const std::vector<Adversary>& adversaries() {
          }},
 
         // roadmap
+        {"roadmap: 5 000 columns",
+         [](Screens& screens) {
+             std::string columns;
+             for (int i = 0; i < 5000; ++i) columns += fmt::format(R"({}{{"key":"c{}","label":"Column {}","later":false}})", i ? "," : "", i, i);
+             screens.write(screens.data() / "roadmap.json", R"({"columns":[)" + columns + R"(],"rows":[{"id":"r1","team":"Core"}]})");
+         },
+         R"({"kind":"roadmap"})",
+         [](const json::Value& answer) {
+             EXPECT_EQ(answer.find("columns"), nullptr);
+             ASSERT_NE(answer.find("leftOut"), nullptr);
+             EXPECT_EQ(json::dump(*answer.find("leftOut")), R"(["columns"])");
+             EXPECT_EQ(answer.find("teams")->as_array().size(), 1u);
+         }},
+        {"roadmap: 100 teams with 10 KB names",
+         [](Screens& screens) {
+             std::string teams;
+             for (int i = 0; i < 100; ++i) teams += fmt::format(R"({}"{} {}")", i ? "," : "", i, sentence(10 << 10));
+             screens.write(screens.data() / "roadmap.json", R"({"teams":[)" + teams + "]}");
+         },
+         R"({"kind":"roadmap"})",
+         [](const json::Value& answer) {
+             EXPECT_EQ(answer.find("leftOut"), nullptr);
+             const json::Array& teams = answer.find("teams")->as_array();
+             ASSERT_EQ(teams.size(), 100u);
+             for (const json::Value& team : teams) {
+                 const std::string& name = team.find("name")->as_string();
+                 EXPECT_TRUE(name.ends_with(" ipsum…") || name.ends_with(" lorem…") || name.ends_with(" dolor…")) << name;
+             }
+         }},
 
         // notes
 
         // stash
 
         // time
+        {"time: 40 entries with 2 KB subjects, project names and comments",
+         [](Screens& screens) {
+             std::string entries;
+             for (int id = 1; id <= 40; ++id) {
+                 entries += fmt::format(R"({}{{"id":{},"issueId":201,"projectName":"{}","activityId":9,"activityName":"Dev","hours":1,)"
+                                        R"("spentOn":"2026-03-02","comments":"{}"}})",
+                                        id > 1 ? "," : "", id, sentence(2 << 10), sentence(2 << 10));
+             }
+             screens.write(screens.data() / "timesheets.json",
+                           R"([{"savedAt":"2026-03-03T18:00:00+01:00","sheet":{"monday":"2026-03-02","days":[],"recent":[],)"
+                           R"("defaultActivityId":9,"tickets":{"201":{"subject":")" + sentence(2 << 10) + R"(","project":"Web"}},"entries":[)" +
+                               entries + "]}}]");
+         },
+         R"({"kind":"time","monday":"2026-03-02"})",
+         [](const json::Value& answer) {
+             EXPECT_EQ(answer.find("leftOut"), nullptr);
+             const std::size_t kept = answer.find("entries")->as_array().size();
+             EXPECT_GT(kept, 0u);
+             EXPECT_EQ(kept + answer.find("entriesMore")->as_u64(), 40u);
+         }},
 
         // plan
         {"plan: a 1 MB subject on the left-off ticket",

@@ -84,7 +84,7 @@ TEST(OnScreen, UnbuiltScreensSaySo) {
     const Screens screens;
     const std::vector<std::pair<std::string_view, std::string_view>> kinds = {
         {"stuck", "{}"}, {"moved", R"({"range":"today"})"}, {"standup", "{}"}, {"history", "{}"}, {"roadmap", "{}"},
-        {"notes", R"({"who":"all"})"}, {"stash", "{}"}, {"time", R"({"monday":"2026-03-02"})"}, {"plan", "{}"}, {"proposals", "{}"},
+        {"notes", R"({"who":"all"})"}, {"stash", "{}"}, {"plan", "{}"}, {"proposals", "{}"},
     };
     for (const auto& [kind, fields] : kinds) {
         json::Value view = *json::parse(fields);

@@ -110,12 +110,46 @@ const std::vector<Case>& cases() {
          R"({"kind":"history"})"},
 
         // roadmap
+        {"roadmap: column labels, team names, titles, info, ac, pm and pmBackup, subtasks and their assignees",
+         [](Screens& screens) {
+             auto parent = ticket(100);
+             auto child = ticket(101, std::string(kMentions), screen_fixture::kAnna);
+             child.assignee_name = "Anna Nowak";
+             auto outsider = ticket(102, "Review", 30);
+             outsider.assignee_name = "Marek Wolny";
+             screens.tickets({parent}, R"("subtasks":{"100":{"issues":[)" + child.json() + "," + outsider.json() +
+                                           R"(],"fetchedAt":"2026-03-04T07:00:00Z","lastUsed":"2026-03-04T07:00:00Z"}})");
+             const std::string mentions(kMentions);
+             screens.write(screens.data() / "roadmap.json",
+                           R"({"columns":[{"key":"s1","label":"Sprint of Anna Nowak","later":false}],"current":"s1",)"
+                           R"("teams":["Team Piotra Zielinskiego"],"rows":[)"
+                           R"({"id":"r1","team":"Team Piotra Zielinskiego","title":")" + mentions + R"(","info":")" + mentions +
+                           R"(","ac":")" + mentions + R"(","pm":"Anna Nowak","pmBackup":"Piotr Zielinski","issueId":100},)"
+                           R"({"id":"r2","team":"Team Piotra Zielinskiego","title":"Other","pm":"Jan Nowakowski","pmBackup":"pzielinski"}]})");
+         },
+         R"({"kind":"roadmap"})"},
 
         // notes
 
         // stash
 
         // time
+        {"time: subjects, project names, comments",
+         [](Screens& screens) {
+             const std::string mentions(kMentions);
+             const std::string sheet =
+                 R"({"monday":"2026-03-02","days":[],"recent":[],"defaultActivityId":9,)"
+                 R"("tickets":{"201":{"subject":")" + mentions + R"(","project":"Board of Anna Nowak"}},"entries":[)"
+                 R"({"id":5,"issueId":201,"projectName":"Board of Anna Nowak","activityId":9,"activityName":"Dev","hours":2,)"
+                 R"("spentOn":"2026-03-02","comments":")" + mentions + R"("},)"
+                 R"({"id":6,"projectName":"Piotr Zielinski's project, pzielinski","activityId":9,"activityName":"Dev","hours":1,)"
+                 R"("spentOn":"2026-03-03","comments":")" + mentions + R"("}]})";
+             screens.write(screens.data() / "timesheets.json", R"([{"savedAt":"2026-03-03T18:00:00+01:00","sheet":)" + sheet + "}]");
+             screens.write(screens.data() / "time-queue.json",
+                           R"({"changes":[{"id":1,"monday":"2026-03-02","key":"202:a","ticket":{"subject":"For Anna Nowak","project":"Board of Anna Nowak"},)"
+                           R"("change":{"kind":"add","issue_id":202,"spent_on":"2026-03-04","hours":1,"activity_id":9,"comments":"anowak"}}]})");
+         },
+         R"({"kind":"time","monday":"2026-03-02"})"},
 
         // plan
         {"plan: subjects of entries, the left off and the tickets in progress, reasons naming people",
