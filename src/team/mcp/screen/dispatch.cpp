@@ -29,7 +29,7 @@ template <>
 constexpr Builder<ask::Roadmap> kBuilder<ask::Roadmap> = nullptr;
 
 template <>
-constexpr Builder<ask::Notes> kBuilder<ask::Notes> = nullptr;
+constexpr Builder<ask::Notes> kBuilder<ask::Notes> = notes_screen;
 
 template <>
 constexpr Builder<ask::Stash> kBuilder<ask::Stash> = nullptr;

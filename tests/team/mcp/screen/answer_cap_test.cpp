@@ -117,6 +117,43 @@ const std::vector<Adversary>& adversaries() {
         // roadmap
 
         // notes
+        {"notes: 40 notes of 400 Polish letters and one of 1 MB, at full",
+         [](Screens& screens) {
+             screens.level("full");
+             std::string free = "{";
+             for (int i = 0; i < 40; ++i) {
+                 std::string text;
+                 for (int letter = 0; letter < 400; ++letter) text += "ż";
+                 free += fmt::format(R"({}"k{:02}":{{"text":"{}","createdAt":"c","updatedAt":"2026-03-02"}})", i ? "," : "", i, text);
+             }
+             free += R"(,"big":{"text":")" + sentence(1 << 20) + R"(","createdAt":"c","updatedAt":"2026-03-03"}})";
+             screens.write(screens.data() / "free-notes.json", free);
+         },
+         R"({"kind":"notes","who":"free"})",
+         [](const json::Value& answer) {
+             // The largest row comes first and takes no room: nothing after it is shown.
+             ASSERT_NE(answer.find("notes"), nullptr);
+             EXPECT_EQ(answer.find("notes")->as_array().size(), 0u);
+             EXPECT_EQ(answer.find("notesMore")->as_u64(), 41u);
+         }},
+        {"notes: 40 notes of 400 Polish letters",
+         [](Screens& screens) {
+             screens.level("full");
+             std::string free = "{";
+             for (int i = 0; i < 40; ++i) {
+                 std::string text;
+                 for (int letter = 0; letter < 400; ++letter) text += "ż";
+                 free += fmt::format(R"({}"k{:02}":{{"text":"{}","createdAt":"c","updatedAt":"2026-03-02"}})", i ? "," : "", i, text);
+             }
+             screens.write(screens.data() / "free-notes.json", free + "}");
+         },
+         R"({"kind":"notes","who":"free","query":"ż"})",
+         [](const json::Value& answer) {
+             ASSERT_NE(answer.find("notes"), nullptr);
+             const std::size_t shown = answer.find("notes")->as_array().size();
+             EXPECT_GT(shown, 0u);
+             EXPECT_EQ(answer.find("notesMore")->as_u64(), 40u - shown);
+         }},
 
         // stash
 

@@ -48,7 +48,7 @@ TEST(OnScreen, RefusesWhatIsNoScreen) {
         {R"({"view":{"kind":"standup","personId":"Person-1"}})",
          "tool error: The standup screen is not available yet in this version of the vx server."},
         {R"({"view":{"kind":"notes","who":"Person-2"}})",
-         "tool error: The notes screen is not available yet in this version of the vx server."},
+         R"(value {"notes":[],"notesMore":0,"screen":"notes","fetchedAt":"2026-03-04T08:00:00Z"})"},
         {R"({"view":{"kind":"stuck","cell":{"personId":"Person-0"}}})",
          "tool error: The stuck screen is not available yet in this version of the vx server."},
     };

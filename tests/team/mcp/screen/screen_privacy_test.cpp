@@ -44,6 +44,19 @@ const std::vector<Case>& cases() {
         // roadmap
 
         // notes
+        {"notes: note texts, subjects, a teammate's and an outsider's tickets, free notes, the query",
+         [](Screens& screens) {
+             auto teammate = ticket(201, std::string(kMentions), screen_fixture::kAnna);
+             teammate.assignee_name = "Anna Nowak";
+             auto named = ticket(202, "For Piotr Zielinski", 9);  // someone else by the same name
+             named.assignee_name = "Piotr Zielinski";
+             screens.tickets({teammate, named});
+             const std::string note = fmt::format(R"({{"text":"{}","updatedAt":"2026-03-03T10:00:00Z"}})", kMentions);
+             screens.write(screens.data() / "notes.json", fmt::format(R"({{"201":{},"202":{},"999":{}}})", note, note, note));
+             screens.write(screens.data() / "free-notes.json",
+                           fmt::format(R"({{"n1":{{"text":"{}","createdAt":"c","updatedAt":"u"}}}})", kMentions));
+         },
+         R"({"kind":"notes","who":"all","query":"a"})"},
 
         // stash
 
