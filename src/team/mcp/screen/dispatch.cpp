@@ -32,7 +32,7 @@ template <>
 constexpr Builder<ask::Notes> kBuilder<ask::Notes> = notes_screen;
 
 template <>
-constexpr Builder<ask::Stash> kBuilder<ask::Stash> = nullptr;
+constexpr Builder<ask::Stash> kBuilder<ask::Stash> = stash_screen;
 
 template <>
 constexpr Builder<ask::Time> kBuilder<ask::Time> = nullptr;

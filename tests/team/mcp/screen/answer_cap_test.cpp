@@ -156,6 +156,29 @@ const std::vector<Adversary>& adversaries() {
          }},
 
         // stash
+        {"stash: a budget full of reminders and a 1 MB query",
+         [](Screens& screens) {
+             std::string list;
+             for (int id = 1; id <= 40; ++id) {
+                 list += fmt::format(R"({}{{"issueId":{},"at":"2026-03-05T08:00:00Z","setAt":"2026-03-01T09:00:00Z","setIn":"ticket",)"
+                                     R"("subject":"{}","project":"Web"}})",
+                                     id > 1 ? "," : "", id, sentence(1200));
+             }
+             screens.write(screens.shared() / "reminders.json", R"({"version":1,"reminders":[)" + list + "]}");
+             screens.write(screens.data() / "stash.json",
+                           R"([{"issueId":99,"addedAt":"a","subject":"s","project":"p","status":"New","assignee":null,"unavailable":false}])");
+         },
+         std::string(R"({"kind":"stash","query":")") + [] {
+             std::string query;
+             for (int i = 0; i < (1 << 19); ++i) query += "ż";
+             return query;
+         }() + R"("})",
+         [](const json::Value& answer) {
+             // The query is echoed at 1 000 characters, all the rows that fit beside it.
+             ASSERT_NE(answer.find("query"), nullptr);
+             EXPECT_LE(answer.find("query")->as_string().size(), 2000u);
+             EXPECT_GT(answer.find("remindersMore")->as_u64(), 0u);
+         }},
 
         // time
 

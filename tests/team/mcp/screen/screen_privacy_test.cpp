@@ -59,6 +59,19 @@ const std::vector<Case>& cases() {
          R"({"kind":"notes","who":"all","query":"a"})"},
 
         // stash
+        {"stash: reminder subjects and projects, saved subjects, a teammate and an outsider as assignee, the query",
+         [](Screens& screens) {
+             screens.write(screens.shared() / "reminders.json",
+                           fmt::format(R"({{"version":1,"reminders":[{{"issueId":201,"at":"2026-03-05T08:00:00Z",)"
+                                       R"("setAt":"2026-03-01T09:00:00Z","setIn":"ticket","subject":"{}","project":"Board of Anna Nowak"}}]}})",
+                                       kMentions));
+             const std::string entry = R"({{"issueId":{},"addedAt":"a","subject":"{}","project":"Piotr Zielinski's","status":"New",)"
+                                       R"("assignee":"{}","unavailable":false}})";
+             screens.write(screens.data() / "stash.json",
+                           "[" + fmt::format(fmt::runtime(entry), 202, kMentions, "Anna Nowak") + "," +
+                               fmt::format(fmt::runtime(entry), 203, "Outsider", "Zofia Obca") + "]");
+         },
+         std::string(R"({"kind":"stash","query":")") + std::string(kMentions) + R"("})"},
 
         // time
 
