@@ -44,7 +44,7 @@ template <>
 constexpr Builder<ask::Search> kBuilder<ask::Search> = search_screen;
 
 template <>
-constexpr Builder<ask::Proposals> kBuilder<ask::Proposals> = nullptr;
+constexpr Builder<ask::Proposals> kBuilder<ask::Proposals> = proposals_screen;
 
 template <>
 constexpr Builder<ask::Team> kBuilder<ask::Team> = team_screen;

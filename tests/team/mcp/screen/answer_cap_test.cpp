@@ -220,6 +220,23 @@ const std::vector<Adversary>& adversaries() {
          }},
 
         // proposals
+        {"proposals: 60 pending proposals with 5 KB reasons",
+         [](Screens& screens) {
+             std::string list;
+             for (int id = 1; id <= 60; ++id) {
+                 list += fmt::format(R"({}{{"id":{},"createdAt":"2026-03-03T08:00:00Z","source":"agent","issueId":203,"subject":"Export",)"
+                                     R"("why":"{}","kind":"comment","text":"Ping","masked":{{}}}})",
+                                     id > 1 ? "," : "", id, sentence(5000));
+             }
+             screens.write(screens.shared() / "proposals.json", R"({"next":61,"list":[)" + list + "]}");
+         },
+         R"({"kind":"proposals","viewing":3})",
+         [](const json::Value& answer) {
+             ASSERT_NE(answer.find("proposals"), nullptr);
+             EXPECT_EQ(answer.find("proposals")->as_array().size() + answer.find("proposalsMore")->as_u64(), 60u);
+             EXPECT_EQ(answer.as_object().front().key, "fetchedAt");
+             EXPECT_EQ(answer.as_object().back().key, "screen");
+         }},
 
         // team
         {"team: 3 000 uncached projects",

@@ -89,6 +89,15 @@ const std::vector<Case>& cases() {
          std::string(R"({"kind":"search","query":")") + std::string(kMentions) + R"(","ids":[201,202]})"},
 
         // proposals
+        {"proposals: subjects, reasons and texts of the pending proposals",
+         [](Screens& screens) {
+             screens.tickets({ticket(201, std::string(kMentions))});
+             screens.write(screens.shared() / "proposals.json",
+                           fmt::format(R"({{"next":2,"list":[{{"id":1,"createdAt":"2026-03-03T08:00:00Z","source":"agent",)"
+                                       R"("issueId":201,"subject":"{}","why":"{}","kind":"comment","text":"{}","masked":{{}}}}]}})",
+                                       kMentions, kMentions, kMentions));
+         },
+         R"({"kind":"proposals","viewing":1})"},
 
         // team
         {"team: project names",
