@@ -6,6 +6,8 @@
 // Which builders are built is said in one place, dispatch.cpp.
 #pragma once
 
+#include <type_traits>
+
 #include "team/ask/view.h"
 #include "team/mcp/screen/budget.h"
 #include "team/mcp/screen/screen.h"

@@ -2,6 +2,9 @@
 // below names its builder instead of nullptr (builders.h declares all twelve).
 #include "team/mcp/screen/dispatch.h"
 
+#include <type_traits>
+#include <variant>
+
 #include <fmt/format.h>
 
 #include "team/mcp/screen/builders.h"
@@ -55,11 +58,14 @@ ToolResult build(Screen& screen, const ask::View& view, Budget& budget) {
     return std::visit(
         [&](const auto& fields) -> ToolResult {
             using Kind = std::decay_t<decltype(fields)>;
-            constexpr Builder<Kind> builder = kBuilder<Kind>;
-            if constexpr (builder == nullptr) {
+            // Compared when the call runs: a sanitized build does not take a function's address as
+            // known at compile time.
+            const Builder<Kind> builder = kBuilder<Kind>;
+            if (builder == nullptr) {
                 return core::fail(ToolError{
                     fmt::format("The {} screen is not available yet in this version of the vx server.", ask::kind_name(view))});
-            } else if constexpr (kBudgeted<Kind>) {
+            }
+            if constexpr (kBudgeted<Kind>) {
                 return builder(screen, fields, budget);
             } else {
                 return builder(screen, fields);

@@ -19,13 +19,6 @@ std::optional<std::string> project_name(const mask::Mask& mask, const ProjectTic
     return mask.text(ticket->project.name);
 }
 
-std::optional<std::string> project_name(const mask::Mask& mask, const model::Cache& cache, model::Id project) {
-    for (const auto& [id, ticket] : cache.issues) {
-        if (ticket.project.id == project) return mask.text(ticket.project.name);
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string> assignee(const mask::Mask& mask, const team::TeamSettings& team, const model::Issue& ticket) {
     if (!ticket.assigned_to) return std::nullopt;
     if (const team::Teammate* teammate = team.person(ticket.assigned_to->id)) {

@@ -27,8 +27,6 @@ private:
 
 // The project's name, masked; none when no synced ticket belongs to the project.
 std::optional<std::string> project_name(const mask::Mask& mask, const ProjectTickets& projects, model::Id project);
-// The same for one project, with a walk of its own.
-std::optional<std::string> project_name(const mask::Mask& mask, const model::Cache& cache, model::Id project);
 
 // The ticket's assignee: none without one; a teammate of team.json by the Mask's person name (the
 // team's name for them); anyone else by the Mask's reading of the name on the ticket.
