@@ -22,6 +22,13 @@ using ExactInstant = std::chrono::sys_time<std::chrono::nanoseconds>;
 // As rfc3339, with a fraction of 3, 6 or 9 digits, as few as hold it exactly.
 std::string rfc3339_exact(ExactInstant instant);
 
+// The fraction of a second as those texts write it: nothing for none, else "." and 3, 6 or 9
+// digits, as few as hold it exactly.
+std::string fraction(std::chrono::nanoseconds subsecond);
+
+// A timestamp in its own offset ("Z" for none), its fraction written as `fraction` does.
+std::string rfc3339_in_offset(const workdays::Timestamp& timestamp);
+
 }  // namespace model
 
 // A text that is not a complete RFC 3339 date-time with an offset is refused.

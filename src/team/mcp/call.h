@@ -38,6 +38,7 @@
 #include "team/notes.h"
 #include "team/roadmap/file.h"
 #include "team/side_files.h"
+#include "team/stash.h"
 #include "team/team.h"
 #include "team/team_history/history.h"
 #include "team/team_history/view.h"
@@ -153,6 +154,8 @@ public:
     // The user's notes on tickets and free notes (data directory).
     const notes::Notes& notes();
     const notes::FreeNotes& free_notes();
+    // The tickets the user set aside (stash.json, data directory); empty when it does not read.
+    const stash::Stash& stash();
     // The user's ticket reminders (shared directory).
     Part<ticket_reminders::ReminderFile> reminders();
     // The roadmap (data directory).
@@ -212,6 +215,7 @@ private:
     std::optional<std::optional<timesheet::MyWeek>> week_;
     std::optional<notes::Notes> notes_;
     std::optional<notes::FreeNotes> free_notes_;
+    std::optional<stash::Stash> stash_;
     std::optional<ticket_reminders::ReminderFile> reminders_;
     std::optional<roadmap::RoadmapFile> roadmap_;
     std::optional<signals::Log> signals_;

@@ -43,6 +43,11 @@ const notes::FreeNotes& Call::free_notes() {
     return *free_notes_;
 }
 
+const stash::Stash& Call::stash() {
+    if (!stash_) stash_ = stash::load(process_.data_dir);
+    return *stash_;
+}
+
 Part<ticket_reminders::ReminderFile> Call::reminders() {
     if (!reminders_) {
         auto file = ticket_reminders::Store(process_.shared_dir).load();

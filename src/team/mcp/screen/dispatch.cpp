@@ -32,10 +32,10 @@ template <>
 constexpr Builder<ask::Roadmap> kBuilder<ask::Roadmap> = roadmap_screen;
 
 template <>
-constexpr Builder<ask::Notes> kBuilder<ask::Notes> = nullptr;
+constexpr Builder<ask::Notes> kBuilder<ask::Notes> = notes_screen;
 
 template <>
-constexpr Builder<ask::Stash> kBuilder<ask::Stash> = nullptr;
+constexpr Builder<ask::Stash> kBuilder<ask::Stash> = stash_screen;
 
 template <>
 constexpr Builder<ask::Time> kBuilder<ask::Time> = time_screen;
@@ -47,7 +47,7 @@ template <>
 constexpr Builder<ask::Search> kBuilder<ask::Search> = search_screen;
 
 template <>
-constexpr Builder<ask::Proposals> kBuilder<ask::Proposals> = nullptr;
+constexpr Builder<ask::Proposals> kBuilder<ask::Proposals> = proposals_screen;
 
 template <>
 constexpr Builder<ask::Team> kBuilder<ask::Team> = team_screen;

@@ -3,6 +3,8 @@
 // signals files whole, without their locks (Velmora replaces them by renaming, so a read sees a
 // whole file), and the call's one read of cache.json. The signals are an aid, never a reason to
 // fail: a signals file that cannot be read counts as no answers.
+#include "team/mcp/tools/proposals.h"
+
 #include <chrono>
 
 #include "core/signals.h"
@@ -33,7 +35,11 @@ json::Value entry(const CatalogueContext&) {
                 schema(json::Value::object(), {}));
 }
 
-ToolResult body(Call& call, const NoArgs&) {
+ToolResult body(Call& call, const NoArgs&) { return proposals_answer(call); }
+
+}  // namespace
+
+ToolResult proposals_answer(Call& call) {
     const std::string address = TRY(call.base());
     // As stored: no people of the login files added, since nothing here names a person by login.
     const model::Cache& cache = call.cache();
@@ -59,8 +65,6 @@ ToolResult body(Call& call, const NoArgs&) {
     if (estimate_ratio) answer.push("estimateRatio", *estimate_ratio);
     return answer;
 }
-
-}  // namespace
 
 constinit const Tool proposals_tool = {
     .name = kName,

@@ -238,8 +238,68 @@ const std::vector<Adversary>& adversaries() {
          }},
 
         // notes
+        {"notes: 40 notes of 400 Polish letters and one of 1 MB, at full",
+         [](Screens& screens) {
+             screens.level("full");
+             std::string free = "{";
+             for (int i = 0; i < 40; ++i) {
+                 std::string text;
+                 for (int letter = 0; letter < 400; ++letter) text += "ż";
+                 free += fmt::format(R"({}"k{:02}":{{"text":"{}","createdAt":"c","updatedAt":"2026-03-02"}})", i ? "," : "", i, text);
+             }
+             free += R"(,"big":{"text":")" + sentence(1 << 20) + R"(","createdAt":"c","updatedAt":"2026-03-03"}})";
+             screens.write(screens.data() / "free-notes.json", free);
+         },
+         R"({"kind":"notes","who":"free"})",
+         [](const json::Value& answer) {
+             // The largest row comes first and takes no room: nothing after it is shown.
+             ASSERT_NE(answer.find("notes"), nullptr);
+             EXPECT_EQ(answer.find("notes")->as_array().size(), 0u);
+             EXPECT_EQ(answer.find("notesMore")->as_u64(), 41u);
+         }},
+        {"notes: 40 notes of 400 Polish letters",
+         [](Screens& screens) {
+             screens.level("full");
+             std::string free = "{";
+             for (int i = 0; i < 40; ++i) {
+                 std::string text;
+                 for (int letter = 0; letter < 400; ++letter) text += "ż";
+                 free += fmt::format(R"({}"k{:02}":{{"text":"{}","createdAt":"c","updatedAt":"2026-03-02"}})", i ? "," : "", i, text);
+             }
+             screens.write(screens.data() / "free-notes.json", free + "}");
+         },
+         R"({"kind":"notes","who":"free","query":"ż"})",
+         [](const json::Value& answer) {
+             ASSERT_NE(answer.find("notes"), nullptr);
+             const std::size_t shown = answer.find("notes")->as_array().size();
+             EXPECT_GT(shown, 0u);
+             EXPECT_EQ(answer.find("notesMore")->as_u64(), 40u - shown);
+         }},
 
         // stash
+        {"stash: a budget full of reminders and a 1 MB query",
+         [](Screens& screens) {
+             std::string list;
+             for (int id = 1; id <= 40; ++id) {
+                 list += fmt::format(R"({}{{"issueId":{},"at":"2026-03-05T08:00:00Z","setAt":"2026-03-01T09:00:00Z","setIn":"ticket",)"
+                                     R"("subject":"{}","project":"Web"}})",
+                                     id > 1 ? "," : "", id, sentence(1200));
+             }
+             screens.write(screens.shared() / "reminders.json", R"({"version":1,"reminders":[)" + list + "]}");
+             screens.write(screens.data() / "stash.json",
+                           R"([{"issueId":99,"addedAt":"a","subject":"s","project":"p","status":"New","assignee":null,"unavailable":false}])");
+         },
+         std::string(R"({"kind":"stash","query":")") + [] {
+             std::string query;
+             for (int i = 0; i < (1 << 19); ++i) query += "ż";
+             return query;
+         }() + R"("})",
+         [](const json::Value& answer) {
+             // The query is echoed at 1 000 characters, all the rows that fit beside it.
+             ASSERT_NE(answer.find("query"), nullptr);
+             EXPECT_LE(answer.find("query")->as_string().size(), 2000u);
+             EXPECT_GT(answer.find("remindersMore")->as_u64(), 0u);
+         }},
 
         // time
         {"time: 40 entries with 2 KB subjects, project names and comments",
@@ -317,6 +377,23 @@ const std::vector<Adversary>& adversaries() {
          }},
 
         // proposals
+        {"proposals: 60 pending proposals with 5 KB reasons",
+         [](Screens& screens) {
+             std::string list;
+             for (int id = 1; id <= 60; ++id) {
+                 list += fmt::format(R"({}{{"id":{},"createdAt":"2026-03-03T08:00:00Z","source":"agent","issueId":203,"subject":"Export",)"
+                                     R"("why":"{}","kind":"comment","text":"Ping","masked":{{}}}})",
+                                     id > 1 ? "," : "", id, sentence(5000));
+             }
+             screens.write(screens.shared() / "proposals.json", R"({"next":61,"list":[)" + list + "]}");
+         },
+         R"({"kind":"proposals","viewing":3})",
+         [](const json::Value& answer) {
+             ASSERT_NE(answer.find("proposals"), nullptr);
+             EXPECT_EQ(answer.find("proposals")->as_array().size() + answer.find("proposalsMore")->as_u64(), 60u);
+             EXPECT_EQ(answer.as_object().front().key, "fetchedAt");
+             EXPECT_EQ(answer.as_object().back().key, "screen");
+         }},
 
         // team
         {"team: 3 000 uncached projects",

@@ -50,7 +50,7 @@ TEST(OnScreen, RefusesWhatIsNoScreen) {
          R"("tickets":[],"ticketsMore":0,"stuck":[],"stuckMore":0,"load":{"now":0,"usual":null},"screen":"standup",)"
          R"("fetchedAt":"2026-03-04T08:00:00Z"})"},
         {R"({"view":{"kind":"notes","who":"Person-2"}})",
-         "tool error: The notes screen is not available yet in this version of the vx server."},
+         R"(value {"notes":[],"notesMore":0,"screen":"notes","fetchedAt":"2026-03-04T08:00:00Z"})"},
         {R"({"view":{"kind":"stuck","cell":{"personId":"Person-0"}}})",
          R"(value {"rows":[],"more":0,"total":0,"screen":"stuck","fetchedAt":"2026-03-04T08:00:00Z"})"},
     };

@@ -130,8 +130,34 @@ const std::vector<Case>& cases() {
          R"({"kind":"roadmap"})"},
 
         // notes
+        {"notes: note texts, subjects, a teammate's and an outsider's tickets, free notes, the query",
+         [](Screens& screens) {
+             auto teammate = ticket(201, std::string(kMentions), screen_fixture::kAnna);
+             teammate.assignee_name = "Anna Nowak";
+             auto named = ticket(202, "For Piotr Zielinski", 9);  // someone else by the same name
+             named.assignee_name = "Piotr Zielinski";
+             screens.tickets({teammate, named});
+             const std::string note = fmt::format(R"({{"text":"{}","updatedAt":"2026-03-03T10:00:00Z"}})", kMentions);
+             screens.write(screens.data() / "notes.json", fmt::format(R"({{"201":{},"202":{},"999":{}}})", note, note, note));
+             screens.write(screens.data() / "free-notes.json",
+                           fmt::format(R"({{"n1":{{"text":"{}","createdAt":"c","updatedAt":"u"}}}})", kMentions));
+         },
+         R"({"kind":"notes","who":"all","query":"a"})"},
 
         // stash
+        {"stash: reminder subjects and projects, saved subjects, a teammate and an outsider as assignee, the query",
+         [](Screens& screens) {
+             screens.write(screens.shared() / "reminders.json",
+                           fmt::format(R"({{"version":1,"reminders":[{{"issueId":201,"at":"2026-03-05T08:00:00Z",)"
+                                       R"("setAt":"2026-03-01T09:00:00Z","setIn":"ticket","subject":"{}","project":"Board of Anna Nowak"}}]}})",
+                                       kMentions));
+             const std::string entry = R"({{"issueId":{},"addedAt":"a","subject":"{}","project":"Piotr Zielinski's","status":"New",)"
+                                       R"("assignee":"{}","unavailable":false}})";
+             screens.write(screens.data() / "stash.json",
+                           "[" + fmt::format(fmt::runtime(entry), 202, kMentions, "Anna Nowak") + "," +
+                               fmt::format(fmt::runtime(entry), 203, "Outsider", "Zofia Obca") + "]");
+         },
+         std::string(R"({"kind":"stash","query":")") + std::string(kMentions) + R"("})"},
 
         // time
         {"time: subjects, project names, comments",
@@ -172,6 +198,15 @@ const std::vector<Case>& cases() {
          std::string(R"({"kind":"search","query":")") + std::string(kMentions) + R"(","ids":[201,202]})"},
 
         // proposals
+        {"proposals: subjects, reasons and texts of the pending proposals",
+         [](Screens& screens) {
+             screens.tickets({ticket(201, std::string(kMentions))});
+             screens.write(screens.shared() / "proposals.json",
+                           fmt::format(R"({{"next":2,"list":[{{"id":1,"createdAt":"2026-03-03T08:00:00Z","source":"agent",)"
+                                       R"("issueId":201,"subject":"{}","why":"{}","kind":"comment","text":"{}","masked":{{}}}}]}})",
+                                       kMentions, kMentions, kMentions));
+         },
+         R"({"kind":"proposals","viewing":1})"},
 
         // team
         {"team: project names",
