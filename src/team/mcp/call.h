@@ -38,6 +38,7 @@
 #include "team/team.h"
 #include "team/team_history/history.h"
 #include "team/timesheet.h"
+#include "team/writings.h"
 
 namespace mcp {
 
@@ -166,6 +167,9 @@ public:
     Part<std::map<std::uint64_t, std::uint32_t>> handed_to();
     // The moments of activity of the cache's tickets (moved::activity_of), made once per kept cache.
     std::shared_ptr<const moved::Activity> activity();
+    // call.cpp: who wrote which tickets and journal entries of the cache (writings::by_person),
+    // made once per kept cache.
+    std::shared_ptr<const writings::ByPerson> written();
 
 private:
     void read_into(Snapshot& snapshot);

@@ -23,6 +23,12 @@ public:
         return value_;
     }
 
+    // Lets the value go with its cache (the idle drop), so its memory can be given back.
+    void drop() {
+        value_.reset();
+        cache_.reset();
+    }
+
 private:
     std::weak_ptr<const model::Cache> cache_;
     std::shared_ptr<const T> value_;

@@ -18,6 +18,9 @@ void Process::idle() {
     if (!kept.holds() && !habits.holds()) return;
     kept.drop();
     habits.drop();
+    activity.drop();
+    holdings.drop();
+    written.drop();
     give_back_memory();
 }
 

@@ -26,6 +26,7 @@
 #include "team/mcp/tool_outcome.h"
 #include "team/secrets/vault.h"
 #include "team/team_history/held.h"
+#include "team/writings.h"
 
 namespace mcp {
 
@@ -76,6 +77,8 @@ public:
     // activity for the moved views, the open tickets' reassignments for the rebuilt loads.
     KeptDerived<moved::Activity> activity;
     KeptDerived<team_history::Holdings> holdings;
+    // Who wrote which tickets and journal entries, for the person tool.
+    KeptDerived<writings::ByPerson> written;
     // How long the kept cache outlives the last request.
     std::chrono::milliseconds idle_drop{std::chrono::seconds(120)};
     // Where every call takes now and today from: the wall clock, unless a test fixes it.

@@ -7,14 +7,16 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <fmt/format.h>
 
-#include "core/changes.h"
 #include "core/dates.h"
 #include "core/json/entry.h"
+#include "core/mention.h"
 #include "core/workdays.h"
 #include "team/absence.h"
 #include "team/loads/usual.h"
@@ -28,6 +30,7 @@
 #include "team/mcp/stuck_rows.h"
 #include "team/mcp/tools/tools.h"
 #include "team/view/moved.h"
+#include "team/writings.h"
 
 namespace mcp {
 
@@ -64,19 +67,14 @@ json::Value entry(const CatalogueContext& context) {
 
 using Id = model::Id;
 
-// The person's Stuck rows as shown, and how many of them the user's noted marks left out.
+// The person's Stuck rows, but those the user's noted marks left out, which are only counted.
+// Each row is masked and written only when shown, or when its reason is what a shown ticket
+// waits on: a teammate may have hundreds.
 struct Stuck {
-    json::Array rows;
+    std::vector<StuckLine> lines;
     std::uint64_t noted = 0;
+    std::unordered_map<Id, const StuckLine*> first;  // the first line of each ticket
 };
-
-// The row's ticket id, when the row carries one as an unsigned number.
-std::optional<Id> ticket_of(const json::Value& row) {
-    const json::Value* ticket = row.find("ticket");
-    const json::Value* id = ticket ? ticket->find("id") : nullptr;
-    if (id == nullptr || id->kind() != json::Kind::UInt) return std::nullopt;
-    return id->as_u64();
-}
 
 // Past its due date ("YYYY-MM-DD" and nothing else) while the assignee is not done with it.
 bool overdue(const model::Issue& ticket, const model::Lookups& lookups, workdays::Date today) {
@@ -85,30 +83,33 @@ bool overdue(const model::Issue& ticket, const model::Lookups& lookups, workdays
     return due && *due < today && !lookups.done_for_assignee(ticket.status.id);
 }
 
-Stuck stuck_of(Call& call, const mask::Mask& mask, const model::Cache& cache, const accepted::Map& noted,
-               const std::string& base, Id person) {
+Stuck stuck_of(Call& call, const model::Cache& cache, const accepted::Map& noted, const std::string& base, Id person,
+               const std::vector<const model::Issue*>& open) {
     const team::TeamSettings& team = call.team();
-    const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(call.moment());
-    const auto mine = [&](const StuckLine& line) { return line.kind != "unowned" && line.person == person; };
-    const std::shared_ptr<const stuck::Asked> asked = call.derived().stuck_asks(team.people);
-    const std::vector<StuckLine> lines = stuck_rows(team, cache, call.sides(), base, noted, now, mine, asked.get());
     Stuck out;
-    for (const StuckLine& line : lines) {
-        if (!mine(line)) continue;
-        if (line.noted) {
-            ++out.noted;
-            continue;
-        }
-        json::Value row = stuck_row(mask, team, line, base, Because::Left);
-        if (const auto id = ticket_of(row)) {
-            if (const auto ticket = cache.issues.find(*id); ticket != cache.issues.end()) {
-                row.push("own", ticket->second.assigned_to && ticket->second.assigned_to->id == person);
-                if (overdue(ticket->second, cache.lookups, call.today())) row.push("overdue", true);
-            }
-        }
-        out.rows.push_back(std::move(row));
+    // Only a teammate is waited on or holds a quiet, blocked or due ticket.
+    if (team.person(person) == nullptr) return out;
+    const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(call.moment());
+    // Whom each open ticket waits for is kept with the cache: only the person's tickets are judged.
+    const std::shared_ptr<const stuck::Asked> asked = call.derived().stuck_asks(team.people);
+    const std::vector<const model::Issue*> tickets = concerned(cache, *asked, open, person);
+    for (StuckLine& line : person_stuck_rows(team, cache, call.sides(), base, noted, now, person, tickets, asked.get())) {
+        if (line.noted) ++out.noted;
+        else out.lines.push_back(std::move(line));
     }
+    for (const StuckLine& line : out.lines) out.first.try_emplace(line.row.id, &line);
     return out;
+}
+
+// A shown Stuck row: "own" and, when due, "overdue" after it for a ticket of the cache.
+json::Value stuck_json(const StuckLine& line, const mask::Mask& mask, Call& call, const model::Cache& cache,
+                       const std::string& base, Id person) {
+    json::Value row = stuck_row(mask, call.team(), line, base, Because::Left);
+    if (const auto ticket = cache.issues.find(line.row.id); ticket != cache.issues.end()) {
+        row.push("own", ticket->second.assigned_to && ticket->second.assigned_to->id == person);
+        if (overdue(ticket->second, cache.lookups, call.today())) row.push("overdue", true);
+    }
+    return row;
 }
 
 // The creation time of the newest journal entry that set the ticket's current status; none when
@@ -133,26 +134,18 @@ json::Value days_in_status(const model::Issue& ticket, const workdays::Timestamp
     return json::Value(workdays::working_days_except(since->instant, now.instant, {}));
 }
 
-// The reason of the first Stuck row of the ticket, null without one.
-json::Value waiting_on(const json::Array& stuck, Id ticket) {
-    for (const json::Value& row : stuck) {
-        if (ticket_of(row) != ticket) continue;
-        const json::Value* reason = row.find("reason");
-        return reason ? *reason : json::Value();
-    }
-    return json::Value();
+// The reason of the ticket's first Stuck row, as that row shows it; null without one.
+json::Value waiting_on(const Stuck& stuck, const mask::Mask& mask, Id ticket) {
+    const auto found = stuck.first.find(ticket);
+    if (found == stuck.first.end()) return json::Value();
+    return json::Value(mask.text(found->second->row.reason));
 }
 
-// The person's open tickets, newest change first.
-std::vector<const model::Issue*> open_of(const model::Cache& cache, Id person) {
-    std::vector<const model::Issue*> out;
-    for (const auto& [id, ticket] : cache.issues) {
-        if (cache.open_status_ids.contains(ticket.status.id) && ticket.assigned_to && ticket.assigned_to->id == person) {
-            out.push_back(&ticket);
-        }
-    }
-    newest_first(out);
-    return out;
+// The person's open tickets, newest change first, as kept with the cache.
+std::vector<const model::Issue*> open_of(Call& call, Id person) {
+    const std::shared_ptr<const OpenByAssignee> open = call.derived().open_by_assignee();
+    const auto found = open->find(person);
+    return found == open->end() ? std::vector<const model::Issue*>{} : found->second;
 }
 
 // "usual" less the open tickets and the hand-offs on their way, in 64 signed bits: no count of
@@ -167,59 +160,86 @@ json::Value load_of(std::uint64_t open, std::optional<std::uint32_t> usual, std:
     return out;
 }
 
-json::Array moved_of(Call& call, const mask::Mask& mask, const model::Cache& cache, const std::string& base, Id person) {
-    const moved::Instant now = call.now().instant;
-    const auto activity = call.activity();
-    const view::MovedView view = view::moved_view(call.team(), cache, moved::Range::ThisWeek, 0, {}, now, activity.get());
-    json::Array out;
-    for (const moved::PersonMoved& entry : view.people) {
-        if (entry.id != person) continue;
-        for (const moved::MovedTicket& ticket : entry.tickets) out.push_back(moved_ticket(mask, cache, ticket, view.period, base));
-    }
-    return out;
+// A long list whose rows cost masking: only the rows shown are made, the rest counted.
+template <class Item, class Make>
+void put_made(json::Value& out, std::string_view key, std::span<Item> items, Make&& make) {
+    json::Array rows;
+    for (std::size_t at = 0; at < items.size() && at < kRows; ++at) rows.push_back(make(items[at]));
+    out.push(std::string(key), json::Value(std::move(rows)));
+    out.push(std::string(key) + "More", static_cast<std::uint64_t>(items.size() > kRows ? items.size() - kRows : 0));
 }
 
-// The tickets someone off the team wrote or commented on, not assigned to them, newest change
-// first, each with their comments oldest first.
-json::Array involved_of(const mask::Mask& mask, const model::Cache& cache, const std::string& base, Id person) {
-    std::vector<const model::Issue*> kept;
-    for (const auto& [id, ticket] : cache.issues) {
+// What moved on the person's tickets this week: their entry of the week's moved view, which lists
+// teammates only.
+void put_moved(json::Value& out, Call& call, const mask::Mask& mask, const model::Cache& cache, const std::string& base, Id person) {
+    std::optional<view::MovedView> view;
+    std::span<const moved::MovedTicket> tickets;
+    if (call.team().person(person) != nullptr) {
+        const auto activity = call.activity();
+        view = view::moved_view(call.team(), cache, moved::Range::ThisWeek, 0, {}, call.now().instant, activity.get(), person);
+        for (const moved::PersonMoved& entry : view->people) {
+            if (entry.id == person) tickets = entry.tickets;
+        }
+    }
+    put_made(out, "moved", tickets, [&](const moved::MovedTicket& ticket) { return moved_ticket(mask, cache, ticket, view->period, base); });
+}
+
+// A ticket someone off the team wrote or commented on, with their comments oldest first; each
+// note read once for the test and the excerpt.
+struct Involved {
+    const model::Issue* ticket = nullptr;
+    bool authored = false;
+    std::vector<std::pair<const model::Journal*, mention::Note>> comments;
+};
+
+// The tickets someone wrote or commented on, not assigned to them, newest change first; only the
+// person's own entries are read.
+std::vector<Involved> involved_in(Call& call, Id person) {
+    const std::shared_ptr<const writings::ByPerson> written = call.written();
+    const auto found = written->find(person);
+    std::vector<Involved> kept;
+    if (found == written->end()) return kept;
+    const std::vector<writings::Entry>& entries = found->second;
+    for (std::size_t at = 0; at < entries.size();) {
+        const model::Issue& ticket = *entries[at].ticket;
+        Involved one{&ticket, ticket.author.id == person, {}};
+        for (; at < entries.size() && entries[at].ticket == &ticket; ++at) {
+            const model::Journal* journal = entries[at].journal;
+            if (journal == nullptr || !journal->notes) continue;
+            mention::Note note(*journal->notes);
+            if (note.has_text()) one.comments.emplace_back(journal, std::move(note));
+        }
         if (ticket.assigned_to && ticket.assigned_to->id == person) continue;
-        const bool commented = std::any_of(ticket.journals.begin(), ticket.journals.end(), [&](const model::Journal& journal) {
-            return journal.user.id == person && changes::has_note(journal);
-        });
-        if (ticket.author.id == person || commented) kept.push_back(&ticket);
+        if (!one.authored && one.comments.empty()) continue;
+        std::stable_sort(one.comments.begin(), one.comments.end(), [](const auto& a, const auto& b) { return a.first->id < b.first->id; });
+        kept.push_back(std::move(one));
     }
-    newest_first(kept);
-    const rows::TicketRows rows(mask, cache, base);
-    const bool texts = mask.level != mask::Level::Metadata;
-    json::Array out;
-    for (const model::Issue* ticket : kept) {
-        using enum rows::Column;
-        json::Value row = rows.row(*ticket, {Id, Subject, Url, Status});
-        row.push("authored", ticket->author.id == person);
-        std::vector<const model::Journal*> written;
-        for (const model::Journal& journal : ticket->journals) {
-            if (journal.user.id == person && changes::has_note(journal)) written.push_back(&journal);
-        }
-        std::stable_sort(written.begin(), written.end(), [](const auto* a, const auto* b) { return a->id < b->id; });
-        json::Value comments = json::Value::array();
-        for (const model::Journal* journal : written) {
-            json::Value comment = json::Value::object();
-            comment.push("at", journal->created_on);
-            if (texts) comment.push("text", note_excerpt(mask, *journal->notes));
-            comments.push(std::move(comment));
-        }
-        row.push("comments", std::move(comments));
-        out.push_back(std::move(row));
+    std::vector<const model::Issue*> order;
+    std::unordered_map<const model::Issue*, std::size_t> place;
+    for (std::size_t at = 0; at < kept.size(); ++at) {
+        order.push_back(kept[at].ticket);
+        place.emplace(kept[at].ticket, at);
     }
+    newest_first(order);
+    std::vector<Involved> out;
+    out.reserve(kept.size());
+    for (const model::Issue* ticket : order) out.push_back(std::move(kept[place.at(ticket)]));
     return out;
 }
 
-void put(json::Value& out, std::string_view key, json::Array rows) {
-    Cut shown = cut(std::move(rows));
-    out.push(std::string(key), json::Value(std::move(shown.rows)));
-    out.push(std::string(key) + "More", shown.more);
+json::Value involved_row(const rows::TicketRows& rows, const mask::Mask& mask, Involved& involved) {
+    using enum rows::Column;
+    json::Value row = rows.row(*involved.ticket, {Id, Subject, Url, Status});
+    row.push("authored", involved.authored);
+    json::Value comments = json::Value::array();
+    for (auto& [journal, note] : involved.comments) {
+        json::Value comment = json::Value::object();
+        comment.push("at", journal->created_on);
+        if (mask.level != mask::Level::Metadata) comment.push("text", note_excerpt(mask, note));
+        comments.push(std::move(comment));
+    }
+    row.push("comments", std::move(comments));
+    return row;
 }
 
 ToolResult body(Call& call, const PersonArgs& args) {
@@ -236,25 +256,21 @@ ToolResult body(Call& call, const PersonArgs& args) {
     const workdays::Date today = call.today();
     const accepted::Map& noted = TRY(call.accepted());
     const auto& handed = TRY(call.handed_to()).get();
+    const bool on_team = team.person(person) != nullptr;
 
-    Stuck stuck = stuck_of(call, mask, cache, noted, base, person);
-
-    const std::vector<const model::Issue*> open = open_of(cache, person);
+    const std::vector<const model::Issue*> open = open_of(call, person);
+    const Stuck stuck = stuck_of(call, cache, noted, base, person, open);
     const rows::TicketRows ticket_rows(mask, cache, base);
-    json::Array tickets;
-    for (const model::Issue* ticket : open) {
+    const auto ticket_row = [&](const model::Issue* ticket) {
         using enum rows::Column;
         json::Value row = ticket_rows.row(*ticket, {Id, Subject, Url, Status});
         row.push("daysInStatus", days_in_status(*ticket, now));
-        row.push("waiting", waiting_on(stuck.rows, ticket->id));
+        row.push("waiting", waiting_on(stuck, mask, ticket->id));
         ticket_rows.add(row, *ticket, {DueDate});
-        tickets.push_back(std::move(row));
-    }
-
+        return row;
+    };
     const auto pending = handed.find(person);
     json::Value load = load_of(open.size(), loads::usual(call.load_file(), person), pending == handed.end() ? 0 : pending->second);
-    const bool on_team = team.person(person) != nullptr;
-    json::Array moved = moved_of(call, mask, cache, base, person);
 
     json::Value out = json::Value::object();
     out.push("fetchedAt", rows::fetched_at(cache));
@@ -262,15 +278,18 @@ ToolResult body(Call& call, const PersonArgs& args) {
     out.push("person", mask.person_name(person, *name));
     out.push("onTeam", on_team);
     out.push("load", std::move(load));
-    put(out, "tickets", std::move(tickets));
-    put(out, "stuck", std::move(stuck.rows));
-    put(out, "moved", std::move(moved));
+    put_made(out, "tickets", std::span(open), ticket_row);
+    put_made(out, "stuck", std::span(stuck.lines), [&](const StuckLine& line) { return stuck_json(line, mask, call, cache, base, person); });
+    put_moved(out, call, mask, cache, base, person);
     if (stuck.noted != 0) out.push("noted", stuck.noted);
     if (mask.bot_anywhere(person)) out.push("bot", true);
     if (const auto away = call.sides().absences.find(person); away != call.sides().absences.end()) {
         if (const auto absent = absence::absent(away->second, today)) out.push("absent", json::encode(*absent));
     }
-    if (!on_team) put(out, "involved", involved_of(mask, cache, base, person));
+    if (!on_team) {
+        std::vector<Involved> involved = involved_in(call, person);
+        put_made(out, "involved", std::span(involved), [&](Involved& one) { return involved_row(ticket_rows, mask, one); });
+    }
     return out;
 }
 
