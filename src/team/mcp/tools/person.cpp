@@ -64,7 +64,6 @@ json::Value entry(const CatalogueContext& context) {
         schema(std::move(properties), {"personId"}));
 }
 
-
 using Id = model::Id;
 
 // The person's Stuck rows, but those the user's noted marks left out, which are only counted.
@@ -73,7 +72,7 @@ using Id = model::Id;
 struct Stuck {
     std::vector<StuckLine> lines;
     std::uint64_t noted = 0;
-    std::unordered_map<Id, const StuckLine*> first;  // the first line of each ticket
+    std::unordered_map<Id, std::size_t> first;  // the first line of each ticket
 };
 
 // Past its due date ("YYYY-MM-DD" and nothing else) while the assignee is not done with it.
@@ -97,7 +96,7 @@ Stuck stuck_of(Call& call, const model::Cache& cache, const accepted::Map& noted
         if (line.noted) ++out.noted;
         else out.lines.push_back(std::move(line));
     }
-    for (const StuckLine& line : out.lines) out.first.try_emplace(line.row.id, &line);
+    for (std::size_t at = 0; at < out.lines.size(); ++at) out.first.try_emplace(out.lines[at].row.id, at);
     return out;
 }
 
@@ -113,7 +112,8 @@ json::Value stuck_json(const StuckLine& line, const mask::Mask& mask, Call& call
 }
 
 // The creation time of the newest journal entry that set the ticket's current status; none when
-// no entry did (the ticket's creation is not when it entered a status it may have been moved to).
+// no entry did. Unlike the norms' stay, which falls back to the ticket's creation: a ticket's
+// creation is not when it entered a status it may have been moved to.
 std::optional<std::string_view> entered_status(const model::Issue& ticket) {
     const std::string current = std::to_string(ticket.status.id);
     const model::Journal* newest = nullptr;
@@ -127,6 +127,7 @@ std::optional<std::string_view> entered_status(const model::Issue& ticket) {
     return newest->created_on;
 }
 
+// Working days since a journal entry set the ticket's current status; null without one.
 json::Value days_in_status(const model::Issue& ticket, const workdays::Timestamp& now) {
     const auto entered = entered_status(ticket);
     const auto since = entered ? workdays::parse(*entered) : std::nullopt;
@@ -138,7 +139,7 @@ json::Value days_in_status(const model::Issue& ticket, const workdays::Timestamp
 json::Value waiting_on(const Stuck& stuck, const mask::Mask& mask, Id ticket) {
     const auto found = stuck.first.find(ticket);
     if (found == stuck.first.end()) return json::Value();
-    return json::Value(mask.text(found->second->row.reason));
+    return json::Value(mask.text(stuck.lines[found->second].row.reason));
 }
 
 // The person's open tickets, newest change first, as kept with the cache.
