@@ -19,6 +19,12 @@
 //   person for a teammate   <= 0.5 F'   (parts apart: the person's Stuck rows, the walks over the
 //     person's tickets and notes, the moved view, the load)
 //   person for someone off the team who wrote about 2 000 notes   <= 0.5 F'
+// The on_screen tool, warm, on the same cache and team at the level noPeople:
+//   the Team screen, team.json of 50 projects   <= 0.5 F
+//   the Search screen of 20 cached ids          <= 0.5 F
+//   the frame beyond Mask::make (the view unmasked and read, the builder, the cap's dump,
+//     Mask::done), on the Team screen, shown apart   <= 0.02 F
+//   screen::project_name of 1 000 projects, above the same of 10 (one walk of the cache each)   <= 0.05 F
 // Shown beside them, as parts: Mask::make building its tables (what a warm call no longer pays)
 // and over kept tables (the pseudonyms.json read and check a warm call does pay); a cold call (no
 // kept cache: the load and every derived value come first); and the first search of a process,
@@ -78,6 +84,12 @@
 #include "team/mcp/kept_habits.h"
 #include "team/mcp/note_excerpt.h"
 #include "team/mcp/process.h"
+#include "team/mcp/screen/answer_cap.h"
+#include "team/mcp/screen/budget.h"
+#include "team/mcp/screen/dispatch.h"
+#include "team/mcp/screen/rows.h"
+#include "team/mcp/screen/screen.h"
+#include "team/mcp/screen/unmask_view.h"
 #include "team/mcp/stuck_rows.h"
 #include "team/standing.h"
 #include "team/view/moved.h"
@@ -200,9 +212,24 @@ void person_tree(const fs::path& from, const fs::path& dir) {
           R"({"version":1,"people":{"2":["2024-01-10","2024-01-11"],"5":["2024-01-12"],"7":["2023-12-01"]}})");
     write(dir / "data" / "loads.json", loads_json(250, 100));
     write(dir / "data" / "history.json", history_json(100, 5000));
+// The screens' tree beside the first: the same cache.json (a hard link) and team, team.json listing
+// projects 1 to `projects` (the generated cache holds tickets of the first eight).
+void screens_tree(const fs::path& from, const fs::path& dir, std::size_t projects) {
+    fs::create_directories(dir / "data");
+    fs::create_directories(dir / "shared");
+    fs::create_hard_link(from / "data" / "cache.json", dir / "data" / "cache.json");
+    std::string team = bench_data::generate_team(shape());
+    std::string listed;
+    for (std::size_t p = 1; p <= projects; ++p) fmt::format_to(std::back_inserter(listed), "{}{}", p > 1 ? "," : "", p);
+    const std::string_view generated = "[1,2,3]";
+    team.replace(team.find(generated), generated.size(), "[" + listed + "]");
+    write(dir / "data" / "team.json", team);
     for (const char* name : {"lang.json", "agents.json"}) fs::copy_file(from / "data" / name, dir / "data" / name);
     for (const char* name : {"logins.json", "instance.json"}) fs::copy_file(from / "shared" / name, dir / "shared" / name);
 }
+
+constexpr std::string_view kTeamScreen =
+    R"({"jsonrpc":"2.0","id":5,"method":"tools/call","params":{"name":"on_screen","arguments":{"view":{"kind":"team","section":"people"}}}})";
 
 // Scratch data and shared directories as Velmora leaves them, with the generated cache and team, a
 // few notes and noted marks. Made by the first process; a re-run for the first search gets its path.
@@ -236,6 +263,7 @@ struct Files {
         team_tree(dir, dir / "hundred", std::nullopt, history_json(100, 5000));
         team_tree(dir, dir / "ten", std::nullopt, history_json(10, 5000));
         person_tree(dir, dir / "person");
+        screens_tree(dir, dir / "screens", 50);
         // A read is kept only once the file has settled.
         std::this_thread::sleep_for(mcp::KeptCache::kSettled + std::chrono::milliseconds(200));
     }
@@ -448,6 +476,52 @@ void ReadTools(benchmark::State& state) {
         mcp::Call fresh(personal);
         benchmark::DoNotOptimize(loads::usual(fresh.load_file(), 2));
         return fresh.handed_to().ok();
+    // The screens: a server kept warm by its first calls, and the frame's parts on a call of their own.
+    mcp::Process screening;
+    point_at(screening, files.dir / "screens");
+    std::string found_ids;
+    std::size_t found = 0;
+    for (const auto& [id, ticket] : loaded.issues) {
+        if (id % 1000 != 7) continue;
+        found_ids += (found ? "," : "") + std::to_string(id);
+        if (++found == 20) break;
+    }
+    const std::string search_screen = fmt::format(
+        R"({{"jsonrpc":"2.0","id":6,"method":"tools/call","params":{{"name":"on_screen","arguments":{{"view":{{"kind":"search","query":"faktura","ids":[{}]}}}}}}}})",
+        found_ids);
+    std::size_t team_bytes = 0, search_screen_bytes = 0;
+    mcp::Process framing;
+    point_at(framing, files.dir / "screens");
+    mcp::Call frame_call(framing);
+    const auto frame_base = frame_call.base();
+    const auto frame_cache = frame_call.synced();
+    frame_call.team();
+    const auto frame_mask = frame_call.mask();
+    if (found != 20 || !call(screening, kTeamScreen, team_bytes) || !call(screening, search_screen, search_screen_bytes) ||
+        !screening.kept.holds() || !frame_base || !frame_cache || !frame_mask) {
+        return state.SkipWithError("the screens did not answer");
+    }
+    const json::Value team_view = json::object({{"kind", json::Value("team")}, {"section", json::Value("people")}});
+    const auto frame = [&] {
+        const mask::Mask& mask = frame_mask->get();
+        auto view = mcp::screen::unmask_view(mask, team_view);
+        if (!view) return false;
+        mcp::screen::Budget budget;
+        mcp::screen::Screen screen(frame_call, *frame_base, frame_cache->get(), mask);
+        auto answer = mcp::screen::build(screen, *view, budget);
+        if (!answer) return false;
+        answer->set("screen", json::Value(ask::kind_name(*view)));
+        answer->set("fetchedAt", json::Value(*frame_cache->get().fetched_at));
+        mcp::screen::cap_answer(*answer);
+        return mask.done(std::move(*answer)).ok();
+    };
+    const auto project_names = [&](std::uint64_t count) {
+        return [&, count] {
+            const mcp::screen::ProjectTickets walk(frame_cache->get());
+            std::size_t named = 0;
+            for (std::uint64_t id = 1; id <= count; ++id) named += mcp::screen::project_name(frame_mask->get(), walk, id).has_value();
+            return named > 0;
+        };
     };
 
     std::vector<Measured> measured;
@@ -463,6 +537,13 @@ void ReadTools(benchmark::State& state) {
                         [&] { return call(recorded, kLoad, load_bytes); }, {}});
     measured.push_back({"team_load {}, no loads, 100 in history", "   (goal <= 0.5)", [&] { return call(hundred, kLoad, load_bytes); }, {}});
     measured.push_back({"team_load {}, no loads, 10 in history", "", [&] { return call(ten, kLoad, load_bytes); }, {}});
+    measured.push_back({"on_screen team, 50 projects, warm call", "   (goal <= 0.5)",
+                        [&] { return call(screening, kTeamScreen, team_bytes); }, {}});
+    measured.push_back({"on_screen search, 20 ids, warm call", "   (goal <= 0.5)",
+                        [&] { return call(screening, search_screen, search_screen_bytes); }, {}});
+    measured.push_back({"part: on_screen's frame beyond Mask::make (team)", "   (goal <= 0.02)", frame, {}});
+    measured.push_back({"part: screen::project_name of 1 000 projects", "", project_names(1000), {}});
+    measured.push_back({"part: screen::project_name of 10 projects", "", project_names(10), {}});
     measured.push_back({"my_tickets, cold call (cache.json loaded first)", "", [&] {
                             cold.idle();
                             return call(cold, kMyTickets, cold_bytes);
@@ -492,7 +573,7 @@ void ReadTools(benchmark::State& state) {
         state.SetIterationTime(total);
         ++round;
     }
-    ok &= mine.kept.holds() && searching.kept.holds() && moving.kept.holds();
+    ok &= mine.kept.holds() && searching.kept.holds() && moving.kept.holds() && screening.kept.holds();
     if (!ok) return state.SkipWithError("a call failed or a kept cache was dropped");
 
     const double f = median(measured[0].seconds);
@@ -515,6 +596,10 @@ void ReadTools(benchmark::State& state) {
                    my_bytes, search_bytes, moved_bytes, moved_count);
     fmt::format_to(std::back_inserter(table), "  team_load: 100 people in history / 10 = {:.2f}   (goal <= 1.5)\n",
                    median(measured[8].seconds) / median(measured[9].seconds));
+    fmt::format_to(std::back_inserter(table), "  screen::project_name, 1 000 projects above 10 = {:.4f} F   (goal <= 0.05)\n",
+                   (median(measured[13].seconds) - median(measured[14].seconds)) / f);
+    fmt::format_to(std::back_inserter(table), "  (answers: on_screen team {} bytes, on_screen search {} bytes)\n", team_bytes,
+                   search_screen_bytes);
     state.counters["my_tickets_F"] = median(measured[1].seconds) / f;
     state.counters["search_F"] = median(measured[2].seconds) / f;
     state.counters["mask_F"] = median(measured[3].seconds) / f;

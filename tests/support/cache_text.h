@@ -33,6 +33,7 @@ struct TicketText {
     std::uint64_t status = 1;
     std::string status_name = "In progress";
     std::optional<std::uint64_t> assignee;
+    std::string assignee_name;  // left out when empty
     std::string created_on = "2025-01-06T09:00:00Z";
     std::string updated_on;  // the creation time when empty
     std::optional<std::string> due;
@@ -47,7 +48,8 @@ struct TicketText {
     }
 
     std::string json() const {
-        const std::string assigned = assignee ? fmt::format(R"("assigned_to":{{"id":{}}},)", *assignee) : "";
+        const std::string named = assignee_name.empty() ? "" : fmt::format(R"(,"name":"{}")", assignee_name);
+        const std::string assigned = assignee ? fmt::format(R"("assigned_to":{{"id":{}{}}},)", *assignee, named) : "";
         const std::string due_text = due ? fmt::format(R"("due_date":"{}",)", *due) : "";
         return fmt::format(
             R"({{"id":{},"project":{{"id":{},"name":"{}"}},"tracker":{{"id":1,"name":"Task"}},)"

@@ -1,8 +1,16 @@
-// The `on_screen` tool: its catalogue entry and its run.
+// The `on_screen` tool: its catalogue entry and its run, the road every screen shares. The checks
+// come before the view is looked at, so a call without a view on a computer where Velmora is not
+// connected says so first. The texts this tool makes are English, whatever lang.json says; the
+// not-connected text and the Mask's word for someone unknown follow the user's language.
 #include "team/mcp/tools/on_screen.h"
 
+#include "team/mcp/call.h"
 #include "team/mcp/schema.h"
-#include "team/mcp/tools/not_available.h"
+#include "team/mcp/screen/answer_cap.h"
+#include "team/mcp/screen/budget.h"
+#include "team/mcp/screen/dispatch.h"
+#include "team/mcp/screen/screen.h"
+#include "team/mcp/screen/unmask_view.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -25,7 +33,26 @@ json::Value entry(const CatalogueContext&) {
                 schema(std::move(properties), {}));
 }
 
-ToolResult body(Call&, const ScreenArgs&) { return not_available(kName); }
+constexpr std::string_view kNoScreen =
+    "No screen was given. Pass view, the screen and its filters as the hand-off prompt names them.";
+
+ToolResult body(Call& call, const ScreenArgs& args) {
+    const std::string base = TRY(call.base());
+    const model::Cache& cache = TRY(call.synced());
+    // The one read of team.json: the Mask is built from it, and every builder asks the call for it.
+    call.team();
+    const mask::Mask& mask = TRY(call.mask());
+    if (!args.view || args.view->is_null()) return core::fail(ToolError{std::string(kNoScreen)});
+    const ask::View view = TRY(screen::unmask_view(mask, *args.view));
+    screen::Budget budget;
+    screen::Screen screen(call, base, cache, mask);
+    json::Value answer = TRY(screen::build(screen, view, budget));
+    answer.set("screen", json::Value(ask::kind_name(view)));
+    answer.set("fetchedAt", json::Value(*cache.fetched_at));
+    screen::cap_answer(answer);
+    // The frame ends the run with Mask::done: only an answer saves the numbers it handed out.
+    return answer;
+}
 
 }  // namespace
 
