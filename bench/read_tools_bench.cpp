@@ -212,6 +212,10 @@ void person_tree(const fs::path& from, const fs::path& dir) {
           R"({"version":1,"people":{"2":["2024-01-10","2024-01-11"],"5":["2024-01-12"],"7":["2023-12-01"]}})");
     write(dir / "data" / "loads.json", loads_json(250, 100));
     write(dir / "data" / "history.json", history_json(100, 5000));
+    for (const char* name : {"lang.json", "agents.json"}) fs::copy_file(from / "data" / name, dir / "data" / name);
+    for (const char* name : {"logins.json", "instance.json"}) fs::copy_file(from / "shared" / name, dir / "shared" / name);
+}
+
 // The screens' tree beside the first: the same cache.json (a hard link) and team, team.json listing
 // projects 1 to `projects` (the generated cache holds tickets of the first eight).
 void screens_tree(const fs::path& from, const fs::path& dir, std::size_t projects) {
@@ -476,6 +480,8 @@ void ReadTools(benchmark::State& state) {
         mcp::Call fresh(personal);
         benchmark::DoNotOptimize(loads::usual(fresh.load_file(), 2));
         return fresh.handed_to().ok();
+    };
+
     // The screens: a server kept warm by its first calls, and the frame's parts on a call of their own.
     mcp::Process screening;
     point_at(screening, files.dir / "screens");
