@@ -18,6 +18,7 @@ public:
             if (run.run_type != Run::RT_Iteration) continue;
             const std::string name = run.benchmark_name();
             times[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
+            times[name] = run.GetAdjustedRealTime();  // each argument apart too
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -43,6 +43,10 @@
 //   carry, last_journal_by and promised over every open ticket <= 0.15 F
 //   the plan warm (candidates with the needs-you results kept, the standing set, the plan, the
 //   rule fill, the day counts) <= 0.3 F, of which the plan, the fill and the day counts <= 0.05 F
+// With a learned store of 59 days x 50 examples (180 feature keys, about 0.8 MB; the last three
+// days not labelled yet, day records of the last two weeks, three of them comparison days):
+//   the store served kept <= 0.01 F; read anew (Memory::load) <= 0.1 F
+//   learn::fill on the user's pool with that store, its working copy included, <= 0.1 F
 //
 // Usage: bench_read_tools [Google Benchmark flags] (--benchmark_filter=Plan for the plan alone)
 #include <time.h>
@@ -67,8 +71,11 @@
 #include "core/briefing/plan.h"
 #include "core/changes.h"
 #include "core/classify.h"
+#include "core/dates.h"
 #include "core/habits.h"
 #include "core/json/reader.h"
+#include "core/learn/fill.h"
+#include "core/learn/store.h"
 #include "core/local_zone.h"
 #include "core/mention.h"
 #include "core/norms.h"
@@ -82,6 +89,7 @@
 #include "team/mcp/derived.h"
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/kept_habits.h"
+#include "team/mcp/kept_learned.h"
 #include "team/mcp/note_excerpt.h"
 #include "team/mcp/process.h"
 #include "team/mcp/screen/answer_cap.h"
@@ -630,6 +638,7 @@ struct PlanFiles {
     std::vector<std::uint64_t> picks;
     workdays::Timestamp now;
     mcp::KeptHabits kept;
+    mcp::KeptLearned learned;
     std::size_t open = 0, mine = 0, promising = 0;
 
     PlanFiles() {
@@ -689,6 +698,7 @@ struct PlanFiles {
             if (promises::promised(ticket, me.id)) ++promising;
             if (auto reason = classify::needs_you(ticket, me, {}, cache.lookups)) needing.emplace(id, std::move(*reason));
         }
+        write(dir / "shared" / "plan_learn.team.json", learned_store(users, today()));
         std::this_thread::sleep_for(mcp::KeptCache::kSettled + std::chrono::milliseconds(200));
     }
     PlanFiles(const PlanFiles&) = delete;
@@ -708,11 +718,59 @@ struct PlanFiles {
         return briefing::gather(sources, now);
     }
 
-    // Steps 4 to 11 after the candidates and the standing set.
-    briefing::Plan rest(const briefing::Gathered& gathered, const std::set<std::uint64_t>& standing) const {
+    // 59 days before today of 50 examples each over 180 feature keys; the last three days not
+    // labelled yet; a day record for each of the last 14 days, three of them comparisons (too few
+    // items for the rules to win: the model orders).
+    static std::string learned_store(const std::vector<std::uint64_t>& users, workdays::Date today) {
+        static constexpr const char* kAges[] = {"0-2", "3-7", "8-30", "31+"};
+        bench_data::Random random(11);
+        std::string out = R"({"version":1,"bias":0.1,"weights":{},"examples":[)";
+        bool first = true;
+        const auto day_text = [](std::chrono::sys_days day) { return dates::format(workdays::Date{day}); };
+        for (int back = 59; back >= 1; --back) {
+            const std::chrono::sys_days day = std::chrono::sys_days{today} - std::chrono::days{back};
+            for (std::size_t j = 0; j < 50; ++j) {
+                const std::uint64_t project = random.between(1, 20);
+                std::string x = fmt::format(R"({{"age:{}":1,"dow_project:{}:{}":1,"prio:{}":1,"project:{}":1,"status:{}":1,"tracker:{}":1)",
+                                            random.pick(kAges), random.between(1, 7), project,
+                                            random.between(0, 3) == 0 ? "above_default" : "default_or_below", project, random.between(1, 8),
+                                            random.between(1, 5));
+                if (random.between(0, 2) == 0) fmt::format_to(std::back_inserter(x), R"(,"recent_hours":{})", random.between(1, 4) * 0.25);
+                x += '}';
+                const bool shown = j < 5;
+                std::string outcome = "null";
+                if (back > 3 && (shown || random.between(0, 3) == 0)) {
+                    outcome = fmt::format(R"({{"acted":{},"weight":{}}})", random.between(0, 2) == 0 ? "true" : "false", shown ? 3.0 : 1.0);
+                }
+                fmt::format_to(std::back_inserter(out), R"({}{{"on":"{}","issueId":{},"x":{},"unshown":{},"row":{},"rank":{},"outcome":{}}})",
+                               first ? "" : ",", day_text(day), users.empty() ? 1 : users[(j * 7 + back) % users.size()], x,
+                               shown ? "false" : "true", shown ? std::to_string(j) : "null", j, outcome);
+                first = false;
+            }
+        }
+        out += R"(],"days":[)";
+        for (int back = 14; back >= 1; --back) {
+            const std::chrono::sys_days day = std::chrono::sys_days{today} - std::chrono::days{back};
+            std::string model, rules;
+            for (std::size_t j = 0; j < 5; ++j) {
+                const std::uint64_t id = users.empty() ? 1 : users[(j * 7 + back) % users.size()];
+                fmt::format_to(std::back_inserter(j % 2 == 0 ? model : rules), "{}{}", (j % 2 == 0 ? model : rules).empty() ? "" : ",", id);
+            }
+            fmt::format_to(std::back_inserter(out), R"({}{{"on":"{}","mode":"model","order":[],"model":[{}],"rules":[{}],"checked":{}}})",
+                           back == 14 ? "" : ",", day_text(day), model, rules, back % 2 == 0 && back <= 6 ? "true" : "false");
+        }
+        out += R"(],"names":{)";
+        for (int p = 1; p <= 20; ++p) fmt::format_to(std::back_inserter(out), R"({}"project:{}":"Projekt {}")", p > 1 ? "," : "", p, p);
+        for (int t = 1; t <= 5; ++t) fmt::format_to(std::back_inserter(out), R"(,"tracker:{}":"Tracker {}")", t, t);
+        for (int st = 1; st <= 8; ++st) fmt::format_to(std::back_inserter(out), R"(,"status:{}":"Status {}")", st, st);
+        return out + "}}";
+    }
+
+    // Steps 4 to 11 after the candidates and the standing set; the fill learned when a memory is given.
+    briefing::Plan rest(const briefing::Gathered& gathered, const std::set<std::uint64_t>& standing, learn::Memory* memory = nullptr) const {
         briefing::Plan plan = briefing::plan(gathered.candidates, {}, gathered.picks, now, today(), 2);
         const briefing::RankContext context{briefing::fill_pool(cache, accepted), cache, log, cache.my_days, standing};
-        briefing::fill_by_rules(plan, context, now);
+        briefing::fill_free_slots(plan, context, now, memory);
         briefing::count_days(plan, gathered.candidates, cache, now);
         return plan;
     }
@@ -808,6 +866,72 @@ void PlanWhole(benchmark::State& state) {
     state.counters["promising"] = static_cast<double>(files.promising);
 }
 
+void PlanLearnedKept(benchmark::State& state) {
+    PlanFiles& files = plan_files();
+    const fs::path shared = files.dir / "shared";
+    if (files.learned.serve(shared, mcp::kLearnedKey)->examples.empty() || !files.learned.holds()) {
+        return state.SkipWithError("the learned store was not kept");
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(files.learned.serve(shared, mcp::kLearnedKey));
+}
+
+void PlanLearnedRead(benchmark::State& state) {
+    const fs::path shared = plan_files().dir / "shared";
+    std::size_t examples = 0;
+    for (auto _ : state) {
+        const learn::Memory memory = learn::Memory::load(shared, mcp::kLearnedKey);
+        examples = memory.store.examples.size();
+        benchmark::DoNotOptimize(examples);
+    }
+    state.counters["examples"] = static_cast<double>(examples);
+}
+
+void PlanLearnedStrict(benchmark::State& state) {
+    const fs::path shared = plan_files().dir / "shared";
+    for (auto _ : state) benchmark::DoNotOptimize(shared::load<learn::Store>(shared, learn::Memory::stem(mcp::kLearnedKey)));
+}
+
+// The working copy of the kept store and the learned fill of the plan of steps 4 to 9 cut to two
+// entries, so that three slots are free: on the clock's day (a comparison day) and on the next (a
+// model day on which the model may explore).
+void PlanLearnedFill(benchmark::State& state) {
+    PlanFiles& files = plan_files();
+    const briefing::Gathered gathered = files.gather();
+    const std::set<std::uint64_t> standing = files.standing();
+    briefing::Plan planned = briefing::plan(gathered.candidates, {}, gathered.picks, files.now, files.today(), 2);
+    if (planned.entries.size() > 2) planned.entries.resize(2);
+    const workdays::Timestamp now = local_zone::at(files.now.instant + std::chrono::days{state.range(0)});
+    const briefing::RankContext context{briefing::fill_pool(files.cache, files.accepted), files.cache, files.log, files.cache.my_days, standing};
+    const std::shared_ptr<const learn::Store> kept = files.learned.serve(files.dir / "shared", mcp::kLearnedKey);
+    std::size_t filled = 0, labelled = 0;
+    learn::Mode mode = learn::Mode::Cold;
+    for (auto _ : state) {
+        learn::Memory memory{*kept};
+        briefing::Plan plan = planned;
+        learn::fill(plan, context, now, briefing::kPlanSize, memory);
+        filled = plan.entries.size() - planned.entries.size();
+        labelled = memory.store.labelled();
+        mode = memory.store.days.back().mode;
+        benchmark::DoNotOptimize(plan);
+    }
+    state.counters["pool"] = static_cast<double>(context.tickets.size());
+    state.counters["free"] = static_cast<double>(briefing::kPlanSize - std::min(briefing::kPlanSize, planned.entries.size()));
+    state.counters["filled"] = static_cast<double>(filled);
+    state.counters["labelled"] = static_cast<double>(labelled);
+    state.counters["mode"] = static_cast<double>(mode);
+    state.counters["day"] = static_cast<double>(learn::day_number(workdays::local_date(now.instant)) % 4);
+}
+
+// Steps 1 to 11 with the learned store served kept and copied.
+void PlanWholeLearned(benchmark::State& state) {
+    PlanFiles& files = plan_files();
+    for (auto _ : state) {
+        learn::Memory memory = files.learned.working_copy(files.dir / "shared", mcp::kLearnedKey);
+        const briefing::Gathered gathered = files.gather();
+        benchmark::DoNotOptimize(files.rest(gathered, files.standing(), &memory));
+    }
+}
+
 }  // namespace
 
 BENCHMARK(ReadTools)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -820,6 +944,11 @@ BENCHMARK(PlanNeedsYou)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanStanding)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanRest)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlanWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanLearnedKept)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanLearnedRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanLearnedStrict)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanLearnedFill)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanWholeLearned)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--first-search") return first_search(argv[2]);
@@ -838,5 +967,11 @@ int main(int argc, char** argv) {
     reporter.ratio("standing::all", "PlanStanding", "PlanFloor");
     reporter.ratio("plan, signals, ranked, held_back, day counts", "PlanRest", "PlanFloor", "   (goal <= 0.05)");
     reporter.ratio("steps 1 to 11, warm, no learned memory", "PlanWhole", "PlanFloor", "   (goal <= 0.3)");
+    reporter.ratio("learned store served kept", "PlanLearnedKept", "PlanFloor", "   (goal <= 0.01)");
+    reporter.ratio("learned store read anew, one pass (Memory::load)", "PlanLearnedRead", "PlanFloor", "   (goal <= 0.1)");
+    reporter.ratio("learned store read by the strict reader", "PlanLearnedStrict", "PlanFloor");
+    reporter.ratio("learn::fill with its working copy, a comparison day", "PlanLearnedFill/0", "PlanFloor", "   (goal <= 0.1)");
+    reporter.ratio("learn::fill with its working copy, an exploring day", "PlanLearnedFill/1", "PlanFloor", "   (goal <= 0.1)");
+    reporter.ratio("steps 1 to 11, warm, the learned memory kept and copied", "PlanWholeLearned", "PlanFloor");
     return table.empty() && reporter.times.empty() ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/dates.h"
+#include "core/learn/fill.h"
 #include "core/local_zone.h"
 #include "core/model/issue.h"
 #include "core/norms.h"
@@ -226,6 +227,12 @@ void fill_by_rules(Plan& plan, const RankContext& context, const workdays::Times
     std::vector<Entry> ranking = ranked(plan, context, now);
     if (ranking.size() > free) ranking.resize(free);
     for (Entry& entry : ranking) plan.entries.push_back(std::move(entry));
+}
+
+void fill_free_slots(Plan& plan, const RankContext& context, const workdays::Timestamp& now, learn::Memory* memory) {
+    if (!context.cache.me) return;
+    if (memory != nullptr) return learn::fill(plan, context, now, kPlanSize, *memory);
+    fill_by_rules(plan, context, now);
 }
 
 void count_days(Plan& plan, std::span<const Candidate> candidates, const model::Cache& cache, const workdays::Timestamp& now) {

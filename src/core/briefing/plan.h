@@ -23,6 +23,10 @@
 #include "core/ticket_reminders.h"
 #include "core/workdays.h"
 
+namespace learn {
+struct Memory;
+}
+
 namespace briefing {
 
 // One ticket with a claim on the plan.
@@ -71,6 +75,10 @@ std::vector<const model::Issue*> fill_pool(const model::Cache& cache, const acce
 
 // Fills the free slots (kPlanSize less the entries) from the rule ranking of the context.
 void fill_by_rules(Plan& plan, const RankContext& context, const workdays::Timestamp& now);
+
+// The fill step of the day plan: with a learned memory, the learned fill (which also records
+// today's candidates in the memory), else the rule fill. Nothing is filled without a user.
+void fill_free_slots(Plan& plan, const RankContext& context, const workdays::Timestamp& now, learn::Memory* memory);
 
 // The picked and carried entries of cached tickets whose candidate has no reason time show the
 // working days since their ticket entered its current status.

@@ -18,6 +18,7 @@
 
 #include "core/accepted.h"
 #include "core/lang.h"
+#include "core/learn/store.h"
 #include "core/model/cache.h"
 #include "core/on_demand/requests.h"
 #include "core/proposals/proposal.h"
@@ -156,6 +157,11 @@ public:
     const roadmap::RoadmapFile& roadmap();
     // The log of the user's answers (signals.json); no answers when it does not read.
     const signals::Log& signals();
+    // The day plan's learned-ranking store (plan_learn.team.json), kept by the process while the
+    // file is unchanged: a copy of the call's own, which the plan's fill labels, trains and
+    // extends and the call then drops. The empty store when the file is missing or does not read.
+    // Each ask is a fresh copy of the file's store.
+    learn::Memory learned();
 
     // loads.cpp: the team's loads, each read or made once.
     // history.json (data directory); the default history when it does not read.

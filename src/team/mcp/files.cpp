@@ -65,4 +65,6 @@ const signals::Log& Call::signals() {
     return *signals_;
 }
 
+learn::Memory Call::learned() { return process_.learned.working_copy(process_.shared_dir, kLearnedKey); }
+
 }  // namespace mcp

@@ -15,12 +15,13 @@ workdays::Timestamp Process::now() const {
 workdays::Date Process::today() const { return local_zone::date(now()); }
 
 void Process::idle() {
-    if (!kept.holds() && !habits.holds()) return;
+    if (!kept.holds() && !habits.holds() && !learned.holds()) return;
     kept.drop();
     habits.drop();
     activity.drop();
     holdings.drop();
     written.drop();
+    learned.drop();
     give_back_memory();
 }
 

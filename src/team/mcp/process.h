@@ -22,6 +22,7 @@
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/kept_derived.h"
 #include "team/mcp/kept_habits.h"
+#include "team/mcp/kept_learned.h"
 #include "team/moved/events.h"
 #include "team/mcp/tool_outcome.h"
 #include "team/secrets/vault.h"
@@ -73,6 +74,8 @@ public:
     KeptCache kept;
     // The habit log kept between calls while habits.json is unchanged (kept_habits.h).
     KeptHabits habits;
+    // The learned-ranking store kept between calls while its file is unchanged (kept_learned.h).
+    KeptLearned learned;
     // What calls derive from the kept cache alone (kept_derived.h): each ticket's moments of
     // activity for the moved views, the open tickets' reassignments for the rebuilt loads.
     KeptDerived<moved::Activity> activity;

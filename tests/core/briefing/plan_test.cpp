@@ -2,6 +2,7 @@
 // Wednesday 4 March 2026, 10:00 in Warsaw, and Friday 6 March is a holiday, so the due horizon is
 // Monday 9 March.
 #include "core/briefing/plan.h"
+#include "core/learn/store.h"
 
 #include <gtest/gtest.h>
 
@@ -352,6 +353,36 @@ TEST_F(Gather, TheRuleFillTakesTheFirstFreeSlotsOfTheRanking) {
     briefing::fill_by_rules(result, context, now);
     // Worked today first, then above the default priority, highest first.
     EXPECT_EQ(shown(result), (std::vector<std::string>{"1:picked/0/0", "9:wait/1/0", "10:wait/1/0", "6:fill/5/22", "2:fill/5/22"}));
+}
+
+TEST_F(Gather, TheFillStepWithALearnedMemoryFillsAndRecordsTheCandidates) {
+    const model::Cache cache = cache_of({{.id = 1}, {.id = 2, .priority = 4}, {.id = 3, .priority = 3}, {.id = 6}},
+                                        true, R"({"6":{"2026-03-04":1.5}})");
+    const std::vector<const model::Issue*> pool = briefing::fill_pool(cache, accepted);
+    const std::set<std::uint64_t> standing;
+    const briefing::RankContext context{pool, cache, habits, cache.my_days, standing};
+    briefing::Plan by_rules;
+    by_rules.entries = {Entry{std::nullopt, 1, 0, std::nullopt, Kind::Picked, 0}, Entry{std::nullopt, 9, 0, std::nullopt, Kind::Wait, 1},
+                        Entry{std::nullopt, 10, 0, std::nullopt, Kind::Wait, 1}};
+    briefing::Plan learned = by_rules;
+    learn::Memory memory;
+    briefing::fill_free_slots(by_rules, context, now, nullptr);
+    briefing::fill_free_slots(learned, context, now, &memory);
+    // A store that knows nothing yet fills as the rules do, and records the day and its candidates.
+    EXPECT_EQ(shown(learned), (std::vector<std::string>{"1:picked/0/0", "9:wait/1/0", "10:wait/1/0", "6:fill/5/22", "2:fill/5/22"}));
+    EXPECT_EQ(learned, by_rules);
+    EXPECT_EQ(memory.store.days.size(), 1u);
+    EXPECT_EQ(memory.store.examples.size(), 3u);
+
+    // Without a user nothing is filled, and the memory learns nothing.
+    const model::Cache nobody = cache_of({{.id = 2}}, false);
+    const std::vector<const model::Issue*> everyone{&nobody.issues.at(2)};
+    const briefing::RankContext unknown{everyone, nobody, habits, nobody.my_days, standing};
+    briefing::Plan empty;
+    learn::Memory untouched;
+    briefing::fill_free_slots(empty, unknown, now, &untouched);
+    EXPECT_TRUE(empty.entries.empty());
+    EXPECT_EQ(untouched.store, learn::Store{});
 }
 
 }  // namespace
