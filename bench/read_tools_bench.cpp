@@ -12,6 +12,13 @@
 //   team_load {} with loads.json of 250 days x 100 people and history.json of 5 000 rows   <= 0.5 F
 //   team_load {} without loads.json, 100 people in history.json   <= 0.5 F, and <= 1.5 x the same
 //     with 10 people (each held ticket and row counted once per day, not once per person)
+// On a cache of its own (20 000 tickets of 36 people, so that each writes about 2 000 notes), a
+// team of ten teammates with roles, blockers, due dates and absences as the stuck benchmark has
+// them, loads.json and history.json as for team_load, the clock in the generated weeks, warm, each
+// as a ratio to the floor of that cache (F'):
+//   person for a teammate   <= 0.5 F'   (parts apart: the person's Stuck rows, the walks over the
+//     person's tickets and notes, the moved view, the load)
+//   person for someone off the team who wrote about 2 000 notes   <= 0.5 F'
 // The on_screen tool, warm, on the same cache and team at the level noPeople:
 //   the Team screen, team.json of 50 projects   <= 0.5 F
 //   the Search screen of 20 cached ids          <= 0.5 F
@@ -84,25 +91,30 @@
 
 #include "cache_generator.h"
 #include "core/briefing/plan.h"
-#include "core/learn/fill.h"
-#include "core/learn/store.h"
+#include "core/changes.h"
 #include "core/classify.h"
 #include "core/dates.h"
 #include "core/habits.h"
 #include "core/json/entry.h"
 #include "core/json/reader.h"
 #include "core/json/writer.h"
+#include "core/learn/fill.h"
+#include "core/learn/store.h"
 #include "core/local_zone.h"
+#include "core/mention.h"
+#include "core/norms.h"
 #include "core/promises.h"
 #include "floor.h"
 #include "keeping_reporter.h"
-#include "team/mcp/kept_habits.h"
-#include "team/mcp/kept_learned.h"
-#include "team/standing.h"
+#include "team/loads/usual.h"
 #include "team/mask/mask.h"
 #include "team/mask/tables.h"
 #include "team/mcp/call.h"
+#include "team/mcp/derived.h"
 #include "team/mcp/kept_cache.h"
+#include "team/mcp/kept_habits.h"
+#include "team/mcp/kept_learned.h"
+#include "team/mcp/note_excerpt.h"
 #include "team/mcp/process.h"
 #include "team/idle.h"
 #include "team/mcp/derived.h"
@@ -114,11 +126,14 @@
 #include "team/mcp/screen/rows.h"
 #include "team/mcp/screen/screen.h"
 #include "team/mcp/screen/unmask_view.h"
+#include "team/mcp/stuck_rows.h"
 #include "team/plan/own_plan.h"
 #include "team/sprint_report.h"
+#include "team/standing.h"
 #include "team/team_history/flow.h"
 #include "team/team_history/view.h"
 #include "team/view/moved.h"
+#include "team/writings.h"
 
 namespace {
 
@@ -150,6 +165,16 @@ constexpr std::string_view kMoved =
     R"({"jsonrpc":"2.0","id":3,"method":"tools/call","params":{"name":"moved_this_week","arguments":{}}})";
 constexpr std::string_view kLoad =
     R"({"jsonrpc":"2.0","id":4,"method":"tools/call","params":{"name":"team_load","arguments":{}}})";
+std::string person_line(std::string_view person) {
+    return fmt::format(R"({{"jsonrpc":"2.0","id":5,"method":"tools/call","params":{{"name":"person","arguments":{{"personId":{}}}}}}})",
+                       person);
+}
+
+std::string read_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // Wednesday 10 January 2024, noon UTC: a week in the middle of the generated days.
 const auto kClock = std::chrono::sys_days{std::chrono::year{2024} / 1 / 10} + std::chrono::hours{12};
 
@@ -199,6 +224,36 @@ void team_tree(const fs::path& from, const fs::path& dir, std::optional<std::str
     for (const char* name : {"logins.json", "instance.json"}) fs::copy_file(from / "shared" / name, dir / "shared" / name);
     if (loads) write(dir / "data" / "loads.json", *loads);
     write(dir / "data" / "history.json", history);
+}
+
+// The person tool's tree: its own cache (36 people on the tickets, about 2 000 notes each), the
+// stuck benchmark's team of ten with roles, absences around the clock, loads and history as for
+// team_load.
+bench_data::Shape person_shape() {
+    bench_data::Shape shape;
+    shape.users = 36;
+    return shape;
+}
+
+std::string person_team() {
+    std::string out = R"({"projects":[1,2,3,4,5,6,7,8],"backlog":[8],"people":[)";
+    for (std::uint64_t id = 1; id <= 10; ++id) {
+        fmt::format_to(std::back_inserter(out), R"({}{{"id":{},"name":"{}","login":"{}","roles":[{{"projectId":{},"statusId":{}}}]}})",
+                       id > 1 ? "," : "", id, bench_data::kPeople[id - 1], bench_data::kLogins[id - 1], id % 8 + 1, id % 6 + 1);
+    }
+    return out + "]}";
+}
+
+void person_tree(const fs::path& from, const fs::path& dir) {
+    fs::create_directories(dir / "shared");
+    write(dir / "data" / "cache.json", bench_data::generate_cache(person_shape()));
+    write(dir / "data" / "team.json", person_team());
+    write(dir / "data" / "absence.json",
+          R"({"version":1,"people":{"2":["2024-01-10","2024-01-11"],"5":["2024-01-12"],"7":["2023-12-01"]}})");
+    write(dir / "data" / "loads.json", loads_json(250, 100));
+    write(dir / "data" / "history.json", history_json(100, 5000));
+    for (const char* name : {"lang.json", "agents.json"}) fs::copy_file(from / "data" / name, dir / "data" / name);
+    for (const char* name : {"logins.json", "instance.json"}) fs::copy_file(from / "shared" / name, dir / "shared" / name);
 }
 
 // The screens' tree beside the first: the same cache.json (a hard link) and team, team.json listing
@@ -277,6 +332,7 @@ struct Files {
         team_tree(dir, dir / "recorded", loads_json(250, 100), history_json(100, 5000));
         team_tree(dir, dir / "hundred", std::nullopt, history_json(100, 5000));
         team_tree(dir, dir / "ten", std::nullopt, history_json(10, 5000));
+        person_tree(dir, dir / "person");
         screens_tree(dir, dir / "screens", 50);
         board_tree(dir, dir / "board");
         // A read is kept only once the file has settled.
@@ -320,6 +376,7 @@ struct Measured {
     const char* goal;
     std::function<bool()> run;
     std::vector<double> seconds;
+    std::size_t floor = 0;  // the measurement the figure is a ratio to
 };
 
 double median(std::vector<double> values) {
@@ -408,6 +465,89 @@ void ReadTools(benchmark::State& state) {
         return moved_count > 0;
     };
     if (!ready) return state.SkipWithError("the tools did not answer from a kept cache");
+
+    // The person tool on its tree: a teammate who is not the user, and the person off the team
+    // who wrote the most notes, each by the pseudonym the first call gave them.
+    const fs::path person_cache = files.dir / "person" / "data" / "cache.json";
+    mcp::Process personal;
+    point_at(personal, files.dir / "person");
+    personal.clock = [] { return kClock; };
+    std::size_t person_bytes = 0;
+    if (!call(personal, person_line(R"("the user")"), person_bytes)) return state.SkipWithError("person did not answer");
+    mcp::Call person_parts(personal);
+    const model::Cache& person_loaded = person_parts.cache();
+    const team::TeamSettings& person_team_settings = person_parts.team();
+    std::map<std::uint64_t, std::size_t> notes_by;  // notes per writer off the team
+    for (const auto& [id, ticket] : person_loaded.issues) {
+        for (const model::Journal& journal : ticket.journals) {
+            if (journal.user.id > 10 && changes::has_note(journal)) ++notes_by[journal.user.id];
+        }
+    }
+    const auto writer = std::max_element(notes_by.begin(), notes_by.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto numbers = json::parse(read_text(files.dir / "person" / "data" / "pseudonyms.json"));
+    const json::Value* ids = numbers ? numbers->find("ids") : nullptr;
+    const auto token = [&](std::uint64_t id) {
+        const json::Value* number = ids ? ids->find(std::to_string(id)) : nullptr;
+        return number ? fmt::format(R"("Person-{}")", number->as_u64()) : std::string("null");
+    };
+    if (writer == notes_by.end()) return state.SkipWithError("no notes off the team");
+    const std::string teammate_line = person_line(token(2));
+    const std::string outsider_line = person_line(token(writer->first));
+    std::size_t teammate_bytes = 0, outsider_bytes = 0;
+    if (!call(personal, teammate_line, teammate_bytes) || !call(personal, outsider_line, outsider_bytes) || !personal.kept.holds()) {
+        return state.SkipWithError("person did not answer from a kept cache");
+    }
+
+    // Its parts, on the call's own parts, what is kept with the cache kept.
+    const auto person_now = std::chrono::time_point_cast<std::chrono::microseconds>(kClock);
+    const std::shared_ptr<const stuck::Asked> person_asked = person_parts.derived().stuck_asks(person_team_settings.people);
+    const std::shared_ptr<const mcp::OpenByAssignee> person_open = person_parts.derived().open_by_assignee();
+    const std::vector<const model::Issue*> teammate_open = person_open->contains(2) ? person_open->at(2) : std::vector<const model::Issue*>{};
+    const mask::Mask& person_mask = *person_parts.mask();
+    const accepted::Map no_marks;
+    std::size_t person_rows = 0;
+    const auto person_stuck = [&] {
+        const std::vector<const model::Issue*> concerned = mcp::concerned(person_loaded, *person_asked, teammate_open, 2);
+        const auto lines = mcp::person_stuck_rows(person_team_settings, person_loaded, person_parts.sides(), "https://projekty.example.pl",
+                                                  no_marks, person_now, 2, concerned, person_asked.get());
+        json::Value rows = json::Value::array();
+        for (const mcp::StuckLine& line : lines) rows.push(mcp::stuck_row(person_mask, person_team_settings, line, "https://projekty.example.pl", mcp::Because::Left));
+        person_rows = lines.size();
+        return true;
+    };
+    const auto whole_board = [&] {
+        const auto lines = mcp::stuck_rows(person_team_settings, person_loaded, person_parts.sides(), "https://projekty.example.pl", no_marks,
+                                           person_now, [](const mcp::StuckLine& line) { return line.person == 2 && line.kind != "unowned"; },
+                                           person_asked.get());
+        return !lines.empty();
+    };
+    // The walks: the teammate's open tickets with their stay in the status, and the writer's notes,
+    // each tested and the shown ones cut to an excerpt.
+    const std::shared_ptr<const writings::ByPerson> written = person_parts.written();
+    const auto walks = [&] {
+        std::size_t counted = 0;
+        for (const model::Issue* ticket : teammate_open) counted += norms::status_since(*ticket).size();
+        std::size_t excerpts = 0;
+        for (const writings::Entry& entry : written->at(writer->first)) {
+            if (entry.journal == nullptr || !entry.journal->notes) continue;
+            mention::Note note(*entry.journal->notes);
+            if (note.has_text() && excerpts < 30) {
+                ++excerpts;
+                counted += mcp::note_excerpt(person_mask, note).size();
+            }
+        }
+        return counted > 0;
+    };
+    const auto person_view = [&] {
+        const auto activity = personal.activity.of(person_parts.snapshot().cache, moved::activity_of);
+        return !view::moved_view(person_team_settings, person_loaded, moved::Range::ThisWeek, 0, {}, person_now, activity.get(), 2)
+                    .people.empty();
+    };
+    const auto person_load = [&] {
+        mcp::Call fresh(personal);
+        benchmark::DoNotOptimize(loads::usual(fresh.load_file(), 2));
+        return fresh.handed_to().ok();
+    };
 
     // The screens: a server kept warm by its first calls, and the frame's parts on a call of their own.
     mcp::Process screening;
@@ -549,6 +689,16 @@ void ReadTools(benchmark::State& state) {
                             cold.idle();
                             return call(cold, kMyTickets, cold_bytes);
                         }, {}});
+    const std::size_t person_floor = measured.size();
+    measured.push_back({"F': read + simdjson DOM parse of the person tree's cache.json", "", [&] { return floor.run(person_cache); }, {}, person_floor});
+    measured.push_back({"person, a teammate, warm call", "   (goal <= 0.5 F')", [&] { return call(personal, teammate_line, teammate_bytes); }, {}, person_floor});
+    measured.push_back({"person, off the team, ~2 000 notes, warm call", "   (goal <= 0.5 F')",
+                        [&] { return call(personal, outsider_line, outsider_bytes); }, {}, person_floor});
+    measured.push_back({"part: the teammate's Stuck rows (facts kept)", "", person_stuck, {}, person_floor});
+    measured.push_back({"part: the whole board, the teammate's rows kept", "", whole_board, {}, person_floor});
+    measured.push_back({"part: walks over the person's tickets and notes", "", walks, {}, person_floor});
+    measured.push_back({"part: the teammate's entry of view::moved_view (activity kept)", "", person_view, {}, person_floor});
+    measured.push_back({"part: the load (loads, history, hand-offs)", "", person_load, {}, person_floor});
     for (Measured& one : measured) one.run();  // warms up buffers and caches
     bool ok = true;
     std::size_t round = 0;
@@ -575,8 +725,14 @@ void ReadTools(benchmark::State& state) {
                         open, loaded.issues.size(), shape().users, shape().teammates, round);
     for (const Measured& one : measured) {
         const double m = median(one.seconds);
-        fmt::format_to(std::back_inserter(table), "  {:<52} {:8.2f} ms = {:.3f} F{}\n", one.what, m * 1e3, m / f, one.goal);
+        const double floor_of = median(measured[one.floor].seconds);
+        fmt::format_to(std::back_inserter(table), "  {:<52} {:8.2f} ms = {:.3f} {}{}\n", one.what, m * 1e3, m / floor_of,
+                       one.floor == 0 ? "F" : "F'", one.goal);
     }
+    fmt::format_to(std::back_inserter(table),
+                   "  (person: {} open tickets and {} Stuck rows of the teammate, {} notes by the person off the team; answers "
+                   "{} and {} bytes)\n",
+                   teammate_open.size(), person_rows, writer->second, teammate_bytes, outsider_bytes);
     fmt::format_to(std::back_inserter(table), "  (answers: my_tickets {} bytes, search_tickets {} bytes, moved_this_week {} bytes, {} moved tickets)\n",
                    my_bytes, search_bytes, moved_bytes, moved_count);
     fmt::format_to(std::back_inserter(table), "  team_load: 100 people in history / 10 = {:.2f}   (goal <= 1.5)\n",

@@ -51,16 +51,19 @@ std::optional<Standing> standing(const model::Issue& ticket, const std::set<Date
     return Standing::Detected;
 }
 
-std::map<Id, Standing> all(const model::Cache& cache, const std::map<Id, bool>& overrides, Date today) {
+std::optional<Standing> of(const model::Cache& cache, const std::map<Id, bool>& overrides, const model::Issue& ticket, Date today) {
     static const std::set<Date> kNoWeeks;
+    const auto weeks = cache.my_weeks.find(ticket.id);
+    const auto verdict = overrides.find(ticket.id);
+    return standing(ticket, weeks == cache.my_weeks.end() ? kNoWeeks : weeks->second, today,
+                    verdict == overrides.end() ? std::nullopt : std::optional(verdict->second));
+}
+
+std::map<Id, Standing> all(const model::Cache& cache, const std::map<Id, bool>& overrides, Date today) {
     std::map<Id, Standing> out;
     for (const auto& [id, ticket] : cache.issues) {
         if (!cache.open_status_ids.contains(ticket.status.id)) continue;
-        const auto weeks = cache.my_weeks.find(id);
-        const auto verdict = overrides.find(id);
-        const auto kind = standing(ticket, weeks == cache.my_weeks.end() ? kNoWeeks : weeks->second, today,
-                                   verdict == overrides.end() ? std::nullopt : std::optional(verdict->second));
-        if (kind) out.emplace_hint(out.end(), id, *kind);
+        if (const auto kind = of(cache, overrides, ticket, today)) out.emplace_hint(out.end(), id, *kind);
     }
     return out;
 }

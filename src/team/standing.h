@@ -40,6 +40,10 @@ std::map<Id, bool> overrides(const std::filesystem::path& shared_dir);
 std::optional<Standing> standing(const model::Issue& ticket, const std::set<Date>& weeks, Date today,
                                  std::optional<bool> override);
 
+// Whether one ticket of the cache stands, as `all` judges it: its user verdict, else the rule over
+// the cache's "myWeeks". Asks nothing about whether the ticket is open.
+std::optional<Standing> of(const model::Cache& cache, const std::map<Id, bool>& overrides, const model::Issue& ticket, Date today);
+
 // Every open ticket of the cache that stands, with the user's verdicts of standing.json
 // (`overrides`) and the cache's "myWeeks" as the weeks.
 std::map<Id, Standing> all(const model::Cache& cache, const std::map<Id, bool>& overrides, Date today);

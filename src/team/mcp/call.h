@@ -43,6 +43,7 @@
 #include "team/team_history/history.h"
 #include "team/team_history/view.h"
 #include "team/timesheet.h"
+#include "team/writings.h"
 
 namespace mcp {
 
@@ -189,6 +190,9 @@ public:
     Part<std::map<std::uint64_t, std::uint32_t>> handed_to();
     // The moments of activity of the cache's tickets (moved::activity_of), made once per kept cache.
     std::shared_ptr<const moved::Activity> activity();
+    // call.cpp: who wrote which tickets and journal entries of the cache (writings::by_person),
+    // made once per kept cache.
+    std::shared_ptr<const writings::ByPerson> written();
 
     // history_view.cpp: the whole content of the History screen (team_history::view) for these
     // projects (empty: every project), from the call's synced cache, team.json, history.json and

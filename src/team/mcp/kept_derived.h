@@ -25,6 +25,7 @@ public:
 
     // Whether a value is held (for whichever cache), and letting it go.
     bool holds() const { return value_ != nullptr; }
+    // Lets the value go with its cache (the idle drop), so its memory can be given back.
     void drop() {
         value_.reset();
         cache_.reset();

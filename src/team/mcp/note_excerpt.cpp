@@ -27,13 +27,18 @@ std::string one_line(std::string_view text) {
     return out;
 }
 
-}  // namespace
-
-std::string note_excerpt(const mask::Mask& mask, std::string_view html) {
-    const std::string masked = mask.text(one_line(attachments::unescape(mention::plain_text(html))));
+// The excerpt of a note's plain text.
+std::string excerpt(const mask::Mask& mask, const std::string& plain) {
+    const std::string masked = mask.text(one_line(attachments::unescape(plain)));
     const std::string_view head = utf8::first_characters(masked, kExcerptCharacters);
     if (head.size() == masked.size()) return masked;
     return cut_at_word(masked, head.size());
 }
+
+}  // namespace
+
+std::string note_excerpt(const mask::Mask& mask, std::string_view html) { return excerpt(mask, mention::plain_text(html)); }
+
+std::string note_excerpt(const mask::Mask& mask, mention::Note& note) { return excerpt(mask, note.plain()); }
 
 }  // namespace mcp

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/mention.h"
 #include "team/mask/mask.h"
 
 namespace mcp {
@@ -14,5 +15,7 @@ namespace mcp {
 inline constexpr std::size_t kExcerptCharacters = 120;
 
 std::string note_excerpt(const mask::Mask& mask, std::string_view html);
+// The same of a note already read: its plain text is made once for every question asked of it.
+std::string note_excerpt(const mask::Mask& mask, mention::Note& note);
 
 }  // namespace mcp

@@ -19,6 +19,9 @@ void Process::idle() {
     if (!kept.holds() && !habits.holds() && !learned.holds() && !derived) return;
     kept.drop();
     habits.drop();
+    activity.drop();
+    holdings.drop();
+    written.drop();
     learned.drop();
     // What derives from the cache outlives the cache itself unless it goes with it.
     activity.drop();

@@ -29,6 +29,7 @@
 #include "team/idle.h"
 #include "team/sprint_report.h"
 #include "team/team_history/held.h"
+#include "team/writings.h"
 
 namespace mcp {
 
@@ -84,6 +85,8 @@ public:
     // For the History screen: each open ticket's last move, each ticket's sprints over time.
     KeptDerived<idle::QuietSince> quiet;
     KeptDerived<sprint_report::Trails> trails;
+    // Who wrote which tickets and journal entries, for the person tool.
+    KeptDerived<writings::ByPerson> written;
     // How long the kept cache outlives the last request.
     std::chrono::milliseconds idle_drop{std::chrono::seconds(120)};
     // Where every call takes now and today from: the wall clock, unless a test fixes it.

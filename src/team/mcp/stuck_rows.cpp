@@ -28,6 +28,24 @@ std::string_view kind_of(const stuck::Stall& stall) {
     return "waiting";
 }
 
+// The kind of a stall row as its stall gave it.
+std::string_view kind_of(const stuck::StuckRow& row) {
+    if (row.blocked) return "blocked";
+    if (row.due_kind) return row.due && row.due->overdue ? "overdue" : "dueSoon";
+    return row.quiet ? "quiet" : "waiting";
+}
+
+// The user's own quiet or waiting row on a ticket the user marked as noted at its newest journal
+// entry or later (a mark at entry 0 marks nothing).
+bool noted_row(std::string_view kind, std::uint64_t person, std::uint64_t ticket_id, const model::Cache& cache,
+               const accepted::Map& noted) {
+    if (!(kind == "quiet" || kind == "waiting") || !cache.me || person != cache.me->id) return false;
+    const auto ticket = cache.issues.find(ticket_id);
+    const auto mark = noted.find(ticket_id);
+    return ticket != cache.issues.end() && mark != noted.end() && mark->second != 0 &&
+           mark->second >= model::max_journal(ticket->second);
+}
+
 json::Value text_or_null(const mask::Mask& mask, std::string_view text) {
     if (text.empty()) return json::Value();
     return json::Value(mask.text(text));
@@ -38,8 +56,6 @@ json::Value text_or_null(const mask::Mask& mask, std::string_view text) {
 std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::Cache& cache,
                                   const team::SideFiles& sides, std::string_view base_url, const accepted::Map& noted,
                                   model::Instant now, const Shown& shown, const stuck::Asked* asked) {
-    const bool known_user = cache.me.has_value();
-    const std::uint64_t user = known_user ? cache.me->id : 0;
     const std::map<stuck::Id, std::chrono::year_month_day> away = stuck::away_today(sides, workdays::local_date(now));
     // The line of a stall without its row's texts: the rules the callers filter by.
     std::vector<StuckLine> out;
@@ -51,12 +67,7 @@ std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::C
         line.row.days = stall.days;
         line.row.stuck = stall.stuck && !away.contains(stall.person);
         line.pressing = line.row.stuck || line.kind == "overdue" || line.kind == "dueSoon";
-        if ((line.kind == "quiet" || line.kind == "waiting") && known_user && line.person == user) {
-            const auto ticket = cache.issues.find(stall.issue);
-            const auto mark = noted.find(stall.issue);
-            line.noted = ticket != cache.issues.end() && mark != noted.end() && mark->second != 0 &&
-                         mark->second >= model::max_journal(ticket->second);
-        }
+        line.noted = noted_row(line.kind, line.person, stall.issue, cache, noted);
         return line;
     };
     const auto wanted = [&](const stuck::Stall& stall) {
@@ -75,6 +86,37 @@ std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::C
         StuckLine line;
         line.kind = "unowned";
         line.pressing = true;
+        line.row = std::move(row);
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+std::vector<const model::Issue*> concerned(const model::Cache& cache, const stuck::Asked& asked,
+                                           std::span<const model::Issue* const> assigned, std::uint64_t person) {
+    std::vector<const model::Issue*> out(assigned.begin(), assigned.end());
+    for (const auto& [id, facts] : asked) {
+        const bool waits = std::any_of(facts.asks.begin(), facts.asks.end(), [&](const auto& ask) { return ask.first == person; });
+        if (!waits) continue;
+        const auto ticket = cache.issues.find(id);
+        // The person's own tickets are in already.
+        if (ticket == cache.issues.end() || (ticket->second.assigned_to && ticket->second.assigned_to->id == person)) continue;
+        out.push_back(&ticket->second);
+    }
+    return out;
+}
+
+std::vector<StuckLine> person_stuck_rows(const team::TeamSettings& team, const model::Cache& cache,
+                                         const team::SideFiles& sides, std::string_view base_url,
+                                         const accepted::Map& noted, model::Instant now, std::uint64_t person,
+                                         std::span<const model::Issue* const> concerned, const stuck::Asked* asked) {
+    std::vector<StuckLine> out;
+    for (stuck::StuckRow& row : stuck::person_rows(team, cache, sides, now, base_url, person, concerned, asked)) {
+        StuckLine line;
+        line.person = person;
+        line.kind = kind_of(row);
+        line.noted = noted_row(line.kind, person, row.id, cache, noted);
+        line.pressing = row.stuck || row.due_kind;
         line.row = std::move(row);
         out.push_back(std::move(line));
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,19 @@ using Shown = std::function<bool(const StuckLine&)>;
 std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::Cache& cache,
                                   const team::SideFiles& sides, std::string_view base_url, const accepted::Map& noted,
                                   model::Instant now, const Shown& shown = {}, const stuck::Asked* asked = nullptr);
+
+// The open tickets a person's Stuck rows may come from: `assigned` (the person's open tickets of
+// "issues") and those the kept facts say wait on the person, each once.
+std::vector<const model::Issue*> concerned(const model::Cache& cache, const stuck::Asked& asked,
+                                           std::span<const model::Issue* const> assigned, std::uint64_t person);
+
+// The lines of `stuck_rows` whose person is `person` (no unowned row), in the same order, each row
+// with its subject and nudge but no why-stuck facts: only the tickets in `concerned` (every open
+// ticket assigned to the person or waiting on them) are judged.
+std::vector<StuckLine> person_stuck_rows(const team::TeamSettings& team, const model::Cache& cache,
+                                         const team::SideFiles& sides, std::string_view base_url,
+                                         const accepted::Map& noted, model::Instant now, std::uint64_t person,
+                                         std::span<const model::Issue* const> concerned, const stuck::Asked* asked);
 
 // One row as JSON, its people and texts through the call's mask: person, personId, ticket, kind,
 // reason, days, stuck, due, nudge, then absentUntil when the person is away and because when

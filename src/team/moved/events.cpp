@@ -180,7 +180,7 @@ std::optional<Stay> stay_of(const model::Issue& issue, const Context& context) {
     return stay;
 }
 
-std::vector<PersonMoved> moved(const std::vector<const model::Issue*>& issues, const Context& context) {
+std::vector<PersonMoved> moved(const std::vector<const model::Issue*>& issues, const Context& context, std::optional<Id> only) {
     std::vector<PersonMoved> people;
     people.reserve(context.team.people.size());
     for (const team::Teammate& teammate : context.team.people) people.push_back({teammate.id, teammate.name, {}});
@@ -189,14 +189,15 @@ std::vector<PersonMoved> moved(const std::vector<const model::Issue*>& issues, c
     };
     for (const model::Issue* issue : issues) {
         const std::vector<Entry> entries = entries_of(*issue);
-        Found found = events_of(*issue, entries, context);
-        if (found.events.empty()) continue;
+        // The holder at the period's end when a teammate, else the teammate who wrote last in it.
         auto person = people.end();
         if (const auto holder = assignee_at_in(*issue, entries, context.period.to)) person = credited(*holder);
         if (person == people.end()) {
             if (const auto writer = last_teammate_of(entries, context)) person = credited(*writer);
         }
-        if (person == people.end()) continue;
+        if (person == people.end() || (only && person->id != *only)) continue;
+        Found found = events_of(*issue, entries, context);
+        if (found.events.empty()) continue;
         person->tickets.push_back({issue->id, std::string(issue->subject), std::string(issue->status.name),
                                    status_at_in(*issue, entries, context.period.from, context.cache), std::move(found.events),
                                    std::move(found.last_at), stay_of(*issue, context)});

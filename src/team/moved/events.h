@@ -130,7 +130,10 @@ std::string status_at(const model::Issue& issue, Instant at, const model::Cache&
 std::optional<Stay> stay_of(const model::Issue& issue, const Context& context);
 
 // The teammates who moved something, in team.json order, each with the tickets credited to them.
-std::vector<PersonMoved> moved(const std::vector<const model::Issue*>& issues, const Context& context);
+// With `only`, the entry of that teammate alone (or none): the tickets credited to others are
+// told apart before their events are looked for.
+std::vector<PersonMoved> moved(const std::vector<const model::Issue*>& issues, const Context& context,
+                               std::optional<Id> only = std::nullopt);
 
 // When anything happened on the cache's tickets: each ticket's creation and each of its entries
 // whose time parses, by instant, with the ticket's position in the cache's "issues". Depends on

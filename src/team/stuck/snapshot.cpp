@@ -79,18 +79,43 @@ std::map<Id, Date> away_today(const team::SideFiles& sides, Date today) {
     return out;
 }
 
+bool on_board(const model::Issue& ticket, const model::Cache& cache, const team::SideFiles& sides, Date today) {
+    // Only an open ticket can stand.
+    if (cache.open_status_ids.contains(ticket.status.id) && standing::of(cache, sides.standing, ticket, today)) return false;
+    return !not_delayed::marked(sides.not_delayed, ticket);
+}
+
+std::vector<StuckRow> person_rows(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides,
+                                  model::Instant now, std::string_view base_url, Id person,
+                                  std::span<const model::Issue* const> concerned, const stuck::Asked* asked) {
+    const Date today = workdays::local_date(now);
+    std::vector<const model::Issue*> candidates;
+    candidates.reserve(concerned.size());
+    for (const model::Issue* ticket : concerned) {
+        if (on_board(*ticket, cache, sides, today)) candidates.push_back(ticket);
+    }
+    const stuck::Tickets tickets(std::move(candidates));
+    const stuck::Context context{team, cache, sides.absences, now, lang::Lang::En, {}, asked};
+    // The ranking of the board kept among the person's stalls; no why-stuck facts are found.
+    std::vector<stuck::Stall> stalls = stuck::stalls(tickets, context, [](const stuck::Stall&) { return false; });
+    const std::map<Id, Date> away = away_today(sides, today);
+    std::vector<StuckRow> out;
+    for (stuck::Stall& stall : stalls) {
+        if (stall.person == person) out.push_back(stall_row(stall, team, cache, away, today, base_url, true));
+    }
+    return out;
+}
+
 Snapshot snapshot(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides,
                   model::Instant now, std::string_view base_url, const stuck::Wanted& wanted,
                   const stuck::Asked* asked) {
     const Date today = workdays::local_date(now);
-    const std::map<Id, standing::Standing> standing = standing::all(cache, sides.standing, today);
     const std::map<Id, Date> away = away_today(sides, today);
 
     std::vector<const model::Issue*> candidates;
     candidates.reserve(cache.issues.size());
     for (const auto& [id, ticket] : cache.issues) {
-        if (standing.contains(id) || not_delayed::marked(sides.not_delayed, ticket)) continue;
-        candidates.push_back(&ticket);
+        if (on_board(ticket, cache, sides, today)) candidates.push_back(&ticket);
     }
     const stuck::Tickets tickets(std::move(candidates));
 

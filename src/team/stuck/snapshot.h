@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,10 @@ struct Snapshot {
 // The people away today, each with the last day of the absence: an absence that starts later does
 // not count yet. A row of someone away is not stuck and offers no nudge.
 std::map<Id, std::chrono::year_month_day> away_today(const team::SideFiles& sides, std::chrono::year_month_day today);
+// Whether an open ticket may be on the board today: not one that stands (standing.json's verdict,
+// else the rule) nor one the user marked as not delayed since its last change.
+bool on_board(const model::Issue& ticket, const model::Cache& cache, const team::SideFiles& sides,
+              std::chrono::year_month_day today);
 
 // `now` is the current instant; today is its local date. Links are "{base_url}/issues/{id}". A
 // stall row `wanted` does not take (asked once per stall, in the rows' order) is left without its
@@ -53,5 +58,13 @@ std::map<Id, std::chrono::year_month_day> away_today(const team::SideFiles& side
 Snapshot snapshot(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides,
                   model::Instant now, std::string_view base_url, const stuck::Wanted& wanted = {},
                   const stuck::Asked* asked = nullptr);
+
+// The stall rows of one person alone, equal to the rows of `snapshot` whose person that is, in the
+// same order, each with its subject and nudge and without why-stuck facts. `concerned` must hold
+// every open ticket of the cache assigned to the person or waiting on them (no order needed): a
+// ticket is judged whole, since someone else's wait on it decides the person's rows too.
+std::vector<StuckRow> person_rows(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides,
+                                  model::Instant now, std::string_view base_url, Id person,
+                                  std::span<const model::Issue* const> concerned, const stuck::Asked* asked);
 
 }  // namespace stuck

@@ -14,7 +14,8 @@ std::string utc_text(moved::Instant instant) {
 }  // namespace
 
 MovedView moved_view(const team::TeamSettings& team, const model::Cache& cache, moved::Range range, std::uint32_t step,
-                     std::span<const std::uint64_t> projects, moved::Instant now, const moved::Activity* activity) {
+                     std::span<const std::uint64_t> projects, moved::Instant now, const moved::Activity* activity,
+                     std::optional<std::uint64_t> only) {
     MovedView view;
     view.period = moved::range_bounds(range, step, team.sprint, now);
     view.from = utc_text(view.period.from);
@@ -34,7 +35,7 @@ MovedView moved_view(const team::TeamSettings& team, const model::Cache& cache, 
     }
     const std::set<std::uint64_t> closed = cache.closed_status_ids();
     const moved::Context context{team, cache, closed, cache.norms, view.period, now};
-    view.people = moved::moved(issues, context);
+    view.people = moved::moved(issues, context, only);
     for (const moved::PersonMoved& person : view.people) view.count += person.tickets.size();
     return view;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,9 +28,11 @@ struct MovedView {
 
 // The period of (range, step) by the team's sprint, and what moved in it over the cache's tickets,
 // kept to the projects when any are given. `activity`, when given, is moved::activity_of this
-// very cache: only the tickets with something in the period are then read.
+// very cache: only the tickets with something in the period are then read. With `only`, the
+// people hold that teammate's entry alone, the same as in the whole view.
 MovedView moved_view(const team::TeamSettings& team, const model::Cache& cache, moved::Range range, std::uint32_t step,
-                     std::span<const std::uint64_t> projects, moved::Instant now, const moved::Activity* activity = nullptr);
+                     std::span<const std::uint64_t> projects, moved::Instant now, const moved::Activity* activity = nullptr,
+                     std::optional<std::uint64_t> only = std::nullopt);
 
 // How a moved ticket counts: resolved when its status event ends in the resolved status, closed
 // when that event entered a closed status, else moved. Ordered as "counts" lists them.

@@ -74,6 +74,7 @@ const std::vector<std::pair<std::string, std::string>> kTools = {
     {"my_notes", "{}"},
     {"my_day", "{}"},
     {"team_stuck", "{}"},
+    {"person", R"({"personId":"Person-0"})"},
     {"proposals", "{}"},
 };
 

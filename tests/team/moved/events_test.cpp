@@ -218,6 +218,13 @@ TEST(MovedEvents, CreditsTeammatesInTeamOrder) {
     }
     EXPECT_EQ(seen, R"(Bartek: 202 In progress {"days":7,"over":2,"norm":null} 204 In progress null; )"
                     R"(Celina: 203 In progress {"days":7,"over":2,"norm":null}; )");
+
+    // One teammate's entry alone is their entry of the whole, held by others' tickets or not.
+    for (const team::Teammate& mate : world.team.people) {
+        std::vector<moved::PersonMoved> theirs;
+        std::copy_if(people.begin(), people.end(), std::back_inserter(theirs), [&](const auto& person) { return person.id == mate.id; });
+        EXPECT_EQ(moved::moved(issues, world.context(), mate.id), theirs) << mate.name;
+    }
 }
 
 // The moments of activity find exactly the tickets with something in a period (creation or an

@@ -15,6 +15,11 @@ json::Value optional_number(const std::optional<double>& value) { return value ?
 
 json::Value TicketRows::row(const model::Issue& ticket, std::initializer_list<Column> columns) const {
     json::Value out = json::Value::object();
+    add(out, ticket, columns);
+    return out;
+}
+
+void TicketRows::add(json::Value& out, const model::Issue& ticket, std::initializer_list<Column> columns) const {
     for (const Column column : columns) {
         switch (column) {
             case Column::Id: out.push("id", ticket.id); break;
@@ -35,7 +40,6 @@ json::Value TicketRows::row(const model::Issue& ticket, std::initializer_list<Co
             case Column::UpdatedOn: out.push("updatedOn", ticket.updated_on); break;
         }
     }
-    return out;
 }
 
 json::Value fetched_at(const model::Cache& cache) {

@@ -1,4 +1,4 @@
-// The one way a list shows a ticket (my_tickets, search_tickets, subtasks; later person and the
+// The one way a list shows a ticket (my_tickets, search_tickets, subtasks, person; later the
 // screens): each list names the columns it shows, in their order, and every column is built the
 // same way in every list, through the call's Mask. Also the one "fetchedAt" of every answer.
 #pragma once
@@ -35,6 +35,8 @@ public:
 
     // The ticket's row with these columns in this order; a list pushes its own members after them.
     json::Value row(const model::Issue& ticket, std::initializer_list<Column> columns) const;
+    // The same columns pushed after the members a list put in between.
+    void add(json::Value& row, const model::Issue& ticket, std::initializer_list<Column> columns) const;
 
 private:
     const mask::Mask& mask_;
