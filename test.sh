@@ -1,22 +1,38 @@
 #!/usr/bin/env bash
 # The one command that says whether the tree is good: the normal build's tests, then the same tests
-# again under AddressSanitizer + UBSan in a Debug build of their own (both with warnings as errors),
-# then a plain release build with the compiler's default flags, as a user makes one, which must
-# build too. CMAKE_BUILD_PARALLEL_LEVEL, when set, bounds the builds and the test runs alike.
+# again under AddressSanitizer + UBSan in a build of their own (both with warnings as errors), then
+# a plain release build with the compiler's default flags, as a user makes one, which must build
+# too. CMAKE_BUILD_PARALLEL_LEVEL, when set, bounds the builds and the test runs alike.
+#
+# CI gives this script a fixed time on a machine that may have two cores, so each stage reports its
+# wall-clock and processor time: the stage that grew shows in the log before the limit is reached.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+export CMAKE_BUILD_PARALLEL_LEVEL="$jobs"
 
-./setup.sh
-cmake --build build
-ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
+stage() {
+  local label="$1"
+  shift
+  local TIMEFORMAT="test.sh: ${label}: %0R s wall clock, %0U s user + %0S s system processor time"
+  echo "test.sh: ${label}: $*" >&2
+  time "$@"
+}
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON -DVX_BENCH=OFF -DVX_WERROR=ON
-cmake --build build-asan
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+stage setup ./setup.sh
+stage build cmake --build build
+stage tests ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
+
+# Optimised a little, so that the instrumented code builds and runs in a fraction of a debug
+# build's time; line tables and frame pointers keep the sanitizers' stack traces exact, and
+# NDEBUG stays unset so that assertions are checked too.
+stage sanitizer-configure cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
+  -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1" -DVX_SANITIZE=ON -DVX_BENCH=OFF -DVX_WERROR=ON
+stage sanitizer-build cmake --build build-asan
+stage sanitizer-tests env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs"
 
 # The server alone: the tests and benchmarks were built twice above, and CI's time is bounded.
-cmake -S . -B build-plain -DCMAKE_BUILD_TYPE=Release
-cmake --build build-plain --parallel "$jobs" --target vx-mcp
+stage plain-configure cmake -S . -B build-plain -DCMAKE_BUILD_TYPE=Release
+stage plain-build cmake --build build-plain --target vx-mcp

@@ -23,3 +23,23 @@ function(vx_glob_sources out_var target pattern)
   endif()
   set(${out_var} ${sources} PARENT_SCOPE)
 endfunction()
+
+# Most of a source's compile time goes to parsing the headers it includes, and most sources include
+# the same ones, so each target compiles its sources in batches (CMake's unity build): one compiler
+# run per batch parses those headers once. A file-local name (anonymous namespace or static) is
+# then shared by every file of its batch, so a helper two files need has one home in a header, not
+# a copy in each; files that follow a convention of equal local names opt out with
+# vx_compile_alone(). Off (-DVX_UNITY=OFF), every source compiles on its own, as before.
+option(VX_UNITY "Compile each target's sources in batches" ON)
+set(VX_UNITY_BATCH 8 CACHE STRING "Sources per batch when VX_UNITY is on")
+
+function(vx_unity target)
+  if(VX_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VX_UNITY_BATCH})
+  endif()
+endfunction()
+
+# Sources compiled one by one even in a batched target.
+function(vx_compile_alone)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()

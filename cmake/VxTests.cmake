@@ -22,6 +22,9 @@ target_compile_definitions(vx_tests PRIVATE
   "VX_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\"")
 add_dependencies(vx_tests vx-mcp dated-demo)
 vx_warnings(vx_tests)
+# A test file's own helpers live in a namespace named after its path (tests/core/dates_test.cpp:
+# core_dates_test), not an anonymous one, so that files batched together keep them apart.
+vx_unity(vx_tests)
 
 file(GLOB vx_helper_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/helpers/*_main.cpp")
 foreach(source IN LISTS vx_helper_sources)

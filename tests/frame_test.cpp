@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace frame_test {
 
 std::string run_and_read(const std::string& command) {
     std::string out;

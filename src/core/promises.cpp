@@ -66,7 +66,7 @@ char32_t character_before(std::string_view text, std::size_t at) {
 }
 
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+using utf8::ascii_letter;
 bool ascii_alphanumeric(char c) { return ascii_letter(c) || (c >= '0' && c <= '9'); }
 bool html_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 

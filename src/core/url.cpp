@@ -13,13 +13,14 @@
 #include <unicode/uidna.h>
 
 #include "core/json/reader.h"
+#include "core/utf8.h"
 
 namespace url {
 
 namespace {
 
 bool ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+using utf8::ascii_digit;
 bool ascii_alphanumeric(char c) { return ascii_alpha(c) || ascii_digit(c); }
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool is_separator(char c) { return c == '/' || c == '\\'; }

@@ -53,6 +53,11 @@ Chars decode(std::string_view text);
 std::string encode(std::u32string_view characters);
 void append(std::string& out, char32_t character);
 
+// ASCII classes of a byte or a character: all that formats made for machines (numbers, keys, ports)
+// allow. A byte of a multi-byte character is neither.
+constexpr bool ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+constexpr bool ascii_letter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
+
 // An ASCII letter or a character with the Unicode Alphabetic property.
 bool alphabetic(char32_t c);
 // An ASCII digit or a character of the general categories Nd, Nl, No.

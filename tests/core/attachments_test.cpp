@@ -9,7 +9,7 @@
 
 #include "core/json/arena.h"
 
-namespace {
+namespace core_attachments_test {
 
 // The record views its texts, so they are kept where a record read alone keeps them.
 model::Attachment attachment(std::uint64_t id, std::string_view filename, std::string_view created_on, bool thumbnail) {

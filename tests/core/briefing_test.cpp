@@ -5,7 +5,7 @@
 
 #include "helpers/local_clock.h"
 
-namespace {
+namespace core_briefing_test {
 
 using namespace std::chrono_literals;
 
@@ -26,7 +26,7 @@ TEST(Briefing, DueHorizonIsTheSecondWorkingDayAfterToday) {
 
 }  // namespace
 
-namespace {
+namespace core_briefing_test {
 
 TEST(Briefing, NextWorkdaySkipsWeekendsAndHolidays) {
     const testing_clock::WithCalendar calendar(testing_clock::holidays_on({2025y / 6 / 20}));

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace core_calendar_file_test {
 
 using namespace std::chrono;
 using calendar::CalendarFile;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace core_changes_test {
 
 using lang::Lang;
 

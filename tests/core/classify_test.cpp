@@ -16,7 +16,7 @@
 #include "core/model/cache.h"
 #include "helpers/temp_dir.h"
 
-namespace {
+namespace core_classify_test {
 
 using classify::Kind;
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace core_dates_test {
 
 using namespace std::chrono;
 

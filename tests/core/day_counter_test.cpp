@@ -7,7 +7,7 @@
 
 #include "helpers/local_clock.h"
 
-namespace {
+namespace core_day_counter_test {
 
 using namespace std::chrono;
 using workdays::Date;

@@ -11,7 +11,7 @@
 #include "helpers/temp_dir.h"
 #include "support/tickets.h"
 
-namespace {
+namespace core_habits_test {
 
 json::Value parsed(std::string_view text) {
     auto value = json::parse(text);

@@ -8,7 +8,7 @@
 #include "helpers/file_text.h"
 #include "helpers/temp_dir.h"
 
-namespace {
+namespace core_instance_test {
 
 using testing_files::TempDir;
 using testing_files::write_text;

@@ -9,7 +9,7 @@
 #include "helpers/temp_dir.h"
 #include "team/store.h"
 
-namespace {
+namespace core_lang_test {
 
 using lang::Lang;
 using testing_files::TempDir;

@@ -16,7 +16,7 @@
 #include "core/shared_file.h"
 #include "scratch_dir.h"
 
-namespace {
+namespace core_legacy_test {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

@@ -6,7 +6,7 @@
 
 #include "helpers/local_clock.h"
 
-namespace {
+namespace core_local_zone_test {
 
 using namespace std::chrono_literals;
 using std::chrono::year_month_day;

@@ -7,7 +7,7 @@
 #include "core/changes.h"
 #include "core/utf8.h"
 
-namespace {
+namespace core_mention_test {
 
 TEST(PlainText, RemovesMarkupKeepsTextAndEscapes) {
     struct Case {

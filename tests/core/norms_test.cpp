@@ -20,7 +20,7 @@ void PrintTo(const StatusNorm& norm, std::ostream* out) {
 void PrintTo(const Usual& usual, std::ostream* out) { *out << json::dump(json::encode(usual)); }
 }  // namespace norms
 
-namespace {
+namespace core_norms_test {
 
 using namespace std::chrono;
 using norms::Key;

@@ -12,7 +12,7 @@
 #include "support/cache_text.h"
 #include "support/tickets.h"
 
-namespace {
+namespace core_promises_test {
 
 using namespace std::chrono_literals;
 using promises::NextWeek;

@@ -5,7 +5,7 @@
 
 #include "helpers/local_clock.h"
 
-namespace {
+namespace core_reminders_test {
 
 using std::chrono::year_month_day;
 using namespace std::chrono_literals;

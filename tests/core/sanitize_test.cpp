@@ -7,7 +7,7 @@
 
 #include "core/html/markdown.h"
 
-namespace {
+namespace core_sanitize_test {
 
 struct Case {
     std::string html;

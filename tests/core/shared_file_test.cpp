@@ -30,7 +30,7 @@
 
 extern char** environ;
 
-namespace {
+namespace core_shared_file_test {
 
 using shared::IoError;
 using testing_files::TempDir;

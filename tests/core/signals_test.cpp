@@ -13,7 +13,7 @@
 #include "helpers/file_text.h"
 #include "helpers/temp_dir.h"
 
-namespace {
+namespace core_signals_test {
 
 using namespace std::chrono_literals;
 using signals::Date;

@@ -13,7 +13,7 @@
 #include "core/json/decode.h"
 #include "helpers/local_clock.h"
 
-namespace {
+namespace core_sprint_test {
 
 using std::chrono::year_month_day;
 using namespace std::chrono_literals;

@@ -9,7 +9,7 @@
 #include "helpers/local_clock.h"
 #include "helpers/temp_dir.h"
 
-namespace {
+namespace core_ticket_reminders_test {
 
 using namespace std::chrono_literals;
 using ticket_reminders::Preset;

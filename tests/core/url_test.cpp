@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace {
+namespace core_url_test {
 
 std::optional<std::string> read_back(std::string_view text) {
     const auto address = url::parse_http(text);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace {
+namespace core_utf8_test {
 
 TEST(Utf8, LossyReplacesEachIllFormedSubpart) {
     struct Case {

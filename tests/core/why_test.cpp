@@ -5,7 +5,7 @@
 
 #include "core/json/writer.h"
 
-namespace {
+namespace core_why_test {
 
 using Paths = std::vector<std::vector<std::size_t>>;
 using Indices = std::vector<std::size_t>;

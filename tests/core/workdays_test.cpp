@@ -12,7 +12,7 @@
 
 #include "core/calendar.h"
 
-namespace {
+namespace core_workdays_test {
 
 using namespace std::chrono;
 using calendar::Calendar;

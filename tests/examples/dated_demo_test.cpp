@@ -15,7 +15,7 @@
 #include "scratch_dir.h"
 #include "server/child.h"
 
-namespace {
+namespace examples_dated_demo_test {
 
 namespace fs = std::filesystem;
 

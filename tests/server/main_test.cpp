@@ -11,7 +11,7 @@
 #include "scratch_dir.h"
 #include "team/mcp/line_reader.h"
 
-namespace {
+namespace server_main_test {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

@@ -10,7 +10,7 @@
 #include "helpers/local_clock.h"
 #include "helpers/temp_dir.h"
 
-namespace {
+namespace team_absence_test {
 
 using namespace std::chrono_literals;
 using absence::Absent;

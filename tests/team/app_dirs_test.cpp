@@ -8,7 +8,7 @@
 
 #include "scratch_dir.h"
 
-namespace {
+namespace team_app_dirs_test {
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 
 #include "support/tickets.h"
 
-namespace {
+namespace team_bounce_test {
 
 using support::kept;
 using support::kept_optional;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace {
+namespace team_command_line_test {
 
 TEST(CommandLine, TakesOptionsInPairs) {
     struct Case {

@@ -17,7 +17,7 @@
 #include "team/team_history/history.h"
 #include "team/timesheet.h"
 
-namespace {
+namespace team_demo_data_test {
 
 const std::filesystem::path kDemo = std::filesystem::path(VX_SOURCE_DIR) / "examples" / "demo";
 

@@ -10,7 +10,7 @@
 #include "support/cache_text.h"
 #include "team/idle.h"
 
-namespace {
+namespace team_idle_test {
 
 using support::TicketText;
 

@@ -8,7 +8,7 @@
 #include "support/cache_text.h"
 #include "support/tickets.h"
 
-namespace {
+namespace team_not_delayed_test {
 
 TEST(NotDelayed, TheMarkHoldsForTheSameTextOnly) {
     // The ticket's updated_on is "2024-02-06T09:00:00Z".

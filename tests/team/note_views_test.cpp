@@ -10,7 +10,7 @@
 
 #include "support/cache_text.h"
 
-namespace {
+namespace team_note_views_test {
 
 using notes::Group;
 using notes::NoteView;

@@ -9,7 +9,7 @@
 
 #include "scratch_dir.h"
 
-namespace {
+namespace team_notes_test {
 
 template <class Loaded, class Load>
 void check(std::string_view file, Load load, const std::optional<std::string>& text, const Loaded& expected,

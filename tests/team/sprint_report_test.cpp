@@ -11,7 +11,7 @@
 #include "support/cache_text.h"
 #include "team/sprint_report.h"
 
-namespace {
+namespace team_sprint_report_test {
 
 struct Ticket {
     std::uint64_t id = 0;

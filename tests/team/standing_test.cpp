@@ -11,7 +11,7 @@
 #include "support/cache_text.h"
 #include "support/tickets.h"
 
-namespace {
+namespace team_standing_test {
 
 using namespace std::chrono_literals;
 using standing::Date;

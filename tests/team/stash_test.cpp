@@ -8,7 +8,7 @@
 
 #include "scratch_dir.h"
 
-namespace {
+namespace team_stash_test {
 
 TEST(Stash, EntriesInFileOrder) {
     using stash::StashEntry;

@@ -14,7 +14,7 @@
 
 #include "helpers/temp_dir.h"
 
-namespace {
+namespace team_store_test {
 
 struct Item {
     std::uint64_t id = 0;
@@ -31,16 +31,18 @@ struct Box {
 }  // namespace
 
 template <>
-constexpr auto json::fields<Item>() {
+constexpr auto json::fields<team_store_test::Item>() {
+    using namespace team_store_test;
     return json::record("Item", json::required("id", &Item::id), json::required("name", &Item::name));
 }
 
 template <>
-constexpr auto json::fields<Box>() {
+constexpr auto json::fields<team_store_test::Box>() {
+    using namespace team_store_test;
     return json::record("Box", json::defaulted("version", &Box::version), json::defaulted("items", &Box::items));
 }
 
-namespace {
+namespace team_store_test {
 
 using testing_files::TempDir;
 

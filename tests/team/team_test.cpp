@@ -8,7 +8,7 @@
 #include "core/model/cache.h"
 #include "support/read_both.h"
 
-namespace {
+namespace team_team_test {
 
 using support::read_both;
 using team::TeamSettings;

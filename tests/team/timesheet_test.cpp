@@ -11,7 +11,7 @@
 #include "helpers/temp_dir.h"
 #include "support/object_text.h"
 
-namespace {
+namespace team_timesheet_test {
 
 using support::object_text;
 using timesheet::Kind;

@@ -17,11 +17,6 @@ namespace {
 
 using std::chrono::seconds;
 
-std::optional<std::size_t> position(const std::vector<std::uint64_t>& order, std::uint64_t id) {
-    const auto found = std::find(order.begin(), order.end(), id);
-    if (found == order.end()) return std::nullopt;
-    return static_cast<std::size_t>(found - order.begin());
-}
 
 bool open(const model::Cache& cache, const model::Issue& ticket) { return cache.open_status_ids.contains(ticket.status.id); }
 

@@ -9,6 +9,12 @@
 
 namespace briefing {
 
+std::optional<std::size_t> position(const std::vector<std::uint64_t>& order, std::uint64_t id) {
+    const auto found = std::find(order.begin(), order.end(), id);
+    if (found == order.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - order.begin());
+}
+
 namespace {
 
 using std::chrono::days;
@@ -16,11 +22,6 @@ using std::chrono::seconds;
 
 constexpr auto kHeldBack = std::chrono::duration_cast<std::chrono::microseconds>(days{14});  // 1 209 600 s
 
-std::optional<std::size_t> position(const std::vector<std::uint64_t>& order, std::uint64_t id) {
-    const auto found = std::find(order.begin(), order.end(), id);
-    if (found == order.end()) return std::nullopt;
-    return static_cast<std::size_t>(found - order.begin());
-}
 
 // Compared ascending: later activity days, higher priority places and earlier status changes
 // come first, and what is unknown where the tables put it.

@@ -21,6 +21,9 @@ namespace briefing {
 
 using Instant = std::chrono::sys_time<std::chrono::microseconds>;
 
+// Where the id stands in an ordered list of ids; none when it is not in it.
+std::optional<std::size_t> position(const std::vector<std::uint64_t>& order, std::uint64_t id);
+
 // What the caller hands to the ranking, borrowed for the call.
 struct RankContext {
     std::vector<const model::Issue*> tickets;  // the candidates for the free slots, in the caller's order

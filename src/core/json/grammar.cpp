@@ -7,12 +7,6 @@
 
 namespace json {
 
-namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
-
 // std::from_chars rounds correctly whatever the process locale is (strtod
 // would stop at the point under a locale with a decimal comma) and reads long digit runs in
 // linear time. It reports underflow as out of range too, but a number too small for a double

@@ -13,6 +13,9 @@ namespace json {
 // double (a number too small for one is zero, keeping its sign).
 std::optional<double> number_value(std::string_view number);
 
+// An ASCII digit: the only digits the grammar knows.
+inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
 // Appends a Unicode scalar value (not a surrogate) as UTF-8.
 void append_utf8(std::string& out, std::uint32_t code);
 

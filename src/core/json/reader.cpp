@@ -69,7 +69,6 @@ Utf8Sequence utf8_sequence(std::string_view text, std::size_t at) {
     return {length};
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // One open array or object.
 struct Frame {

@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::uint64_t kLast = std::numeric_limits<std::uint64_t>::max();
 
-std::string token(std::uint64_t number) { return "Person-" + std::to_string(number); }
 
 }  // namespace
 

@@ -42,6 +42,9 @@ namespace mask {
 
 using utf8::Chars;
 
+// How a masked person is written: "Person-<n>".
+inline std::string token(std::uint64_t number) { return "Person-" + std::to_string(number); }
+
 // A person the call recognises by full name and login: the team, and the user when off the team.
 struct Known {
     std::string name;

@@ -12,6 +12,7 @@
 #include "team/mask/forms.h"
 #include "team/mask/mask.h"
 #include "team/mask/tables.h"
+#include "core/utf8.h"
 
 namespace mask {
 
@@ -19,7 +20,7 @@ namespace {
 
 using View = std::u32string_view;
 
-bool ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+using utf8::ascii_digit;
 bool letter_or_digit(char32_t c) { return utf8::alphanumeric(c); }
 bool joiner(char32_t c) { return c == U'.' || c == U'_' || c == U'-'; }
 bool lowercase_first(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= 0x80 && utf8::lowercase(c)); }
@@ -205,7 +206,6 @@ void add_id(std::vector<Id>& ids, Id id) {
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
 }
 
-std::string token(std::uint64_t number) { return "Person-" + std::to_string(number); }
 
 // The lowercase first word of a text at i: its letters and digits, in `scratch` when it is short.
 View first_word(View text, std::size_t i, std::array<char32_t, 64>& scratch, Chars& spill) {

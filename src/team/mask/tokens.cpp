@@ -1,6 +1,7 @@
 #include "team/mask/tokens.h"
 
 #include <array>
+#include "core/utf8.h"
 
 namespace mask {
 
@@ -8,7 +9,7 @@ namespace {
 
 bool spacing(char32_t c) { return c == U'_' || c == U'*' || utf8::white_space(c); }
 
-bool ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+using utf8::ascii_digit;
 
 }  // namespace
 

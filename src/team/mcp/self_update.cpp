@@ -129,7 +129,7 @@ bool Process::stale() const {
     const FileStamp seen = FileStamp::of(status);
     // Any write or rename moves one of the two times: a file still growing is never settled.
     const FileStamp::Time touched = std::max(seen.modified, seen.changed);
-    if (std::chrono::system_clock::now() < touched + kExecutableSettled) return false;
+    if (clock() < touched + kExecutableSettled) return false;
     if (!checked_exe || checked_exe->first != seen) checked_exe.emplace(seen, passes_self_check(exe->path));
     return checked_exe->second;
 }

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include "core/utf8.h"
 
 namespace secrets {
 namespace {
 
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
-bool ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+using utf8::ascii_digit;
+using utf8::ascii_letter;
 bool ascii_alnum(char c) { return ascii_digit(c) || ascii_letter(c); }
 bool all_digits(std::string_view text) { return std::all_of(text.begin(), text.end(), ascii_digit); }
 

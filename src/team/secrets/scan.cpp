@@ -12,7 +12,8 @@
 namespace secrets {
 namespace {
 
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+using utf8::ascii_digit;
+using utf8::ascii_letter;
 
 // Orders after the rule rows' own (row + 1).
 constexpr unsigned kKeyValueOrder = kRules.size() + 1;
@@ -102,7 +103,6 @@ bool key_body_at(std::string_view text, std::size_t at) {
            white_space_at(text, at) > 0;
 }
 
-bool ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The end of an HTML tag at `at` of one of the elements, opening or closing; `at` when there is none.
 std::size_t tag_end(std::string_view text, std::size_t at, std::initializer_list<std::string_view> names) {

@@ -7,15 +7,11 @@
 
 namespace team_history {
 
-namespace {
-
 Date monday_of(Date day) {
     const std::chrono::sys_days serial{day};
     const unsigned from_monday = std::chrono::weekday{serial}.iso_encoding() - 1;
     return Date{serial - std::chrono::days{from_monday}};
 }
-
-}  // namespace
 
 std::map<Id, Flow> flow(const std::vector<Closed>& rows, const model::Cache& cache, Date today) {
     workdays::DayCounter counter;

@@ -16,6 +16,9 @@
 
 namespace team_history {
 
+// The Monday of the week the day falls in.
+Date monday_of(Date day);
+
 // Below this many rows a project's usual days say too little to be shown.
 inline constexpr std::size_t kFlowRows = 8;
 

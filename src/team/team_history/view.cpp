@@ -18,10 +18,6 @@ using std::chrono::sys_days;
 
 Date plus(Date date, int count) { return Date{sys_days{date} + days{count}}; }
 
-Date monday_of(Date day) {
-    const sys_days serial{day};
-    return Date{serial - days{std::chrono::weekday{serial}.iso_encoding() - 1}};
-}
 
 // The last working day of a past week, Sunday back to Monday; Sunday when it has none.
 Date week_end(Date monday) {

@@ -15,7 +15,7 @@
 #include "support/cache_text.h"
 #include "support/plan_cache.h"
 
-namespace {
+namespace core_briefing_plan_test {
 
 using namespace std::chrono_literals;
 using briefing::Candidate;

@@ -11,7 +11,7 @@
 #include "helpers/local_clock.h"
 #include "support/plan_cache.h"
 
-namespace {
+namespace core_briefing_ranking_test {
 
 using namespace std::chrono_literals;
 using habits::HabitKind;

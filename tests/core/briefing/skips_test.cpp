@@ -11,7 +11,7 @@
 #include "helpers/file_text.h"
 #include "helpers/temp_dir.h"
 
-namespace {
+namespace core_briefing_skips_test {
 
 using namespace std::chrono_literals;
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace {
+namespace core_html_depth_test {
 
 std::string repeated(std::string_view unit, int count) {
     std::string out;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace {
+namespace core_html_sanitizer_test {
 
 TEST(Sanitizer, KeepsOnlyConfiguredTagsAndAttributes) {
     html::Config config;

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-namespace {
+namespace core_json_buffer_test {
 
 TEST(Buffer, ReadsAllThereIsWhateverWasExpected) {
     // A pipe has no size: whatever is expected, the text read is all there was.

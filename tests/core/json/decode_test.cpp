@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-namespace {
+namespace core_json_decode_test {
 
 // The argument records every tool reader shares: one id, refusing anything else; nothing at all.
 struct IdArgs {
@@ -97,31 +97,38 @@ struct Shape {
 }  // namespace
 
 template <>
-constexpr auto json::fields<IdArgs>() {
+constexpr auto json::fields<core_json_decode_test::IdArgs>() {
+    using namespace core_json_decode_test;
     return json::record("IdArgs", json::required("id", &IdArgs::id)).refusing_unknown();
 }
 template <>
-constexpr auto json::fields<NoArgs>() {
+constexpr auto json::fields<core_json_decode_test::NoArgs>() {
+    using namespace core_json_decode_test;
     return json::record<NoArgs>("NoArgs").refusing_unknown();
 }
 template <>
-constexpr auto json::fields<Call>() {
+constexpr auto json::fields<core_json_decode_test::Call>() {
+    using namespace core_json_decode_test;
     return json::record("Call", json::required("name", &Call::name), json::defaulted("arguments", &Call::arguments));
 }
 template <>
-constexpr auto json::variants<Level>() {
+constexpr auto json::variants<core_json_decode_test::Level>() {
+    using namespace core_json_decode_test;
     return json::enumeration<Level>("Level", {{"full", Level::Full}, {"noPeople", Level::NoPeople}, {"metadata", Level::Metadata}});
 }
 template <>
-constexpr auto json::variants<Pair>() {
+constexpr auto json::variants<core_json_decode_test::Pair>() {
+    using namespace core_json_decode_test;
     return json::enumeration<Pair>("Pair", {{"left", Pair::Left}, {"right", Pair::Right}});
 }
 template <>
-constexpr auto json::variants<Single>() {
+constexpr auto json::variants<core_json_decode_test::Single>() {
+    using namespace core_json_decode_test;
     return json::enumeration<Single>("Single", {{"only", Single::Only}});
 }
 template <>
-constexpr auto json::fields<Sample>() {
+constexpr auto json::fields<core_json_decode_test::Sample>() {
+    using namespace core_json_decode_test;
     return json::record("Sample",
         json::required("id", &Sample::id),
         json::required("title", &Sample::title),
@@ -132,7 +139,8 @@ constexpr auto json::fields<Sample>() {
         json::defaulted("done", &Sample::done).omit_default());
 }
 template <>
-constexpr auto json::fields<Small>() {
+constexpr auto json::fields<core_json_decode_test::Small>() {
+    using namespace core_json_decode_test;
     return json::record("Small",
         json::defaulted("byte", &Small::byte),
         json::defaulted("signed_byte", &Small::signed_byte),
@@ -140,48 +148,57 @@ constexpr auto json::fields<Small>() {
         json::defaulted("wide", &Small::wide));
 }
 template <>
-constexpr auto json::fields<Two>() {
+constexpr auto json::fields<core_json_decode_test::Two>() {
+    using namespace core_json_decode_test;
     return json::record("Two", json::defaulted("a", &Two::a), json::defaulted("b", &Two::b)).refusing_unknown();
 }
 template <>
-constexpr auto json::fields<Three>() {
+constexpr auto json::fields<core_json_decode_test::Three>() {
+    using namespace core_json_decode_test;
     return json::record("Three", json::defaulted("a", &Three::a), json::defaulted("b", &Three::b), json::defaulted("c", &Three::c))
         .refusing_unknown()
         .object_only();
 }
 template <>
-constexpr auto json::fields<Settings>() {
+constexpr auto json::fields<core_json_decode_test::Settings>() {
+    using namespace core_json_decode_test;
     return json::record("Settings", json::required("kind", &Settings::kind), json::optional("level", &Settings::level))
         .keeping_rest(&Settings::others)
         .tagged_by("type");
 }
 template <>
-constexpr auto json::fields<Holder>() {
+constexpr auto json::fields<core_json_decode_test::Holder>() {
+    using namespace core_json_decode_test;
     return json::record("Holder", json::required("id", &Holder::id));
 }
 template <>
-constexpr auto json::fields<Payload>() {
+constexpr auto json::fields<core_json_decode_test::Payload>() {
+    using namespace core_json_decode_test;
     return json::record("Payload", json::required("id", &Payload::id), json::required("payload", &Payload::payload));
 }
 template <>
-constexpr auto json::fields<Chain>() {
+constexpr auto json::fields<core_json_decode_test::Chain>() {
+    using namespace core_json_decode_test;
     return json::record("Chain", json::defaulted("next", &Chain::next));
 }
 template <>
-constexpr auto json::fields<Dot>() {
+constexpr auto json::fields<core_json_decode_test::Dot>() {
+    using namespace core_json_decode_test;
     return json::record("Dot", json::required("size", &Dot::size)).tagged_by("kind");
 }
 template <>
-constexpr auto json::fields<Framed>() {
+constexpr auto json::fields<core_json_decode_test::Framed>() {
+    using namespace core_json_decode_test;
     return json::record("Framed", json::required("frame", &Framed::frame), json::required("width", &Framed::width))
         .tagged_by("kind");
 }
 template <>
-constexpr auto json::union_of<Shape>() {
+constexpr auto json::union_of<core_json_decode_test::Shape>() {
+    using namespace core_json_decode_test;
     return json::tagged_union("Shape", "kind", &Shape::value, {"dot", "framed"});
 }
 
-namespace {
+namespace core_json_decode_test {
 
 struct Case {
     std::string text;   // a request-line value (repeated keys collapse)

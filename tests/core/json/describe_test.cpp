@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace core_json_describe_test {
 
 TEST(Describe, WithoutValues) {
     struct Case {

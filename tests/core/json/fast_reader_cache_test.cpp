@@ -11,7 +11,7 @@
 #include "support/read_both.h"
 #include "support/tickets.h"
 
-namespace {
+namespace core_json_fast_reader_cache_test {
 
 using model::Cache;
 using support::read_both;

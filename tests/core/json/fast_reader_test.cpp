@@ -16,7 +16,7 @@
 
 #include "core/json/writer.h"
 
-namespace {
+namespace core_json_fast_reader_test {
 
 enum class Shade { Light, Dark };
 
@@ -44,11 +44,13 @@ struct OnlyVersion {
 }  // namespace
 
 template <>
-constexpr auto json::variants<Shade>() {
+constexpr auto json::variants<core_json_fast_reader_test::Shade>() {
+    using namespace core_json_fast_reader_test;
     return json::enumeration<Shade>("Shade", {{"light", Shade::Light}, {"dark", Shade::Dark}});
 }
 template <>
-constexpr auto json::fields<Item>() {
+constexpr auto json::fields<core_json_fast_reader_test::Item>() {
+    using namespace core_json_fast_reader_test;
     return json::record("Item",
         json::required("id", &Item::id),
         json::defaulted("name", &Item::name),
@@ -57,18 +59,20 @@ constexpr auto json::fields<Item>() {
         json::optional("shade", &Item::shade));
 }
 template <>
-constexpr auto json::fields<File>() {
+constexpr auto json::fields<core_json_fast_reader_test::File>() {
+    using namespace core_json_fast_reader_test;
     return json::record("File",
         json::defaulted("version", &File::version),
         json::defaulted("items", &File::items),
         json::optional("extra", &File::extra));
 }
 template <>
-constexpr auto json::fields<OnlyVersion>() {
+constexpr auto json::fields<core_json_fast_reader_test::OnlyVersion>() {
+    using namespace core_json_fast_reader_test;
     return json::record("OnlyVersion", json::required("version", &OnlyVersion::version));
 }
 
-namespace {
+namespace core_json_fast_reader_test {
 
 std::string nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
@@ -148,13 +152,14 @@ struct LongName {
 }  // namespace
 
 template <>
-constexpr auto json::fields<LongName>() {
+constexpr auto json::fields<core_json_fast_reader_test::LongName>() {
+    using namespace core_json_fast_reader_test;
     return json::record("LongName",
         json::required("a_member_name_of_more_than_thirty_two_bytes", &LongName::a_member_name_of_more_than_thirty_two_bytes),
         json::defaulted("b", &LongName::b));
 }
 
-namespace {
+namespace core_json_fast_reader_test {
 
 TEST(FastReader, AgreesWithOurReader) {
     json::FastReader reader;

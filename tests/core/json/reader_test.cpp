@@ -10,7 +10,7 @@
 
 #include "core/json/writer.h"
 
-namespace {
+namespace core_json_reader_test {
 
 using json::Depth;
 using json::Duplicates;

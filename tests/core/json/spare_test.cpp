@@ -8,7 +8,7 @@
 
 #include "core/json/buffer.h"
 
-namespace {
+namespace core_json_spare_test {
 
 TEST(Spare, ADroppedBufferServesTheNextLoad) {
     json::spare::give_back();

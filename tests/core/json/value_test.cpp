@@ -7,7 +7,7 @@
 #include "core/json/reader.h"
 #include "core/json/writer.h"
 
-namespace {
+namespace core_json_value_test {
 
 json::Value kept(const std::string& text) { return *json::parse(text, {json::Duplicates::Keep}); }
 

@@ -13,7 +13,7 @@
 
 #include "core/json/reader.h"
 
-namespace {
+namespace core_json_writer_test {
 
 TEST(Writer, EscapesOnlyQuoteBackslashAndControlCharacters) {
     struct Case {

@@ -12,7 +12,7 @@
 #include "helpers/local_clock.h"
 #include "support/plan_cache.h"
 
-namespace {
+namespace core_learn_fill_test {
 
 using habits::HabitKind;
 using learn::Date;

@@ -14,7 +14,7 @@
 #include "helpers/local_clock.h"
 #include "support/plan_cache.h"
 
-namespace {
+namespace core_learn_model_test {
 
 using learn::Date;
 using learn::Features;

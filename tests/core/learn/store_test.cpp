@@ -11,7 +11,7 @@
 
 #include "core/json/fast_reader.h"
 
-namespace {
+namespace core_learn_store_test {
 
 using learn::Date;
 using learn::Store;

@@ -11,7 +11,7 @@
 #include "helpers/temp_dir.h"
 #include "support/tickets.h"
 
-namespace {
+namespace core_model_cache_load_test {
 
 using model::Cache;
 

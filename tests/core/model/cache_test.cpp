@@ -8,7 +8,7 @@
 #include "support/read_both.h"
 #include "support/tickets.h"
 
-namespace {
+namespace core_model_cache_test {
 
 using model::Cache;
 using support::read_both;
@@ -220,7 +220,7 @@ TEST(Cache, CloneIsEqualAndIndependent) {
 
 }  // namespace
 
-namespace {
+namespace core_model_cache_test {
 
 // What a caller may still read from the bytes of a cache that fails.
 struct Address {
@@ -230,11 +230,12 @@ struct Address {
 }  // namespace
 
 template <>
-constexpr auto json::fields<Address>() {
+constexpr auto json::fields<core_model_cache_test::Address>() {
+    using namespace core_model_cache_test;
     return json::record("Address", json::defaulted("baseUrl", &Address::base_url));
 }
 
-namespace {
+namespace core_model_cache_test {
 
 bool within(std::string_view part, std::string_view whole) {
     return part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size();

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace {
+namespace core_model_instant_test {
 
 TEST(Instant, FractionAndOwnOffset) {
     struct Case {

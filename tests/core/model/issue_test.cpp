@@ -9,7 +9,7 @@
 #include "core/json/writer.h"
 #include "support/read_both.h"
 
-namespace {
+namespace core_model_issue_test {
 
 using model::Issue;
 using model::Journal;

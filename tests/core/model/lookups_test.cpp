@@ -7,7 +7,7 @@
 
 #include "support/read_both.h"
 
-namespace {
+namespace core_model_lookups_test {
 
 using model::Lookups;
 using support::read_both;

@@ -8,7 +8,7 @@
 #include "core/model/picked.h"
 #include "support/read_both.h"
 
-namespace {
+namespace core_model_parts_test {
 
 using support::read_both;
 
@@ -69,11 +69,12 @@ struct Revision {
 }  // namespace
 
 template <>
-constexpr auto json::fields<Revision>() {
+constexpr auto json::fields<core_model_parts_test::Revision>() {
+    using namespace core_model_parts_test;
     return json::record("Revision", json::defaulted("value", &Revision::value));
 }
 
-namespace {
+namespace core_model_parts_test {
 
 TEST(Parts, PickedTellsNotGivenNullAndAValueApart) {
     EXPECT_EQ(json::decode<Revision>(json::object({}))->value.state, model::Picked::State::NotGiven);

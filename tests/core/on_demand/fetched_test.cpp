@@ -7,7 +7,7 @@
 #include "support/read_both.h"
 #include "support/tickets.h"
 
-namespace {
+namespace core_on_demand_fetched_test {
 
 using namespace std::chrono;
 using support::read_both;

@@ -10,7 +10,7 @@
 #include "helpers/file_text.h"
 #include "helpers/temp_dir.h"
 
-namespace {
+namespace core_on_demand_requests_test {
 
 using namespace std::chrono;
 using on_demand::Answer;

@@ -11,7 +11,7 @@
 #include "core/proposals/proposal.h"
 
 namespace proposals {
-namespace {
+namespace core_proposals_action_test {
 
 core::Result<Action> read(std::string_view text) {
     auto parsed = json::parse(text);

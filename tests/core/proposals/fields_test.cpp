@@ -7,7 +7,7 @@
 #include "core/json/reader.h"
 
 namespace proposals {
-namespace {
+namespace core_proposals_fields_test {
 
 template <class E>
 core::Result<E> read(std::string_view text) {

@@ -10,7 +10,7 @@
 #include "core/proposals/shared_dir.h"
 
 namespace proposals {
-namespace {
+namespace core_proposals_file_test {
 
 constexpr const char* kComment =
     R"({"id":1,"createdAt":"c","source":"agent","issueId":7,"subject":"s","why":"w","kind":"comment","text":"Hi"})";

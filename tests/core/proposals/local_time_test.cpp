@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace proposals {
-namespace {
+namespace core_proposals_local_time_test {
 
 TEST(LocalTime, DatesAndTheirFaults) {
     struct Case {

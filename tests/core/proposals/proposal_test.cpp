@@ -8,7 +8,7 @@
 #include "core/json/writer.h"
 
 namespace proposals {
-namespace {
+namespace core_proposals_proposal_test {
 
 core::Result<Proposal> read(std::string_view text) {
     auto parsed = json::parse(text);

@@ -10,7 +10,7 @@
 #include "core/shared_file.h"
 
 namespace proposals {
-namespace {
+namespace core_proposals_revise_test {
 
 using namespace std::chrono_literals;
 using testing::SharedDir;

@@ -9,7 +9,7 @@
 #include "core/json/writer.h"
 
 namespace proposals {
-namespace {
+namespace core_proposals_roadmap_change_test {
 
 core::Result<RoadmapChange> read(std::string_view text) {
     auto parsed = json::parse(text);

@@ -21,7 +21,7 @@
 extern char** environ;
 
 namespace proposals {
-namespace {
+namespace core_proposals_store_test {
 
 using namespace std::chrono_literals;
 using testing::SharedDir;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace proposals {
-namespace {
+namespace core_proposals_timestamp_test {
 
 using namespace std::chrono;
 

@@ -9,7 +9,7 @@
 #include "core/json/reader.h"
 #include "core/json/writer.h"
 
-namespace {
+namespace team_ask_view_test {
 
 // "view <the description as written>" or "error <the reader's message>".
 std::string read_back(std::string_view text) {

@@ -11,7 +11,7 @@
 #include "team/loads/handed.h"
 #include "team/loads/usual.h"
 
-namespace {
+namespace team_loads_usual_test {
 
 using loads::Date;
 using support::TicketText;

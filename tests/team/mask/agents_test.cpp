@@ -7,7 +7,7 @@
 
 #include "helpers/temp_dir.h"
 
-namespace {
+namespace team_mask_agents_test {
 
 TEST(Agents, ReadsTheLevelOrFallsBackToNoPeople) {
     struct Case {

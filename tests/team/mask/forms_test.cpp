@@ -9,7 +9,7 @@
 #include "team/mask/nicknames.h"
 #include "team/mask/tokens.h"
 
-namespace {
+namespace team_mask_forms_test {
 
 using mask::Case;
 using Class = mask::Shape::Class;

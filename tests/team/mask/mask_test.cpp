@@ -13,7 +13,7 @@
 #include "team/store.h"
 #include "team/team.h"
 
-namespace {
+namespace team_mask_mask_test {
 
 using mask::Level;
 using mask::Mask;

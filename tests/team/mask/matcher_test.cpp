@@ -9,7 +9,7 @@
 #include "people_fixture.h"
 #include "team/mask/mask.h"
 
-namespace {
+namespace team_mask_matcher_test {
 
 using mask::Hit;
 using mask::Level;

@@ -25,7 +25,7 @@
 
 extern char** environ;
 
-namespace {
+namespace team_mask_pseudonyms_test {
 
 using mask::Id;
 using mask::Level;

@@ -7,7 +7,7 @@
 
 #include "team/mask/reading.h"
 
-namespace {
+namespace team_mask_reading_test {
 
 using mask::Reader;
 using mask::Reading;

@@ -8,7 +8,7 @@
 #include "people_fixture.h"
 #include "team/mask/mask.h"
 
-namespace {
+namespace team_mask_text_test {
 
 using mask::Level;
 using people_fixture::People;

@@ -11,7 +11,7 @@
 #include "team/mcp/call.h"
 #include "team/mcp/process.h"
 
-namespace {
+namespace team_mcp_accepted_test {
 
 constexpr std::string_view kRefused = "The accepted file can't be read: ";
 

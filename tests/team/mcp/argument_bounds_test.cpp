@@ -14,7 +14,7 @@
 #include "team/mcp/outcome_text.h"
 #include "team/mcp/tools/session.h"
 
-namespace {
+namespace team_mcp_argument_bounds_test {
 
 using testing_mcp::outcome_text;
 using testing_session::Session;

@@ -11,7 +11,7 @@
 #include "team/mcp/call.h"
 #include "team/mcp/process.h"
 
-namespace {
+namespace team_mcp_base_test {
 
 void write(const std::filesystem::path& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
 

@@ -9,7 +9,7 @@
 #include "scratch_dir.h"
 #include "support/tickets.h"
 
-namespace {
+namespace team_mcp_cache_read_test {
 
 TEST(CacheRead, GivesTheCacheTheAddressAndTheFileStatus) {
     struct Case {

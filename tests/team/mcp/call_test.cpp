@@ -17,7 +17,7 @@
 #include "helpers/file_opens.h"
 #endif
 
-namespace {
+namespace team_mcp_call_test {
 
 namespace fs = std::filesystem;
 

@@ -20,7 +20,7 @@
 #include "team/mcp/tools/revise_proposal.h"
 #include "team/reminded.h"
 
-namespace {
+namespace team_mcp_catalogue_test {
 
 using mcp::CatalogueContext;
 using mcp::ServerWords;
@@ -198,7 +198,7 @@ TEST(Catalogue, PersonPatternAdmitsOnlyPseudonymTokens) {
 
 }  // namespace
 
-namespace {
+namespace team_mcp_catalogue_test {
 
 // What each input schema offers is what its argument record reads, in the same order, so a key
 // renamed on one side only is caught here rather than by an agent. With the log-comment switch on,

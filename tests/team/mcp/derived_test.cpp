@@ -23,7 +23,7 @@
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/process.h"
 
-namespace {
+namespace team_mcp_derived_test {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

@@ -13,7 +13,7 @@
 #include "team/mcp/outcome_text.h"
 #include "team/mcp/process.h"
 
-namespace {
+namespace team_mcp_dispatch_test {
 
 using testing_mcp::outcome_text;
 

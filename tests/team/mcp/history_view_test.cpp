@@ -15,7 +15,7 @@
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/process.h"
 
-namespace {
+namespace team_mcp_history_view_test {
 
 using support::TicketText;
 

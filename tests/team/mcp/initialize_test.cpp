@@ -15,7 +15,7 @@
 #include "helpers/temp_dir.h"
 #include "team/mcp/process.h"
 
-namespace {
+namespace team_mcp_initialize_test {
 
 json::Value parsed(const std::string& text) {
     auto value = json::parse(text);

@@ -9,7 +9,7 @@
 
 #include "helpers/golden.h"
 
-namespace {
+namespace team_mcp_instructions_test {
 
 using mcp::InstructionsInput;
 using mcp::ServerWords;

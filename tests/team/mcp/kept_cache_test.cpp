@@ -22,7 +22,7 @@
 #include "server/child.h"
 #include "support/tickets.h"
 
-namespace {
+namespace team_mcp_kept_cache_test {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

@@ -22,7 +22,7 @@
 #include "helpers/temp_dir.h"
 #include "team/mcp/process.h"
 
-namespace {
+namespace team_mcp_kept_habits_test {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

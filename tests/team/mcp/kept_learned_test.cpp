@@ -23,7 +23,7 @@
 #include "support/plan_cache.h"
 #include "team/mcp/process.h"
 
-namespace {
+namespace team_mcp_kept_learned_test {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace {
+namespace team_mcp_line_reader_test {
 
 // A pipe whose write end is filled (and closed) up front, so reads never block.
 struct Pipe {

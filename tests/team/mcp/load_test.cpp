@@ -9,7 +9,7 @@
 #include "team/mcp/load.h"
 #include "team/mcp/velmora.h"
 
-namespace {
+namespace team_mcp_load_test {
 
 using namespace std::chrono_literals;
 using testing_velmora::cache_json;

@@ -12,7 +12,7 @@
 #include "core/json/writer.h"
 #include "support/tickets.h"
 
-namespace {
+namespace team_mcp_mask_records_test {
 
 using mask::Level;
 using people_fixture::People;
@@ -128,7 +128,7 @@ TEST(MaskProposal, TheAgentsOwnWording) {
 
 }  // namespace
 
-namespace {
+namespace team_mcp_mask_records_test {
 
 // Ticket 100 of the fixture, by Anna Kowalska, given to the user, with an entry of Jan Kowalski's.
 model::Issue ticket_row_issue(bool assigned) {

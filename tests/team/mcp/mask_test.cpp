@@ -17,7 +17,7 @@
 
 extern char** environ;
 
-namespace {
+namespace team_mcp_mask_test {
 
 using json::Value;
 

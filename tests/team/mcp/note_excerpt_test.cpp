@@ -8,7 +8,7 @@
 
 #include "../mask/people_fixture.h"
 
-namespace {
+namespace team_mcp_note_excerpt_test {
 
 std::string x(std::size_t count) { return std::string(count, 'x'); }
 std::string zet(std::size_t count) {

@@ -11,7 +11,7 @@
 #include "team/mcp/process.h"
 #include "team/reminded.h"
 
-namespace {
+namespace team_mcp_presets_test {
 
 void write(const std::filesystem::path& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
 

@@ -13,7 +13,7 @@
 #include "helpers/temp_dir.h"
 #include "team/mcp/process.h"
 
-namespace {
+namespace team_mcp_proposals_test {
 
 void write(const std::filesystem::path& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
 

@@ -22,7 +22,7 @@
 #include "helpers/temp_dir.h"
 #include "team/mcp/process.h"
 
-namespace {
+namespace team_mcp_reads_once_test {
 
 namespace fs = std::filesystem;
 

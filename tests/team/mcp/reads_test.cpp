@@ -8,7 +8,7 @@
 #include "scratch_dir.h"
 #include "support/tickets.h"
 
-namespace {
+namespace team_mcp_reads_test {
 
 model::Cache cache_of(const std::string& text) {
     ScratchDir dir;

@@ -16,7 +16,7 @@
 #include "team/mcp/call.h"
 #include "team/mcp/process.h"
 
-namespace {
+namespace team_mcp_request_test {
 
 using json::Value;
 

@@ -9,7 +9,7 @@
 
 #include "core/json/writer.h"
 
-namespace {
+namespace team_mcp_schema_test {
 
 TEST(Schema, RemovingMovesTheLastPropertyIntoThePlace) {
     struct Case {

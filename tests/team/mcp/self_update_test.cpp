@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "scratch_dir.h"
 #include "team/mcp/line_reader.h"
 #include "team/mcp/process.h"
 
-namespace {
+namespace team_mcp_self_update_test {
 
 namespace fs = std::filesystem;
 
@@ -58,7 +57,9 @@ TEST(SelfUpdate, StaleOnceTheChangedExecutableSettledAndPassedItsSelfCheck) {
         script(path, failing[i].printed, failing[i].code);
         fs::last_write_time(path, servers[i].exe->modified - std::chrono::seconds(5));
     }
-    std::this_thread::sleep_for(mcp::kExecutableSettled + std::chrono::milliseconds(200));
+    const auto settled = std::chrono::system_clock::now() + mcp::kExecutableSettled + std::chrono::milliseconds(200);
+    server.clock = [settled] { return settled; };
+    for (mcp::Process& other : servers) other.clock = server.clock;
     EXPECT_TRUE(server.stale());
     for (std::size_t i = 0; i < failing.size(); ++i) EXPECT_FALSE(servers[i].stale()) << failing[i].name;
 

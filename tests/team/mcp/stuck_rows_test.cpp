@@ -19,7 +19,7 @@
 #include "helpers/temp_dir.h"
 #include "support/cache_text.h"
 
-namespace {
+namespace team_mcp_stuck_rows_test {
 
 using namespace std::chrono_literals;
 using Id = std::uint64_t;

@@ -14,7 +14,7 @@
 #include "helpers/file_opens.h"
 #endif
 
-namespace {
+namespace team_mcp_synced_test {
 
 using namespace std::chrono_literals;
 

@@ -11,7 +11,7 @@
 #include "team/mcp/base.h"
 #include "team/mcp/instructions.h"
 
-namespace {
+namespace team_mcp_texts_test {
 
 // The `{}` replacement fields of a format text; "{{" and "}}" are braces, not fields.
 std::size_t fields(std::string_view text) {

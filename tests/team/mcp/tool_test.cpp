@@ -11,7 +11,7 @@
 #include "team/mcp/outcome_text.h"
 #include "team/mcp/process.h"
 
-namespace {
+namespace team_mcp_tool_test {
 
 int g_bodies = 0;
 

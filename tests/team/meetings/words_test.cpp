@@ -14,7 +14,7 @@ namespace meetings {
 void PrintTo(const Word& word, std::ostream* out) { *out << "{" << word.word << ", " << word.stem << "}"; }
 }  // namespace meetings
 
-namespace {
+namespace team_meetings_words_test {
 
 using meetings::Word;
 using meetings::Words;

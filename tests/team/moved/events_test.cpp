@@ -13,7 +13,7 @@
 #include "support/cache_text.h"
 #include "team/moved/events.h"
 
-namespace {
+namespace team_moved_events_test {
 
 using support::TicketText;
 

@@ -11,7 +11,7 @@
 #include "helpers/local_clock.h"
 #include "team/moved/range.h"
 
-namespace {
+namespace team_moved_range_test {
 
 using moved::Range;
 using workdays::Date;

@@ -6,7 +6,7 @@
 #include "helpers/local_clock.h"
 #include "plan_tickets.h"
 
-namespace {
+namespace team_plan_left_off_test {
 
 using habits::HabitKind;
 using plan_tickets::comment;

@@ -7,7 +7,7 @@
 #include "helpers/local_clock.h"
 #include "plan_tickets.h"
 
-namespace {
+namespace team_plan_own_plan_test {
 
 using plan_tickets::Ticket;
 

@@ -11,7 +11,7 @@
 #include "helpers/local_clock.h"
 #include "plan_tickets.h"
 
-namespace {
+namespace team_plan_week_review_test {
 
 using habits::HabitKind;
 using plan::WeekReview;

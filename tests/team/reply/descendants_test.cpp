@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace team_reply_descendants_test {
 
 using Links = std::vector<std::pair<model::Id, std::optional<model::Id>>>;  // ticket, its parent
 

@@ -10,7 +10,7 @@
 
 #include "helpers/local_clock.h"
 
-namespace {
+namespace team_roadmap_axis_test {
 
 using namespace std::chrono_literals;
 using roadmap::Axis;

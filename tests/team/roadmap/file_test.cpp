@@ -11,7 +11,7 @@
 #include "helpers/local_clock.h"
 #include "helpers/temp_dir.h"
 
-namespace {
+namespace team_roadmap_file_test {
 
 using namespace std::chrono_literals;
 using roadmap::RoadmapFile;

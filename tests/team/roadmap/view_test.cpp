@@ -15,7 +15,7 @@
 #include "helpers/local_clock.h"
 #include "helpers/temp_dir.h"
 
-namespace {
+namespace team_roadmap_view_test {
 
 using namespace std::chrono_literals;
 using roadmap::Date;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace {
+namespace team_secrets_bare_numbers_test {
 
 using secrets::Hit;
 using secrets::Kind;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace {
+namespace team_secrets_checks_test {
 
 struct Case {
     std::string value;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace {
+namespace team_secrets_found_test {
 
 using secrets::Keywords;
 using secrets::Vault;

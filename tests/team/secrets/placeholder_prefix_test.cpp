@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace {
+namespace team_secrets_placeholder_prefix_test {
 
 TEST(PlaceholderPrefix, StartsOfLabelsAndNumberedPlaceholders) {
     struct Case {

@@ -10,7 +10,7 @@
 #include "team/secrets/scan.h"
 #include "team/secrets/scanner.h"
 
-namespace {
+namespace team_secrets_rules_test {
 
 struct Case {
     std::size_t row;

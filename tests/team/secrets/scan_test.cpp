@@ -10,7 +10,7 @@
 
 #include "team/secrets/syntax.h"
 
-namespace {
+namespace team_secrets_scan_test {
 
 using secrets::Keywords;
 using secrets::Source;
@@ -266,7 +266,7 @@ TEST(Scan, UnquoteKeepsQuotesAndTrailingPunctuationOutside) {
 
 }  // namespace
 
-namespace {
+namespace team_secrets_scan_test {
 
 std::string encoded(char32_t c) {
     std::string out;

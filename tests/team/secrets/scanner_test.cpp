@@ -8,7 +8,7 @@
 
 #include "team/secrets/scan.h"
 
-namespace {
+namespace team_secrets_scanner_test {
 
 using secrets::Scanner;
 

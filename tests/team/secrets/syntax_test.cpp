@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace {
+namespace team_secrets_syntax_test {
 
 TEST(Syntax, SpellsOutWhiteSpaceAndAsciiBoundaries) {
     const std::string space = "[" + std::string(secrets::kWhiteSpaceClass) + "]";

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace team_secrets_vault_test {
 
 using secrets::Kind;
 using secrets::Vault;

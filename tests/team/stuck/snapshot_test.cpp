@@ -9,7 +9,7 @@
 #include "helpers/local_clock.h"
 #include "support/cache_text.h"
 
-namespace {
+namespace team_stuck_snapshot_test {
 
 using namespace std::chrono_literals;
 using support::TicketText;

@@ -12,7 +12,7 @@
 #include "helpers/local_clock.h"
 #include "support/cache_text.h"
 
-namespace {
+namespace team_stuck_stalls_test {
 
 using support::TicketText;
 using stuck::StallKind;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace team_stuck_words_test {
 
 using namespace std::chrono_literals;
 using lang::Lang;

@@ -11,7 +11,7 @@
 #include "team/team_history/held.h"
 #include "team/team_history/history.h"
 
-namespace {
+namespace team_team_history_history_test {
 
 using support::TicketText;
 using team_history::Date;

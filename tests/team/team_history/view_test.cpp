@@ -12,7 +12,7 @@
 #include "support/cache_text.h"
 #include "team/team_history/view.h"
 
-namespace {
+namespace team_team_history_view_test {
 
 using support::TicketText;
 

@@ -6,7 +6,7 @@
 
 #include "support/tickets.h"
 
-namespace {
+namespace team_ticket_comment_test {
 
 using support::kept;
 

@@ -7,7 +7,7 @@
 
 #include "support/tickets.h"
 
-namespace {
+namespace team_ticket_detail_test {
 
 using support::kept;
 

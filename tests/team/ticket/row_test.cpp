@@ -10,7 +10,7 @@
 #include "support/object_text.h"
 #include "support/tickets.h"
 
-namespace {
+namespace team_ticket_row_test {
 
 support::Keys row_keys() {
     return {
@@ -71,7 +71,7 @@ TEST(TicketRow, WriterAlwaysWritesTheNullableKeysAndOmitsTheRest) {
 
 }  // namespace
 
-namespace {
+namespace team_ticket_row_test {
 
 using support::kept;
 

@@ -7,7 +7,7 @@
 #include "core/dates.h"
 #include "helpers/local_clock.h"
 
-namespace {
+namespace team_mcp_propose_checks_test {
 
 using namespace std::chrono;
 

@@ -18,7 +18,7 @@
 #include "team/mcp/call.h"
 #include "team/mcp/process.h"
 
-namespace {
+namespace team_mcp_propose_log_day_test {
 
 using namespace std::chrono;
 

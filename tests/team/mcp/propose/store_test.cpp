@@ -14,7 +14,7 @@
 #include "team/mcp/call.h"
 #include "team/mcp/process.h"
 
-namespace {
+namespace team_mcp_propose_store_test {
 
 namespace fs = std::filesystem;
 
@@ -71,7 +71,7 @@ TEST(Sent, TrimmedTextsInOrderWithoutTheAbsentOrBlank) {
 
 }  // namespace
 
-namespace {
+namespace team_mcp_propose_store_test {
 
 // The road's privacy at level noPeople: a Person-<n> token becomes the real name in what Velmora
 // acts on while "masked" keeps the agent's token; a placeholder handed out earlier in the process is

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace team_mcp_propose_texts_test {
 
 std::string repeat(std::string_view piece, std::size_t times) {
     std::string out;

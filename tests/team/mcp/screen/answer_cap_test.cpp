@@ -17,7 +17,7 @@
 #include "plan_fixture.h"
 #include "screen_fixture.h"
 
-namespace {
+namespace team_mcp_screen_answer_cap_test {
 
 using mcp::screen::cap_answer;
 using screen_fixture::Screens;

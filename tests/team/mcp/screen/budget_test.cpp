@@ -9,7 +9,7 @@
 
 #include "core/json/writer.h"
 
-namespace {
+namespace team_mcp_screen_budget_test {
 
 using mcp::screen::Budget;
 

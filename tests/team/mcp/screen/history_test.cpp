@@ -9,7 +9,7 @@
 #include "core/json/writer.h"
 #include "history_fixture.h"
 
-namespace {
+namespace team_mcp_screen_history_test {
 
 using screen_fixture::Screens;
 namespace fixture = history_fixture;

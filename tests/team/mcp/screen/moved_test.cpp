@@ -9,7 +9,7 @@
 
 #include "screen_fixture.h"
 
-namespace {
+namespace team_mcp_screen_moved_test {
 
 using screen_fixture::kAnna;
 using screen_fixture::kPiotr;

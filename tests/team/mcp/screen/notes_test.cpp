@@ -7,7 +7,7 @@
 
 #include "screen_fixture.h"
 
-namespace {
+namespace team_mcp_screen_notes_test {
 
 using screen_fixture::Screens;
 

@@ -8,7 +8,7 @@
 
 #include "screen_fixture.h"
 
-namespace {
+namespace team_mcp_screen_on_screen_test {
 
 using screen_fixture::Screens;
 

@@ -10,7 +10,7 @@
 #include "plan_fixture.h"
 #include "team/mcp/screen/answer_cap.h"
 
-namespace {
+namespace team_mcp_screen_plan_test {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

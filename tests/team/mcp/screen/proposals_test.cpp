@@ -11,7 +11,7 @@
 #include "helpers/file_opens.h"
 #endif
 
-namespace {
+namespace team_mcp_screen_proposals_test {
 
 using screen_fixture::Screens;
 

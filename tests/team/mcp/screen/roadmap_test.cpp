@@ -9,7 +9,7 @@
 
 #include "screen_fixture.h"
 
-namespace {
+namespace team_mcp_screen_roadmap_test {
 
 using screen_fixture::Screens;
 using screen_fixture::ticket;

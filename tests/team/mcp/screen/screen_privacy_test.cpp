@@ -11,7 +11,7 @@
 #include "plan_fixture.h"
 #include "screen_fixture.h"
 
-namespace {
+namespace team_mcp_screen_screen_privacy_test {
 
 using screen_fixture::Screens;
 using screen_fixture::ticket;

@@ -6,7 +6,7 @@
 
 #include "screen_fixture.h"
 
-namespace {
+namespace team_mcp_screen_search_test {
 
 using screen_fixture::Screens;
 using screen_fixture::ticket;

@@ -8,7 +8,7 @@
 
 #include "screen_fixture.h"
 
-namespace {
+namespace team_mcp_screen_stuck_test {
 
 using screen_fixture::kAnna;
 using screen_fixture::kPiotr;

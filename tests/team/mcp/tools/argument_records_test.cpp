@@ -14,7 +14,7 @@
 #include "team/mcp/process.h"
 #include "team/mcp/tool.h"
 
-namespace {
+namespace team_mcp_tools_argument_records_test {
 
 struct Case {
     std::string tool;

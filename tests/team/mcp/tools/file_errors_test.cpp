@@ -9,7 +9,7 @@
 #include "support/tickets.h"
 #include "team/mcp/velmora.h"
 
-namespace {
+namespace team_mcp_tools_file_errors_test {
 
 using testing_velmora::cache_json;
 using testing_velmora::Velmora;

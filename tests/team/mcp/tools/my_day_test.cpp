@@ -10,7 +10,7 @@
 #include "team/mcp/harness.h"
 #include "team/mcp/tools/session.h"
 
-namespace {
+namespace team_mcp_tools_my_day_test {
 
 using testing_session::Session;
 

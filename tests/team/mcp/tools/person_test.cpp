@@ -20,7 +20,7 @@
 #include "team/mcp/harness.h"
 #include "team/mcp/kept_cache.h"
 
-namespace {
+namespace team_mcp_tools_person_test {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

@@ -10,7 +10,7 @@
 #include "core/json/writer.h"
 #include "team/mcp/velmora.h"
 
-namespace {
+namespace team_mcp_tools_privacy_shapes_test {
 
 using testing_velmora::cache_json;
 using testing_velmora::Velmora;

@@ -13,7 +13,7 @@
 #include "team/mcp/tools/session.h"
 #include "team/mcp/velmora.h"
 
-namespace {
+namespace team_mcp_tools_proposal_files_test {
 
 using namespace std::chrono_literals;
 using testing_session::Session;

@@ -9,7 +9,7 @@
 
 #include "team/mcp/tools/session.h"
 
-namespace {
+namespace team_mcp_tools_proposals_test {
 
 using testing_session::Session;
 

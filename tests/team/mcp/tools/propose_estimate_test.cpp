@@ -8,7 +8,7 @@
 
 #include "team/mcp/tools/proposing.h"
 
-namespace {
+namespace team_mcp_tools_propose_estimate_test {
 
 using testing_proposing::Session;
 using testing_proposing::answer;

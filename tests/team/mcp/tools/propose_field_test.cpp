@@ -7,7 +7,7 @@
 
 #include "team/mcp/tools/proposing.h"
 
-namespace {
+namespace team_mcp_tools_propose_field_test {
 
 using testing_proposing::Session;
 using testing_proposing::answer;

@@ -11,7 +11,7 @@
 #include "core/reminders.h"
 #include "team/mcp/tools/proposing.h"
 
-namespace {
+namespace team_mcp_tools_propose_hand_off_test {
 
 using testing_proposing::Session;
 using testing_proposing::answer;

@@ -6,7 +6,7 @@
 
 #include "team/mcp/tools/proposing.h"
 
-namespace {
+namespace team_mcp_tools_propose_issue_test {
 
 using testing_proposing::Session;
 using testing_proposing::answer;

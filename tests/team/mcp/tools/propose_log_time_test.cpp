@@ -14,7 +14,7 @@
 #include "team/mcp/propose/log_day.h"
 #include "team/mcp/tools/session.h"
 
-namespace {
+namespace team_mcp_tools_propose_log_time_test {
 
 using std::chrono::days;
 using std::chrono::sys_days;

@@ -7,7 +7,7 @@
 
 #include "team/mcp/tools/session.h"
 
-namespace {
+namespace team_mcp_tools_propose_note_test {
 
 using testing_session::Session;
 using testing_session::tickets;

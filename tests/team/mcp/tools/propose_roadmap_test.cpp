@@ -11,7 +11,7 @@
 #include "core/json/writer.h"
 #include "team/mcp/tools/proposing.h"
 
-namespace {
+namespace team_mcp_tools_propose_roadmap_test {
 
 using namespace mcp;
 

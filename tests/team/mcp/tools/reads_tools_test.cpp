@@ -15,7 +15,7 @@
 #include "support/tickets.h"
 #include "team/mcp/kept_cache.h"
 
-namespace {
+namespace team_mcp_tools_reads_tools_test {
 
 void replace(std::string& text, const std::string& from, const std::string& to) {
     text.replace(text.find(from), from.size(), to);

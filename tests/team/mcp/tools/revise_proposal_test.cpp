@@ -21,7 +21,7 @@
 #include "team/mcp/tools/proposing.h"
 #include "team/mcp/tools/session.h"
 
-namespace {
+namespace team_mcp_tools_revise_proposal_test {
 
 TEST(ReviseArgs, KeepsTheRevisionInOrder) {
     auto value = json::parse(R"({"note": null, "id": 4, "hours": 2.5, "why": "shorter", "statusId": 3})");

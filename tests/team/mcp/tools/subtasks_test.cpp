@@ -6,7 +6,7 @@
 #include "support/tickets.h"
 #include "team/mcp/velmora.h"
 
-namespace {
+namespace team_mcp_tools_subtasks_test {
 
 using namespace std::chrono_literals;
 using testing_velmora::cache_json;

@@ -15,7 +15,7 @@
 #include "session.h"
 #include "team/mcp/kept_cache.h"
 
-namespace {
+namespace team_mcp_tools_team_history_test {
 
 using testing_session::Session;
 using namespace std::chrono;

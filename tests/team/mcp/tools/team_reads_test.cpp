@@ -17,7 +17,7 @@
 #include "session.h"
 #include "team/mcp/kept_cache.h"
 
-namespace {
+namespace team_mcp_tools_team_reads_test {
 
 using testing_session::Session;
 using namespace std::chrono;

@@ -18,7 +18,7 @@
 #include "support/cache_text.h"
 #include "team/mcp/harness.h"
 
-namespace {
+namespace team_mcp_tools_team_stuck_test {
 
 using std::chrono::days;
 using std::chrono::sys_days;

@@ -12,7 +12,7 @@
 #include "support/tickets.h"
 #include "team/mcp/velmora.h"
 
-namespace {
+namespace team_mcp_tools_ticket_test {
 
 using testing_velmora::cache_json;
 using testing_velmora::clock_text;

@@ -10,7 +10,7 @@
 #include "core/shared_file.h"
 #include "team/mcp/tools/session.h"
 
-namespace {
+namespace team_mcp_tools_withdraw_proposal_test {
 
 using namespace std::chrono_literals;
 using testing_session::ids;
