@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/json/reader.h"
 #include "core/json/writer.h"
 #include "scratch_dir.h"
@@ -97,12 +98,24 @@ TEST(DatedDemo, TheServerAnswersOnTheDatedCopyAndLeavesTheDemoAlone) {
     child.write(R"({"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"my_day","arguments":{"date":")" +
                 monday->find("monday")->as_string() + "\"}}}\n");
     child.write(R"({"jsonrpc":"2.0","id":3,"method":"tools/call","params":{"name":"team_history","arguments":{}}})" "\n");
+    // The Tuesday of the sync: Velmora saved the week up to that day.
+    const auto monday_date = dates::parse(monday->find("monday")->as_string());
+    ASSERT_TRUE(monday_date);
+    const std::string tuesday = dates::format(std::chrono::year_month_day{std::chrono::sys_days{*monday_date} + std::chrono::days{1}});
+    child.write(R"({"jsonrpc":"2.0","id":4,"method":"tools/call","params":{"name":"my_day","arguments":{"date":")" + tuesday +
+                "\"}}}\n");
+    // Each ticket the demo's README suggests has its subtask list: none waits for Velmora.
+    child.write(R"({"jsonrpc":"2.0","id":5,"method":"tools/call","params":{"name":"subtasks","arguments":{"id":101}}})" "\n");
+    child.write(R"({"jsonrpc":"2.0","id":6,"method":"tools/call","params":{"name":"subtasks","arguments":{"id":102}}})" "\n");
     const auto stuck = child.read_line(30);
     const auto day = child.read_line(30);
     const auto history = child.read_line(30);
+    const auto synced_day = child.read_line(30);
+    const auto no_subtasks = child.read_line(30);
+    const auto subtasks = child.read_line(30);
     child.close_input();
     EXPECT_EQ(child.wait(), 0);
-    ASSERT_TRUE(stuck && day && history);
+    ASSERT_TRUE(stuck && day && history && synced_day && no_subtasks && subtasks);
 
     const auto board = json::parse(*stuck);
     ASSERT_TRUE(board);
@@ -121,6 +134,18 @@ TEST(DatedDemo, TheServerAnswersOnTheDatedCopyAndLeavesTheDemoAlone) {
     ASSERT_NE(shown, nullptr) << *day;
     ASSERT_NE(shown->find("logged"), nullptr) << *day;
     EXPECT_EQ(shown->find("logged")->as_double(), 2.0) << *day;
+    const auto sync_day = json::parse(*synced_day);
+    ASSERT_TRUE(sync_day);
+    const json::Value* saved = sync_day->find("result")->find("structuredContent");
+    ASSERT_NE(saved, nullptr) << *synced_day;
+    ASSERT_TRUE(saved->find("logged")->is_number()) << *synced_day;
+    EXPECT_EQ(saved->find("logged")->as_double(), 0.0) << *synced_day;
+    EXPECT_TRUE(saved->find("note")->is_null() || saved->find("note")->as_string().starts_with("Hours as of")) << *synced_day;
+    for (const std::string& answer : {*no_subtasks, *subtasks}) {
+        const auto list = json::parse(answer);
+        ASSERT_TRUE(list);
+        EXPECT_NE(list->find("result")->find("structuredContent"), nullptr) << answer;
+    }
 
     // The demo's closed-ticket history gives the team's history a named project.
     const auto flows = json::parse(*history);

@@ -142,6 +142,126 @@ TEST(Loop, PingAndCancelAreHandledWhileACallWaitsForVelmora) {
     EXPECT_EQ(child.errors(), "");
 }
 
+// A fixture where every ticket call waits for Velmora: connected, synced, no ticket cached.
+struct Waiting : Fixture {
+    const fs::path requests = dir / "shared" / "fetch-requests.json";
+    Waiting() {
+        write_text(dir / "shared" / "instance.json", R"({"url": "https://tickets.example.com", "kind": "redmine"})");
+        write_text(dir / "data" / "cache.json",
+                   R"({"baseUrl": "https://tickets.example.com", "fetchedAt": "2025-06-11T08:00:00Z", "openStatusIds": [1],)"
+                   R"( "lookups": {"users": {"5": "Anna Nowak"}}, "issues": {}})");
+    }
+    static std::string ticket_call(std::string_view id, std::uint64_t ticket) {
+        return R"({"jsonrpc":"2.0","id":)" + std::string(id) +
+               R"(,"method":"tools/call","params":{"name":"ticket","arguments":{"id":)" + std::to_string(ticket) + "}}}\n";
+    }
+    static std::string cancel(std::string_view id) {
+        return R"({"jsonrpc":"2.0","method":"notifications/cancelled","params":{"requestId":)" + std::string(id) + "}}\n";
+    }
+    // Starts the server on one waiting call and returns once it asked Velmora for the ticket.
+    bool waiting_on(Child& child, std::string_view id, std::uint64_t ticket) {
+        child.write(ticket_call(id, ticket));
+        for (int waited = 0; waited < 200 && !fs::exists(requests); ++waited) std::this_thread::sleep_for(50ms);
+        return fs::exists(requests);
+    }
+};
+
+// A cancel of a request read during the wait, not yet started, drops it: it never runs (its ticket
+// is never asked of Velmora) and is never answered, and the requests around it keep their order.
+TEST(Loop, ACancelledRequestHeldDuringTheWaitNeverRuns) {
+    Waiting fixture;
+    Child child = fixture.start();
+    ASSERT_TRUE(fixture.waiting_on(child, "1", 999));
+    child.write(Waiting::ticket_call("2", 998) + ping("3") + "\n" + R"({"jsonrpc":"2.0","id":"4","method":"tools/list"})" "\n" +
+                Waiting::cancel("2") + Waiting::cancel("1") + ping("5") + "\n");
+    EXPECT_EQ(child.read_line(), pong("3"));
+    const auto listed = child.read_line();
+    ASSERT_TRUE(listed);
+    EXPECT_TRUE(listed->starts_with(R"({"jsonrpc":"2.0","id":"4","result":{"tools":)")) << listed->substr(0, 200);
+    EXPECT_EQ(child.read_line(), pong("5"));
+    child.close_input();
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.rest_of_output(), "") << "no answer for either cancelled call";
+    const std::string asked = read_text(fixture.requests);
+    EXPECT_NE(asked.find("999"), std::string::npos);
+    EXPECT_EQ(asked.find("998"), std::string::npos) << asked;
+    EXPECT_EQ(child.errors(), "");
+}
+
+// The end of input during a wait ends it: the waiting call is left unanswered with its request in
+// the file for Velmora, the lines read before the end are answered, in order, and the exit is 0.
+// A call held for after the wait that would wait too is left the same way.
+TEST(Loop, TheEndOfInputEndsTheWait) {
+    Waiting fixture;
+    Child child = fixture.start();
+    ASSERT_TRUE(fixture.waiting_on(child, "1", 999));
+    child.write(R"({"jsonrpc":"2.0","id":2,"method":"tools/list"})" "\n" + Waiting::ticket_call("3", 998) + ping("4") + "\n");
+    child.close_input();
+    EXPECT_EQ(child.read_line(), pong("4"));  // read during the wait: answered at once
+    const auto listed = child.read_line();
+    ASSERT_TRUE(listed);
+    EXPECT_TRUE(listed->starts_with(R"({"jsonrpc":"2.0","id":2,"result":{"tools":)")) << listed->substr(0, 200);
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.rest_of_output(), "");
+    EXPECT_NE(read_text(fixture.requests).find("999"), std::string::npos);
+    EXPECT_EQ(child.errors(), "");
+}
+
+// The most memory the process has held so far, in kB (VmHWM), or 0 where /proc does not tell.
+std::size_t peak_kb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.starts_with("VmHWM:")) return std::stoul(line.substr(6));
+    }
+    return 0;
+}
+
+// A request line holding a large array costs what reading the line costs, whatever the tool: the
+// arguments are read where they lie, never copied on the way to the tool or inside it. Each line
+// goes to a fresh process, measured against a ping carrying the same array.
+TEST(Loop, ALargeArgumentCostsWhatReadingItCosts) {
+    if (!fs::exists("/proc/self/status")) GTEST_SKIP() << "needs /proc";
+    std::string numbers = "[";
+    for (int i = 0; i < 1000000; ++i) numbers += i ? ",1" : "1";
+    numbers += "]";
+    const auto call = [&](std::string_view name, const std::string& arguments) {
+        return R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":")" + std::string(name) +
+               R"(","arguments":)" + arguments + "}}";
+    };
+    struct Case {
+        std::string what;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"on_screen, the array as the view", call("on_screen", R"({"view":)" + numbers + "}")},
+        {"on_screen, the array inside the view", call("on_screen", R"({"view":{"kind":"stash","query":)" + numbers + "}}")},
+        {"person", call("person", R"({"personId":)" + numbers + "}")},
+        {"team_load", call("team_load", R"({"personId":)" + numbers + "}")},
+        {"an unknown tool", call("no_such_tool", R"({"x":)" + numbers + "}")},
+        {"an unknown argument", call("my_tickets", R"({"x":)" + numbers + "}")},
+    };
+    const auto peak_of = [](const std::string& line) -> std::pair<std::size_t, std::size_t> {
+        Waiting fixture;
+        Child child = fixture.start();
+        child.write(ping("0") + "\n");
+        if (child.read_line() != pong("0")) return {0, 0};
+        const std::size_t idle = peak_kb(child.pid());
+        child.write(line + "\n");
+        if (!child.read_line(60)) return {0, 0};
+        return {idle, peak_kb(child.pid())};
+    };
+    const auto [idle, pinged] = peak_of(R"({"jsonrpc":"2.0","id":1,"method":"ping","params":{"x":)" + numbers + "}}");
+    ASSERT_GT(pinged, idle);
+    const std::size_t reading = pinged - idle;
+    for (const Case& c : cases) {
+        const auto [before, after] = peak_of(c.line);
+        ASSERT_GT(after, 0u) << c.what;
+        // The line read once, with room for what the tool itself builds; a second copy would double it.
+        EXPECT_LT(after - before, reading * 3 / 2) << c.what << ": " << after - before << " kB against " << reading << " kB for a ping";
+    }
+}
+
 TEST(Loop, LongLinesAndDeepNestingAreAnswered) {
     Fixture fixture;
     Child child = fixture.start();

@@ -84,8 +84,14 @@ TEST(DemoData, TimeAndRoadmapFilesAgreeWithTheCache) {
 
     const auto logged = timesheet::load_my_week(data);
     ASSERT_TRUE(logged);
-    ASSERT_EQ(logged->days.size(), 1u);
+    // Saved at the sync on Tuesday: Monday's hours, and none yet on the Tuesday, as the cache has them.
+    ASSERT_EQ(logged->days.size(), 2u);
     EXPECT_EQ(logged->days[0].logged, cache.my_days.at(101).at(2025y / 6 / 9));
+    EXPECT_EQ(logged->days[1].day, "2025-06-10");
+    EXPECT_EQ(logged->days[1].logged, 0.0);
+    for (const auto& [ticket, days] : cache.my_days) EXPECT_FALSE(days.contains(2025y / 6 / 10)) << ticket;
+    EXPECT_EQ(logged->updated_at, "2025-06-10T09:30:00+02:00");
+    EXPECT_EQ(cache.fetched_at, "2025-06-10T07:30:00Z");
 
     const roadmap::RoadmapFile file = roadmap::load(data);
     EXPECT_NE(file, roadmap::RoadmapFile{});

@@ -122,14 +122,19 @@ Mode Store::mode(Labeller& labels, Date today) {
         std::size_t items = 0, acted = 0;
         double rate() const { return items == 0 ? 0.0 : static_cast<double>(acted) / static_cast<double>(items); }
     };
+    // A ticket may have several examples on one day (only an edited file has them): any shown one
+    // counts it as shown.
+    std::unordered_set<Key, KeyHash> shown;
+    for (const Example& example : examples) {
+        if (!example.unshown) shown.insert(Key{day_number(example.on), example.issue_id});
+    }
     Side model_side, rules_side;
     for (const Day& day : days) {
         const std::int64_t ago = days_between(day.on, today);
         if (!day.checked || ago < 1 || ago > kComparedDays || !labels.active(day.on)) continue;
         const auto tally = [&](Side& side, const std::vector<std::uint64_t>& ids) {
             for (const std::uint64_t id : ids) {
-                const Example* example = find(day.on, id);
-                if (example == nullptr || example->unshown) continue;
+                if (!shown.contains(Key{day_number(day.on), id})) continue;
                 ++side.items;
                 const std::optional<Outcome> label = labels.outcome(id, day.on);
                 if (label && label->acted) ++side.acted;

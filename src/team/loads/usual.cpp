@@ -9,12 +9,27 @@ namespace loads {
 
 namespace {
 
-std::optional<std::uint32_t> count_on(const Days& days, Date date, Id person) {
-    const auto day = days.find(date);
-    if (day == days.end()) return std::nullopt;
-    const auto count = day->second.find(person);
-    if (count == day->second.end()) return std::nullopt;
+std::optional<std::uint32_t> count_of(const std::map<Id, std::uint32_t>& counts, Id person) {
+    const auto count = counts.find(person);
+    if (count == counts.end()) return std::nullopt;
     return count->second;
+}
+
+// Visits each date of both maps once, newest first, and on it each person with a count: the
+// recorded count, else the backfilled one. Stops when `visit` returns false.
+template <class Visit>
+void newest_first(const LoadFile& load, Visit&& visit) {
+    auto recorded = load.days.rbegin();
+    auto rebuilt = load.backfilled.rbegin();
+    while (recorded != load.days.rend() || rebuilt != load.backfilled.rend()) {
+        const bool from_record = rebuilt == load.backfilled.rend() || (recorded != load.days.rend() && recorded->first >= rebuilt->first);
+        const Date date = from_record ? recorded->first : rebuilt->first;
+        const std::map<Id, std::uint32_t>* written = recorded != load.days.rend() && recorded->first == date ? &recorded->second : nullptr;
+        const std::map<Id, std::uint32_t>* filled = rebuilt != load.backfilled.rend() && rebuilt->first == date ? &rebuilt->second : nullptr;
+        if (!visit(written, filled)) return;
+        if (written != nullptr) ++recorded;
+        if (filled != nullptr) ++rebuilt;
+    }
 }
 
 }  // namespace
@@ -27,22 +42,12 @@ std::optional<std::uint32_t> median(std::vector<std::uint32_t> counts) {
 
 std::optional<std::uint32_t> usual(const LoadFile& load, Id person) {
     std::vector<std::uint32_t> counts;
-    // Both maps walked newest first together, each date once.
-    auto recorded = load.days.rbegin();
-    auto rebuilt = load.backfilled.rbegin();
-    while (counts.size() < kNewestDays && (recorded != load.days.rend() || rebuilt != load.backfilled.rend())) {
-        Date date;
-        if (rebuilt == load.backfilled.rend() || (recorded != load.days.rend() && recorded->first >= rebuilt->first)) {
-            date = recorded->first;
-        } else {
-            date = rebuilt->first;
-        }
-        auto count = count_on(load.days, date, person);
-        if (!count) count = count_on(load.backfilled, date, person);
+    newest_first(load, [&](const std::map<Id, std::uint32_t>* written, const std::map<Id, std::uint32_t>* filled) {
+        std::optional<std::uint32_t> count = written != nullptr ? count_of(*written, person) : std::nullopt;
+        if (!count && filled != nullptr) count = count_of(*filled, person);
         if (count) counts.push_back(*count);
-        if (recorded != load.days.rend() && recorded->first == date) ++recorded;
-        if (rebuilt != load.backfilled.rend() && rebuilt->first == date) ++rebuilt;
-    }
+        return counts.size() < kNewestDays;
+    });
     return median(std::move(counts));
 }
 
@@ -83,11 +88,31 @@ std::map<Id, Seen> seen(std::span<const Id> extra, const LoadFile& load, const m
     for (const auto& [date, counts] : load.backfilled) {
         for (const auto& [person, count] : counts) people.insert(person);
     }
+    // One walk over the dates serves everybody: each person's newest counts, as `usual` takes
+    // them, so the work grows with the file and not with people times dates.
+    std::map<Id, std::vector<std::uint32_t>> newest;
+    const auto take = [&](Id person, std::uint32_t count) {
+        std::vector<std::uint32_t>& counts = newest[person];
+        if (counts.size() < kNewestDays) counts.push_back(count);
+    };
+    newest_first(load, [&](const std::map<Id, std::uint32_t>* written, const std::map<Id, std::uint32_t>* filled) {
+        if (written != nullptr) {
+            for (const auto& [person, count] : *written) take(person, count);
+        }
+        if (filled != nullptr) {
+            for (const auto& [person, count] : *filled) {
+                if (written == nullptr || !written->contains(person)) take(person, count);
+            }
+        }
+        return true;
+    });
     const std::map<Id, std::uint32_t> open = count_open(people, cache);
     std::map<Id, Seen> out;
     for (const Id person : people) {
         const auto days = recorded.find(person);
-        out.emplace(person, Seen{usual(load, person), days == recorded.end() ? 0 : days->second, open.at(person)});
+        auto counts = newest.find(person);
+        std::optional<std::uint32_t> typical = counts == newest.end() ? std::nullopt : median(std::move(counts->second));
+        out.emplace(person, Seen{typical, days == recorded.end() ? 0 : days->second, open.at(person)});
     }
     return out;
 }

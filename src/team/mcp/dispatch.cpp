@@ -12,11 +12,14 @@
 
 namespace mcp {
 
-ToolOutcome dispatch(Process& process, std::span<const Tool> tools, std::string_view name, json::Value arguments) {
+ToolOutcome dispatch(Process& process, std::span<const Tool> tools, std::string_view name, const json::Value& arguments) {
+    const auto tool = std::find_if(tools.begin(), tools.end(), [&](const Tool& t) { return t.name == name; });
+    if (tool != tools.end() && tool->first == First::Record && tool->run.refusal != nullptr) {
+        if (auto refused = tool->run.refusal(arguments)) return std::move(*refused);
+    }
     // The run's own view of the files: the check and the tool read one snapshot.
     Call call(process);
     if (auto base = call.base(); !base) return std::move(base).error();
-    const auto tool = std::find_if(tools.begin(), tools.end(), [&](const Tool& t) { return t.name == name; });
     if (tool == tools.end()) return RpcError{-32602, "Unknown tool: " + std::string(name)};
     if (tool->entry != nullptr) {
         const json::Value entry =
@@ -28,8 +31,8 @@ ToolOutcome dispatch(Process& process, std::span<const Tool> tools, std::string_
     return tool->run(call, arguments);
 }
 
-ToolOutcome Process::run(std::string_view name, json::Value arguments) {
-    return dispatch(*this, registry(), name, std::move(arguments));
+ToolOutcome Process::run(std::string_view name, const json::Value& arguments) {
+    return dispatch(*this, registry(), name, arguments);
 }
 
 }  // namespace mcp

@@ -13,10 +13,11 @@ namespace mcp {
 
 class Process;
 
-// Makes the run's Call, then: the connection check (its tool error ends the call, whatever the
+// For a tool that reads its record first (First::Record), its record's refusal before anything.
+// Then makes the run's Call, and: the connection check (its tool error ends the call, whatever the
 // name or arguments), the tool by its exact name (-32602 "Unknown tool: {}", arguments unread),
 // the bounds its input schema states (argument_bounds.h), then the tool itself with the same
 // Call, which reads its argument record and answers.
-ToolOutcome dispatch(Process& process, std::span<const Tool> tools, std::string_view name, json::Value arguments);
+ToolOutcome dispatch(Process& process, std::span<const Tool> tools, std::string_view name, const json::Value& arguments);
 
 }  // namespace mcp

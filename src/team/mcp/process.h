@@ -71,7 +71,7 @@ public:
     // A new, empty vault for each process; every Mask of a tool call holds a copy of the handle.
     secrets::Vault held;
     // Runs one tool in place of `run` when set; tests put a stand-in tool here.
-    std::function<ToolOutcome(std::string_view name, json::Value arguments)> runner;
+    std::function<ToolOutcome(std::string_view name, const json::Value& arguments)> runner;
     // The loaded cache kept between calls while cache.json is unchanged (kept_cache.h).
     KeptCache kept;
     // The habit log kept between calls while habits.json is unchanged (kept_habits.h).
@@ -118,7 +118,7 @@ public:
 
     // dispatch.cpp: the run's Call, the connection check, the tool lookup, the argument record,
     // the body and the run's end.
-    ToolOutcome run(std::string_view name, json::Value arguments);
+    ToolOutcome run(std::string_view name, const json::Value& arguments);
 
     // process.cpp: drops the kept cache, the kept habit log and the values derived from the cache,
     // and gives their memory back; the loop calls it once no request came for `idle_drop`.

@@ -119,13 +119,13 @@ std::optional<std::string> Process::reply(std::string_view line) {
 }
 
 core::Result<json::Value, RpcError> Process::call(const json::Value& params) {
-    CallParams request = TRY(parse<CallParams>(params));
-    if (request.arguments.is_null()) request.arguments = json::Value::object();
+    const CallParams request = TRY(parse<CallParams>(params));
+    const json::Value none = json::Value::object();
+    const json::Value& arguments = request.arguments->is_null() ? none : request.arguments.value();
 
-    // Each run gets its own copy: a tool may consume its arguments, and a re-run needs them whole.
-    const auto run_once = [&] {
-        return runner ? runner(request.name, request.arguments) : run(request.name, request.arguments);
-    };
+    // The tools read their arguments and never change them: every run, a re-run too, reads the
+    // request's own, never a copy.
+    const auto run_once = [&] { return runner ? runner(request.name, arguments) : run(request.name, arguments); };
     ToolOutcome outcome = run_once();
     for (int rerun = 0; rerun < kReruns && pseudonyms_changed(outcome); ++rerun) outcome = run_once();
 

@@ -4,6 +4,7 @@
 // file defines its `Tool` beside its body; `registry()` lists them in catalogue order.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,14 +36,21 @@ using ToolResult = core::Result<json::Value, ToolError>;
 struct ToolRun {
     ToolOutcome (*run)(Call& call, const json::Value& arguments) = nullptr;
     std::span<const std::string_view> arguments = {};
+    // The refusal of the argument record alone, without running anything; none when it reads.
+    std::optional<RpcError> (*refusal)(const json::Value& arguments) = nullptr;
 
     ToolOutcome operator()(Call& call, const json::Value& given) const { return run(call, given); }
 };
+
+// What the dispatcher checks first: the connection (the rule), or, for a tool whose arguments must
+// be refused before any file is read, the argument record.
+enum class First { Connection, Record };
 
 struct Tool {
     std::string_view name;
     json::Value (*entry)(const CatalogueContext& context) = nullptr;
     ToolRun run;
+    First first = First::Connection;
 };
 
 // Every tool, in catalogue order.
@@ -69,8 +77,15 @@ ToolOutcome run_typed(Call& call, const json::Value& arguments) {
     return end_run(call, body(call, *read));
 }
 
+template <class Args>
+std::optional<RpcError> refusal_of(const json::Value& arguments) {
+    auto read = parse<Args>(arguments);
+    if (!read) return std::move(read).error();
+    return std::nullopt;
+}
+
 // The run of a tool whose arguments read as `Args`: `.run = typed<NoteArgs, note_body>`.
 template <class Args, ToolResult (*body)(Call&, const Args&)>
-inline constexpr ToolRun typed{run_typed<Args, body>, json::RecordCodec<Args>::names};
+inline constexpr ToolRun typed{run_typed<Args, body>, json::RecordCodec<Args>::names, refusal_of<Args>};
 
 }  // namespace mcp

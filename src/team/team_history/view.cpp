@@ -163,7 +163,8 @@ HistoryView view(const HistoryFile& history, const model::Cache& cache, Date tod
         if (wanted(projects, ticket.project.id)) tickets.push_back(&ticket);
     }
     out.idle = idle::block(tickets, cache, team, today, now, known.idle);
-    if (auto sprints = sprint_report::block(cache, team, now, known.trails)) {
+    // A projects filter that leaves out the project the sprint was found on shows no sprint.
+    if (auto sprints = sprint_report::block(cache, team, now, known.trails); sprints && wanted(projects, sprints->current.project)) {
         out.sprint = std::move(sprints->current);
         out.previous_sprint = std::move(sprints->previous);
         out.cadence = sprints->cadence;

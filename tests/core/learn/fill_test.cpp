@@ -180,6 +180,21 @@ TEST_F(LearnFill, TheModeFromTheLabelledCountAndTheComparison) {
     EXPECT_EQ(old.store.mode(log, old.cache.my_days, date(2026, 3, 18)), Mode::Model);
     old.store.days[0].on = date(2026, 3, 4);  // today: not yet
     EXPECT_EQ(old.store.mode(log, old.cache.my_days, kToday), Mode::Model);
+
+    // An edited file may hold two examples of one ticket on one day: a labelled one not shown
+    // before the shown one. The shown one counts the item.
+    Compared twice = compared(20, 10, 4, 50, 23);
+    std::vector<learn::Example> doubled;
+    for (const learn::Example& one : twice.store.examples) {
+        if (one.on == date(2026, 3, 3) && one.issue_id < 500) {
+            learn::Example unshown = labelled(one.on, one.issue_id, false);
+            unshown.unshown = true;
+            doubled.push_back(unshown);
+        }
+        doubled.push_back(one);
+    }
+    twice.store.examples = std::move(doubled);
+    EXPECT_EQ(twice.store.mode(log, twice.cache.my_days, kToday), Mode::Rules);
 }
 
 TEST(LearnInterleave, TeamDraftWithTheSeedBreakingTies) {

@@ -41,6 +41,13 @@ TEST(Loads, UsualTakesTheTwentyNewestCountedDays) {
     EXPECT_EQ(loads::usual(load, 7), 11u);
     EXPECT_EQ(loads::usual(load, 8), std::nullopt);
     EXPECT_EQ(loads::usual(load, 99), std::nullopt);
+    // Five more rebuilt days of 9 beside 7's record; the figures of everybody at once agree with
+    // each person's own.
+    for (int n = 41; n < 46; ++n) load.backfilled[day(n)][9] = 3 + static_cast<std::uint32_t>(n % 2);
+    EXPECT_EQ(loads::usual(load, 9), 3u);
+    const std::map<loads::Id, loads::Seen> all = loads::seen({}, load, support::cache_from(R"({"issues":{}})"));
+    ASSERT_EQ(all.size(), 3u);
+    for (const auto& [person, figures] : all) EXPECT_EQ(figures.usual, loads::usual(load, person)) << person;
 }
 
 TEST(Loads, OverloadAndRoom) {

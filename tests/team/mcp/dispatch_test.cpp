@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/instance.h"
+#include "core/json/reader.h"
 #include "helpers/temp_dir.h"
 #include "team/mcp/call.h"
 #include "team/mcp/common_args.h"
@@ -149,9 +150,15 @@ TEST(ProcessRun, ChecksTheConnectionBeforeEveryToolOfTheRegistryThenReadsItsReco
     ASSERT_EQ(mcp::registry().size(), 27u);
     const std::string not_connected = "tool error: Velmora is not connected to an Easy8 server. Open Velmora and connect it.";
     for (const mcp::Tool& tool : mcp::registry()) {
+        if (tool.first == mcp::First::Record) continue;
         EXPECT_EQ(outcome_text(server.run(tool.name, json::Value(7))), not_connected) << tool.name;
+        EXPECT_EQ(outcome_text(server.run(tool.name, json::Value::object())), not_connected) << tool.name;
     }
     EXPECT_EQ(outcome_text(server.run("no_such_tool", json::Value(7))), not_connected);
+    // The screens refuse a record they cannot read before any file, and only then are not connected.
+    EXPECT_EQ(outcome_text(server.run("on_screen", *json::parse(R"({"view":null,"x":1})"))),
+              "rpc -32602: Invalid params: unknown field `x`, expected `view`");
+    EXPECT_EQ(outcome_text(server.run("on_screen", *json::parse(R"({"view":null})"))), not_connected);
 
     std::ofstream(shared / "instance.json") << R"({"url": "https://tickets.example.com"})";
     // Every record refuses a bare number, so each tool shows that it read its own record.

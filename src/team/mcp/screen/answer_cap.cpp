@@ -23,6 +23,13 @@ constexpr std::array<std::string_view, 21> kTextKeys = {
 
 bool text_key(std::string_view key) { return std::find(kTextKeys.begin(), kTextKeys.end(), key) != kTextKeys.end(); }
 
+// No id, date, url or key the agent matches on is this long: a longer string under any key came
+// whole from a file (a saved week's time stamp, the cache's fetchedAt) and is cut like a free text.
+constexpr std::size_t kLongValue = 256;
+// Which strings a cut may shorten: the free texts and the overlong values, or, when even the
+// answer without its lists does not fit, every string.
+enum class Cut { TextsAndLongValues, Everything };
+
 std::size_t quoted_size(std::string_view text) {
     std::string out;
     json::append_quoted(out, text);
@@ -35,17 +42,19 @@ struct Text {
     std::size_t quoted = 0;
 };
 
-void collect(json::Value& value, bool under_text, std::vector<Text>& out) {
+void collect(json::Value& value, bool under_text, Cut cut, std::vector<Text>& out) {
     if (value.is_string()) {
-        if (under_text) out.push_back({&value.as_string(), quoted_size(value.as_string())});
+        if (under_text || cut == Cut::Everything || value.as_string().size() > kLongValue) {
+            out.push_back({&value.as_string(), quoted_size(value.as_string())});
+        }
         return;
     }
     if (value.is_array()) {
-        for (json::Value& item : value.as_array()) collect(item, under_text, out);
+        for (json::Value& item : value.as_array()) collect(item, under_text, cut, out);
         return;
     }
     if (value.is_object()) {
-        for (json::Member& member : value.as_object()) collect(member.value, under_text || text_key(member.key), out);
+        for (json::Member& member : value.as_object()) collect(member.value, under_text || text_key(member.key), cut, out);
     }
 }
 
@@ -62,9 +71,9 @@ std::size_t size_at(const std::vector<Text>& texts, std::size_t fixed, std::size
 }
 
 // Cuts the texts to the largest length at which the answer fits; false when none does.
-bool cut_texts(json::Value& answer, std::size_t cap) {
+bool cut_texts(json::Value& answer, std::size_t cap, Cut cut = Cut::TextsAndLongValues) {
     std::vector<Text> texts;
-    collect(answer, false, texts);
+    collect(answer, false, cut, texts);
     const std::size_t whole = json::dump(answer).size();
     if (whole <= cap) return true;
     std::size_t written = 0;
@@ -117,8 +126,14 @@ void cap_answer(json::Value& answer, std::size_t cap) {
         json::Object& members = trial.as_object();
         const auto screen = std::find_if(members.begin(), members.end(), [](const json::Member& m) { return m.key == "screen"; });
         members.insert(screen, json::Member{"leftOut", left_out});
-        if (cut_texts(trial, cap)) break;
+        if (cut_texts(trial, cap)) {
+            answer = std::move(trial);
+            return;
+        }
     }
+    // What is left is the builder's single values, some of them long: every string takes part.
+    if (wholes.empty()) trial = answer;
+    cut_texts(trial, cap, Cut::Everything);
     answer = std::move(trial);
 }
 

@@ -1,9 +1,10 @@
 // The bound on a whole screen answer: its compact JSON text, `screen` and `fetchedAt` included, is
 // at most 16384 bytes. The shared budget bounds the cut lists; this bounds what no budget counts
 // (a screen's uncut lists, long texts in single fields). An answer within the bound is left as it
-// is. Over it, the free texts are cut first, the longest first, to the largest common length that
-// fits; only when no length does are whole top-level lists and objects left out, the largest first,
-// and named under "leftOut" before `screen`.
+// is. Over it, the free texts (and any string too long to be an id, a date or a key) are cut
+// first, the longest first, to the largest common length that fits; only when no length does are
+// whole top-level lists and objects left out, the largest first, and named under "leftOut" before
+// `screen`; when even that leaves it too long, every string left is cut the same way.
 #pragma once
 
 #include <cstddef>

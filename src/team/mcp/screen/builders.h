@@ -3,7 +3,7 @@
 // values and returns the answer object with its keys in the screen's order; `on_screen` adds
 // `screen` and `fetchedAt` after them. The builders whose lists are cut get the call's budget and
 // spend it in the order their screen gives its lists room; Search and Team are bounded otherwise.
-// Which builders are built is said in one place, dispatch.cpp.
+// Which builder serves which kind is said in one place, dispatch.cpp.
 #pragma once
 
 #include <type_traits>

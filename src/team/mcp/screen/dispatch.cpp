@@ -1,11 +1,9 @@
-// The one list of which screens this version builds. Adding a screen is one line here: its slot
-// below names its builder instead of nullptr (builders.h declares all twelve).
+// The one table from a kind of screen description to its builder. Every kind names one: a kind
+// without a builder does not compile, so no call can meet a screen this version lacks.
 #include "team/mcp/screen/dispatch.h"
 
 #include <type_traits>
 #include <variant>
-
-#include <fmt/format.h>
 
 #include "team/mcp/screen/builders.h"
 
@@ -13,44 +11,58 @@ namespace mcp::screen {
 
 namespace {
 
+// Declared, never defined: only the kinds below have a builder.
 template <class Kind>
-constexpr Builder<Kind> kBuilder = nullptr;
+struct BuilderOf;
 
 template <>
-constexpr Builder<ask::Stuck> kBuilder<ask::Stuck> = stuck_screen;
-
+struct BuilderOf<ask::Stuck> {
+    static constexpr Builder<ask::Stuck> builder = stuck_screen;
+};
 template <>
-constexpr Builder<ask::Moved> kBuilder<ask::Moved> = moved_screen;
-
+struct BuilderOf<ask::Moved> {
+    static constexpr Builder<ask::Moved> builder = moved_screen;
+};
 template <>
-constexpr Builder<ask::Standup> kBuilder<ask::Standup> = standup_screen;
-
+struct BuilderOf<ask::Standup> {
+    static constexpr Builder<ask::Standup> builder = standup_screen;
+};
 template <>
-constexpr Builder<ask::History> kBuilder<ask::History> = history_screen;
-
+struct BuilderOf<ask::History> {
+    static constexpr Builder<ask::History> builder = history_screen;
+};
 template <>
-constexpr Builder<ask::Roadmap> kBuilder<ask::Roadmap> = roadmap_screen;
-
+struct BuilderOf<ask::Roadmap> {
+    static constexpr Builder<ask::Roadmap> builder = roadmap_screen;
+};
 template <>
-constexpr Builder<ask::Notes> kBuilder<ask::Notes> = notes_screen;
-
+struct BuilderOf<ask::Notes> {
+    static constexpr Builder<ask::Notes> builder = notes_screen;
+};
 template <>
-constexpr Builder<ask::Stash> kBuilder<ask::Stash> = stash_screen;
-
+struct BuilderOf<ask::Stash> {
+    static constexpr Builder<ask::Stash> builder = stash_screen;
+};
 template <>
-constexpr Builder<ask::Time> kBuilder<ask::Time> = time_screen;
-
+struct BuilderOf<ask::Time> {
+    static constexpr Builder<ask::Time> builder = time_screen;
+};
 template <>
-constexpr Builder<ask::Plan> kBuilder<ask::Plan> = plan_screen;
-
+struct BuilderOf<ask::Plan> {
+    static constexpr Builder<ask::Plan> builder = plan_screen;
+};
 template <>
-constexpr Builder<ask::Search> kBuilder<ask::Search> = search_screen;
-
+struct BuilderOf<ask::Search> {
+    static constexpr Builder<ask::Search> builder = search_screen;
+};
 template <>
-constexpr Builder<ask::Proposals> kBuilder<ask::Proposals> = proposals_screen;
-
+struct BuilderOf<ask::Proposals> {
+    static constexpr Builder<ask::Proposals> builder = proposals_screen;
+};
 template <>
-constexpr Builder<ask::Team> kBuilder<ask::Team> = team_screen;
+struct BuilderOf<ask::Team> {
+    static constexpr Builder<ask::Team> builder = team_screen;
+};
 
 }  // namespace
 
@@ -58,17 +70,10 @@ ToolResult build(Screen& screen, const ask::View& view, Budget& budget) {
     return std::visit(
         [&](const auto& fields) -> ToolResult {
             using Kind = std::decay_t<decltype(fields)>;
-            // Compared when the call runs: a sanitized build does not take a function's address as
-            // known at compile time.
-            const Builder<Kind> builder = kBuilder<Kind>;
-            if (builder == nullptr) {
-                return core::fail(ToolError{
-                    fmt::format("The {} screen is not available yet in this version of the vx server.", ask::kind_name(view))});
-            }
             if constexpr (kBudgeted<Kind>) {
-                return builder(screen, fields, budget);
+                return BuilderOf<Kind>::builder(screen, fields, budget);
             } else {
-                return builder(screen, fields);
+                return BuilderOf<Kind>::builder(screen, fields);
             }
         },
         view.value);

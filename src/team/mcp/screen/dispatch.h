@@ -8,8 +8,7 @@
 
 namespace mcp::screen {
 
-// The builder of the view's kind, handed its fields (and the budget when it cuts lists); a kind
-// whose builder is not in this version says so, naming the kind.
+// The builder of the view's kind, handed its fields (and the budget when it cuts lists).
 ToolResult build(Screen& screen, const ask::View& view, Budget& budget);
 
 }  // namespace mcp::screen

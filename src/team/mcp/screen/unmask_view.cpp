@@ -1,6 +1,8 @@
 // Unmasking and reading a screen description.
 #include "team/mcp/screen/unmask_view.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string_view>
 
@@ -11,8 +13,9 @@ namespace {
 constexpr std::string_view kPseudonym = "Person-";
 
 // The value a JSON pointer of object keys names, or null.
-json::Value* at(json::Value& value, std::initializer_list<std::string_view> keys) {
-    json::Value* here = &value;
+template <class V>
+V* at(V& value, std::initializer_list<std::string_view> keys) {
+    V* here = &value;
     for (const std::string_view key : keys) {
         if (!here->is_object()) return nullptr;
         here = here->find(key);
@@ -21,19 +24,37 @@ json::Value* at(json::Value& value, std::initializer_list<std::string_view> keys
     return here;
 }
 
+// The three places that may hold a person, in the order their refusals are read.
+template <class V>
+std::array<V*, 3> people(V& view) {
+    return {at(view, {"personId"}), at(view, {"cell", "personId"}), at(view, {"who"})};
+}
+
+bool pseudonym(const json::Value* person) {
+    return person != nullptr && person->is_string() && person->as_string().starts_with(kPseudonym);
+}
+
+core::Result<ask::View, ToolError> read(const json::Value& view) {
+    auto read = ask::read(view);
+    if (!read) return core::fail(ToolError{"The view is not one Velmora shows: " + std::move(read).error().message});
+    return std::move(read).value();
+}
+
 }  // namespace
 
-core::Result<ask::View, ToolError> unmask_view(const mask::Mask& mask, json::Value view) {
+core::Result<ask::View, ToolError> unmask_view(const mask::Mask& mask, const json::Value& view) {
+    const auto given = people(view);
+    // A view with no pseudonym is read as it came: it may be as large as the request line.
+    if (std::none_of(given.begin(), given.end(), pseudonym)) return read(view);
+    json::Value unmasked = view;
     // In this order: the first refusal is the one the agent reads.
-    for (json::Value* person : {at(view, {"personId"}), at(view, {"cell", "personId"}), at(view, {"who"})}) {
-        if (person == nullptr || !person->is_string() || !person->as_string().starts_with(kPseudonym)) continue;
+    for (json::Value* person : people(unmasked)) {
+        if (!pseudonym(person)) continue;
         auto id = mask.unmask_id(*person);
         if (!id) return core::fail(ToolError{std::move(id).error().message});
         *person = json::Value(*id);
     }
-    auto read = ask::read(view);
-    if (!read) return core::fail(ToolError{"The view is not one Velmora shows: " + std::move(read).error().message});
-    return std::move(read).value();
+    return read(unmasked);
 }
 
 }  // namespace mcp::screen

@@ -13,6 +13,6 @@ namespace mcp::screen {
 
 // The View, or the tool error: the Mask's refusal of a pseudonym as it is, or "The view is not one
 // Velmora shows: {}" with the reader's message.
-core::Result<ask::View, ToolError> unmask_view(const mask::Mask& mask, json::Value view);
+core::Result<ask::View, ToolError> unmask_view(const mask::Mask& mask, const json::Value& view);
 
 }  // namespace mcp::screen

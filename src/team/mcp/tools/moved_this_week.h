@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/json/borrowed.h"
 #include "core/json/decode.h"
 #include "core/json/value.h"
 #include "team/moved/range.h"
@@ -13,7 +14,7 @@
 namespace mcp {
 
 struct MovedArgs {
-    std::optional<json::Value> person_id;
+    std::optional<json::Borrowed> person_id;
     std::optional<std::uint64_t> limit;
     std::optional<moved::Range> range;
     std::optional<std::uint32_t> step;

@@ -42,8 +42,8 @@ ToolResult body(Call& call, const ScreenArgs& args) {
     // The one read of team.json: the Mask is built from it, and every builder asks the call for it.
     call.team();
     const mask::Mask& mask = TRY(call.mask());
-    if (!args.view || args.view->is_null()) return core::fail(ToolError{std::string(kNoScreen)});
-    const ask::View view = TRY(screen::unmask_view(mask, *args.view));
+    if (!args.view || args.view->value().is_null()) return core::fail(ToolError{std::string(kNoScreen)});
+    const ask::View view = TRY(screen::unmask_view(mask, args.view->value()));
     screen::Budget budget;
     screen::Screen screen(call, base, cache, mask);
     json::Value answer = TRY(screen::build(screen, view, budget));
@@ -60,6 +60,8 @@ constinit const Tool on_screen_tool = {
     .name = kName,
     .entry = entry,
     .run = typed<ScreenArgs, body>,
+    // A description with a key besides view is refused before any file is read, connected or not.
+    .first = First::Record,
 };
 
 }  // namespace mcp

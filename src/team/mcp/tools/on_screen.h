@@ -4,13 +4,14 @@
 
 #include <optional>
 
+#include "core/json/borrowed.h"
 #include "core/json/decode.h"
 #include "core/json/value.h"
 
 namespace mcp {
 
 struct ScreenArgs {
-    std::optional<json::Value> view;
+    std::optional<json::Borrowed> view;
     bool operator==(const ScreenArgs&) const = default;
 };
 

@@ -2,13 +2,14 @@
 // id); turning it into a user id is the tool's job, so any JSON value is taken here.
 #pragma once
 
+#include "core/json/borrowed.h"
 #include "core/json/decode.h"
 #include "core/json/value.h"
 
 namespace mcp {
 
 struct PersonArgs {
-    json::Value person_id;
+    json::Borrowed person_id;
     bool operator==(const PersonArgs&) const = default;
 };
 

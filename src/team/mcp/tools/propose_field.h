@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/json/borrowed.h"
 #include "core/json/decode.h"
 #include "core/json/value.h"
 #include "core/proposals/fields.h"
@@ -14,7 +15,7 @@ namespace mcp {
 struct FieldArgs {
     std::uint64_t issue_id = 0;
     proposals::Field field = proposals::Field::Due;
-    json::Value value;
+    json::Borrowed value;
     std::string why;
     bool operator==(const FieldArgs&) const = default;
 };

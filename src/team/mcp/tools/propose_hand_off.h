@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/json/borrowed.h"
 #include "core/json/decode.h"
 #include "core/json/value.h"
 
@@ -14,7 +15,7 @@ namespace mcp {
 
 struct HandOffArgs {
     std::uint64_t issue_id = 0;
-    json::Value assignee_id;
+    json::Borrowed assignee_id;
     std::optional<std::uint64_t> status_id;
     std::optional<std::string> note;
     std::string why;
@@ -23,7 +24,7 @@ struct HandOffArgs {
 
 struct NudgeArgs {
     std::uint64_t issue_id = 0;
-    json::Value person_id;
+    json::Borrowed person_id;
     std::string text;
     std::string why;
     bool operator==(const NudgeArgs&) const = default;

@@ -98,7 +98,7 @@ ToolResult body(Call& call, const IssueArgs& args) {
     std::string title = TRY(unmasked_required(mask, "title", args.title, kLineLimit));
     std::optional<std::string> description = TRY(unmasked_optional(mask, "description", args.description, kDescriptionLimit));
     std::optional<ProposedPerson> assignee;
-    if (args.assignee_id && !args.assignee_id->is_null()) {
+    if (args.assignee_id && !args.assignee_id->value().is_null()) {
         assignee = TRY(proposed_person(mask, call.team(), *cache, *args.assignee_id));
     }
     const json::Value texts = sent({{"why", args.why}, {"title", args.title}, {"description", args.description}});

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/json/borrowed.h"
 #include "core/json/decode.h"
 #include "core/json/value.h"
 
@@ -18,7 +19,7 @@ struct IssueArgs {
     bool parent = false;
     std::string title;
     std::optional<std::string> description;
-    std::optional<json::Value> assignee_id;  // as the read tools show people; null is absent
+    std::optional<json::Borrowed> assignee_id;  // as the read tools show people; null is absent
     std::string why;
     bool operator==(const IssueArgs&) const = default;
 };

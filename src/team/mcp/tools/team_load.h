@@ -3,13 +3,14 @@
 
 #include <optional>
 
+#include "core/json/borrowed.h"
 #include "core/json/decode.h"
 #include "core/json/value.h"
 
 namespace mcp {
 
 struct LoadArgs {
-    std::optional<json::Value> person_id;
+    std::optional<json::Borrowed> person_id;
     bool operator==(const LoadArgs&) const = default;
 };
 

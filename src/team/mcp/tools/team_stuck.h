@@ -6,13 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "core/json/borrowed.h"
 #include "core/json/decode.h"
 #include "core/json/value.h"
 
 namespace mcp {
 
 struct StuckArgs {
-    std::optional<json::Value> person_id;  // a pseudonym or a user id, as the read tools show people
+    std::optional<json::Borrowed> person_id;  // a pseudonym or a user id, as the read tools show people
     std::optional<std::string> kind;
     std::optional<std::uint64_t> limit;
     bool operator==(const StuckArgs&) const = default;

@@ -64,6 +64,8 @@ TEST(AnswerCap, CutsTheLongestTextsToOneLength) {
          R"({"why":"see [password] and…"})"},
         {"a character never cut in two", R"({"title":"żżżżżżżżżżżżżżżżżżżżżżżżżżżżżżżżżżżżżżżżżżżż"})", 40,
          R"({"title":"…"})"},
+        {"a value under any key too long to be an id or a date", R"({"rows":[1,2],"asOf":")" + words(100) + R"(","url":"u"})", 120,
+         R"({"rows":[1,2],"asOf":"word word word word word word word word word word word word word word word word…","url":"u"})"},
     };
     for (const Case& c : cases) {
         const std::string out = capped(c.answer, c.cap);
@@ -81,6 +83,9 @@ TEST(AnswerCap, LeavesOutWholeListsLargestFirstWhenNoLengthFits) {
     // Texts are cut after the lists went, when they still make it too long.
     const std::string texts = R"({"rows":[)" + ids + R"(],"query":")" + words(20) + R"(","screen":"x"})";
     EXPECT_EQ(capped(texts, 70), R"({"query":"word word word word…","leftOut":["rows"],"screen":"x"})");
+    // Short values under keys that are no texts are cut last, once the lists are gone.
+    const std::string values = R"({"rows":[)" + ids + R"(],"from":")" + words(30, "2026") + R"(","screen":"x"})";
+    EXPECT_EQ(capped(values, 70), R"({"from":"2026 2026 2026 2026 2026…","leftOut":["rows"],"screen":"x"})");
 }
 
 // What every capped answer keeps: compact text within the cap, valid UTF-8.
@@ -321,6 +326,22 @@ const std::vector<Adversary>& adversaries() {
              const std::size_t kept = answer.find("entries")->as_array().size();
              EXPECT_GT(kept, 0u);
              EXPECT_EQ(kept + answer.find("entriesMore")->as_u64(), 40u);
+         }},
+
+        {"time: a saved week whose savedAt is 600 KB",
+         [](Screens& screens) {
+             screens.write(screens.data() / "timesheets.json",
+                           R"([{"savedAt":")" + sentence(600 << 10) + R"(","sheet":{"monday":"2026-03-02","days":[],"recent":[],)"
+                           R"("defaultActivityId":9,"tickets":{},"entries":[{"id":1,"projectName":"Web","activityId":9,)"
+                           R"("activityName":"Dev","hours":1,"spentOn":"2026-03-02","comments":""}]}}])");
+         },
+         R"({"kind":"time","monday":"2026-03-02"})",
+         [](const json::Value& answer) {
+             // The stamp is cut; the entries stay.
+             EXPECT_EQ(answer.find("leftOut"), nullptr);
+             ASSERT_NE(answer.find("entries"), nullptr);
+             EXPECT_EQ(answer.find("entries")->as_array().size(), 1u);
+             EXPECT_LT(answer.find("asOf")->as_string().size(), 16384u);
          }},
 
         // plan

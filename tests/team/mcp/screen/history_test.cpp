@@ -144,6 +144,23 @@ TEST(HistoryScreen, TheCurrentAndThePreviousSprint) {
     EXPECT_EQ(ids(at(previous, "openRows")), (std::vector<std::uint64_t>{240}));
 }
 
+TEST(HistoryScreen, AProjectsFilterWithoutTheSprintsProjectShowsNoSprint) {
+    Screens screens;
+    fixture::all(screens);
+    struct Case {
+        const char* view;
+        bool sprint;
+    };
+    const Case cases[] = {
+        {R"({"kind":"history","projects":[]})", true},
+        {R"({"kind":"history","projects":[1]})", true},
+        {R"({"kind":"history","projects":[3,1]})", true},
+        {R"({"kind":"history","projects":[3]})", false},
+        {R"({"kind":"history","projects":[3],"past":true})", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(at(screens.answer(c.view), "sprint").is_object(), c.sprint) << c.view;
+}
+
 TEST(HistoryScreen, LeftForASprintNoTicketCarries) {
     Screens screens;
     fixture::team(screens);

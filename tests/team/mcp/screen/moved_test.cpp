@@ -117,6 +117,22 @@ TEST(MovedScreen, CountsEveryMovedTicketByOutcome) {
     EXPECT_EQ(screens.answer(R"({"kind":"moved","range":"thisWeek","projects":[4]})").find("count")->as_u64(), 0u);
 }
 
+TEST(MovedScreen, EveryTicketHasTheSameKeysWithNoStayForAClosedOne) {
+    Screens screens;
+    screens.team(team());
+    cache(screens, {moved_by(301, kAnna, 3), moved_by(302, kAnna, 4)});
+    const json::Value answer = screens.answer(R"({"kind":"moved","range":"thisWeek"})");
+    const json::Array& tickets = answer.find("people")->as_array().at(0).find("tickets")->as_array();
+    ASSERT_EQ(tickets.size(), 2u);
+    for (const json::Value& ticket : tickets) {
+        std::string keys;
+        for (const json::Member& member : ticket.as_object()) keys += member.key + " ";
+        EXPECT_EQ(keys, "id subject url status lastAt events stay activity ") << json::dump(ticket);
+        const bool closed = ticket.find("id")->as_u64() == 301;
+        EXPECT_EQ(ticket.find("stay")->is_null(), closed) << json::dump(ticket);
+    }
+}
+
 TEST(MovedScreen, ShowsTheSprintsDays) {
     Screens screens;
     // The cadence of the team's tickets, no sprint stored: sprints of two weeks, this one from

@@ -26,6 +26,8 @@ TEST(OnScreen, RefusesWhatIsNoScreen) {
         {R"({})", "tool error: No screen was given. Pass view, the screen and its filters as the hand-off prompt names them."},
         {R"({"view":null})", "tool error: No screen was given. Pass view, the screen and its filters as the hand-off prompt names them."},
         {R"({"view":{"kind":"team","section":"look"},"x":1})", "rpc -32602: Invalid params: unknown field `x`, expected `view`"},
+        {R"({"view":null,"x":1})", "rpc -32602: Invalid params: unknown field `x`, expected `view`"},
+        {R"({"x":1})", "rpc -32602: Invalid params: unknown field `x`, expected `view`"},
         {R"({"view":{"kind":"Plan"}})", std::string(kNotAView) + "unknown variant `Plan`, expected one of " + kinds},
         {R"({"view":{"kind":" plan"}})", std::string(kNotAView) + "unknown variant ` plan`, expected one of " + kinds},
         {R"({"view":8})", std::string(kNotAView) + "invalid type: integer `8`, expected internally tagged enum View"},
@@ -62,6 +64,8 @@ TEST(OnScreen, ChecksTheConnectionAndTheSyncFirst) {
     std::filesystem::remove(screens.shared() / "instance.json");
     EXPECT_EQ(screens.on_screen("{}"), "tool error: Velmora is not connected to an Easy8 server. Open Velmora and connect it.");
     EXPECT_EQ(screens.view(R"({"kind":"nothing"})"), "tool error: Velmora is not connected to an Easy8 server. Open Velmora and connect it.");
+    // An argument record that does not read is refused before any file is read, connected or not.
+    EXPECT_EQ(screens.on_screen(R"({"view":null,"x":1})"), "rpc -32602: Invalid params: unknown field `x`, expected `view`");
 
     screens.write(screens.shared() / "instance.json", R"({"url":"https://pm.example","kind":"easy8"})");
     screens.write(screens.data() / "cache.json", R"({"baseUrl":"https://pm.example","issues":{}})");
@@ -80,18 +84,19 @@ TEST(OnScreen, EndsWithScreenAndFetchedAt) {
     EXPECT_EQ(members.back().value, json::Value(screen_fixture::kFetchedAt));
 }
 
-TEST(OnScreen, UnbuiltScreensSaySo) {
+TEST(OnScreen, EveryKindIsBuilt) {
     const Screens screens;
     const std::vector<std::pair<std::string_view, std::string_view>> kinds = {
-        {"stuck", "{}"}, {"moved", R"({"range":"today"})"}, {"standup", "{}"}, {"history", "{}"}, {"roadmap", "{}"},
-        {"notes", R"({"who":"all"})"}, {"stash", "{}"}, {"plan", "{}"}, {"proposals", "{}"},
+        {"stuck", "{}"},     {"moved", R"({"range":"today"})"}, {"standup", "{}"}, {"history", "{}"},
+        {"roadmap", "{}"},   {"notes", R"({"who":"all"})"},      {"stash", "{}"},   {"plan", "{}"},
+        {"proposals", "{}"}, {"search", R"({"ids":[1]})"},       {"team", R"({"section":"start"})"},
     };
     for (const auto& [kind, fields] : kinds) {
         json::Value view = *json::parse(fields);
         view.set("kind", json::Value(kind));
-        const std::string answer = screens.view(json::dump(view));
-        if (answer.starts_with("value ")) continue;  // built since
-        EXPECT_EQ(answer, fmt::format("tool error: The {} screen is not available yet in this version of the vx server.", kind));
+        const json::Value answer = screens.answer(json::dump(view));
+        ASSERT_TRUE(answer.is_object()) << kind << " " << json::dump(answer);
+        EXPECT_EQ(*answer.find("screen"), json::Value(kind));
     }
 }
 

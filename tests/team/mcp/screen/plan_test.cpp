@@ -172,6 +172,55 @@ TEST_F(PlanScreen, TheLearnedStoresRecordOfTodayStands) {
               R"([{"id":205,"subject":"Ticket 205","status":"New","days":5},{"id":206,"subject":"Ticket 206","status":"New","days":3}])");
 }
 
+// Tuesday 3 March (an even day: the mode decides the order, nothing is explored). The store has
+// enough labelled examples, a model that favours new tickets over the rules' 205, and Monday's
+// checked comparison: the rules' ten tickets all acted on, the model's ten shown and none acted
+// on, so the rules win it, as long as the model's tickets count as shown.
+TEST_F(PlanScreen, TheComparisonCountsATicketShownOnTheDayWhateverElseTheStoreHoldsOfIt) {
+    enum class Model { Shown, ShownAfterAnUnshownExample, Unshown };
+    const auto fill = [&](Model model) {
+        std::string examples, hours;
+        const auto example = [&](std::uint64_t id, std::string_view on, std::string_view x, bool unshown, std::string_view outcome) {
+            examples += fmt::format(R"({}{{"on":"{}","issueId":{},"x":{},"unshown":{}{}}})", examples.empty() ? "" : ",", on, id, x,
+                                    unshown ? "true" : "false", outcome.empty() ? "" : fmt::format(R"(,"outcome":{})", outcome));
+        };
+        for (std::uint64_t id = 600; id < 620; ++id) {
+            example(id, "2026-02-27", id < 610 ? R"({"age:0-2":1})" : R"({"age:3-7":1})", false,
+                    id < 610 ? R"({"acted":true,"weight":3})" : R"({"acted":false,"weight":3})");
+        }
+        std::string model_ids, rules_ids;
+        for (std::uint64_t id = 1; id <= 10; ++id) {
+            model_ids += fmt::format("{}{}", id > 1 ? "," : "", id);
+            if (model == Model::ShownAfterAnUnshownExample) example(id, "2026-03-02", R"({"project:1":1})", true, R"({"acted":false,"weight":1})");
+            example(id, "2026-03-02", R"({"project:1":1})", model == Model::Unshown, "");
+        }
+        for (std::uint64_t id = 500; id < 510; ++id) {
+            rules_ids += fmt::format("{}{}", id > 500 ? "," : "", id);
+            example(id, "2026-03-02", R"({"project:1":1})", false, "");
+            hours += fmt::format(R"({}"{}":{{"2026-03-02":1}})", hours.empty() ? "" : ",", id);
+        }
+        plan_fixture::cache(screens, plan_fixture::tickets(), true, R"("myDays":{)" + hours + "}");
+        screens.write(screens.shared() / "plan_learn.team.json",
+                      fmt::format(R"({{"version":1,"examples":[{}],"days":[{{"on":"2026-03-02","mode":"model","model":[{}],"rules":[{}],"checked":true}}]}})",
+                                  examples, model_ids, rules_ids));
+        const testing_clock::Zone zone(testing_clock::kWarsaw);
+        testing_harness::Harness harness(screens.data(), screens.shared(),
+                                         std::chrono::system_clock::time_point(testing_clock::local("2026-03-03T10:00:00").instant));
+        const json::Value answer = harness.answer("on_screen", fmt::format(R"({{"view":{}}})", kView));
+        const json::Value* value = answer.find("result") ? answer.find("result")->find("structuredContent") : nullptr;
+        if (value == nullptr) return json::dump(answer);
+        std::string filled;
+        for (const json::Value& entry : value->find("entries")->as_array()) {
+            if (entry.find("kind")->as_string() == "fill") filled += json::dump(*entry.find("id")) + " ";
+        }
+        return filled;
+    };
+    const std::string by_rules = fill(Model::Shown);
+    const std::string by_model = fill(Model::Unshown);
+    EXPECT_NE(by_rules, by_model) << "the mode shows in the fill";
+    EXPECT_EQ(fill(Model::ShownAfterAnUnshownExample), by_rules);
+}
+
 // Friday 6 March: 210 and 211 closed this week, 206 picked on Monday and Wednesday, acted on Tuesday.
 TEST_F(PlanScreen, TheWeekReviewOnFridayFromTwoInTheAfternoon) {
     std::vector<plan_fixture::Ticket> tickets = plan_fixture::tickets();

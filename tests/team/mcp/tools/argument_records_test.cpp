@@ -1,10 +1,8 @@
 // Every tool reads its argument record before anything else: a call the record refuses is the
-// JSON-RPC error -32602 with the reader's message, and a call it accepts reaches the tool, which
-// answers, or, while its body is not built, says that it is not available yet. One table over all
-// the records.
+// JSON-RPC error -32602 with the reader's message, and a call it accepts reaches the tool. One
+// table over all the records.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -80,6 +78,8 @@ const std::vector<Case>& cases() {
         {"on_screen", R"([{"kind": "stuck"}])", ""},
         {"on_screen", R"({"view": null})", ""},
         {"on_screen", R"({"screen": "stuck"})", "unknown field `screen`, expected `view`"},
+        {"on_screen", R"({"view": null, "x": 1})", "unknown field `x`, expected `view`"},
+        {"on_screen", R"({"x": 1, "view": null})", "unknown field `x`, expected `view`"},
         // Proposal tools.
         {"propose_log_time", R"({"issueId": 1, "hours": 2, "why": "w"})", ""},
         {"propose_log_time", R"({"issueId": 1, "hours": 1.5, "comment": null, "spentOn": "next-free", "why": "w"})", ""},
@@ -119,17 +119,6 @@ const std::vector<Case>& cases() {
     return all;
 }
 
-// The tools that answer by now: past their record, any outcome but a refusal of the arguments.
-bool answers(std::string_view name) {
-    static const std::set<std::string_view> names = {
-        "my_tickets",       "search_tickets",   "my_notes",         "subtasks",        "my_day",
-        "propose_log_time", "propose_comment",  "propose_note",     "propose_quiet",   "propose_reminder",
-        "propose_issue",    "propose_estimate", "propose_story_points", "propose_hand_off",
-        "propose_nudge",    "propose_field",    "propose_roadmap",  "team_stuck",       "proposals",
-        "revise_proposal",  "withdraw_proposal", "team_load",       "moved_this_week", "team_history"};
-    return names.contains(name);
-}
-
 const mcp::Tool* find(std::string_view name) {
     for (const mcp::Tool& tool : mcp::registry()) {
         if (tool.name == name) return &tool;
@@ -147,36 +136,13 @@ TEST(ArgumentRecords, ReadOrRefuseBeforeTheToolRuns) {
         auto arguments = json::parse(c.arguments);
         ASSERT_TRUE(arguments.ok());
         const mcp::ToolOutcome outcome = tool->run(call, *arguments);
-        if (c.refusal.empty() && answers(c.tool)) {
+        if (c.refusal.empty()) {
             EXPECT_FALSE(std::holds_alternative<mcp::RpcError>(outcome));
-        } else if (c.refusal.empty()) {
-            const auto* error = std::get_if<mcp::ToolError>(&outcome);
-            ASSERT_NE(error, nullptr);
-            EXPECT_TRUE(error->text == "The " + c.tool + " tool is not available yet in this version of the vx server." ||
-                        error->text.starts_with("Velmora is not connected"))
-                << error->text;
         } else {
             const auto* error = std::get_if<mcp::RpcError>(&outcome);
             ASSERT_NE(error, nullptr);
             EXPECT_EQ(error->code, -32602);
             EXPECT_EQ(error->message, "Invalid params: " + c.refusal);
-        }
-    }
-}
-
-TEST(ArgumentRecords, EveryToolNamesItselfWhenNotAvailable) {
-    mcp::Process server;
-    mcp::Call call(server);
-    for (const mcp::Tool& tool : mcp::registry()) {
-        if (answers(tool.name)) continue;
-        // The smallest arguments each record accepts are not known here; a refusal is fine too,
-        // but an answer that is a value would be a made-up result.
-        const mcp::ToolOutcome outcome = tool.run(call, json::Value::object());
-        EXPECT_FALSE(std::holds_alternative<json::Value>(outcome)) << tool.name;
-        if (const auto* error = std::get_if<mcp::ToolError>(&outcome)) {
-            EXPECT_TRUE(error->text.find("The " + std::string(tool.name) + " tool ") != std::string::npos ||
-                        error->text.starts_with("Velmora is not connected"))
-                << error->text;
         }
     }
 }

@@ -96,6 +96,28 @@ TEST(TeamLoad, Answers) {
               R"("note":"usual load needs 5 recorded working days; 1 so far","fetchedAt":"2025-06-11T08:00:00Z"})");
 }
 
+// A valid file of many days, each naming another person: the figures come from one walk over the
+// file, not one per person.
+TEST(TeamLoad, ManyPeopleOnManyDays) {
+    Fixture f;
+    std::string days;
+    const std::chrono::sys_days first{std::chrono::year{1970} / 1 / 1};
+    for (int n = 0; n < 20000; ++n) {
+        const std::chrono::year_month_day date{first + std::chrono::days{n}};
+        days += fmt::format(R"("{:04}-{:02}-{:02}": {{"{}": 3}}, )", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                            static_cast<unsigned>(date.day()), 100000 + n);
+    }
+    f.loads(days + R"("2025-06-04": {"7": 2}, "2025-06-05": {"7": 2}, "2025-06-06": {"7": 2}, "2025-06-09": {"7": 2}, "2025-06-10": {"7": 2})");
+    EXPECT_EQ(f.call(R"({"personId":7})"),
+              R"({"personId":7,"person":"Anna Nowak","now":1,"usual":2,"overloaded":false,"room":true,"fetchedAt":"2025-06-11T08:00:00Z"})");
+    EXPECT_EQ(f.call(R"({"personId":100000})"),
+              R"({"personId":100000,"person":"user #100000","now":0,"usual":null,"overloaded":null,"room":null,)"
+              R"("note":"usual load needs 5 recorded working days; 1 so far","fetchedAt":"2025-06-11T08:00:00Z"})");
+    const auto listed = json::parse(f.call("{}"));
+    ASSERT_TRUE(listed.ok());
+    EXPECT_EQ(listed->find("people")->as_array().size(), 20002u);
+}
+
 TEST(TeamLoad, PendingHandOffsTakeRoom) {
     Fixture f;
     // One of Anna's own tickets to her does not count; Piotr's ticket to her does.
