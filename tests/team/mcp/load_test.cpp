@@ -1,6 +1,8 @@
 // The wait for a ticket Velmora fetches on request, through the executable with the real 8-second
 // wait, a test thread playing Velmora: what each of Velmora's answers gives, when the wait ends
-// early, what the requests file holds afterwards.
+// early, what the requests file holds afterwards. The wait is not shortened here: it is the
+// running process's own, timed against the requests file's times that Velmora reads, and a test
+// of the whole wait is what shows that nobody answering means "not running" only at its end.
 #include <gtest/gtest.h>
 
 #include "core/instance.h"
