@@ -324,6 +324,8 @@ void replace_executable(const fs::path& target, fs::file_time_type modified) {
 
 // A changed executable is taken once its file has stood unchanged this long (and passes its
 // self-check), so a test that changes it waits this long before the request that should switch.
+// The wait is real: "unchanged" counts from the file's status-change time too, which no call can
+// set back, and the process under test reads the system's clock.
 void let_it_settle() { std::this_thread::sleep_for(2200ms); }
 
 // A new executable is moved back in time, so that its modification time has settled too.
