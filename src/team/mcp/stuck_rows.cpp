@@ -16,23 +16,16 @@ namespace mcp {
 
 namespace {
 
-std::string_view kind_of(const stuck::Stall& stall) {
-    switch (stall.kind) {
+std::string_view kind_of(const stuck::Verdict& verdict) {
+    switch (verdict.kind) {
         case stuck::StallKind::Blocked: return "blocked";
         case stuck::StallKind::Overdue:
         case stuck::StallKind::DueSoon:
-        case stuck::StallKind::DueRisk: return stall.due && stall.due->overdue ? "overdue" : "dueSoon";
+        case stuck::StallKind::DueRisk: return verdict.due && verdict.overdue ? "overdue" : "dueSoon";
         case stuck::StallKind::Quiet: return "quiet";
         case stuck::StallKind::Waiting: break;
     }
     return "waiting";
-}
-
-// The kind of a stall row as its stall gave it.
-std::string_view kind_of(const stuck::StuckRow& row) {
-    if (row.blocked) return "blocked";
-    if (row.due_kind) return row.due && row.due->overdue ? "overdue" : "dueSoon";
-    return row.quiet ? "quiet" : "waiting";
 }
 
 // The user's own quiet or waiting row on a ticket the user marked as noted at its newest journal
@@ -53,35 +46,46 @@ json::Value text_or_null(const mask::Mask& mask, std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// The line of a verdict without its row's texts: the rules the callers filter by.
+StuckLine line_of(const stuck::Verdict& verdict, const model::Cache& cache, const accepted::Map& noted,
+                  const std::map<stuck::Id, std::chrono::year_month_day>& away) {
+    StuckLine line;
+    line.person = verdict.person;
+    line.kind = kind_of(verdict);
+    line.row.id = verdict.issue();
+    line.row.days = verdict.days;
+    line.row.stuck = verdict.stuck && !away.contains(verdict.person);
+    line.pressing = line.row.stuck || line.kind == "overdue" || line.kind == "dueSoon";
+    line.noted = noted_row(line.kind, line.person, verdict.issue(), cache, noted);
+    return line;
+}
+
+// The rows made into the lines made before, one each, in the same order.
+void fill(std::vector<StuckLine>& lines, std::vector<stuck::StuckRow>& rows) {
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        StuckLine& line = lines[at];
+        stuck::StuckRow& row = rows[at];
+        line.pressing = row.stuck || row.due_kind;
+        line.row = std::move(row);
+    }
+}
+
+}  // namespace
+
 std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::Cache& cache,
                                   const team::SideFiles& sides, std::string_view base_url, const accepted::Map& noted,
                                   model::Instant now, const Shown& shown, const stuck::Asked* asked) {
     const std::map<stuck::Id, std::chrono::year_month_day> away = stuck::away_today(sides, workdays::local_date(now));
-    // The line of a stall without its row's texts: the rules the callers filter by.
     std::vector<StuckLine> out;
-    const auto line_of = [&](const stuck::Stall& stall) {
-        StuckLine line;
-        line.person = stall.person;
-        line.kind = kind_of(stall);
-        line.row.id = stall.issue;
-        line.row.days = stall.days;
-        line.row.stuck = stall.stuck && !away.contains(stall.person);
-        line.pressing = line.row.stuck || line.kind == "overdue" || line.kind == "dueSoon";
-        line.noted = noted_row(line.kind, line.person, stall.issue, cache, noted);
-        return line;
-    };
-    const auto wanted = [&](const stuck::Stall& stall) {
-        out.push_back(line_of(stall));
+    const auto wanted = [&](const stuck::Verdict& verdict) {
+        out.push_back(line_of(verdict, cache, noted, away));
         return !shown || shown(out.back());
     };
     stuck::Snapshot board = stuck::snapshot(team, cache, sides, now, base_url, wanted, asked);
     out.reserve(board.stalls.size() + board.unowned.size());
-    for (std::size_t at = 0; at < board.stalls.size(); ++at) {
-        StuckLine& line = out[at];
-        stuck::StuckRow& row = board.stalls[at];
-        line.pressing = row.stuck || row.due_kind;
-        line.row = std::move(row);
-    }
+    fill(out, board.stalls);
     for (stuck::StuckRow& row : board.unowned) {
         StuckLine line;
         line.kind = "unowned";
@@ -95,13 +99,13 @@ std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::C
 std::vector<const model::Issue*> concerned(const model::Cache& cache, const stuck::Asked& asked,
                                            std::span<const model::Issue* const> assigned, std::uint64_t person) {
     std::vector<const model::Issue*> out(assigned.begin(), assigned.end());
-    for (const auto& [id, facts] : asked) {
+    for (const stuck::Facts& facts : asked.all()) {
         const bool waits = std::any_of(facts.asks.begin(), facts.asks.end(), [&](const auto& ask) { return ask.first == person; });
         if (!waits) continue;
-        const auto ticket = cache.issues.find(id);
+        const model::Issue& ticket = *facts.ticket;
         // The person's own tickets are in already.
-        if (ticket == cache.issues.end() || (ticket->second.assigned_to && ticket->second.assigned_to->id == person)) continue;
-        out.push_back(&ticket->second);
+        if (!cache.issues.contains(ticket.id) || (ticket.assigned_to && ticket.assigned_to->id == person)) continue;
+        out.push_back(&ticket);
     }
     return out;
 }
@@ -109,17 +113,16 @@ std::vector<const model::Issue*> concerned(const model::Cache& cache, const stuc
 std::vector<StuckLine> person_stuck_rows(const team::TeamSettings& team, const model::Cache& cache,
                                          const team::SideFiles& sides, std::string_view base_url,
                                          const accepted::Map& noted, model::Instant now, std::uint64_t person,
-                                         std::span<const model::Issue* const> concerned, const stuck::Asked* asked) {
+                                         std::span<const model::Issue* const> concerned, const stuck::Asked* asked,
+                                         const Shown& shown) {
+    const std::map<stuck::Id, std::chrono::year_month_day> away = stuck::away_today(sides, workdays::local_date(now));
     std::vector<StuckLine> out;
-    for (stuck::StuckRow& row : stuck::person_rows(team, cache, sides, now, base_url, person, concerned, asked)) {
-        StuckLine line;
-        line.person = person;
-        line.kind = kind_of(row);
-        line.noted = noted_row(line.kind, person, row.id, cache, noted);
-        line.pressing = row.stuck || row.due_kind;
-        line.row = std::move(row);
-        out.push_back(std::move(line));
-    }
+    const auto wanted = [&](const stuck::Verdict& verdict) {
+        out.push_back(line_of(verdict, cache, noted, away));
+        return !shown || shown(out.back());
+    };
+    std::vector<stuck::StuckRow> rows = stuck::person_rows(team, cache, sides, now, base_url, person, concerned, asked, wanted);
+    fill(out, rows);
     return out;
 }
 

@@ -25,25 +25,28 @@ bool due_kind(stuck::StallKind kind) {
 
 bool listed(const std::vector<Id>& ids, Id id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-StuckRow stall_row(stuck::Stall& stall, const team::TeamSettings& team, const model::Cache& cache,
-                   const std::map<Id, Date>& away, Date today, std::string_view base_url, bool shown) {
+// A row of a verdict: its texts, nudge and why-stuck facts only when `shown`.
+StuckRow stall_row(const stuck::Verdict& verdict, const stuck::Context& context, const stuck::Tickets& tickets,
+                   const std::map<Id, Date>& away, std::string_view base_url, bool shown, bool because) {
     StuckRow row;
-    row.id = stall.issue;
-    if (const auto ticket = cache.issues.find(stall.issue); shown && ticket != cache.issues.end()) {
-        row.subject = std::string(ticket->second.subject);
-    }
-    row.person = stall.person;
-    row.blocked = stall.kind == stuck::StallKind::Blocked;
-    row.quiet = stall.kind == stuck::StallKind::Quiet;
-    row.due_kind = due_kind(stall.kind);
-    row.reason = std::move(stall.text);
-    row.days = stall.days;
-    row.because = std::move(stall.because);
+    row.id = verdict.issue();
+    row.person = verdict.person;
+    row.blocked = verdict.kind == stuck::StallKind::Blocked;
+    row.quiet = verdict.kind == stuck::StallKind::Quiet;
+    row.due_kind = due_kind(verdict.kind);
+    row.days = verdict.days;
+    if (const auto until = away.find(verdict.person); until != away.end()) row.absent_until = until->second;
+    row.stuck = verdict.stuck && !row.absent_until;
+    if (!shown) return row;
 
-    if (const auto until = away.find(stall.person); until != away.end()) row.absent_until = until->second;
-    row.stuck = stall.stuck && !row.absent_until;
-    if (shown && !row.blocked && !row.absent_until) {
-        const team::Teammate* mate = team.person(stall.person);
+    stuck::Stall stall = stuck::expand(verdict, context);
+    if (because) stall.because = stuck::because(stall, context, tickets);
+    row.subject = std::string(verdict.facts->ticket->subject);
+    row.reason = std::move(stall.text);
+    row.because = std::move(stall.because);
+    if (!row.blocked && !row.absent_until) {
+        const Date today = context.today();
+        const team::Teammate* mate = context.team.person(stall.person);
         const std::string_view login = mate ? std::string_view(mate->login) : std::string_view();
         const std::string link = fmt::format("{}/issues/{}", base_url, row.id);
         std::optional<stuck::DueWords> words;
@@ -85,9 +88,27 @@ bool on_board(const model::Issue& ticket, const model::Cache& cache, const team:
     return !not_delayed::marked(sides.not_delayed, ticket);
 }
 
+std::vector<Id> off_board(const model::Cache& cache, const team::SideFiles& sides, Date today) {
+    // A ticket stands only by the user's verdict or by weeks the user worked on it, and is marked
+    // only in not-delayed.json: no other ticket needs a look.
+    std::vector<Id> looked;
+    for (const auto& [id, verdict] : sides.standing) looked.push_back(id);
+    for (const auto& [id, weeks] : cache.my_weeks) looked.push_back(id);
+    for (const auto& [id, mark] : sides.not_delayed) looked.push_back(id);
+    std::sort(looked.begin(), looked.end());
+    looked.erase(std::unique(looked.begin(), looked.end()), looked.end());
+    std::vector<Id> out;
+    for (const Id id : looked) {
+        const auto ticket = cache.issues.find(id);
+        if (ticket != cache.issues.end() && !on_board(ticket->second, cache, sides, today)) out.push_back(id);
+    }
+    return out;
+}
+
 std::vector<StuckRow> person_rows(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides,
                                   model::Instant now, std::string_view base_url, Id person,
-                                  std::span<const model::Issue* const> concerned, const stuck::Asked* asked) {
+                                  std::span<const model::Issue* const> concerned, const stuck::Asked* asked,
+                                  const stuck::Wanted& wanted) {
     const Date today = workdays::local_date(now);
     std::vector<const model::Issue*> candidates;
     candidates.reserve(concerned.size());
@@ -97,11 +118,14 @@ std::vector<StuckRow> person_rows(const team::TeamSettings& team, const model::C
     const stuck::Tickets tickets(std::move(candidates));
     const stuck::Context context{team, cache, sides.absences, now, lang::Lang::En, {}, asked};
     // The ranking of the board kept among the person's stalls; no why-stuck facts are found.
-    std::vector<stuck::Stall> stalls = stuck::stalls(tickets, context, [](const stuck::Stall&) { return false; });
+    std::vector<stuck::Facts> found;
+    const std::vector<stuck::Verdict> verdicts = stuck::verdicts(tickets, context, found);
     const std::map<Id, Date> away = away_today(sides, today);
     std::vector<StuckRow> out;
-    for (stuck::Stall& stall : stalls) {
-        if (stall.person == person) out.push_back(stall_row(stall, team, cache, away, today, base_url, true));
+    for (const stuck::Verdict& verdict : verdicts) {
+        if (verdict.person != person) continue;
+        const bool shown = !wanted || wanted(verdict);
+        out.push_back(stall_row(verdict, context, tickets, away, base_url, shown, false));
     }
     return out;
 }
@@ -111,30 +135,29 @@ Snapshot snapshot(const team::TeamSettings& team, const model::Cache& cache, con
                   const stuck::Asked* asked) {
     const Date today = workdays::local_date(now);
     const std::map<Id, Date> away = away_today(sides, today);
-
-    std::vector<const model::Issue*> candidates;
-    candidates.reserve(cache.issues.size());
-    for (const auto& [id, ticket] : cache.issues) {
-        if (on_board(ticket, cache, sides, today)) candidates.push_back(&ticket);
-    }
-    const stuck::Tickets tickets(std::move(candidates));
+    // Facts found here when none were kept.
+    std::optional<stuck::Asked> found;
+    if (asked == nullptr) asked = &found.emplace(stuck::asked_of(cache, team.people));
+    const stuck::Tickets tickets(cache.issues, off_board(cache, sides, today));
 
     Snapshot out;
     const stuck::Context context{team, cache, sides.absences, now, lang::Lang::En, {}, asked};
-    std::vector<bool> shown;  // of each stall, in order
-    std::vector<stuck::Stall> stalls = stuck::stalls(tickets, context, [&](const stuck::Stall& stall) {
-        shown.push_back(!wanted || wanted(stall));
-        return shown.back();
-    });
-    out.stalls.reserve(stalls.size());
-    for (std::size_t at = 0; at < stalls.size(); ++at) {
-        out.stalls.push_back(stall_row(stalls[at], team, cache, away, today, base_url, shown[at]));
+    std::vector<stuck::Verdict> verdicts;
+    for (const stuck::Facts& facts : asked->all()) {
+        if (!tickets.aside(facts.ticket->id)) stuck::judge(facts, context, verdicts);
+    }
+    stuck::rank(verdicts);
+    out.stalls.reserve(verdicts.size());
+    for (const stuck::Verdict& verdict : verdicts) {
+        const bool shown = !wanted || wanted(verdict);
+        out.stalls.push_back(stall_row(verdict, context, tickets, away, base_url, shown, shown));
     }
 
-    for (const model::Issue* ticket : tickets) {
-        if (ticket->assigned_to || !cache.open_status_ids.contains(ticket->status.id)) continue;
-        if (!listed(team.projects, ticket->project.id) || listed(team.backlog, ticket->project.id)) continue;
-        out.unowned.push_back(unowned_row(*ticket, context));
+    for (const stuck::Facts& facts : asked->all()) {
+        const model::Issue& ticket = *facts.ticket;
+        if (ticket.assigned_to || tickets.aside(ticket.id)) continue;
+        if (!listed(team.projects, ticket.project.id) || listed(team.backlog, ticket.project.id)) continue;
+        out.unowned.push_back(unowned_row(ticket, context));
     }
     std::stable_sort(out.unowned.begin(), out.unowned.end(), [](const StuckRow& a, const StuckRow& b) {
         return a.days != b.days ? a.days > b.days : a.id < b.id;

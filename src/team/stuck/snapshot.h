@@ -50,21 +50,26 @@ std::map<Id, std::chrono::year_month_day> away_today(const team::SideFiles& side
 // else the rule) nor one the user marked as not delayed since its last change.
 bool on_board(const model::Issue& ticket, const model::Cache& cache, const team::SideFiles& sides,
               std::chrono::year_month_day today);
+// The tickets of the cache that are not on the board today, in ascending id.
+std::vector<Id> off_board(const model::Cache& cache, const team::SideFiles& sides, std::chrono::year_month_day today);
 
 // `now` is the current instant; today is its local date. Links are "{base_url}/issues/{id}". A
-// stall row `wanted` does not take (asked once per stall, in the rows' order) is left without its
-// subject, nudge and why-stuck facts: a board of thousands of rows shows a few. `asked`, when
-// given, holds stuck::asked_of(cache, team.people) found before.
+// stall row `wanted` does not take (asked once per stall, in the rows' order) holds only what the
+// verdict gives (id, person, kind, days, stuck, absence), no texts, due record or why-stuck facts:
+// a board of thousands of rows shows a few, and only those are written out. `asked`, when given,
+// holds stuck::asked_of(cache, team.people) found before.
 Snapshot snapshot(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides,
                   model::Instant now, std::string_view base_url, const stuck::Wanted& wanted = {},
                   const stuck::Asked* asked = nullptr);
 
 // The stall rows of one person alone, equal to the rows of `snapshot` whose person that is, in the
-// same order, each with its subject and nudge and without why-stuck facts. `concerned` must hold
+// same order, without why-stuck facts; those `wanted` takes (asked once per row, in order;
+// without it, all) with their subject and nudge. `concerned` must hold
 // every open ticket of the cache assigned to the person or waiting on them (no order needed): a
 // ticket is judged whole, since someone else's wait on it decides the person's rows too.
 std::vector<StuckRow> person_rows(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides,
                                   model::Instant now, std::string_view base_url, Id person,
-                                  std::span<const model::Issue* const> concerned, const stuck::Asked* asked);
+                                  std::span<const model::Issue* const> concerned, const stuck::Asked* asked,
+                                  const stuck::Wanted& wanted = {});
 
 }  // namespace stuck

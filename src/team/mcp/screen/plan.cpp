@@ -54,7 +54,10 @@ ToolResult plan_screen(Screen& screen, const ask::Plan& view, Budget& budget) {
     learn::Memory memory = call.learned();
     const team::TeamSettings& team = call.team();
 
-    const plan::Inputs inputs{reminders.reminders, skips, picks, accepted, *habits, kept_needs_you(call, screen.cache, team)};
+    // What the plan reads of the open tickets before comparing anything with now is kept with the cache.
+    std::shared_ptr<const briefing::UserFacts> facts;
+    if (screen.cache.me) facts = call.derived().user_facts(screen.cache.me->id);
+    const plan::Inputs inputs{reminders.reminders, skips, picks, accepted, *habits, kept_needs_you(call, screen.cache, team), facts.get()};
     const plan::TeamPlan plan = plan::own_plan(team, screen.cache, inputs, now, &memory);
 
     return plan_answer(screen, plan, view.newest_first, budget);
