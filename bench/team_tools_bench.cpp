@@ -196,10 +196,29 @@ void Warm(benchmark::State& state, const std::string& line) {
     for (auto _ : state) benchmark::DoNotOptimize(process.reply(line));
 }
 
+// The person tool takes the teammate by the pseudonym the Daily page of the same teammate gives.
+void WarmPerson(benchmark::State& state) {
+    const std::optional<std::string> page = server().reply(screen_line(R"({"kind":"standup","personId":3})"));
+    const std::string_view key = R"(personId\":)";
+    const std::size_t at = page ? page->find(key) : std::string::npos;
+    if (at == std::string::npos) {
+        state.SkipWithError("no pseudonym for the teammate");
+        return;
+    }
+    std::size_t from = at + key.size();
+    std::string id;
+    if (page->compare(from, 2, "\\\"") == 0) {
+        from += 2;
+        id = "\"" + page->substr(from, page->find('\\', from) - from) + "\"";
+    } else {
+        id = page->substr(from, page->find_first_not_of("0123456789", from) - from);
+    }
+    Warm(state, tool_line("person", fmt::format(R"({{"personId":{}}})", id)));
+}
+
 const std::string kStuck = tool_line("team_stuck", "{}");
 const std::string kStuckScreen = screen_line(R"({"kind":"stuck"})");
 const std::string kDaily = screen_line(R"({"kind":"standup","personId":3})");
-const std::string kPerson = tool_line("person", R"({"personId":3})");
 const std::string kLoad = tool_line("team_load", "{}");
 const std::string kHistory = screen_line(R"({"kind":"history"})");
 const std::string kPlan = screen_line(R"({"kind":"plan"})");
@@ -217,7 +236,7 @@ BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(Warm, team_stuck, kStuck)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(Warm, stuck_screen, kStuckScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(Warm, daily, kDaily)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK_CAPTURE(Warm, person, kPerson)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(WarmPerson)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(Warm, team_load, kLoad)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(Warm, history, kHistory)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(Warm, plan, kPlan)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -230,7 +249,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const char* goals[][3] = {
         {"team_stuck", "Warm/team_stuck", "0.4"}, {"Stuck screen", "Warm/stuck_screen", "0.4"},
-        {"Daily of a teammate", "Warm/daily", "0.4"}, {"person of a teammate", "Warm/person", "0.4"},
+        {"Daily of a teammate", "Warm/daily", "0.4"}, {"person of a teammate", "WarmPerson", "0.4"},
         {"team_load", "Warm/team_load", "0.4"},     {"History screen", "Warm/history", "0.25"},
         {"My plan", "Warm/plan", "0.25"},
     };

@@ -62,14 +62,21 @@ StuckLine line_of(const stuck::Verdict& verdict, const model::Cache& cache, cons
     return line;
 }
 
-// The rows made into the lines made before, one each, in the same order.
-void fill(std::vector<StuckLine>& lines, std::vector<stuck::StuckRow>& rows) {
-    for (std::size_t at = 0; at < rows.size(); ++at) {
-        StuckLine& line = lines[at];
-        stuck::StuckRow& row = rows[at];
-        line.pressing = row.stuck || row.due_kind;
-        line.row = std::move(row);
+// The lines of a board's verdicts, those of `person` alone when given; the rows of those `shown`
+// takes made whole, with why-stuck facts when `because`.
+std::vector<StuckLine> lines_of(const stuck::Board& board, const model::Cache& cache, const accepted::Map& noted,
+                                const Shown& shown, std::optional<std::uint64_t> person, bool because) {
+    std::vector<StuckLine> out;
+    out.reserve(board.verdicts().size());
+    for (const stuck::Verdict& verdict : board.verdicts()) {
+        if (person && verdict.person != *person) continue;
+        out.push_back(line_of(verdict, cache, noted, board.away()));
+        StuckLine& line = out.back();
+        const bool whole = !shown || shown(line);
+        line.row = board.row(verdict, whole, whole && because);
+        line.pressing = line.row.stuck || line.row.due_kind;
     }
+    return out;
 }
 
 }  // namespace
@@ -77,16 +84,11 @@ void fill(std::vector<StuckLine>& lines, std::vector<stuck::StuckRow>& rows) {
 std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::Cache& cache,
                                   const team::SideFiles& sides, std::string_view base_url, const accepted::Map& noted,
                                   model::Instant now, const Shown& shown, const stuck::Asked* asked) {
-    const std::map<stuck::Id, std::chrono::year_month_day> away = stuck::away_today(sides, workdays::local_date(now));
-    std::vector<StuckLine> out;
-    const auto wanted = [&](const stuck::Verdict& verdict) {
-        out.push_back(line_of(verdict, cache, noted, away));
-        return !shown || shown(out.back());
-    };
-    stuck::Snapshot board = stuck::snapshot(team, cache, sides, now, base_url, wanted, asked);
-    out.reserve(board.stalls.size() + board.unowned.size());
-    fill(out, board.stalls);
-    for (stuck::StuckRow& row : board.unowned) {
+    const stuck::Board board(team, cache, sides, now, base_url, asked);
+    std::vector<StuckLine> out = lines_of(board, cache, noted, shown, std::nullopt, true);
+    std::vector<stuck::StuckRow> unowned = board.unowned();
+    out.reserve(out.size() + unowned.size());
+    for (stuck::StuckRow& row : unowned) {
         StuckLine line;
         line.kind = "unowned";
         line.pressing = true;
@@ -115,15 +117,8 @@ std::vector<StuckLine> person_stuck_rows(const team::TeamSettings& team, const m
                                          const accepted::Map& noted, model::Instant now, std::uint64_t person,
                                          std::span<const model::Issue* const> concerned, const stuck::Asked* asked,
                                          const Shown& shown) {
-    const std::map<stuck::Id, std::chrono::year_month_day> away = stuck::away_today(sides, workdays::local_date(now));
-    std::vector<StuckLine> out;
-    const auto wanted = [&](const stuck::Verdict& verdict) {
-        out.push_back(line_of(verdict, cache, noted, away));
-        return !shown || shown(out.back());
-    };
-    std::vector<stuck::StuckRow> rows = stuck::person_rows(team, cache, sides, now, base_url, person, concerned, asked, wanted);
-    fill(out, rows);
-    return out;
+    const stuck::Board board(team, cache, sides, now, base_url, concerned, asked);
+    return lines_of(board, cache, noted, shown, person, false);
 }
 
 json::Value stuck_row(const mask::Mask& mask, const team::TeamSettings& team, const StuckLine& line,

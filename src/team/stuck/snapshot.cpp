@@ -25,44 +25,6 @@ bool due_kind(stuck::StallKind kind) {
 
 bool listed(const std::vector<Id>& ids, Id id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-// A row of a verdict: its texts, nudge and why-stuck facts only when `shown`.
-StuckRow stall_row(const stuck::Verdict& verdict, const stuck::Context& context, const stuck::Tickets& tickets,
-                   const std::map<Id, Date>& away, std::string_view base_url, bool shown, bool because) {
-    StuckRow row;
-    row.id = verdict.issue();
-    row.person = verdict.person;
-    row.blocked = verdict.kind == stuck::StallKind::Blocked;
-    row.quiet = verdict.kind == stuck::StallKind::Quiet;
-    row.due_kind = due_kind(verdict.kind);
-    row.days = verdict.days;
-    if (const auto until = away.find(verdict.person); until != away.end()) row.absent_until = until->second;
-    row.stuck = verdict.stuck && !row.absent_until;
-    if (!shown) return row;
-
-    stuck::Stall stall = stuck::expand(verdict, context);
-    if (because) stall.because = stuck::because(stall, context, tickets);
-    row.subject = std::string(verdict.facts->ticket->subject);
-    row.reason = std::move(stall.text);
-    row.because = std::move(stall.because);
-    if (!row.blocked && !row.absent_until) {
-        const Date today = context.today();
-        const team::Teammate* mate = context.team.person(stall.person);
-        const std::string_view login = mate ? std::string_view(mate->login) : std::string_view();
-        const std::string link = fmt::format("{}/issues/{}", base_url, row.id);
-        std::optional<stuck::DueWords> words;
-        if (row.due_kind && stall.due) {
-            if (const auto due = dates::parse(stall.due->due)) {
-                const auto since = workdays::parse(stall.due->since);
-                words = stuck::due_words(*due, since ? workdays::local_date(since->instant) : today, today, lang::Lang::Pl);
-            }
-        }
-        row.nudge = words ? stuck::due_nudge(login, row.id, row.subject, words->brief, link)
-                          : stuck::nudge(login, row.id, row.subject, row.days, link);
-    }
-    row.due = std::move(stall.due);
-    return row;
-}
-
 StuckRow unowned_row(const model::Issue& ticket, const stuck::Context& context) {
     StuckRow row;
     row.id = ticket.id;
@@ -105,27 +67,107 @@ std::vector<Id> off_board(const model::Cache& cache, const team::SideFiles& side
     return out;
 }
 
+Board::Board(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides, model::Instant now,
+             std::string_view base_url, const stuck::Asked* asked)
+    : team_(team),
+      cache_(cache),
+      base_url_(base_url),
+      away_(away_today(sides, workdays::local_date(now))),
+      found_(asked == nullptr ? std::optional<stuck::Asked>(stuck::asked_of(cache, team.people)) : std::nullopt),
+      tickets_(cache.issues, off_board(cache, sides, workdays::local_date(now))),
+      context_{team, cache, sides.absences, now, lang::Lang::En, {}, found_ ? &*found_ : asked} {
+    for (const stuck::Facts& facts : context_.asked->all()) {
+        if (!tickets_.aside(facts.ticket->id)) stuck::judge(facts, context_, verdicts_);
+    }
+    stuck::rank(verdicts_);
+}
+
+namespace {
+
+std::vector<const model::Issue*> on_board_of(std::span<const model::Issue* const> concerned, const model::Cache& cache,
+                                             const team::SideFiles& sides, Date today) {
+    std::vector<const model::Issue*> out;
+    out.reserve(concerned.size());
+    for (const model::Issue* ticket : concerned) {
+        if (on_board(*ticket, cache, sides, today)) out.push_back(ticket);
+    }
+    return out;
+}
+
+}  // namespace
+
+Board::Board(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides, model::Instant now,
+             std::string_view base_url, std::span<const model::Issue* const> concerned, const stuck::Asked* asked)
+    : team_(team),
+      cache_(cache),
+      base_url_(base_url),
+      away_(away_today(sides, workdays::local_date(now))),
+      tickets_(on_board_of(concerned, cache, sides, workdays::local_date(now))),
+      context_{team, cache, sides.absences, now, lang::Lang::En, {}, asked} {
+    verdicts_ = stuck::verdicts(tickets_, context_, found_list_);
+}
+
+StuckRow Board::row(const stuck::Verdict& verdict, bool shown, bool because) const {
+    StuckRow row;
+    row.id = verdict.issue();
+    row.person = verdict.person;
+    row.blocked = verdict.kind == stuck::StallKind::Blocked;
+    row.quiet = verdict.kind == stuck::StallKind::Quiet;
+    row.due_kind = due_kind(verdict.kind);
+    row.days = verdict.days;
+    if (const auto until = away_.find(verdict.person); until != away_.end()) row.absent_until = until->second;
+    row.stuck = verdict.stuck && !row.absent_until;
+    if (!shown) return row;
+
+    stuck::Stall stall = stuck::expand(verdict, context_);
+    if (because) stall.because = stuck::because(stall, context_, tickets_);
+    row.subject = std::string(verdict.facts->ticket->subject);
+    row.reason = std::move(stall.text);
+    row.because = std::move(stall.because);
+    if (!row.blocked && !row.absent_until) {
+        const Date today = context_.today();
+        const team::Teammate* mate = team_.person(stall.person);
+        const std::string_view login = mate ? std::string_view(mate->login) : std::string_view();
+        const std::string link = fmt::format("{}/issues/{}", base_url_, row.id);
+        std::optional<stuck::DueWords> words;
+        if (row.due_kind && stall.due) {
+            if (const auto due = dates::parse(stall.due->due)) {
+                const auto since = workdays::parse(stall.due->since);
+                words = stuck::due_words(*due, since ? workdays::local_date(since->instant) : today, today, lang::Lang::Pl);
+            }
+        }
+        row.nudge = words ? stuck::due_nudge(login, row.id, row.subject, words->brief, link)
+                          : stuck::nudge(login, row.id, row.subject, row.days, link);
+    }
+    row.due = std::move(stall.due);
+    return row;
+}
+
+std::vector<StuckRow> Board::unowned() const {
+    std::vector<StuckRow> out;
+    if (context_.asked == nullptr) return out;
+    for (const stuck::Facts& facts : context_.asked->all()) {
+        const model::Issue& ticket = *facts.ticket;
+        if (ticket.assigned_to || tickets_.aside(ticket.id)) continue;
+        if (!listed(team_.projects, ticket.project.id) || listed(team_.backlog, ticket.project.id)) continue;
+        out.push_back(unowned_row(ticket, context_));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const StuckRow& a, const StuckRow& b) {
+        return a.days != b.days ? a.days > b.days : a.id < b.id;
+    });
+    return out;
+}
+
 std::vector<StuckRow> person_rows(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides,
                                   model::Instant now, std::string_view base_url, Id person,
                                   std::span<const model::Issue* const> concerned, const stuck::Asked* asked,
                                   const stuck::Wanted& wanted) {
-    const Date today = workdays::local_date(now);
-    std::vector<const model::Issue*> candidates;
-    candidates.reserve(concerned.size());
-    for (const model::Issue* ticket : concerned) {
-        if (on_board(*ticket, cache, sides, today)) candidates.push_back(ticket);
-    }
-    const stuck::Tickets tickets(std::move(candidates));
-    const stuck::Context context{team, cache, sides.absences, now, lang::Lang::En, {}, asked};
-    // The ranking of the board kept among the person's stalls; no why-stuck facts are found.
-    std::vector<stuck::Facts> found;
-    const std::vector<stuck::Verdict> verdicts = stuck::verdicts(tickets, context, found);
-    const std::map<Id, Date> away = away_today(sides, today);
+    const Board board(team, cache, sides, now, base_url, concerned, asked);
     std::vector<StuckRow> out;
-    for (const stuck::Verdict& verdict : verdicts) {
+    for (const stuck::Verdict& verdict : board.verdicts()) {
         if (verdict.person != person) continue;
         const bool shown = !wanted || wanted(verdict);
-        out.push_back(stall_row(verdict, context, tickets, away, base_url, shown, false));
+        out.push_back(board.row(verdict, shown, false));
     }
     return out;
 }
@@ -133,35 +175,14 @@ std::vector<StuckRow> person_rows(const team::TeamSettings& team, const model::C
 Snapshot snapshot(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides,
                   model::Instant now, std::string_view base_url, const stuck::Wanted& wanted,
                   const stuck::Asked* asked) {
-    const Date today = workdays::local_date(now);
-    const std::map<Id, Date> away = away_today(sides, today);
-    // Facts found here when none were kept.
-    std::optional<stuck::Asked> found;
-    if (asked == nullptr) asked = &found.emplace(stuck::asked_of(cache, team.people));
-    const stuck::Tickets tickets(cache.issues, off_board(cache, sides, today));
-
+    const Board board(team, cache, sides, now, base_url, asked);
     Snapshot out;
-    const stuck::Context context{team, cache, sides.absences, now, lang::Lang::En, {}, asked};
-    std::vector<stuck::Verdict> verdicts;
-    for (const stuck::Facts& facts : asked->all()) {
-        if (!tickets.aside(facts.ticket->id)) stuck::judge(facts, context, verdicts);
-    }
-    stuck::rank(verdicts);
-    out.stalls.reserve(verdicts.size());
-    for (const stuck::Verdict& verdict : verdicts) {
+    out.stalls.reserve(board.verdicts().size());
+    for (const stuck::Verdict& verdict : board.verdicts()) {
         const bool shown = !wanted || wanted(verdict);
-        out.stalls.push_back(stall_row(verdict, context, tickets, away, base_url, shown, shown));
+        out.stalls.push_back(board.row(verdict, shown, shown));
     }
-
-    for (const stuck::Facts& facts : asked->all()) {
-        const model::Issue& ticket = *facts.ticket;
-        if (ticket.assigned_to || tickets.aside(ticket.id)) continue;
-        if (!listed(team.projects, ticket.project.id) || listed(team.backlog, ticket.project.id)) continue;
-        out.unowned.push_back(unowned_row(ticket, context));
-    }
-    std::stable_sort(out.unowned.begin(), out.unowned.end(), [](const StuckRow& a, const StuckRow& b) {
-        return a.days != b.days ? a.days > b.days : a.id < b.id;
-    });
+    out.unowned = board.unowned();
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -53,8 +54,45 @@ bool on_board(const model::Issue& ticket, const model::Cache& cache, const team:
 // The tickets of the cache that are not on the board today, in ascending id.
 std::vector<Id> off_board(const model::Cache& cache, const team::SideFiles& sides, std::chrono::year_month_day today);
 
-// `now` is the current instant; today is its local date. Links are "{base_url}/issues/{id}". A
-// stall row `wanted` does not take (asked once per stall, in the rows' order) holds only what the
+// One call's board: the verdicts of its open tickets, ranked, and the rows made of them on demand.
+// `now` is the current instant; today is its local date. Links are "{base_url}/issues/{id}".
+// Views the team, cache, side files and kept facts, which must outlive it.
+class Board {
+public:
+    // Every open ticket of the cache that is on the board today. `asked`, when given, holds
+    // stuck::asked_of(cache, team.people) found before; else the facts are found here.
+    Board(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides, model::Instant now,
+          std::string_view base_url, const stuck::Asked* asked);
+    // Only those of `concerned` (no order needed) that are on the board today.
+    Board(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides, model::Instant now,
+          std::string_view base_url, std::span<const model::Issue* const> concerned, const stuck::Asked* asked);
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    // Days descending, then ticket id.
+    const std::vector<stuck::Verdict>& verdicts() const { return verdicts_; }
+    // The row of a verdict: with its subject, reason, due record and nudge when `shown` (and its
+    // why-stuck facts when `because` too); else only what the verdict gives (id, person, kind,
+    // days, stuck, absence).
+    StuckRow row(const stuck::Verdict& verdict, bool shown, bool because) const;
+    // The open team tickets nobody owns, days descending, then ticket id.
+    std::vector<StuckRow> unowned() const;
+    // The people away today, with the last day of the absence.
+    const std::map<Id, std::chrono::year_month_day>& away() const { return away_; }
+
+private:
+    const team::TeamSettings& team_;
+    const model::Cache& cache_;
+    std::string base_url_;
+    std::map<Id, std::chrono::year_month_day> away_;
+    std::optional<stuck::Asked> found_;  // when no facts were kept
+    std::vector<stuck::Facts> found_list_;
+    stuck::Tickets tickets_;
+    stuck::Context context_;
+    std::vector<stuck::Verdict> verdicts_;
+};
+
+// A stall row `wanted` does not take (asked once per stall, in the rows' order) holds only what the
 // verdict gives (id, person, kind, days, stuck, absence), no texts, due record or why-stuck facts:
 // a board of thousands of rows shows a few, and only those are written out. `asked`, when given,
 // holds stuck::asked_of(cache, team.people) found before.
