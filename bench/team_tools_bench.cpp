@@ -188,7 +188,9 @@ void Floor(benchmark::State& state) {
 void Warm(benchmark::State& state, const std::string& line) {
     mcp::Process& process = server();
     for (int i = 0; i < 2; ++i) {
-        if (!answered(process.reply(line))) {
+        const std::optional<std::string> reply = process.reply(line);
+        if (!answered(reply)) {
+            std::fprintf(stderr, "%.300s\n-> %.300s\n", line.c_str(), reply ? reply->c_str() : "(none)");
             state.SkipWithError("the call failed");
             return;
         }
@@ -205,7 +207,7 @@ void WarmPerson(benchmark::State& state) {
         state.SkipWithError("no pseudonym for the teammate");
         return;
     }
-    std::size_t from = at + key.size();
+    std::size_t from = page->find_first_not_of(' ', at + key.size());
     std::string id;
     if (page->compare(from, 2, "\\\"") == 0) {
         from += 2;
@@ -232,14 +234,14 @@ double resident() {
 
 }  // namespace
 
-BENCHMARK(Floor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK_CAPTURE(Warm, team_stuck, kStuck)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK_CAPTURE(Warm, stuck_screen, kStuckScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK_CAPTURE(Warm, daily, kDaily)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(WarmPerson)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK_CAPTURE(Warm, team_load, kLoad)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK_CAPTURE(Warm, history, kHistory)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK_CAPTURE(Warm, plan, kPlan)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Warm, team_stuck, kStuck)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Warm, stuck_screen, kStuckScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Warm, daily, kDaily)->Unit(benchmark::kMillisecond);
+BENCHMARK(WarmPerson)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Warm, team_load, kLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Warm, history, kHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Warm, plan, kPlan)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -45,8 +45,9 @@ std::shared_ptr<const Waiting> Derived::waiting(const WaitingUser& user) {
         Waiting built;
         for (const auto& [key, ticket] : cache_->issues) {
             if (!cache_->open_status_ids.contains(ticket.status.id)) continue;
-            if (!classify::needs_you(ticket, user.me, user.roles, cache_->lookups)) continue;
-            built.tickets.push_back(Waiting::Ticket{ticket.id, model::max_journal(ticket)});
+            std::optional<classify::Reason> reason = classify::needs_you(ticket, user.me, user.roles, cache_->lookups);
+            if (!reason) continue;
+            built.tickets.push_back(Waiting::Ticket{ticket.id, model::max_journal(ticket), std::move(*reason)});
         }
         std::sort(built.tickets.begin(), built.tickets.end(),
                   [](const Waiting::Ticket& a, const Waiting::Ticket& b) { return a.id < b.id; });
@@ -110,6 +111,10 @@ std::shared_ptr<const sprint_report::Trails> Derived::trails() {
 
 std::shared_ptr<const briefing::UserFacts> Derived::user_facts(std::uint64_t user) {
     return user_facts_.of(UserKey{user, zone_rule()}, [&] { return briefing::user_facts(*cache_, user); });
+}
+
+std::shared_ptr<const team_history::TicketDates> Derived::dates() {
+    return dates_.of(zone_rule(), [&] { return team_history::dates_of(*cache_); });
 }
 
 std::shared_ptr<const writings::ByPerson> Derived::written() {

@@ -39,6 +39,7 @@
 #include "team/stuck/stalls.h"
 #include "team/team.h"
 #include "team/team_history/held.h"
+#include "team/team_history/history.h"
 #include "team/writings.h"
 
 namespace mcp {
@@ -53,11 +54,13 @@ struct WaitingUser {
 WaitingUser waiting_user(const model::Me& me, const team::TeamSettings& team);
 
 // The open tickets someone waits on the user for, by the rule alone (the user's noted marks are a
-// per-call file and are applied by the caller): ascending ids, each with its newest journal id.
+// per-call file and are applied by the caller): ascending ids, each with its newest journal id
+// and the rule's reason.
 struct Waiting {
     struct Ticket {
         model::Id id = 0;
         std::uint64_t newest_journal = 0;
+        classify::Reason reason;
     };
     std::vector<Ticket> tickets;
 };
@@ -183,6 +186,9 @@ public:
     std::shared_ptr<const idle::QuietSince> quiet();
     std::shared_ptr<const sprint_report::Trails> trails();
     std::shared_ptr<const writings::ByPerson> written();
+    // Each ticket's local dates of creation and closing (team_history::dates_of), for the
+    // process's time zone.
+    std::shared_ptr<const team_history::TicketDates> dates();
     // What the day plan reads of the open tickets for `user` (briefing::user_facts), for the
     // process's time zone.
     std::shared_ptr<const briefing::UserFacts> user_facts(std::uint64_t user);
@@ -227,6 +233,7 @@ private:
     Kept<writings::ByPerson> written_;
     Kept<loads::LoadFile, LoadKey> load_;
     Kept<briefing::UserFacts, UserKey> user_facts_;
+    Kept<team_history::TicketDates, std::optional<std::string>> dates_;
     SearchKey search_key_;
     std::shared_ptr<const SearchIndex> search_;
     static inline std::uint64_t search_builds_ = 0;

@@ -14,7 +14,8 @@ core::Result<team_history::HistoryView, ToolError> Call::history_view(const std:
     const auto quiet = derived().quiet();
     const auto trails = derived().trails();
     const auto asked = derived().stuck_asks(settings.people);
-    const team_history::ViewKnown known{{quiet.get(), asked.get()}, trails.get()};
+    const auto dates = derived().dates();
+    const team_history::ViewKnown known{{quiet.get(), asked.get()}, trails.get(), dates.get()};
     return team_history::view(history(), cache, today(), projects, settings, now(), known);
 }
 

@@ -139,7 +139,7 @@ StuckRow Board::row(const stuck::Verdict& verdict, bool shown, bool because) con
         row.nudge = words ? stuck::due_nudge(login, row.id, row.subject, words->brief, link)
                           : stuck::nudge(login, row.id, row.subject, row.days, link);
     }
-    row.due = std::move(stall.due);
+    if (stall.due) row.due = std::make_shared<const stuck::Due>(std::move(*stall.due));
     return row;
 }
 

@@ -30,7 +30,7 @@ struct StuckRow {
     bool blocked = false;
     bool quiet = false;
     bool due_kind = false;  // overdue, due soon or at risk
-    std::optional<stuck::Due> due;
+    std::shared_ptr<const stuck::Due> due;  // held apart: a board has thousands of rows, few with one
     std::string reason;
     std::uint32_t days = 0;
     bool stuck = false;

@@ -123,6 +123,7 @@ std::pair<Due, std::string> due_record(const Verdict& verdict, const Context& co
 Verdict verdict_of(const Facts& facts, Id person, std::uint32_t days, StallKind kind) {
     Verdict out;
     out.facts = &facts;
+    out.id = facts.ticket->id;
     out.person = person;
     out.days = days;
     out.kind = kind;

@@ -158,7 +158,9 @@ struct Verdict {
     bool overdue = false;  // that record's date has passed
     bool at_risk = false;  // that record carries the usual stay
 
-    Id issue() const { return facts->ticket->id; }
+    Id id = 0;  // the ticket's, beside its facts for the ranking
+
+    Id issue() const { return id; }
 };
 
 // The tickets the stalls are made from, by id: found by halving, walked in ascending id order. Or

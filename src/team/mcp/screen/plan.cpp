@@ -21,16 +21,16 @@ ToolError unreadable_plan(std::string_view reason) {
     return ToolError{fmt::format("The plan can't be read here ({}); it can be read on the My plan screen in Velmora.", reason)};
 }
 
-// The waiting rule's verdicts kept with the cache decide which tickets are asked for their reason.
+// The waiting rule's verdicts kept with the cache, each with its reason.
 briefing::NeedsYou kept_needs_you(Call& call, const model::Cache& cache, const team::TeamSettings& team) {
     if (!cache.me) return {};
     WaitingUser user = waiting_user(*cache.me, team);
     std::shared_ptr<const Waiting> waiting = call.derived().waiting(user);
-    return [waiting = std::move(waiting), user = std::move(user), &cache](const model::Issue& ticket) -> std::optional<classify::Reason> {
+    return [waiting = std::move(waiting)](const model::Issue& ticket) -> std::optional<classify::Reason> {
         const auto found = std::lower_bound(waiting->tickets.begin(), waiting->tickets.end(), ticket.id,
                                             [](const Waiting::Ticket& kept, model::Id id) { return kept.id < id; });
         if (found == waiting->tickets.end() || found->id != ticket.id) return std::nullopt;
-        return classify::needs_you(ticket, user.me, user.roles, cache.lookups);
+        return found->reason;
     };
 }
 
