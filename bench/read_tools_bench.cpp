@@ -460,7 +460,7 @@ void ReadTools(benchmark::State& state) {
     const auto moved_now = std::chrono::time_point_cast<std::chrono::microseconds>(kClock);
     std::uint64_t moved_count = 0;
     const auto view = [&] {
-        const auto activity = moving.activity.of(moved_parts.snapshot().cache, moved::activity_of);
+        const auto activity = moved_parts.derived().activity();
         moved_count = view::moved_view(moved_team, moved_cache, moved::Range::ThisWeek, 0, {}, moved_now, activity.get()).count;
         return moved_count > 0;
     };
@@ -539,7 +539,7 @@ void ReadTools(benchmark::State& state) {
         return counted > 0;
     };
     const auto person_view = [&] {
-        const auto activity = personal.activity.of(person_parts.snapshot().cache, moved::activity_of);
+        const auto activity = person_parts.derived().activity();
         return !view::moved_view(person_team_settings, person_loaded, moved::Range::ThisWeek, 0, {}, person_now, activity.get(), 2)
                     .people.empty();
     };
@@ -814,12 +814,12 @@ void HistoryTools(benchmark::State& state) {
     const team::TeamSettings& team = parts.team();
     const workdays::Timestamp now = parts.now();
     const workdays::Date today = parts.today();
-    const auto quiet = screen.quiet.of(parts.snapshot().cache, idle::quiet_since_of);
-    const auto trails = screen.trails.of(parts.snapshot().cache, sprint_report::trails_of);
+    const auto quiet = parts.derived().quiet();
+    const auto trails = parts.derived().trails();
     const auto asked = parts.derived().stuck_asks(team.people);
     const team_history::ViewKnown known{{quiet.get(), asked.get()}, trails.get()};
-    const auto large_quiet = large.quiet.of(large_parts.snapshot().cache, idle::quiet_since_of);
-    const auto large_trails = large.trails.of(large_parts.snapshot().cache, sprint_report::trails_of);
+    const auto large_quiet = large_parts.derived().quiet();
+    const auto large_trails = large_parts.derived().trails();
     const auto large_asked = large_parts.derived().stuck_asks(team.people);
     const team_history::ViewKnown large_known{{large_quiet.get(), large_asked.get()}, large_trails.get()};
     std::vector<const model::Issue*> tickets;

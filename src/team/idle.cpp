@@ -69,14 +69,10 @@ std::optional<IdleBlock> block(std::span<const model::Issue* const> tickets, con
         const Date since_day = counter.local_date(*since);
         IdleTicket idle{std::string(ticket->subject), Detail{LastChange{since_day}}, ticket->id, ticket->project.id, days};
         IdleKind kind = IdleKind::Quiet;
-        const std::vector<Id> blockers = stuck::open_blockers(*ticket, cache);
+        const stuck::Facts* facts = known.asked ? known.asked->find(ticket->id) : nullptr;
+        const std::vector<Id> blockers = facts ? facts->blockers : stuck::open_blockers(*ticket, cache);
         std::optional<Instant> asked;
         if (blockers.empty()) {
-            const stuck::Facts* facts = nullptr;
-            if (known.asked) {
-                const auto found = known.asked->find(ticket->id);
-                if (found != known.asked->end()) facts = &found->second;
-            }
             if (facts) asked = asked_since(facts->asks);
             else asked = asked_since(stuck::asks(*ticket, team.people, cache.lookups));
         }

@@ -60,10 +60,19 @@ std::optional<Standing> of(const model::Cache& cache, const std::map<Id, bool>& 
 }
 
 std::map<Id, Standing> all(const model::Cache& cache, const std::map<Id, bool>& overrides, Date today) {
+    // A ticket stands by the user's verdict or by weeks the user worked on it: only those are
+    // looked at, in ascending id.
+    std::vector<Id> looked;
+    looked.reserve(overrides.size() + cache.my_weeks.size());
+    for (const auto& [id, verdict] : overrides) looked.push_back(id);
+    for (const auto& [id, weeks] : cache.my_weeks) looked.push_back(id);
+    std::sort(looked.begin(), looked.end());
+    looked.erase(std::unique(looked.begin(), looked.end()), looked.end());
     std::map<Id, Standing> out;
-    for (const auto& [id, ticket] : cache.issues) {
-        if (!cache.open_status_ids.contains(ticket.status.id)) continue;
-        if (const auto kind = of(cache, overrides, ticket, today)) out.emplace_hint(out.end(), id, *kind);
+    for (const Id id : looked) {
+        const auto ticket = cache.issues.find(id);
+        if (ticket == cache.issues.end() || !cache.open_status_ids.contains(ticket->second.status.id)) continue;
+        if (const auto kind = of(cache, overrides, ticket->second, today)) out.emplace_hint(out.end(), id, *kind);
     }
     return out;
 }

@@ -77,7 +77,8 @@ TEST(Standing, AllTakesOpenTicketsWithTheirWeeksAndVerdicts) {
         R"("myWeeks":{{"1":["2025-04-14","2025-04-21","2025-05-05","2025-06-02"]}}}})",
         one.json(), two.json(), closed.json()));
     ASSERT_EQ(cache.issues.size(), 3u);
-    const std::map<standing::Id, bool> overrides = {{2, true}, {3, true}};
+    // 7 is not in the cache at all.
+    const std::map<standing::Id, bool> overrides = {{2, true}, {3, true}, {7, true}};
     const std::map<standing::Id, Standing> expected = {{1, Standing::Detected}, {2, Standing::Marked}};
     EXPECT_EQ(standing::all(cache, overrides, 2025y / 6 / 5), expected);  // 3 is closed, whatever the verdict
 }

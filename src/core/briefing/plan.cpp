@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/dates.h"
+#include "core/day_counter.h"
 #include "core/learn/fill.h"
 #include "core/local_zone.h"
 #include "core/model/issue.h"
@@ -54,6 +55,29 @@ struct PlanKey {
 
 }  // namespace
 
+const UserFacts::Ticket* UserFacts::find(std::uint64_t id) const {
+    const auto place = std::lower_bound(open.begin(), open.end(), id, [](const Ticket& ticket, std::uint64_t key) { return ticket.ticket->id < key; });
+    return place != open.end() && place->ticket->id == id ? &*place : nullptr;
+}
+
+UserFacts user_facts(const model::Cache& cache, std::uint64_t user_id) {
+    UserFacts out;
+    out.user = user_id;
+    workdays::DayCounter counter;
+    for (const auto& [id, ticket] : cache.issues) {
+        if (!open(cache, ticket)) continue;
+        UserFacts::Ticket facts{&ticket, habits::last_journal_by(ticket, user_id), promises::promised(ticket, user_id), std::nullopt};
+        if (const auto since = workdays::parse(norms::status_since(ticket))) facts.entered_on = counter.local_date(since->instant);
+        out.open.push_back(std::move(facts));
+        for (const model::Journal& journal : ticket.journals) {
+            if (journal.user.id != user_id) continue;
+            if (const auto written = workdays::parse(journal.created_on)) out.written.emplace_back(written->instant, &ticket);
+        }
+    }
+    std::stable_sort(out.written.begin(), out.written.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
+}
+
 Gathered gather(const Sources& sources, const workdays::Timestamp& now) {
     const model::Cache& cache = sources.cache;
     const model::Lookups& lookups = cache.lookups;
@@ -63,39 +87,47 @@ Gathered gather(const Sources& sources, const workdays::Timestamp& now) {
     const auto done_by_user = [&](const model::Issue& ticket) {
         return assigned_to(ticket, me) && lookups.done_for_assignee(ticket.status.id);
     };
-    const auto carry_of = [&](const model::Issue& ticket) {
-        if (!me || done_by_user(ticket)) return habits::Carry{};
-        return habits::carry(sources.habits, ticket.id, habits::last_journal_by(ticket, me->id), now);
+    // The facts kept for this user, if any.
+    const UserFacts* kept = sources.facts != nullptr && me && sources.facts->user == me->id ? sources.facts : nullptr;
+    const auto carry_of = [&](const model::Issue& ticket, const UserFacts::Ticket* facts) {
+        // Carrying reads nothing of a ticket the log does not name.
+        if (!me || done_by_user(ticket) || sources.habits.of_ticket(ticket.id).empty()) return habits::Carry{};
+        return habits::carry(sources.habits, ticket.id, facts ? facts->last_journal : habits::last_journal_by(ticket, me->id), now);
     };
 
     Gathered out;
     std::map<std::uint64_t, std::size_t> place;  // ticket -> its candidate
-    if (me) {
-        for (const auto& [id, ticket] : cache.issues) {
-            if (!open(cache, ticket)) continue;
-            std::optional<classify::Reason> reason = sources.needs_you ? sources.needs_you(ticket) : std::nullopt;
-            if (reason && noted(sources.accepted, ticket)) reason.reset();
-            std::optional<workdays::Date> due;
-            if (ticket.due_date && assigned_to(ticket, me) && !lookups.done_for_assignee(ticket.status.id)) {
-                due = dates::parse(*ticket.due_date);
-            }
-            const habits::Carry carry = carry_of(ticket);
-            std::optional<promises::Promise> promise = promises::promised(ticket, me->id);
-            if (!reason && !due && !carry.picked_last_workday && !promise) continue;
+    const auto consider = [&](const model::Issue& ticket, const UserFacts::Ticket* facts) {
+        const std::uint64_t id = ticket.id;
+        std::optional<classify::Reason> reason = sources.needs_you ? sources.needs_you(ticket) : std::nullopt;
+        if (reason && noted(sources.accepted, ticket)) reason.reset();
+        std::optional<workdays::Date> due;
+        if (ticket.due_date && assigned_to(ticket, me) && !lookups.done_for_assignee(ticket.status.id)) {
+            due = dates::parse(*ticket.due_date);
+        }
+        const habits::Carry carry = carry_of(ticket, facts);
+        std::optional<promises::Promise> promise = facts ? facts->promise : promises::promised(ticket, me->id);
+        if (!reason && !due && !carry.picked_last_workday && !promise) return;
 
-            Candidate candidate;
-            candidate.default_priority = default_priority;
-            candidate.promise = std::move(promise);
-            candidate.id = id;
-            if (reason) {
-                if (const auto at = workdays::parse(reason->at)) candidate.reason_at = at->instant;
-            }
-            candidate.priority = position(lookups.priority_order, ticket.priority.id).value_or(0);
-            candidate.carry = carry;
-            candidate.due = due;
-            place.emplace(id, out.candidates.size());
-            out.candidates.push_back(std::move(candidate));
-            if (reason) out.reasons.emplace(id, std::move(*reason));
+        Candidate candidate;
+        candidate.default_priority = default_priority;
+        candidate.promise = std::move(promise);
+        candidate.id = id;
+        if (reason) {
+            if (const auto at = workdays::parse(reason->at)) candidate.reason_at = at->instant;
+        }
+        candidate.priority = position(lookups.priority_order, ticket.priority.id).value_or(0);
+        candidate.carry = carry;
+        candidate.due = due;
+        place.emplace(id, out.candidates.size());
+        out.candidates.push_back(std::move(candidate));
+        if (reason) out.reasons.emplace(id, std::move(*reason));
+    };
+    if (kept) {
+        for (const UserFacts::Ticket& facts : kept->open) consider(*facts.ticket, &facts);
+    } else if (me) {
+        for (const auto& [id, ticket] : cache.issues) {
+            if (open(cache, ticket)) consider(ticket, nullptr);
         }
     }
     for (const ticket_reminders::Reminder& reminder : sources.reminders) {
@@ -106,7 +138,9 @@ Gathered gather(const Sources& sources, const workdays::Timestamp& now) {
         Candidate candidate;
         candidate.id = reminder.issue_id;
         candidate.reminder_at = reminder.at.instant;
-        if (const auto ticket = cache.issues.find(reminder.issue_id); ticket != cache.issues.end()) candidate.carry = carry_of(ticket->second);
+        if (const auto ticket = cache.issues.find(reminder.issue_id); ticket != cache.issues.end()) {
+            candidate.carry = carry_of(ticket->second, kept ? kept->find(reminder.issue_id) : nullptr);
+        }
         place.emplace(reminder.issue_id, out.candidates.size());
         out.candidates.push_back(std::move(candidate));
     }

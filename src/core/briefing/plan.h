@@ -45,6 +45,26 @@ struct Candidate {
 // Why a ticket needs the user, as the classification finds it (kept with the kept cache).
 using NeedsYou = std::function<std::optional<classify::Reason>(const model::Issue&)>;
 
+// What the day plan reads of the cache's open tickets for one user before anything is compared
+// with now: found once per cache, user, calendar and time zone (a promise counts working days from
+// a local date), so that a caller may keep it. Views the cache, which must outlive it.
+struct UserFacts {
+    struct Ticket {
+        const model::Issue* ticket = nullptr;
+        std::optional<Instant> last_journal;       // habits::last_journal_by
+        std::optional<promises::Promise> promise;  // promises::promised
+        std::optional<workdays::Date> entered_on;  // the local date of norms::status_since
+    };
+    std::uint64_t user = 0;
+    std::vector<Ticket> open;  // every open ticket, ascending id
+    // The moment of each journal entry the user wrote on an open ticket, ascending; equal moments
+    // in the order of "issues" and of each ticket's journals.
+    std::vector<std::pair<Instant, const model::Issue*>> written;
+
+    const Ticket* find(std::uint64_t id) const;
+};
+UserFacts user_facts(const model::Cache& cache, std::uint64_t user_id);
+
 // What gathering reads.
 struct Sources {
     const model::Cache& cache;                                  // its `me` is the user
@@ -53,6 +73,7 @@ struct Sources {
     const accepted::Map& accepted;                              // the tickets the user noted
     const habits::Log& habits;
     std::span<const std::uint64_t> picks;                       // today's picks of briefing.json
+    const UserFacts* facts = nullptr;                           // user_facts for `me`, when kept
 };
 
 struct Gathered {

@@ -82,6 +82,6 @@ workdays::Timestamp Call::now() { return local_zone::at(std::chrono::time_point_
 
 workdays::Date Call::today() { return local_zone::date(now()); }
 
-std::shared_ptr<const writings::ByPerson> Call::written() { return process_.written.of(snapshot().cache, writings::by_person); }
+std::shared_ptr<const writings::ByPerson> Call::written() { return derived().written(); }
 
 }  // namespace mcp

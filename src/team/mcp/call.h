@@ -32,6 +32,7 @@
 #include "team/loads/load_file.h"
 #include "team/mask/pseudonyms.h"
 #include "team/mcp/cache_read.h"
+#include "team/mcp/kept_file.h"
 #include "team/mcp/server_words.h"
 #include "team/mcp/tool_outcome.h"
 #include "team/moved/events.h"
@@ -181,10 +182,12 @@ public:
     std::shared_ptr<const habits::Log> habits();
 
     // loads.cpp: the team's loads, each read or made once.
-    // history.json (data directory); the default history when it does not read.
+    // history.json (data directory), kept by the process while the file is unchanged; the default
+    // history when it does not read.
     const team_history::HistoryFile& history();
     // loads.json (data directory) with the days `history` lets the server rebuild for the people
-    // it covers, as of today (team_history::backfill). Never fails.
+    // it covers, as of today (team_history::backfill), kept with the cache under the files it was
+    // read from, the day and the zone. Never fails.
     const loads::LoadFile& load_file();
     // The pending hand-offs per proposed assignee (loads::handed_to); the proposals file's error.
     Part<std::map<std::uint64_t, std::uint32_t>> handed_to();
@@ -224,8 +227,9 @@ private:
     std::optional<roadmap::RoadmapFile> roadmap_;
     std::optional<signals::Log> signals_;
     std::shared_ptr<const habits::Log> habits_;
-    std::optional<team_history::HistoryFile> history_;
-    std::optional<loads::LoadFile> load_file_;
+    std::shared_ptr<const team_history::HistoryFile> history_;
+    FileMark history_mark_;  // what history_ stands for
+    std::shared_ptr<const loads::LoadFile> load_file_;
     std::optional<std::map<std::uint64_t, std::uint32_t>> handed_to_;
 };
 

@@ -4,6 +4,7 @@
 #include "team/mcp/derived.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/classify.h"
 #include "team/mask/tables.h"
@@ -40,35 +41,35 @@ std::optional<HandedOn> Derived::hand_on() const {
 }
 
 std::shared_ptr<const Waiting> Derived::waiting(const WaitingUser& user) {
-    if (waiting_ && waiting_user_ && *waiting_user_ == user) return waiting_;
-    auto built = std::make_shared<Waiting>();
-    for (const auto& [key, ticket] : cache_->issues) {
-        if (!cache_->open_status_ids.contains(ticket.status.id)) continue;
-        if (!classify::needs_you(ticket, user.me, user.roles, cache_->lookups)) continue;
-        built->tickets.push_back(Waiting::Ticket{ticket.id, model::max_journal(ticket)});
-    }
-    std::sort(built->tickets.begin(), built->tickets.end(),
-              [](const Waiting::Ticket& a, const Waiting::Ticket& b) { return a.id < b.id; });
-    waiting_ = std::move(built);
-    waiting_user_ = user;
-    return waiting_;
+    return waiting_.of(user, [&] {
+        Waiting built;
+        for (const auto& [key, ticket] : cache_->issues) {
+            if (!cache_->open_status_ids.contains(ticket.status.id)) continue;
+            std::optional<classify::Reason> reason = classify::needs_you(ticket, user.me, user.roles, cache_->lookups);
+            if (!reason) continue;
+            built.tickets.push_back(Waiting::Ticket{ticket.id, model::max_journal(ticket), std::move(*reason)});
+        }
+        std::sort(built.tickets.begin(), built.tickets.end(),
+                  [](const Waiting::Ticket& a, const Waiting::Ticket& b) { return a.id < b.id; });
+        return built;
+    });
 }
 
 std::shared_ptr<const OpenByAssignee> Derived::open_by_assignee() {
-    if (open_) return open_;
-    auto built = std::make_shared<OpenByAssignee>();
-    for (const auto& [key, ticket] : cache_->issues) {
-        if (!cache_->open_status_ids.contains(ticket.status.id) || !ticket.assigned_to) continue;
-        (*built)[ticket.assigned_to->id].push_back(&ticket);
-    }
-    // Newest change first, as the byte order of the server's texts; equal texts keep the order of
-    // "issues".
-    for (auto& [assignee, tickets] : *built) {
-        std::stable_sort(tickets.begin(), tickets.end(),
-                         [](const model::Issue* a, const model::Issue* b) { return a->updated_on > b->updated_on; });
-    }
-    open_ = std::move(built);
-    return open_;
+    return open_.of(true, [&] {
+        OpenByAssignee built;
+        for (const auto& [key, ticket] : cache_->issues) {
+            if (!cache_->open_status_ids.contains(ticket.status.id) || !ticket.assigned_to) continue;
+            built[ticket.assigned_to->id].push_back(&ticket);
+        }
+        // Newest change first, as the byte order of the server's texts; equal texts keep the order
+        // of "issues".
+        for (auto& [assignee, tickets] : built) {
+            std::stable_sort(tickets.begin(), tickets.end(),
+                             [](const model::Issue* a, const model::Issue* b) { return a->updated_on > b->updated_on; });
+        }
+        return built;
+    });
 }
 
 std::shared_ptr<const ticket::IssueDetail> Derived::detail(const model::Issue& issue, const std::string& base) {
@@ -83,12 +84,41 @@ std::shared_ptr<const ticket::IssueDetail> Derived::detail(const model::Issue& i
     return built;
 }
 
+std::optional<std::string> zone_rule() {
+    const char* rule = std::getenv("TZ");
+    return rule == nullptr ? std::nullopt : std::optional<std::string>(rule);
+}
+
 std::shared_ptr<const stuck::Asked> Derived::stuck_asks(const std::vector<team::Teammate>& people) {
-    if (asked_ && asked_people_ && *asked_people_ == people) return asked_;
-    asked_.reset();
-    asked_ = std::make_shared<const stuck::Asked>(stuck::asked_of(*cache_, people));
-    asked_people_ = people;
-    return asked_;
+    return asked_.of(AsksKey{people, zone_rule()}, [&] { return stuck::asked_of(*cache_, people); });
+}
+
+std::shared_ptr<const moved::Activity> Derived::activity() {
+    return activity_.of(true, [&] { return moved::activity_of(*cache_); });
+}
+
+std::shared_ptr<const team_history::Holdings> Derived::holdings() {
+    return holdings_.of(true, [&] { return team_history::holdings(*cache_); });
+}
+
+std::shared_ptr<const idle::QuietSince> Derived::quiet() {
+    return quiet_.of(true, [&] { return idle::quiet_since_of(*cache_); });
+}
+
+std::shared_ptr<const sprint_report::Trails> Derived::trails() {
+    return trails_.of(true, [&] { return sprint_report::trails_of(*cache_); });
+}
+
+std::shared_ptr<const briefing::UserFacts> Derived::user_facts(std::uint64_t user) {
+    return user_facts_.of(UserKey{user, zone_rule()}, [&] { return briefing::user_facts(*cache_, user); });
+}
+
+std::shared_ptr<const team_history::TicketDates> Derived::dates() {
+    return dates_.of(zone_rule(), [&] { return team_history::dates_of(*cache_); });
+}
+
+std::shared_ptr<const writings::ByPerson> Derived::written() {
+    return written_.of(true, [&] { return writings::by_person(*cache_); });
 }
 
 }  // namespace mcp

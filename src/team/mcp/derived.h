@@ -1,13 +1,14 @@
 // What calls derive from one read of cache.json, computed the first time a call asks for it and
-// then served read-only to every later call on the same read. A store lives exactly as long as the
-// read it belongs to: the kept cache's store is dropped with it (a changed file, another calendar,
-// other shared lookups, the idle drop); a read that is not kept gets a store of its own, dropped
-// with its call.
+// then served read-only to every later call on the same read: the one store of what the process
+// keeps of the cache. A store lives exactly as long as the read it belongs to: the kept cache's
+// store is dropped with it (a changed file, another calendar, other shared lookups, the idle drop);
+// a read that is not kept gets a store of its own, dropped with its call.
 //
 // The rule every value here keeps: no answer may differ from a fresh process's. So a value is
-// computed only from the read (with its shared lookups) and the small inputs named in its key, and
-// it is served only to a call whose inputs equal that key; anything that depends on the clock, or on
-// a file a call may change (proposals, accepted marks, notes, side files), is applied per call on
+// computed only from the read (with its shared lookups) and the small inputs named in its key (the
+// team's people, the time zone of local dates, the stamps of the other files it read), and it is
+// served only to a call whose inputs equal that key; anything that depends on the clock, or on a
+// file a call may change (proposals, accepted marks, notes, side files), is applied per call on
 // top. Values never point into anything but the read's cache, which the store's owner holds.
 //
 // Not safe for concurrent use: the server answers one request at a time.
@@ -20,16 +21,26 @@
 #include <string>
 #include <vector>
 
+#include "core/briefing/plan.h"
 #include "core/lang.h"
 #include "core/model/cache.h"
 #include "core/model/me.h"
+#include "core/workdays.h"
+#include "team/idle.h"
+#include "team/loads/load_file.h"
 #include "team/mask/agents.h"
 #include "team/mask/mask.h"
 #include "team/mask/pseudonyms.h"
 #include "team/mask/tables.h"
+#include "team/mcp/kept_file.h"
+#include "team/moved/events.h"
+#include "team/sprint_report.h"
 #include "team/ticket/detail.h"
 #include "team/stuck/stalls.h"
 #include "team/team.h"
+#include "team/team_history/held.h"
+#include "team/team_history/history.h"
+#include "team/writings.h"
 
 namespace mcp {
 
@@ -43,11 +54,13 @@ struct WaitingUser {
 WaitingUser waiting_user(const model::Me& me, const team::TeamSettings& team);
 
 // The open tickets someone waits on the user for, by the rule alone (the user's noted marks are a
-// per-call file and are applied by the caller): ascending ids, each with its newest journal id.
+// per-call file and are applied by the caller): ascending ids, each with its newest journal id
+// and the rule's reason.
 struct Waiting {
     struct Ticket {
         model::Id id = 0;
         std::uint64_t newest_journal = 0;
+        classify::Reason reason;
     };
     std::vector<Ticket> tickets;
 };
@@ -83,6 +96,60 @@ struct HandedOn {
     mask::Sources sources;
 };
 
+// The rule of this process's local dates (TZ as the C library reads it; none: the system's), for
+// values that hold local dates.
+std::optional<std::string> zone_rule();
+
+// One value of a store: made by `make()` the first time it is asked for under a key, then served
+// under that key; asked for under another, made anew in its place.
+template <class T, class Key = bool>
+class Kept {
+public:
+    template <class Make>
+    std::shared_ptr<const T> of(const Key& key, Make&& make) {
+        if (value_ && key_ == key) return value_;
+        value_.reset();
+        value_ = std::make_shared<const T>(make());
+        key_ = key;
+        return value_;
+    }
+    // The value held under `key`, else null; and keeping one made elsewhere under its key.
+    std::shared_ptr<const T> find(const Key& key) const { return value_ && key_ == key ? value_ : nullptr; }
+    void keep(Key key, std::shared_ptr<const T> value) {
+        value_ = std::move(value);
+        key_ = std::move(key);
+    }
+    bool holds() const { return value_ != nullptr; }
+
+private:
+    std::shared_ptr<const T> value_;
+    Key key_{};
+};
+
+// What the board's facts were found under besides the read.
+struct AsksKey {
+    std::vector<team::Teammate> people;
+    std::optional<std::string> zone;
+    bool operator==(const AsksKey&) const = default;
+};
+
+// Whose plan facts were found, under which zone.
+struct UserKey {
+    std::uint64_t user = 0;
+    std::optional<std::string> zone;
+    bool operator==(const UserKey&) const = default;
+};
+
+// What the completed load record was made from besides the read: loads.json and history.json as
+// read, the day it was completed on and the zone of its local dates.
+struct LoadKey {
+    FileMark loads;
+    FileMark history;
+    workdays::Date today;
+    std::optional<std::string> zone;
+    bool operator==(const LoadKey&) const = default;
+};
+
 class Derived {
 public:
     // `cache` is the read the store belongs to; its owner keeps it alive as long as the store.
@@ -107,8 +174,31 @@ public:
     // user), for the server address it was built with; kept for the tickets a call asked for.
     std::shared_ptr<const ticket::IssueDetail> detail(const model::Issue& issue, const std::string& base);
 
-    // The teammates each open ticket waits for (stuck::asked_of), for the team's people.
+    // What the board judges each open ticket by (stuck::asked_of), for the team's people and the
+    // process's time zone.
     std::shared_ptr<const stuck::Asked> stuck_asks(const std::vector<team::Teammate>& people);
+
+    // What depends on the cache alone: each ticket's moments of activity for the moved views, the
+    // open tickets' reassignments for the rebuilt loads, each open ticket's last move and each
+    // ticket's sprints for the History screen, who wrote which tickets and journal entries.
+    std::shared_ptr<const moved::Activity> activity();
+    std::shared_ptr<const team_history::Holdings> holdings();
+    std::shared_ptr<const idle::QuietSince> quiet();
+    std::shared_ptr<const sprint_report::Trails> trails();
+    std::shared_ptr<const writings::ByPerson> written();
+    // Each ticket's local dates of creation and closing (team_history::dates_of), for the
+    // process's time zone.
+    std::shared_ptr<const team_history::TicketDates> dates();
+    // What the day plan reads of the open tickets for `user` (briefing::user_facts), for the
+    // process's time zone.
+    std::shared_ptr<const briefing::UserFacts> user_facts(std::uint64_t user);
+    // Whether the History screen's values are held (tests tell a kept value by it).
+    bool holds_history() const { return quiet_.holds() && trails_.holds(); }
+
+    // The load record completed from the history, kept under `key` (`keep_load`); null when
+    // none is kept under it.
+    std::shared_ptr<const loads::LoadFile> load(const LoadKey& key) const { return load_.find(key); }
+    void keep_load(LoadKey key, std::shared_ptr<const loads::LoadFile> load) { load_.keep(std::move(key), std::move(load)); }
 
     // The index kept under `key`, else the one `build` makes, which answers the index and the key it
     // was built under (masking may number people as it goes).
@@ -132,12 +222,18 @@ private:
     std::shared_ptr<const mask::Tables> tables_;
     mask::Sources tables_sources_;
     std::optional<HandedOn> previous_;
-    std::optional<WaitingUser> waiting_user_;
-    std::shared_ptr<const Waiting> waiting_;
-    std::shared_ptr<const OpenByAssignee> open_;
+    Kept<Waiting, WaitingUser> waiting_;
+    Kept<OpenByAssignee> open_;
     std::map<std::pair<const model::Issue*, std::string>, std::shared_ptr<const ticket::IssueDetail>> details_;
-    std::optional<std::vector<team::Teammate>> asked_people_;
-    std::shared_ptr<const stuck::Asked> asked_;
+    Kept<stuck::Asked, AsksKey> asked_;
+    Kept<moved::Activity> activity_;
+    Kept<team_history::Holdings> holdings_;
+    Kept<idle::QuietSince> quiet_;
+    Kept<sprint_report::Trails> trails_;
+    Kept<writings::ByPerson> written_;
+    Kept<loads::LoadFile, LoadKey> load_;
+    Kept<briefing::UserFacts, UserKey> user_facts_;
+    Kept<team_history::TicketDates, std::optional<std::string>> dates_;
     SearchKey search_key_;
     std::shared_ptr<const SearchIndex> search_;
     static inline std::uint64_t search_builds_ = 0;

@@ -19,6 +19,16 @@ bool unchanged(const std::filesystem::path& path, const FileStamp& stamp) {
     return FileStamp::of(status) == stamp;
 }
 
+FileMark mark_now(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        const int error = errno;
+        return error == ENOENT || error == ENOTDIR ? FileMark{FileMark::Kind::Missing, {}} : FileMark{};
+    }
+    if (!S_ISREG(status.st_mode)) return {};
+    return {FileMark::Kind::Stamped, FileStamp::of(status)};
+}
+
 bool settled(const FileStamp& stamp, std::chrono::system_clock::time_point began) {
     const auto touched = std::max(stamp.modified, stamp.changed);
     return began >= touched + kSettled;

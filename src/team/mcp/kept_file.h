@@ -30,6 +30,20 @@ bool unchanged(const std::filesystem::path& path, const FileStamp& stamp);
 // True when a read begun at `began` of a file with this stamp may serve later calls.
 bool settled(const FileStamp& stamp, std::chrono::system_clock::time_point began);
 
+// What a value read from a file stands for: the file with this stamp, the file missing, or a read
+// that may serve its own call only (changed just before, or not a regular file).
+struct FileMark {
+    enum class Kind { Unkept, Missing, Stamped };
+    Kind kind = Kind::Unkept;
+    FileStamp stamp{};
+    // Whether a value read under this mark may serve later calls.
+    bool keeps() const { return kind != Kind::Unkept; }
+    bool operator==(const FileMark&) const = default;
+};
+// The file at `path` as a stat sees it now: missing, a regular file with its stamp, else Unkept.
+// A value kept under a mark serves while the file's mark now equals it.
+FileMark mark_now(const std::filesystem::path& path);
+
 // A whole regular file read from one descriptor, with that descriptor's stamp.
 struct StampedBytes {
     json::Buffer bytes;
@@ -46,21 +60,32 @@ public:
 
     // The value of the file at `path`: the kept one while it may serve, else `decode` of the
     // file's bytes (a core::Result<T, json::ReadError>), kept when it may serve later calls. A
-    // missing file is T{}; a file that does not read or decode is the error.
+    // missing file is T{}; a file that does not read or decode is the error. `mark`, when given,
+    // gets what the value stands for (Unkept for an error).
     template <class Decode>
-    core::Result<Served, shared::IoError> serve(const std::filesystem::path& path, Decode&& decode) {
+    core::Result<Served, shared::IoError> serve(const std::filesystem::path& path, Decode&& decode, FileMark* mark = nullptr) {
+        FileMark ignored;
+        FileMark& out_mark = mark != nullptr ? *mark : ignored;
+        out_mark = {};
         if (kept_) {
-            if (unchanged(path, stamp_)) return kept_;
+            if (unchanged(path, stamp_)) {
+                out_mark = {FileMark::Kind::Stamped, stamp_};
+                return kept_;
+            }
             drop();
         }
         std::optional<StampedBytes> read = TRY(read_stamped(path));
-        if (!read) return std::make_shared<const T>();
+        if (!read) {
+            out_mark.kind = FileMark::Kind::Missing;
+            return std::make_shared<const T>();
+        }
         auto value = decode(read->bytes);
         if (!value) return core::fail(shared::rejected(std::move(value).error()));
         Served out = std::make_shared<const T>(std::move(value).value());
         if (settled(read->stamp, read->began)) {
             kept_ = out;
             stamp_ = read->stamp;
+            out_mark = {FileMark::Kind::Stamped, stamp_};
         }
         return out;
     }

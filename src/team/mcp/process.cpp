@@ -15,19 +15,12 @@ workdays::Timestamp Process::now() const {
 workdays::Date Process::today() const { return local_zone::date(now()); }
 
 void Process::idle() {
-    const bool derived = activity.holds() || holdings.holds() || quiet.holds() || trails.holds();
-    if (!kept.holds() && !habits.holds() && !learned.holds() && !derived) return;
+    if (!kept.holds() && !habits.holds() && !learned.holds() && !history.holds()) return;
+    // What derives from the cache goes with it: the store belongs to the kept read.
     kept.drop();
     habits.drop();
-    activity.drop();
-    holdings.drop();
-    written.drop();
     learned.drop();
-    // What derives from the cache outlives the cache itself unless it goes with it.
-    activity.drop();
-    holdings.drop();
-    quiet.drop();
-    trails.drop();
+    history.drop();
     give_back_memory();
 }
 

@@ -20,16 +20,12 @@
 #include "core/result.h"
 #include "core/workdays.h"
 #include "team/mcp/kept_cache.h"
-#include "team/mcp/kept_derived.h"
+#include "team/mcp/kept_file.h"
 #include "team/mcp/kept_habits.h"
 #include "team/mcp/kept_learned.h"
-#include "team/moved/events.h"
 #include "team/mcp/tool_outcome.h"
 #include "team/secrets/vault.h"
-#include "team/idle.h"
-#include "team/sprint_report.h"
-#include "team/team_history/held.h"
-#include "team/writings.h"
+#include "team/team_history/history.h"
 
 namespace mcp {
 
@@ -72,21 +68,14 @@ public:
     secrets::Vault held;
     // Runs one tool in place of `run` when set; tests put a stand-in tool here.
     std::function<ToolOutcome(std::string_view name, const json::Value& arguments)> runner;
-    // The loaded cache kept between calls while cache.json is unchanged (kept_cache.h).
+    // What the process keeps between calls is kept one way, in two kinds: the loaded cache with
+    // everything derived from it (its store, derived.h), kept while cache.json is unchanged
+    // (kept_cache.h); and a side file's value, kept while that file is unchanged (kept_file.h): the
+    // habit log (kept_habits.h), the learned-ranking store (kept_learned.h) and history.json.
     KeptCache kept;
-    // The habit log kept between calls while habits.json is unchanged (kept_habits.h).
     KeptHabits habits;
-    // The learned-ranking store kept between calls while its file is unchanged (kept_learned.h).
     KeptLearned learned;
-    // What calls derive from the kept cache alone (kept_derived.h): each ticket's moments of
-    // activity for the moved views, the open tickets' reassignments for the rebuilt loads.
-    KeptDerived<moved::Activity> activity;
-    KeptDerived<team_history::Holdings> holdings;
-    // For the History screen: each open ticket's last move, each ticket's sprints over time.
-    KeptDerived<idle::QuietSince> quiet;
-    KeptDerived<sprint_report::Trails> trails;
-    // Who wrote which tickets and journal entries, for the person tool.
-    KeptDerived<writings::ByPerson> written;
+    KeptFile<team_history::HistoryFile> history;
     // How long the kept cache outlives the last request.
     std::chrono::milliseconds idle_drop{std::chrono::seconds(120)};
     // Where every call takes now and today from: the wall clock, unless a test fixes it.
@@ -120,7 +109,7 @@ public:
     // the body and the run's end.
     ToolOutcome run(std::string_view name, const json::Value& arguments);
 
-    // process.cpp: drops the kept cache, the kept habit log and the values derived from the cache,
+    // process.cpp: drops the kept cache with the values derived from it and the kept side files,
     // and gives their memory back; the loop calls it once no request came for `idle_drop`.
     void idle();
 

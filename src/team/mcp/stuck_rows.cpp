@@ -16,23 +16,16 @@ namespace mcp {
 
 namespace {
 
-std::string_view kind_of(const stuck::Stall& stall) {
-    switch (stall.kind) {
+std::string_view kind_of(const stuck::Verdict& verdict) {
+    switch (verdict.kind) {
         case stuck::StallKind::Blocked: return "blocked";
         case stuck::StallKind::Overdue:
         case stuck::StallKind::DueSoon:
-        case stuck::StallKind::DueRisk: return stall.due && stall.due->overdue ? "overdue" : "dueSoon";
+        case stuck::StallKind::DueRisk: return verdict.due && verdict.overdue ? "overdue" : "dueSoon";
         case stuck::StallKind::Quiet: return "quiet";
         case stuck::StallKind::Waiting: break;
     }
     return "waiting";
-}
-
-// The kind of a stall row as its stall gave it.
-std::string_view kind_of(const stuck::StuckRow& row) {
-    if (row.blocked) return "blocked";
-    if (row.due_kind) return row.due && row.due->overdue ? "overdue" : "dueSoon";
-    return row.quiet ? "quiet" : "waiting";
 }
 
 // The user's own quiet or waiting row on a ticket the user marked as noted at its newest journal
@@ -53,36 +46,49 @@ json::Value text_or_null(const mask::Mask& mask, std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// The line of a verdict without its row's texts: the rules the callers filter by.
+StuckLine line_of(const stuck::Verdict& verdict, const model::Cache& cache, const accepted::Map& noted,
+                  const std::map<stuck::Id, std::chrono::year_month_day>& away) {
+    StuckLine line;
+    line.person = verdict.person;
+    line.kind = kind_of(verdict);
+    line.row.id = verdict.issue();
+    line.row.days = verdict.days;
+    line.row.stuck = verdict.stuck && !away.contains(verdict.person);
+    line.pressing = line.row.stuck || line.kind == "overdue" || line.kind == "dueSoon";
+    line.noted = noted_row(line.kind, line.person, verdict.issue(), cache, noted);
+    return line;
+}
+
+// The lines of a board's verdicts, those of `person` alone when given; the rows of those `shown`
+// takes made whole, with why-stuck facts when `because`.
+std::vector<StuckLine> lines_of(const stuck::Board& board, const model::Cache& cache, const accepted::Map& noted,
+                                const Shown& shown, std::optional<std::uint64_t> person, bool because) {
+    std::vector<StuckLine> out;
+    out.reserve(board.verdicts().size());
+    for (const stuck::Verdict& verdict : board.verdicts()) {
+        if (person && verdict.person != *person) continue;
+        out.push_back(line_of(verdict, cache, noted, board.away()));
+        StuckLine& line = out.back();
+        const bool whole = !shown || shown(line);
+        line.row = board.row(verdict, whole, whole && because);
+        line.pressing = line.row.stuck || line.row.due_kind;
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::Cache& cache,
                                   const team::SideFiles& sides, std::string_view base_url, const accepted::Map& noted,
                                   model::Instant now, const Shown& shown, const stuck::Asked* asked) {
-    const std::map<stuck::Id, std::chrono::year_month_day> away = stuck::away_today(sides, workdays::local_date(now));
-    // The line of a stall without its row's texts: the rules the callers filter by.
-    std::vector<StuckLine> out;
-    const auto line_of = [&](const stuck::Stall& stall) {
-        StuckLine line;
-        line.person = stall.person;
-        line.kind = kind_of(stall);
-        line.row.id = stall.issue;
-        line.row.days = stall.days;
-        line.row.stuck = stall.stuck && !away.contains(stall.person);
-        line.pressing = line.row.stuck || line.kind == "overdue" || line.kind == "dueSoon";
-        line.noted = noted_row(line.kind, line.person, stall.issue, cache, noted);
-        return line;
-    };
-    const auto wanted = [&](const stuck::Stall& stall) {
-        out.push_back(line_of(stall));
-        return !shown || shown(out.back());
-    };
-    stuck::Snapshot board = stuck::snapshot(team, cache, sides, now, base_url, wanted, asked);
-    out.reserve(board.stalls.size() + board.unowned.size());
-    for (std::size_t at = 0; at < board.stalls.size(); ++at) {
-        StuckLine& line = out[at];
-        stuck::StuckRow& row = board.stalls[at];
-        line.pressing = row.stuck || row.due_kind;
-        line.row = std::move(row);
-    }
-    for (stuck::StuckRow& row : board.unowned) {
+    const stuck::Board board(team, cache, sides, now, base_url, asked);
+    std::vector<StuckLine> out = lines_of(board, cache, noted, shown, std::nullopt, true);
+    std::vector<stuck::StuckRow> unowned = board.unowned();
+    out.reserve(out.size() + unowned.size());
+    for (stuck::StuckRow& row : unowned) {
         StuckLine line;
         line.kind = "unowned";
         line.pressing = true;
@@ -95,13 +101,13 @@ std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::C
 std::vector<const model::Issue*> concerned(const model::Cache& cache, const stuck::Asked& asked,
                                            std::span<const model::Issue* const> assigned, std::uint64_t person) {
     std::vector<const model::Issue*> out(assigned.begin(), assigned.end());
-    for (const auto& [id, facts] : asked) {
+    for (const stuck::Facts& facts : asked.all()) {
         const bool waits = std::any_of(facts.asks.begin(), facts.asks.end(), [&](const auto& ask) { return ask.first == person; });
         if (!waits) continue;
-        const auto ticket = cache.issues.find(id);
+        const model::Issue& ticket = *facts.ticket;
         // The person's own tickets are in already.
-        if (ticket == cache.issues.end() || (ticket->second.assigned_to && ticket->second.assigned_to->id == person)) continue;
-        out.push_back(&ticket->second);
+        if (!cache.issues.contains(ticket.id) || (ticket.assigned_to && ticket.assigned_to->id == person)) continue;
+        out.push_back(&ticket);
     }
     return out;
 }
@@ -109,18 +115,10 @@ std::vector<const model::Issue*> concerned(const model::Cache& cache, const stuc
 std::vector<StuckLine> person_stuck_rows(const team::TeamSettings& team, const model::Cache& cache,
                                          const team::SideFiles& sides, std::string_view base_url,
                                          const accepted::Map& noted, model::Instant now, std::uint64_t person,
-                                         std::span<const model::Issue* const> concerned, const stuck::Asked* asked) {
-    std::vector<StuckLine> out;
-    for (stuck::StuckRow& row : stuck::person_rows(team, cache, sides, now, base_url, person, concerned, asked)) {
-        StuckLine line;
-        line.person = person;
-        line.kind = kind_of(row);
-        line.noted = noted_row(line.kind, person, row.id, cache, noted);
-        line.pressing = row.stuck || row.due_kind;
-        line.row = std::move(row);
-        out.push_back(std::move(line));
-    }
-    return out;
+                                         std::span<const model::Issue* const> concerned, const stuck::Asked* asked,
+                                         const Shown& shown) {
+    const stuck::Board board(team, cache, sides, now, base_url, concerned, asked);
+    return lines_of(board, cache, noted, shown, person, false);
 }
 
 json::Value stuck_row(const mask::Mask& mask, const team::TeamSettings& team, const StuckLine& line,

@@ -51,13 +51,15 @@ std::vector<StuckLine> stuck_rows(const team::TeamSettings& team, const model::C
 std::vector<const model::Issue*> concerned(const model::Cache& cache, const stuck::Asked& asked,
                                            std::span<const model::Issue* const> assigned, std::uint64_t person);
 
-// The lines of `stuck_rows` whose person is `person` (no unowned row), in the same order, each row
-// with its subject and nudge but no why-stuck facts: only the tickets in `concerned` (every open
-// ticket assigned to the person or waiting on them) are judged.
+// The lines of `stuck_rows` whose person is `person` (no unowned row), in the same order, no row
+// with why-stuck facts, and those `shown` takes (asked as stuck_rows asks; without it, all) with
+// their subject and nudge: only the tickets in `concerned` (every open ticket assigned to the
+// person or waiting on them) are judged.
 std::vector<StuckLine> person_stuck_rows(const team::TeamSettings& team, const model::Cache& cache,
                                          const team::SideFiles& sides, std::string_view base_url,
                                          const accepted::Map& noted, model::Instant now, std::uint64_t person,
-                                         std::span<const model::Issue* const> concerned, const stuck::Asked* asked);
+                                         std::span<const model::Issue* const> concerned, const stuck::Asked* asked,
+                                         const Shown& shown = {});
 
 // One row as JSON, its people and texts through the call's mask: person, personId, ticket, kind,
 // reason, days, stuck, due, nudge, then absentUntil when the person is away and because when

@@ -3,7 +3,9 @@
 // no zone lookup per entry.
 #include "team/plan/left_off.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "core/local_zone.h"
 
@@ -32,7 +34,7 @@ bool today_touched(const habits::Log& log, Instant today_start, Instant tomorrow
 }  // namespace
 
 std::optional<LeftOff> left_off(const habits::Log& log, const model::Cache& cache, std::uint64_t user_id,
-                                const workdays::Timestamp& now) {
+                                const workdays::Timestamp& now, const briefing::UserFacts* facts) {
     const workdays::Date today = local_zone::date(now);
     const Instant today_start = local_zone::day_start(today).instant;
     const Instant tomorrow_start = local_zone::day_start(std::chrono::sys_days{today} + std::chrono::days{1}).instant;
@@ -60,11 +62,19 @@ std::optional<LeftOff> left_off(const habits::Log& log, const model::Cache& cach
         if (entry.at.instant >= today_start || (best && entry.at.instant < best_at)) continue;
         if (const model::Issue* ticket = open_ticket(entry.issue_id)) consider(entry.at.instant, *ticket);
     }
-    for (const auto& [id, ticket] : cache.issues) {
-        if (!cache.open_status_ids.contains(ticket.status.id)) continue;
-        for (const model::Journal& journal : ticket.journals) {
-            if (journal.user.id != user_id) continue;
-            if (const auto written = workdays::parse(journal.created_on)) consider(written->instant, ticket);
+    if (facts != nullptr && facts->user == user_id) {
+        // The last of the user's moments before today: the latest, and of equal ones the last in
+        // the order the walk below takes.
+        const auto before = std::lower_bound(facts->written.begin(), facts->written.end(), today_start,
+                                             [](const auto& moment, Instant at) { return moment.first < at; });
+        if (before != facts->written.begin()) consider(std::prev(before)->first, *std::prev(before)->second);
+    } else {
+        for (const auto& [id, ticket] : cache.issues) {
+            if (!cache.open_status_ids.contains(ticket.status.id)) continue;
+            for (const model::Journal& journal : ticket.journals) {
+                if (journal.user.id != user_id) continue;
+                if (const auto written = workdays::parse(journal.created_on)) consider(written->instant, ticket);
+            }
         }
     }
     if (!best) return std::nullopt;

@@ -1,12 +1,13 @@
 // Where the user left off: the ticket the user last worked on before today, which the user's plan
-// offers as a place to resume. Read from the habit log and the loaded cache alone; nothing is kept
-// or written.
+// offers as a place to resume. Read from the habit log and the loaded cache alone (or what a caller
+// kept of the cache); nothing is kept or written.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "core/briefing/plan.h"
 #include "core/habits.h"
 #include "core/model/cache.h"
 #include "core/workdays.h"
@@ -23,7 +24,8 @@ struct LeftOff {
 // The open cached ticket the user last picked, opened, acted on or wrote on before today: none
 // once the user skipped, picked, opened or acted on anything today. Of equal moments the later
 // one wins, the user's journals coming after the habit entries.
+// `facts`, when given and of this user, are briefing::user_facts of the cache.
 std::optional<LeftOff> left_off(const habits::Log& log, const model::Cache& cache, std::uint64_t user_id,
-                                const workdays::Timestamp& now);
+                                const workdays::Timestamp& now, const briefing::UserFacts* facts = nullptr);
 
 }  // namespace plan

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "core/day_counter.h"
 #include "core/local_zone.h"
 #include "core/norms.h"
 #include "team/standing.h"
@@ -40,13 +41,13 @@ TeamPlan own_plan(const team::TeamSettings& team, const model::Cache& cache, con
     TeamPlan out;
     const workdays::Date today = local_zone::date(now);
     if (cache.me) {
-        out.left_off = left_off(inputs.habits, cache, cache.me->id, now);
+        out.left_off = left_off(inputs.habits, cache, cache.me->id, now, inputs.facts);
         out.week = week_review(inputs.habits, cache, cache.me->id, now);
     }
 
     const briefing::NeedsYou needs_you = inputs.needs_you ? inputs.needs_you : waiting_rule(team, cache);
     briefing::Gathered gathered = briefing::gather(
-        briefing::Sources{cache, needs_you, inputs.reminders, inputs.accepted, inputs.habits, inputs.picks}, now);
+        briefing::Sources{cache, needs_you, inputs.reminders, inputs.accepted, inputs.habits, inputs.picks, inputs.facts}, now);
     out.plan = briefing::plan(gathered.candidates, inputs.skips, gathered.picks, now, today, team.waiting_days);
     if (cache.me) {
         std::set<std::uint64_t> standing;
@@ -79,19 +80,31 @@ TeamPlan own_plan(const team::TeamSettings& team, const model::Cache& cache, con
         said.text = fmt::format("Your comment: \u201c{}\u201d", entry.promise->phrase);
         out.reasons.insert_or_assign(entry.id, std::move(said));
     }
-    out.in_progress = in_progress(cache, out.plan, now);
+    out.in_progress = in_progress(cache, out.plan, now, inputs.facts);
     return out;
 }
 
-std::vector<view::InProgressRow> in_progress(const model::Cache& cache, const briefing::Plan& plan, const workdays::Timestamp& now) {
+std::vector<view::InProgressRow> in_progress(const model::Cache& cache, const briefing::Plan& plan, const workdays::Timestamp& now,
+                                             const briefing::UserFacts* facts) {
     std::vector<view::InProgressRow> out;
     if (!cache.me) return out;
+    if (facts != nullptr && facts->user != cache.me->id) facts = nullptr;
     std::set<std::uint64_t> entries;
     for (const briefing::Entry& entry : plan.entries) entries.insert(entry.id);
-    for (const auto& [id, ticket] : cache.issues) {
-        if (!cache.open_status_ids.contains(ticket.status.id) || entries.contains(id)) continue;
-        if (!ticket.assigned_to || ticket.assigned_to->id != cache.me->id || cache.lookups.done_for_assignee(ticket.status.id)) continue;
-        out.push_back(view::InProgressRow{id, ticket.subject, ticket.status.name, days_in_status(ticket, now)});
+    workdays::DayCounter counter;
+    const workdays::Date today = counter.local_date(now.instant);
+    const auto row = [&](const model::Issue& ticket, const briefing::UserFacts::Ticket* kept) {
+        if (entries.contains(ticket.id)) return;
+        if (!ticket.assigned_to || ticket.assigned_to->id != cache.me->id || cache.lookups.done_for_assignee(ticket.status.id)) return;
+        const std::uint32_t days = kept ? (kept->entered_on ? counter.between(*kept->entered_on, today) : 0) : days_in_status(ticket, now);
+        out.push_back(view::InProgressRow{ticket.id, ticket.subject, ticket.status.name, days});
+    };
+    if (facts != nullptr) {
+        for (const briefing::UserFacts::Ticket& kept : facts->open) row(*kept.ticket, &kept);
+    } else {
+        for (const auto& [id, ticket] : cache.issues) {
+            if (cache.open_status_ids.contains(ticket.status.id)) row(ticket, nullptr);
+        }
     }
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.days > b.days; });
     return out;

@@ -38,6 +38,9 @@ struct Inputs {
     // Why an open ticket needs the user; when empty, the waiting rule for the user as the team
     // describes them. A caller that keeps the rule's results passes them in here.
     briefing::NeedsYou needs_you;
+    // briefing::user_facts of the cache for its `me`, when a caller keeps them; none: found as
+    // the steps go.
+    const briefing::UserFacts* facts = nullptr;
 };
 
 struct TeamPlan {
@@ -58,6 +61,7 @@ TeamPlan own_plan(const team::TeamSettings& team, const model::Cache& cache, con
 
 // The user's open tickets not done for them that are not among the plan's entries, days in status
 // descending, then id ascending. None without a user.
-std::vector<view::InProgressRow> in_progress(const model::Cache& cache, const briefing::Plan& plan, const workdays::Timestamp& now);
+std::vector<view::InProgressRow> in_progress(const model::Cache& cache, const briefing::Plan& plan, const workdays::Timestamp& now,
+                                             const briefing::UserFacts* facts = nullptr);
 
 }  // namespace plan

@@ -25,41 +25,6 @@ bool due_kind(stuck::StallKind kind) {
 
 bool listed(const std::vector<Id>& ids, Id id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-StuckRow stall_row(stuck::Stall& stall, const team::TeamSettings& team, const model::Cache& cache,
-                   const std::map<Id, Date>& away, Date today, std::string_view base_url, bool shown) {
-    StuckRow row;
-    row.id = stall.issue;
-    if (const auto ticket = cache.issues.find(stall.issue); shown && ticket != cache.issues.end()) {
-        row.subject = std::string(ticket->second.subject);
-    }
-    row.person = stall.person;
-    row.blocked = stall.kind == stuck::StallKind::Blocked;
-    row.quiet = stall.kind == stuck::StallKind::Quiet;
-    row.due_kind = due_kind(stall.kind);
-    row.reason = std::move(stall.text);
-    row.days = stall.days;
-    row.because = std::move(stall.because);
-
-    if (const auto until = away.find(stall.person); until != away.end()) row.absent_until = until->second;
-    row.stuck = stall.stuck && !row.absent_until;
-    if (shown && !row.blocked && !row.absent_until) {
-        const team::Teammate* mate = team.person(stall.person);
-        const std::string_view login = mate ? std::string_view(mate->login) : std::string_view();
-        const std::string link = fmt::format("{}/issues/{}", base_url, row.id);
-        std::optional<stuck::DueWords> words;
-        if (row.due_kind && stall.due) {
-            if (const auto due = dates::parse(stall.due->due)) {
-                const auto since = workdays::parse(stall.due->since);
-                words = stuck::due_words(*due, since ? workdays::local_date(since->instant) : today, today, lang::Lang::Pl);
-            }
-        }
-        row.nudge = words ? stuck::due_nudge(login, row.id, row.subject, words->brief, link)
-                          : stuck::nudge(login, row.id, row.subject, row.days, link);
-    }
-    row.due = std::move(stall.due);
-    return row;
-}
-
 StuckRow unowned_row(const model::Issue& ticket, const stuck::Context& context) {
     StuckRow row;
     row.id = ticket.id;
@@ -85,23 +50,124 @@ bool on_board(const model::Issue& ticket, const model::Cache& cache, const team:
     return !not_delayed::marked(sides.not_delayed, ticket);
 }
 
+std::vector<Id> off_board(const model::Cache& cache, const team::SideFiles& sides, Date today) {
+    // A ticket stands only by the user's verdict or by weeks the user worked on it, and is marked
+    // only in not-delayed.json: no other ticket needs a look.
+    std::vector<Id> looked;
+    for (const auto& [id, verdict] : sides.standing) looked.push_back(id);
+    for (const auto& [id, weeks] : cache.my_weeks) looked.push_back(id);
+    for (const auto& [id, mark] : sides.not_delayed) looked.push_back(id);
+    std::sort(looked.begin(), looked.end());
+    looked.erase(std::unique(looked.begin(), looked.end()), looked.end());
+    std::vector<Id> out;
+    for (const Id id : looked) {
+        const auto ticket = cache.issues.find(id);
+        if (ticket != cache.issues.end() && !on_board(ticket->second, cache, sides, today)) out.push_back(id);
+    }
+    return out;
+}
+
+Board::Board(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides, model::Instant now,
+             std::string_view base_url, const stuck::Asked* asked)
+    : team_(team),
+      cache_(cache),
+      base_url_(base_url),
+      away_(away_today(sides, workdays::local_date(now))),
+      found_(asked == nullptr ? std::optional<stuck::Asked>(stuck::asked_of(cache, team.people)) : std::nullopt),
+      tickets_(cache.issues, off_board(cache, sides, workdays::local_date(now))),
+      context_{team, cache, sides.absences, now, lang::Lang::En, {}, found_ ? &*found_ : asked} {
+    for (const stuck::Facts& facts : context_.asked->all()) {
+        if (!tickets_.aside(facts.ticket->id)) stuck::judge(facts, context_, verdicts_);
+    }
+    stuck::rank(verdicts_);
+}
+
+namespace {
+
+std::vector<const model::Issue*> on_board_of(std::span<const model::Issue* const> concerned, const model::Cache& cache,
+                                             const team::SideFiles& sides, Date today) {
+    std::vector<const model::Issue*> out;
+    out.reserve(concerned.size());
+    for (const model::Issue* ticket : concerned) {
+        if (on_board(*ticket, cache, sides, today)) out.push_back(ticket);
+    }
+    return out;
+}
+
+}  // namespace
+
+Board::Board(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides, model::Instant now,
+             std::string_view base_url, std::span<const model::Issue* const> concerned, const stuck::Asked* asked)
+    : team_(team),
+      cache_(cache),
+      base_url_(base_url),
+      away_(away_today(sides, workdays::local_date(now))),
+      tickets_(on_board_of(concerned, cache, sides, workdays::local_date(now))),
+      context_{team, cache, sides.absences, now, lang::Lang::En, {}, asked} {
+    verdicts_ = stuck::verdicts(tickets_, context_, found_list_);
+}
+
+StuckRow Board::row(const stuck::Verdict& verdict, bool shown, bool because) const {
+    StuckRow row;
+    row.id = verdict.issue();
+    row.person = verdict.person;
+    row.blocked = verdict.kind == stuck::StallKind::Blocked;
+    row.quiet = verdict.kind == stuck::StallKind::Quiet;
+    row.due_kind = due_kind(verdict.kind);
+    row.days = verdict.days;
+    if (const auto until = away_.find(verdict.person); until != away_.end()) row.absent_until = until->second;
+    row.stuck = verdict.stuck && !row.absent_until;
+    if (!shown) return row;
+
+    stuck::Stall stall = stuck::expand(verdict, context_);
+    if (because) stall.because = stuck::because(stall, context_, tickets_);
+    row.subject = std::string(verdict.facts->ticket->subject);
+    row.reason = std::move(stall.text);
+    row.because = std::move(stall.because);
+    if (!row.blocked && !row.absent_until) {
+        const Date today = context_.today();
+        const team::Teammate* mate = team_.person(stall.person);
+        const std::string_view login = mate ? std::string_view(mate->login) : std::string_view();
+        const std::string link = fmt::format("{}/issues/{}", base_url_, row.id);
+        std::optional<stuck::DueWords> words;
+        if (row.due_kind && stall.due) {
+            if (const auto due = dates::parse(stall.due->due)) {
+                const auto since = workdays::parse(stall.due->since);
+                words = stuck::due_words(*due, since ? workdays::local_date(since->instant) : today, today, lang::Lang::Pl);
+            }
+        }
+        row.nudge = words ? stuck::due_nudge(login, row.id, row.subject, words->brief, link)
+                          : stuck::nudge(login, row.id, row.subject, row.days, link);
+    }
+    if (stall.due) row.due = std::make_shared<const stuck::Due>(std::move(*stall.due));
+    return row;
+}
+
+std::vector<StuckRow> Board::unowned() const {
+    std::vector<StuckRow> out;
+    if (context_.asked == nullptr) return out;
+    for (const stuck::Facts& facts : context_.asked->all()) {
+        const model::Issue& ticket = *facts.ticket;
+        if (ticket.assigned_to || tickets_.aside(ticket.id)) continue;
+        if (!listed(team_.projects, ticket.project.id) || listed(team_.backlog, ticket.project.id)) continue;
+        out.push_back(unowned_row(ticket, context_));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const StuckRow& a, const StuckRow& b) {
+        return a.days != b.days ? a.days > b.days : a.id < b.id;
+    });
+    return out;
+}
+
 std::vector<StuckRow> person_rows(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides,
                                   model::Instant now, std::string_view base_url, Id person,
-                                  std::span<const model::Issue* const> concerned, const stuck::Asked* asked) {
-    const Date today = workdays::local_date(now);
-    std::vector<const model::Issue*> candidates;
-    candidates.reserve(concerned.size());
-    for (const model::Issue* ticket : concerned) {
-        if (on_board(*ticket, cache, sides, today)) candidates.push_back(ticket);
-    }
-    const stuck::Tickets tickets(std::move(candidates));
-    const stuck::Context context{team, cache, sides.absences, now, lang::Lang::En, {}, asked};
-    // The ranking of the board kept among the person's stalls; no why-stuck facts are found.
-    std::vector<stuck::Stall> stalls = stuck::stalls(tickets, context, [](const stuck::Stall&) { return false; });
-    const std::map<Id, Date> away = away_today(sides, today);
+                                  std::span<const model::Issue* const> concerned, const stuck::Asked* asked,
+                                  const stuck::Wanted& wanted) {
+    const Board board(team, cache, sides, now, base_url, concerned, asked);
     std::vector<StuckRow> out;
-    for (stuck::Stall& stall : stalls) {
-        if (stall.person == person) out.push_back(stall_row(stall, team, cache, away, today, base_url, true));
+    for (const stuck::Verdict& verdict : board.verdicts()) {
+        if (verdict.person != person) continue;
+        const bool shown = !wanted || wanted(verdict);
+        out.push_back(board.row(verdict, shown, false));
     }
     return out;
 }
@@ -109,36 +175,14 @@ std::vector<StuckRow> person_rows(const team::TeamSettings& team, const model::C
 Snapshot snapshot(const team::TeamSettings& team, const model::Cache& cache, const team::SideFiles& sides,
                   model::Instant now, std::string_view base_url, const stuck::Wanted& wanted,
                   const stuck::Asked* asked) {
-    const Date today = workdays::local_date(now);
-    const std::map<Id, Date> away = away_today(sides, today);
-
-    std::vector<const model::Issue*> candidates;
-    candidates.reserve(cache.issues.size());
-    for (const auto& [id, ticket] : cache.issues) {
-        if (on_board(ticket, cache, sides, today)) candidates.push_back(&ticket);
-    }
-    const stuck::Tickets tickets(std::move(candidates));
-
+    const Board board(team, cache, sides, now, base_url, asked);
     Snapshot out;
-    const stuck::Context context{team, cache, sides.absences, now, lang::Lang::En, {}, asked};
-    std::vector<bool> shown;  // of each stall, in order
-    std::vector<stuck::Stall> stalls = stuck::stalls(tickets, context, [&](const stuck::Stall& stall) {
-        shown.push_back(!wanted || wanted(stall));
-        return shown.back();
-    });
-    out.stalls.reserve(stalls.size());
-    for (std::size_t at = 0; at < stalls.size(); ++at) {
-        out.stalls.push_back(stall_row(stalls[at], team, cache, away, today, base_url, shown[at]));
+    out.stalls.reserve(board.verdicts().size());
+    for (const stuck::Verdict& verdict : board.verdicts()) {
+        const bool shown = !wanted || wanted(verdict);
+        out.stalls.push_back(board.row(verdict, shown, shown));
     }
-
-    for (const model::Issue* ticket : tickets) {
-        if (ticket->assigned_to || !cache.open_status_ids.contains(ticket->status.id)) continue;
-        if (!listed(team.projects, ticket->project.id) || listed(team.backlog, ticket->project.id)) continue;
-        out.unowned.push_back(unowned_row(*ticket, context));
-    }
-    std::stable_sort(out.unowned.begin(), out.unowned.end(), [](const StuckRow& a, const StuckRow& b) {
-        return a.days != b.days ? a.days > b.days : a.id < b.id;
-    });
+    out.unowned = board.unowned();
     return out;
 }
 

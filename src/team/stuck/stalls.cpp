@@ -35,6 +35,8 @@ std::optional<Date> due_date(const model::Issue& ticket, const model::Lookups& l
     return due;
 }
 
+}  // namespace
+
 std::vector<why::Why> because(const Stall& stall, const Context& context, const Tickets& tickets) {
     const model::Issue& ticket = *tickets.find(stall.issue);
     std::vector<why::Fact> facts;
@@ -93,143 +95,193 @@ std::vector<why::Why> because(const Stall& stall, const Context& context, const 
     return out;
 }
 
-// The stalls of one open ticket.
-void judge(const model::Issue& ticket, const Context& context, std::vector<Stall>& out) {
-    const model::Cache& cache = context.cache;
-    const team::TeamSettings& team = context.team;
-    const Date today = context.today();
-    const std::optional<norms::Usual> usual = context.usual(ticket);
-    const std::optional<norms::StayNote> note = usual ? usual->note(false) : std::nullopt;
+namespace {
 
-    std::vector<Stall> own;
-    const Facts* kept = context.facts(ticket.id);
-    std::vector<std::pair<Id, classify::Reason>> asked;
-    if (kept != nullptr) asked = kept->asks;
-    else if (context.asked == nullptr) asked = asks(ticket, team.people, cache.lookups);
-    for (auto& [mate, reason] : asked) {
-        Stall stall;
-        stall.kind = StallKind::Waiting;
-        stall.issue = ticket.id;
-        stall.person = mate;
-        stall.since = reason.at;
-        stall.days = context.days_since(reason.at, absences_of(context, mate));
-        stall.stuck = stall.days >= team.waiting_days;
-        stall.text = pm_text(reason, ticket.status.name);
-        stall.note = note;
-        stall.reason = std::move(reason);
-        own.push_back(std::move(stall));
-    }
+// The usual stay of a ticket's status beside its own stay, as far as the verdicts need it.
+struct Stay {
+    std::uint32_t median = 0;
+    std::uint32_t slow = 0;
+    std::uint32_t now = 0;
+};
 
-    if (!ticket.assigned_to || team.person(ticket.assigned_to->id) == nullptr) {
-        std::move(own.begin(), own.end(), std::back_inserter(out));
-        return;
-    }
-    const Id assignee = ticket.assigned_to->id;
-    auto [since, who] = kept != nullptr && kept->quiet ? *kept->quiet : quiet_since(ticket, assignee);
-    const std::uint32_t quiet = context.days_since(since, absences_of(context, assignee));
+std::optional<Stay> stay_of(const Facts& facts, const Context& context) {
+    const model::Issue& ticket = *facts.ticket;
+    const std::optional<norms::Usual>& usual = context.memo.usual_in(context.cache, ticket.project.id, ticket.status.id, context.now);
+    if (!usual) return std::nullopt;
+    return Stay{usual->median, usual->slow, context.days_from(facts.entered_on, {})};
+}
 
-    // Due information.
-    std::optional<Due> due_record;
-    std::string due_first;
-    bool at_risk = false;
-    const std::optional<Date> due = due_date(ticket, cache.lookups);
-    if (due) {
-        const std::uint32_t left = workdays::workdays_between(today, *due);
-        const std::optional<Id> resolved = cache.lookups.resolved();
-        at_risk = usual && usual->median > usual->now + left && today < *due && left < 6 &&
-                  !(resolved && ticket.status.id == *resolved);
-        if (*due < today || (*due <= briefing::due_horizon(today) && quiet >= team.waiting_days)) {
-            auto [record, first] = dated(*due, since, who, context);
-            if (at_risk) record.usual = usual;
-            due_record = std::move(record);
-            due_first = std::move(first);
-        }
-    }
+// The due record of a ticket as a stall carries it, with the phrase for a first message.
+std::pair<Due, std::string> due_record(const Verdict& verdict, const Context& context, const std::optional<norms::Usual>& usual) {
+    const Facts& facts = *verdict.facts;
+    const auto& [since, who] = *facts.quiet;
+    auto out = dated(*facts.due, since, who, context);
+    if (verdict.at_risk) out.first.usual = usual;
+    return out;
+}
 
-    // Quiet or blocked: only while no one else's wait, and no stuck wait, holds the ticket.
-    const std::uint32_t quiet_limit = usual ? std::max(team.quiet_days, usual->slow) : team.quiet_days;
-    const bool only_own_waits = std::all_of(own.begin(), own.end(), [&](const Stall& stall) {
-        return stall.person == assignee && !stall.stuck;
-    });
-    if (only_own_waits && quiet >= team.quiet_days) {
-        Stall stall;
-        const std::vector<Id> blockers = open_blockers(ticket, cache);
-        if (!blockers.empty()) {
-            stall.kind = StallKind::Blocked;
-            stall.blocker = blockers.front();
-            const auto entry = cache.blockers.find(stall.blocker);
-            std::optional<std::string_view> status;
-            if (entry != cache.blockers.end() && !std::string_view(entry->second.status).empty()) status = entry->second.status;
-            stall.text = blocked_text(stall.blocker, blockers.size() - 1, status);
-        } else {
-            stall.kind = StallKind::Quiet;
-            stall.text = kNoUpdate;
-        }
-        stall.issue = ticket.id;
-        stall.person = assignee;
-        stall.since = since;
-        stall.days = quiet;
-        stall.stuck = quiet >= quiet_limit;
-        if (usual) stall.note = usual->note(usual->slow > team.quiet_days);
-        own.clear();
-        own.push_back(std::move(stall));
-    }
-
-    // Due stalls.
-    const bool held = std::any_of(own.begin(), own.end(), [](const Stall& stall) {
-        return stall.stuck || stall.kind == StallKind::Blocked;
-    });
-    if (at_risk && !held) {
-        auto [record, first] = dated(*due, since, who, context);
-        record.usual = usual;
-        Stall stall;
-        stall.kind = StallKind::DueRisk;
-        stall.due = std::move(record);
-        stall.text = std::move(first);
-        stall.issue = ticket.id;
-        stall.person = assignee;
-        stall.since = since;
-        stall.days = quiet;
-        stall.note = note;
-        own.clear();
-        own.push_back(std::move(stall));
-    } else if (!own.empty()) {
-        attach(own, due_record);
-    } else if (due_record) {
-        Stall stall;
-        stall.kind = due_record->overdue ? StallKind::Overdue : StallKind::DueSoon;
-        stall.days = due_record->overdue ? due_record->days : quiet;
-        stall.stuck = due_record->overdue;
-        stall.due = std::move(due_record);
-        stall.text = std::move(due_first);
-        stall.issue = ticket.id;
-        stall.person = assignee;
-        stall.since = since;
-        stall.note = note;
-        own.push_back(std::move(stall));
-    }
-    std::move(own.begin(), own.end(), std::back_inserter(out));
+Verdict verdict_of(const Facts& facts, Id person, std::uint32_t days, StallKind kind) {
+    Verdict out;
+    out.facts = &facts;
+    out.id = facts.ticket->id;
+    out.person = person;
+    out.days = days;
+    out.kind = kind;
+    return out;
 }
 
 }  // namespace
 
-std::optional<norms::Usual> Memo::usual_in(const model::Cache& cache, Id project, Id status, model::Instant now) {
+void judge(const Facts& facts, const Context& context, std::vector<Verdict>& out) {
+    const model::Issue& ticket = *facts.ticket;
+    const team::TeamSettings& team = context.team;
+    const Date today = context.today();
+    const std::optional<Stay> stay = stay_of(facts, context);
+
+    const std::size_t first = out.size();
+    for (std::size_t at = 0; at < facts.asks.size(); ++at) {
+        const Id mate = facts.asks[at].first;
+        Verdict verdict = verdict_of(facts, mate, context.days_from(facts.asked_on[at], absences_of(context, mate)), StallKind::Waiting);
+        verdict.ask = static_cast<std::uint32_t>(at);
+        verdict.stuck = verdict.days >= team.waiting_days;
+        out.push_back(verdict);
+    }
+    if (facts.assignee == 0) return;
+    const Id assignee = facts.assignee;
+    const std::uint32_t quiet = context.days_from(facts.quiet_on, absences_of(context, assignee));
+
+    // Due information.
+    bool recorded = false;
+    bool overdue = false;
+    std::uint32_t overdue_days = 0;
+    bool at_risk = false;
+    if (const std::optional<Date>& due = facts.due) {
+        const std::uint32_t left = context.memo.days_back(today, *due);
+        const std::optional<Id> resolved = context.cache.lookups.resolved();
+        at_risk = stay && stay->median > stay->now + left && today < *due && left < 6 && !(resolved && ticket.status.id == *resolved);
+        if (*due < today || (*due <= briefing::due_horizon(today) && quiet >= team.waiting_days)) {
+            recorded = true;
+            overdue = *due < today;
+            overdue_days = std::max(context.memo.days_back(*due, today), overdue ? 1u : 0u);
+        }
+    }
+    const auto own = [&] { return std::span<Verdict>(out).subspan(first); };
+
+    // Quiet or blocked: only while no one else's wait, and no stuck wait, holds the ticket.
+    const std::uint32_t quiet_limit = stay ? std::max(team.quiet_days, stay->slow) : team.quiet_days;
+    const bool only_own_waits = std::all_of(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                                            [&](const Verdict& verdict) { return verdict.person == assignee && !verdict.stuck; });
+    if (only_own_waits && quiet >= team.quiet_days) {
+        out.resize(first);
+        Verdict verdict = verdict_of(facts, assignee, quiet, facts.blockers.empty() ? StallKind::Quiet : StallKind::Blocked);
+        verdict.stuck = quiet >= quiet_limit;
+        out.push_back(verdict);
+    }
+
+    // Due stalls.
+    const auto mine = own();
+    const bool held = std::any_of(mine.begin(), mine.end(), [](const Verdict& verdict) {
+        return verdict.stuck || verdict.kind == StallKind::Blocked;
+    });
+    if (at_risk && !held) {
+        out.resize(first);
+        Verdict verdict = verdict_of(facts, assignee, quiet, StallKind::DueRisk);
+        verdict.due = true;
+        verdict.at_risk = true;
+        out.push_back(verdict);
+    } else if (!mine.empty()) {
+        for (Verdict& verdict : mine) {
+            verdict.due = recorded;
+            verdict.overdue = overdue;
+            verdict.at_risk = recorded && at_risk;
+        }
+    } else if (recorded) {
+        Verdict verdict = verdict_of(facts, assignee, overdue ? overdue_days : quiet, overdue ? StallKind::Overdue : StallKind::DueSoon);
+        verdict.stuck = overdue;
+        verdict.due = true;
+        verdict.overdue = overdue;
+        verdict.at_risk = at_risk;
+        out.push_back(verdict);
+    }
+}
+
+void rank(std::vector<Verdict>& verdicts) {
+    std::stable_sort(verdicts.begin(), verdicts.end(), [](const Verdict& a, const Verdict& b) {
+        return a.days != b.days ? a.days > b.days : a.issue() < b.issue();
+    });
+}
+
+Stall expand(const Verdict& verdict, const Context& context) {
+    const Facts& facts = *verdict.facts;
+    const model::Issue& ticket = *facts.ticket;
+    const std::optional<norms::Usual> usual = context.usual(ticket);
+    Stall stall;
+    stall.kind = verdict.kind;
+    stall.issue = ticket.id;
+    stall.person = verdict.person;
+    stall.days = verdict.days;
+    stall.stuck = verdict.stuck;
+    stall.note = usual ? usual->note(false) : std::nullopt;
+    if (verdict.kind == StallKind::Waiting) {
+        const classify::Reason& reason = facts.asks[verdict.ask].second;
+        stall.since = reason.at;
+        stall.text = pm_text(reason, ticket.status.name);
+        stall.reason = reason;
+    } else {
+        stall.since = facts.quiet->first;
+    }
+    if (verdict.kind == StallKind::Quiet || verdict.kind == StallKind::Blocked) {
+        stall.note = usual ? usual->note(usual->slow > context.team.quiet_days) : std::nullopt;
+    }
+    if (verdict.kind == StallKind::Quiet) stall.text = kNoUpdate;
+    if (verdict.kind == StallKind::Blocked) {
+        stall.blocker = facts.blockers.front();
+        const auto entry = context.cache.blockers.find(stall.blocker);
+        std::optional<std::string_view> status;
+        if (entry != context.cache.blockers.end() && !std::string_view(entry->second.status).empty()) status = entry->second.status;
+        stall.text = blocked_text(stall.blocker, facts.blockers.size() - 1, status);
+    }
+    if (verdict.due) {
+        auto [record, first] = due_record(verdict, context, usual);
+        const bool own_text = verdict.kind == StallKind::DueRisk || verdict.kind == StallKind::Overdue || verdict.kind == StallKind::DueSoon;
+        if (own_text) stall.text = std::move(first);
+        stall.due = std::move(record);
+    }
+    return stall;
+}
+
+std::vector<Verdict> verdicts(const Tickets& tickets, const Context& context, std::vector<Facts>& found) {
+    // Found facts are kept in `found`, whose places must not move once a verdict points there.
+    std::size_t missing = 0;
+    for (const model::Issue* ticket : tickets) {
+        if (context.cache.open_status_ids.contains(ticket->status.id) && context.facts(ticket->id) == nullptr) ++missing;
+    }
+    found.reserve(found.size() + missing);
+    std::vector<Verdict> out;
+    for (const model::Issue* ticket : tickets) {
+        if (!context.cache.open_status_ids.contains(ticket->status.id)) continue;
+        const Facts* facts = context.facts(ticket->id);
+        if (facts == nullptr) facts = &found.emplace_back(facts_of(*ticket, context.cache, context.team.people, context.memo.counter()));
+        judge(*facts, context, out);
+    }
+    rank(out);
+    return out;
+}
+
+const std::optional<norms::Usual>& Memo::usual_in(const model::Cache& cache, Id project, Id status, model::Instant now) {
     const norms::Key key{project, status};
     if (const auto found = usual_.find(key); found != usual_.end()) return found->second;
     return usual_.emplace(key, cache.norms.usual_in(project, status, now)).first->second;
 }
 
-std::uint32_t Memo::days_back(Date date, Date today) {
-    const std::int64_t day = std::chrono::sys_days{date}.time_since_epoch().count();
-    if (const auto found = back_.find(day); found != back_.end()) return found->second;
-    return back_.emplace(day, workdays::workdays_between(date, today)).first->second;
+workdays::DayCounter& Memo::counter() {
+    if (!counter_) counter_.emplace();
+    return *counter_;
 }
 
-const Facts* Context::facts(Id ticket) const {
-    if (asked == nullptr) return nullptr;
-    const auto found = asked->find(ticket);
-    return found == asked->end() ? nullptr : &found->second;
-}
+std::uint32_t Memo::days_back(Date date, Date today) { return counter().between(date, today); }
+
+const Facts* Context::facts(Id ticket) const { return asked == nullptr ? nullptr : asked->find(ticket); }
 
 Date Context::today() const {
     if (!memo.today) memo.today = workdays::local_date(now);
@@ -242,7 +294,7 @@ std::optional<norms::Usual> Context::usual(const model::Issue& ticket) const {
     if (usual) {
         usual->status = ticket.status.name;
         const Facts* kept = facts(ticket.id);
-        usual->now = days_since(kept != nullptr ? kept->entered : norms::status_since(ticket), {});
+        usual->now = kept != nullptr ? days_from(kept->entered_on, {}) : days_since(norms::status_since(ticket), {});
     }
     return memo.tickets.emplace(ticket.id, std::move(usual)).first->second;
 }
@@ -250,13 +302,18 @@ std::optional<norms::Usual> Context::usual(const model::Issue& ticket) const {
 std::uint32_t Context::days_since(std::string_view text, std::span<const Date> absent) const {
     const auto since = workdays::parse(text);
     if (!since) return 0;
-    const Date from = workdays::local_date(since->instant);
+    return days_from(memo.counter().local_date(since->instant), absent);
+}
+
+std::uint32_t Context::days_from(std::optional<Date> from, std::span<const Date> absent) const {
+    if (!from) return 0;
     const Date to = today();
-    std::uint32_t days = memo.days_back(from, to);
+    std::uint32_t days = memo.days_back(*from, to);
+    if (absent.empty()) return days;
     // Less the absent working days in the range, each once.
     std::vector<Date> away;
     for (const Date day : absent) {
-        if (from < day && day <= to && reminders::is_workday(day)) away.push_back(day);
+        if (*from < day && day <= to && reminders::is_workday(day)) away.push_back(day);
     }
     std::sort(away.begin(), away.end());
     days -= static_cast<std::uint32_t>(std::unique(away.begin(), away.end()) - away.begin());
@@ -268,31 +325,25 @@ Tickets::Tickets(std::vector<const model::Issue*> tickets) : tickets_(std::move(
 }
 
 const model::Issue* Tickets::find(Id id) const {
+    if (all_ != nullptr) {
+        const auto found = all_->find(id);
+        return found == all_->end() || aside(id) ? nullptr : &found->second;
+    }
     const auto place =
         std::lower_bound(tickets_.begin(), tickets_.end(), id, [](const model::Issue* ticket, Id key) { return ticket->id < key; });
     return place != tickets_.end() && (*place)->id == id ? *place : nullptr;
 }
 
 std::vector<Stall> stalls(const Tickets& tickets, const Context& context, const Wanted& wanted) {
+    std::vector<Facts> found;
+    const std::vector<Verdict> ranked = verdicts(tickets, context, found);
     std::vector<Stall> out;
-    for (const model::Issue* ticket : tickets) {
-        if (!context.cache.open_status_ids.contains(ticket->status.id)) continue;
-        judge(*ticket, context, out);
+    out.reserve(ranked.size());
+    for (const Verdict& verdict : ranked) {
+        out.push_back(expand(verdict, context));
+        if (!wanted || wanted(verdict)) out.back().because = because(out.back(), context, tickets);
     }
-    // Sorted by position, so that the large records move once.
-    std::vector<std::size_t> order(out.size());
-    for (std::size_t at = 0; at < order.size(); ++at) order[at] = at;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return out[a].days != out[b].days ? out[a].days > out[b].days : out[a].issue < out[b].issue;
-    });
-    std::vector<Stall> sorted;
-    sorted.reserve(out.size());
-    for (const std::size_t at : order) {
-        sorted.push_back(std::move(out[at]));
-        Stall& stall = sorted.back();
-        if (!wanted || wanted(stall)) stall.because = because(stall, context, tickets);
-    }
-    return sorted;
+    return out;
 }
 
 std::vector<std::pair<Id, classify::Reason>> asks(const model::Issue& ticket, std::span<const team::Teammate> people,
@@ -328,21 +379,45 @@ std::vector<std::pair<Id, classify::Reason>> asks(const model::Issue& ticket, st
     return out;
 }
 
-Asked asked_of(const model::Cache& cache, std::span<const team::Teammate> people) {
-    Asked out;
-    out.reserve(cache.issues.size());
-    for (const auto& [id, ticket] : cache.issues) {
-        if (!cache.open_status_ids.contains(ticket.status.id)) continue;
-        Facts facts;
-        facts.asks = asks(ticket, people, cache.lookups);
-        facts.entered = norms::status_since(ticket);
-        const bool on_team = ticket.assigned_to && std::any_of(people.begin(), people.end(), [&](const team::Teammate& mate) {
-            return mate.id == ticket.assigned_to->id;
-        });
-        if (on_team) facts.quiet = quiet_since(ticket, ticket.assigned_to->id);
-        out.emplace(id, std::move(facts));
+Facts facts_of(const model::Issue& ticket, const model::Cache& cache, std::span<const team::Teammate> people,
+               workdays::DayCounter& counter) {
+    const auto local = [&](std::string_view text) -> std::optional<Date> {
+        const auto parsed = workdays::parse(text);
+        if (!parsed) return std::nullopt;
+        return counter.local_date(parsed->instant);
+    };
+    Facts facts;
+    facts.ticket = &ticket;
+    facts.asks = asks(ticket, people, cache.lookups);
+    facts.asked_on.reserve(facts.asks.size());
+    for (const auto& [mate, reason] : facts.asks) facts.asked_on.push_back(local(reason.at));
+    facts.entered = norms::status_since(ticket);
+    facts.entered_on = local(facts.entered);
+    const bool on_team = ticket.assigned_to && std::any_of(people.begin(), people.end(), [&](const team::Teammate& mate) {
+        return mate.id == ticket.assigned_to->id;
+    });
+    if (on_team) {
+        facts.assignee = ticket.assigned_to->id;
+        facts.quiet = quiet_since(ticket, facts.assignee);
+        facts.quiet_on = local(facts.quiet->first);
     }
-    return out;
+    facts.due = due_date(ticket, cache.lookups);
+    facts.blockers = open_blockers(ticket, cache);
+    return facts;
+}
+
+const Facts* Asked::find(Id ticket) const {
+    const auto place = std::lower_bound(facts_.begin(), facts_.end(), ticket, [](const Facts& facts, Id key) { return facts.ticket->id < key; });
+    return place != facts_.end() && place->ticket->id == ticket ? &*place : nullptr;
+}
+
+Asked asked_of(const model::Cache& cache, std::span<const team::Teammate> people) {
+    workdays::DayCounter counter;
+    std::vector<Facts> out;
+    for (const auto& [id, ticket] : cache.issues) {
+        if (cache.open_status_ids.contains(ticket.status.id)) out.push_back(facts_of(ticket, cache, people, counter));
+    }
+    return Asked(std::move(out));
 }
 
 std::vector<Id> open_blockers(const model::Issue& ticket, const model::Cache& cache) {

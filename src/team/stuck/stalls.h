@@ -4,6 +4,7 @@
 // the team settings and the clock; the tickets are viewed, never changed or kept.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "core/classify.h"
+#include "core/day_counter.h"
 #include "core/lang.h"
 #include "core/model/cache.h"
 #include "core/norms.h"
@@ -58,31 +60,61 @@ struct Stall {
 };
 
 // What one judging of many tickets finds again and again, found once: the usual stay of each
-// project's status, and the working days from a date to today.
+// project's status, and the working days from a date to today (one table of the calendar).
 class Memo {
 public:
-    std::optional<norms::Usual> usual_in(const model::Cache& cache, Id project, Id status, model::Instant now);
+    const std::optional<norms::Usual>& usual_in(const model::Cache& cache, Id project, Id status, model::Instant now);
     // A ticket's own usual stay once found.
     std::unordered_map<Id, std::optional<norms::Usual>> tickets;
+    // Working days after `date` up to `today` (workdays::workdays_between).
     std::uint32_t days_back(std::chrono::year_month_day date, std::chrono::year_month_day today);
+    // The counter of the calendar in force when first asked for.
+    workdays::DayCounter& counter();
 
     std::optional<std::chrono::year_month_day> today;
 
 private:
     std::unordered_map<norms::Key, std::optional<norms::Usual>, norms::KeyHash> usual_;
-    std::unordered_map<std::int64_t, std::uint32_t> back_;  // by the date's day number
+    std::optional<workdays::DayCounter> counter_;
 };
 
 // What the stall rules read of an open ticket before they compare anything with now, found once
-// for a cache and team and kept: the teammates it waits for (`asks`), when it entered its status
-// (norms::status_since) and, when its assignee is on the team, the assignee's quiet_since.
+// for a cache, team and time zone and kept: the teammates it waits for (`asks`) and the local date
+// of each ask, when it entered its status (norms::status_since), when its assignee is on the team
+// the assignee's quiet_since, its due date as it counts, and its open blockers. Views the ticket,
+// which must outlive it.
 struct Facts {
+    using Date = std::chrono::year_month_day;
+    const model::Issue* ticket = nullptr;
     std::vector<std::pair<Id, classify::Reason>> asks;
+    std::vector<std::optional<Date>> asked_on;  // of each ask; none where its time does not read
     std::string entered;
-    std::optional<std::pair<std::string, std::optional<std::string>>> quiet;
+    std::optional<Date> entered_on;
+    Id assignee = 0;  // the assignee when on the team, else 0
+    std::optional<std::pair<std::string, std::optional<std::string>>> quiet;  // with an assignee
+    std::optional<Date> quiet_on;
+    std::optional<Date> due;    // the due date, when it counts (read as a date, not done)
+    std::vector<Id> blockers;   // open_blockers
 };
-using Asked = std::unordered_map<Id, Facts>;
-// The facts of every open ticket of the cache.
+
+// The facts of one open ticket, local dates from `counter`.
+Facts facts_of(const model::Issue& ticket, const model::Cache& cache, std::span<const team::Teammate> people,
+               workdays::DayCounter& counter);
+
+// The facts of every open ticket of a cache, in ascending id.
+class Asked {
+public:
+    Asked() = default;
+    explicit Asked(std::vector<Facts> facts) : facts_(std::move(facts)) {}
+    const Facts* find(Id ticket) const;
+    const std::vector<Facts>& all() const { return facts_; }
+    std::size_t size() const { return facts_.size(); }
+    bool empty() const { return facts_.empty(); }
+
+private:
+    std::vector<Facts> facts_;
+};
+// The facts of every open ticket of the cache, with the local dates of this process's time zone.
 Asked asked_of(const model::Cache& cache, std::span<const team::Teammate> people);
 
 // What the stalls are judged against. `lang` is the language of the due phrases; the reason lines
@@ -107,23 +139,65 @@ struct Context {
     // Working days from the local date of a timestamp text to today, without the absent days; 0
     // when the text does not parse.
     std::uint32_t days_since(std::string_view text, std::span<const std::chrono::year_month_day> absent) const;
+    // The same from a local date; 0 without one.
+    std::uint32_t days_from(std::optional<std::chrono::year_month_day> from,
+                            std::span<const std::chrono::year_month_day> absent) const;
 };
 
-// The tickets the stalls are made from, by id: found by halving, walked in ascending id order.
+// One stall as its ranking and the lists' filters see it, before any text is made: what ticket
+// (through its facts), whose, its kind, days and whether it counts as stuck, and whether it
+// carries the ticket's due record. `expand` makes the whole Stall of it.
+struct Verdict {
+    const Facts* facts = nullptr;
+    Id person = 0;
+    std::uint32_t days = 0;
+    std::uint32_t ask = 0;  // a waiting verdict's ask among the facts'
+    StallKind kind = StallKind::Waiting;
+    bool stuck = false;
+    bool due = false;      // carries the due record
+    bool overdue = false;  // that record's date has passed
+    bool at_risk = false;  // that record carries the usual stay
+
+    Id id = 0;  // the ticket's, beside its facts for the ranking
+
+    Id issue() const { return id; }
+};
+
+// The tickets the stalls are made from, by id: found by halving, walked in ascending id order. Or
+// every ticket of a cache but those set aside, which are found by id alone and walk as none.
 class Tickets {
 public:
     explicit Tickets(std::vector<const model::Issue*> tickets);
+    // `all` must outlive the view; `aside` in ascending order.
+    Tickets(const model::Tickets& all, std::vector<Id> aside) : all_(&all), aside_(std::move(aside)) {}
     const model::Issue* find(Id id) const;
+    bool aside(Id id) const { return std::binary_search(aside_.begin(), aside_.end(), id); }
     auto begin() const { return tickets_.begin(); }
     auto end() const { return tickets_.end(); }
 
 private:
     std::vector<const model::Issue*> tickets_;
+    const model::Tickets* all_ = nullptr;
+    std::vector<Id> aside_;
 };
 
 // Whether a stall is shown with its why-stuck facts. Asked once for each stall, in the final order,
 // so a caller may count what it takes.
-using Wanted = std::function<bool(const Stall&)>;
+using Wanted = std::function<bool(const Verdict&)>;
+
+// The verdicts of one open ticket, appended to `out` in the order the ticket's stalls come.
+void judge(const Facts& facts, const Context& context, std::vector<Verdict>& out);
+// Days descending, then ticket id ascending; a ticket's own verdicts keep their order.
+void rank(std::vector<Verdict>& verdicts);
+
+// The verdicts of the open tickets among `tickets`, by days descending, then ticket id ascending.
+// Each points into `facts` (the context's kept facts, else facts found here and kept in it), which
+// must outlive them.
+std::vector<Verdict> verdicts(const Tickets& tickets, const Context& context, std::vector<Facts>& found);
+// The whole stall of a verdict, without its why-stuck facts.
+Stall expand(const Verdict& verdict, const Context& context);
+// The why-stuck facts of a stall.
+std::vector<why::Why> because(const Stall& stall, const Context& context, const Tickets& tickets);
 
 // Every stall of the open tickets among `tickets`, by days descending, then ticket id ascending.
 // The why-stuck facts (`because`) are found only for the stalls `wanted` takes (without it, for

@@ -62,13 +62,32 @@ std::optional<Closed> closed_row(const model::Issue& issue, const std::set<Id>& 
     return closed_row(issue, open_status_ids, counter);
 }
 
-std::optional<Closed> closed_row(const model::Issue& issue, const std::set<Id>& open_status_ids, workdays::DayCounter& counter) {
-    if (open_status_ids.contains(issue.status.id) || !issue.assigned_to || !issue.closed_on) return std::nullopt;
-    const auto created = local_day(issue.created_on, counter);
-    const auto closed = local_day(*issue.closed_on, counter);
+namespace {
+
+// The row of a closed ticket with an assignee whose dates read.
+std::optional<Closed> dated_row(const model::Issue& issue, const std::optional<Date>& created, const std::optional<Date>& closed) {
     if (!created || !closed) return std::nullopt;
     return Closed{issue.id, issue.assigned_to->id, issue.project.id, *created, *closed, issue.estimated_hours,
                   issue.easy_story_points, std::nullopt};
+}
+
+}  // namespace
+
+std::optional<Closed> closed_row(const model::Issue& issue, const std::set<Id>& open_status_ids, workdays::DayCounter& counter) {
+    if (open_status_ids.contains(issue.status.id) || !issue.assigned_to || !issue.closed_on) return std::nullopt;
+    return dated_row(issue, local_day(issue.created_on, counter), local_day(*issue.closed_on, counter));
+}
+
+TicketDates dates_of(const model::Cache& cache) {
+    workdays::DayCounter counter;
+    TicketDates out;
+    out.created.reserve(cache.issues.size());
+    out.closed.reserve(cache.issues.size());
+    for (const auto& [id, issue] : cache.issues) {
+        out.created.push_back(local_day(issue.created_on, counter));
+        out.closed.push_back(issue.closed_on ? local_day(*issue.closed_on, counter) : std::nullopt);
+    }
+    return out;
 }
 
 std::vector<Closed> rows(const HistoryFile& history, const model::Cache& cache, Date today) {
@@ -76,17 +95,21 @@ std::vector<Closed> rows(const HistoryFile& history, const model::Cache& cache, 
     return rows(history, cache, today, counter);
 }
 
-std::vector<Closed> rows(const HistoryFile& history, const model::Cache& cache, Date today, workdays::DayCounter& counter) {
+std::vector<Closed> rows(const HistoryFile& history, const model::Cache& cache, Date today, workdays::DayCounter& counter,
+                         const TicketDates* dates) {
     std::map<Id, Closed> merged;
     for (const Closed& row : history.closed) merged.insert_or_assign(row.id, row);
+    std::size_t at = 0;
     for (const auto& [id, issue] : cache.issues) {
+        const std::size_t place = at++;
         if (cache.open_status_ids.contains(issue.status.id)) {
             merged.erase(id);
             continue;
         }
         // Only somebody the file covers puts a row in: the others' times are never read.
         if (!issue.assigned_to || !history.people.contains(issue.assigned_to->id)) continue;
-        auto row = closed_row(issue, cache.open_status_ids, counter);
+        auto row = dates != nullptr ? (issue.closed_on ? dated_row(issue, dates->created[place], dates->closed[place]) : std::nullopt)
+                                    : closed_row(issue, cache.open_status_ids, counter);
         if (!row) continue;
         row->subject = std::string(issue.subject);
         merged.insert_or_assign(id, std::move(*row));

@@ -58,8 +58,19 @@ std::optional<Closed> closed_row(const model::Issue& issue, const std::set<Id>& 
 // ticket takes its row out, a closed one of somebody in "people" puts its own in (with its
 // subject). Only rows closed on or after today - 56 days, by ascending id.
 std::vector<Closed> rows(const HistoryFile& history, const model::Cache& cache, Date today);
+
+// Each cached ticket's local dates of creation and closing, in the order of "issues" (none where a
+// time is missing or does not read): what the history reads of every ticket before it compares
+// anything with today. Depends on the cache and the time zone alone, so a caller may keep it.
+struct TicketDates {
+    std::vector<std::optional<Date>> created;
+    std::vector<std::optional<Date>> closed;
+};
+TicketDates dates_of(const model::Cache& cache);
 // The same with local dates from one counter.
-std::vector<Closed> rows(const HistoryFile& history, const model::Cache& cache, Date today, workdays::DayCounter& counter);
+// `dates`, when given, are dates_of this very cache.
+std::vector<Closed> rows(const HistoryFile& history, const model::Cache& cache, Date today, workdays::DayCounter& counter,
+                         const TicketDates* dates = nullptr);
 
 }  // namespace team_history
 

@@ -54,7 +54,7 @@ HistoryView view(const HistoryFile& history, const model::Cache& cache, Date tod
     const Date start = plus(monday, -7 * (kWeeks - 1));
 
     // The shown closed rows.
-    std::vector<Closed> shown = rows(history, cache, today, counter);
+    std::vector<Closed> shown = rows(history, cache, today, counter, known.dates);
     std::erase_if(shown, [&](const Closed& row) { return row.closed < start || !wanted(projects, row.project); });
     out.closed.reserve(shown.size());
     for (const Closed& row : shown) out.closed.push_back(ClosedDot{row.subject, row.id, row.project, counter.between(row.created, row.closed)});
@@ -69,9 +69,15 @@ HistoryView view(const HistoryFile& history, const model::Cache& cache, Date tod
 
     // The open pairs: open tickets of the people the history covers.
     std::vector<OpenPair> open;
+    std::size_t at = 0;
     for (const auto& [id, ticket] : cache.issues) {
+        const std::size_t place = at++;
         if (!wanted(projects, ticket.project.id) || !cache.open_status_ids.contains(ticket.status.id)) continue;
         if (!ticket.assigned_to || !history.people.contains(ticket.assigned_to->id)) continue;
+        if (known.dates != nullptr) {
+            if (const std::optional<Date>& created = known.dates->created[place]) open.push_back(OpenPair{&ticket, *created});
+            continue;
+        }
         const auto created = workdays::parse(ticket.created_on);
         if (!created) continue;
         open.push_back(OpenPair{&ticket, counter.local_date(created->instant)});

@@ -90,6 +90,7 @@ struct HistoryView {
 struct ViewKnown {
     idle::Known idle;
     const sprint_report::Trails* trails = nullptr;  // sprint_report::trails_of the cache
+    const TicketDates* dates = nullptr;             // dates_of the cache
 };
 
 // The History screen's content. `projects` filters every list, weeks included (empty: every

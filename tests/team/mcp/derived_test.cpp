@@ -1,7 +1,8 @@
 // What calls derive from the kept cache is served to later calls only while no answer can differ
 // from a fresh process's: one server keeps its cache and derived values through a row of input
-// changes, and after each change every answering tool's answer is compared, byte for byte, at each
-// privacy level, with the answer of a server that starts afresh. A warm call builds no Mask tables
+// changes (the cache, the team, the side files the board, the loads and the screens read, the
+// clock and the time zone), and after each change every answering tool's and screen's answer is
+// compared, byte for byte, at each privacy level, with the answer of a server that starts afresh. A warm call builds no Mask tables
 // and no search index.
 #include "team/mcp/derived.h"
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,8 +76,16 @@ const std::vector<std::pair<std::string, std::string>> kTools = {
     {"my_notes", "{}"},
     {"my_day", "{}"},
     {"team_stuck", "{}"},
+    {"team_stuck", R"({"kind":"overdue","limit":1})"},
     {"person", R"({"personId":"Person-0"})"},
+    {"team_load", "{}"},
+    {"team_history", "{}"},
     {"proposals", "{}"},
+    {"on_screen", R"({"view":{"kind":"stuck"}})"},
+    {"on_screen", R"({"view":{"kind":"standup","personId":9}})"},
+    {"on_screen", R"({"view":{"kind":"standup","personId":3}})"},
+    {"on_screen", R"({"view":{"kind":"history"}})"},
+    {"on_screen", R"({"view":{"kind":"plan"}})"},
 };
 
 std::string request(const std::string& tool, const std::string& arguments) {
@@ -93,11 +103,19 @@ protected:
         shared("instance.json", R"({"url":"https://pm.example"})");
         shared("calendar.json", R"({"holidays":"pl","days":[],"workingTime":{"hours":8.0,"from":"09:00"}})");
         shared("logins.json", R"({"5":"akowalska"})");
+        data("history.json", history_text(9));
+        data("absence.json", R"({"version":1,"people":{"3":["2024-06-03"]}})");
         settle();
         point(kept_);
     }
 
     void data(std::string_view name, std::string_view text) { write_text(dir_ / "data" / name, text); }
+    // history.json of both teammates: one ticket of `person`'s closed in May.
+    static std::string history_text(std::uint64_t person) {
+        return fmt::format(R"({{"version":1,"fetched_on":"2024-06-01","people":[3,9],"closed":[)"
+                           R"({{"id":90,"assignee":{},"project":1,"created":"2024-05-02","closed":"2024-05-20","estimate":4}}]}})",
+                           person);
+    }
     void shared(std::string_view name, std::string_view text) { write_text(dir_ / "shared" / name, text); }
     // Waits until a cache.json just written may be kept.
     static void settle() { std::this_thread::sleep_for(mcp::KeptCache::kSettled + 200ms); }
@@ -128,6 +146,7 @@ protected:
     }
 
     testing_clock::Zone zone_;
+    std::optional<testing_clock::Zone> zone_moved_;
     ScratchDir dir_;
     std::chrono::system_clock::time_point now_ = std::chrono::sys_days{std::chrono::June / 4 / 2024} + 20h;
     mcp::Process kept_;
@@ -141,7 +160,11 @@ TEST_F(KeptDerived, AnswersAsAFreshProcessAfterEachChange) {
     const std::vector<Change> changes = {
         {"nothing", [] {}},
         {"team.json edited",
-         [&] { data("team.json", R"({"people":[{"id":6,"name":"Jan Kowalski","login":"jkowalski"},{"id":3,"name":"Agnieszka Nowak","login":"anowak"}]})"); }},
+         [&] {
+             data("team.json", R"({"people":[{"id":6,"name":"Jan Kowalski","login":"jkowalski"},)"
+                               R"({"id":9,"name":"Piotr Nowak","login":"pnowak","roles":[{"projectId":1,"statusId":1}]},)"
+                               R"({"id":3,"name":"Agnieszka Nowak","login":"anowak"}]})");
+         }},
         {"people.json and logins.json edited",
          [&] {
              shared("people.json", R"([{"id":6,"login":"jkow","name":"Jan Kowalski"}])");
@@ -163,7 +186,26 @@ TEST_F(KeptDerived, AnswersAsAFreshProcessAfterEachChange) {
              ASSERT_FALSE(numbers.empty());
          }},
         {"accepted.json changed", [&] { shared("accepted.json", R"({"version":1,"accepted":[{"issueId":10,"journalId":71}]})"); }},
+        {"history.json renamed over",
+         [&] {
+             write_text(dir_ / "data" / "history.json.tmp", history_text(3));
+             fs::rename(dir_ / "data" / "history.json.tmp", dir_ / "data" / "history.json");
+             settle();
+         }},
+        {"loads.json written",
+         [&] {
+             data("loads.json", R"({"version":1,"days":{"2024-06-03":{"3":4}}})");
+             settle();
+         }},
+        {"loads.json edited just now", [&] { data("loads.json", R"({"version":1,"days":{"2024-06-03":{"3":5,"9":2}}})"); }},
+        {"absences, standing and not-delayed marks changed",
+         [&] {
+             data("absence.json", R"({"version":1,"people":{"9":["2024-06-04","2024-06-05"]}})");
+             data("not-delayed.json", R"({"14":"2024-02-01T09:00:00Z"})");
+             shared("standing.json", R"({"standing":{"11":true}})");
+         }},
         {"the clock moved past midnight", [&] { now_ += 5h; }},
+        {"the time zone changed", [&] { zone_moved_.emplace("EST5EDT,M3.2.0,M11.1.0"); }},
     };
     for (const Change& change : changes) {
         change.make();

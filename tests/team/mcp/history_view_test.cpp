@@ -12,6 +12,7 @@
 #include "helpers/temp_dir.h"
 #include "support/cache_text.h"
 #include "team/mcp/call.h"
+#include "team/mcp/derived.h"
 #include "team/mcp/kept_cache.h"
 #include "team/mcp/process.h"
 
@@ -75,11 +76,11 @@ TEST(CallHistoryView, KeptValuesGiveTheSameView) {
         EXPECT_TRUE(view->read);
     }
     EXPECT_TRUE(screen.server.kept.holds());
-    EXPECT_TRUE(screen.server.quiet.holds() && screen.server.trails.holds());
-    // The idle drop lets the derived values go with the cache.
+    EXPECT_TRUE(mcp::Call(screen.server).derived().holds_history());
+    // The idle drop lets the derived values go with the cache: the next call's store has none.
     screen.server.idle();
     EXPECT_FALSE(screen.server.kept.holds());
-    EXPECT_FALSE(screen.server.quiet.holds() || screen.server.trails.holds());
+    EXPECT_FALSE(mcp::Call(screen.server).derived().holds_history());
 }
 
 TEST(CallHistoryView, NeverSynced) {

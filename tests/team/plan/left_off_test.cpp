@@ -23,6 +23,9 @@ protected:
     std::optional<std::uint64_t> found(const std::vector<habits::Entry>& entries, const std::vector<Ticket>& tickets) const {
         const model::Cache cache = plan_tickets::cache_of(tickets);
         const auto out = plan::left_off(habits::Log(entries), cache, 7, now);
+        // What a caller keeps of the cache gives the same place.
+        const briefing::UserFacts facts = briefing::user_facts(cache, 7);
+        EXPECT_EQ(plan::left_off(habits::Log(entries), cache, 7, now, &facts), out);
         if (!out) return std::nullopt;
         EXPECT_EQ(out->subject, cache.issues.at(out->id).subject);
         return out->id;

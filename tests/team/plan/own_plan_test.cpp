@@ -20,7 +20,19 @@ protected:
     team::TeamSettings team;
 
     plan::TeamPlan own(const model::Cache& cache, std::span<const ticket_reminders::Reminder> reminders = {}) const {
-        return plan::own_plan(team, cache, plan::Inputs{reminders, {}, {}, accepted, log, {}}, now, nullptr);
+        plan::TeamPlan out = plan::own_plan(team, cache, plan::Inputs{reminders, {}, {}, accepted, log, {}}, now, nullptr);
+        // What a caller keeps of the cache for the user gives the same plan.
+        if (cache.me) {
+            const briefing::UserFacts facts = briefing::user_facts(cache, cache.me->id);
+            const plan::TeamPlan kept = plan::own_plan(team, cache, plan::Inputs{reminders, {}, {}, accepted, log, {}, &facts}, now, nullptr);
+            EXPECT_EQ(kept.plan, out.plan);
+            EXPECT_EQ(kept.week, out.week);
+            EXPECT_EQ(kept.in_progress, out.in_progress);
+            EXPECT_EQ(kept.left_off, out.left_off);
+            EXPECT_EQ(kept.tickets, out.tickets);
+            EXPECT_EQ(kept.reasons, out.reasons);
+        }
+        return out;
     }
 };
 

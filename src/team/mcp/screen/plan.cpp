@@ -21,16 +21,16 @@ ToolError unreadable_plan(std::string_view reason) {
     return ToolError{fmt::format("The plan can't be read here ({}); it can be read on the My plan screen in Velmora.", reason)};
 }
 
-// The waiting rule's verdicts kept with the cache decide which tickets are asked for their reason.
+// The waiting rule's verdicts kept with the cache, each with its reason.
 briefing::NeedsYou kept_needs_you(Call& call, const model::Cache& cache, const team::TeamSettings& team) {
     if (!cache.me) return {};
     WaitingUser user = waiting_user(*cache.me, team);
     std::shared_ptr<const Waiting> waiting = call.derived().waiting(user);
-    return [waiting = std::move(waiting), user = std::move(user), &cache](const model::Issue& ticket) -> std::optional<classify::Reason> {
+    return [waiting = std::move(waiting)](const model::Issue& ticket) -> std::optional<classify::Reason> {
         const auto found = std::lower_bound(waiting->tickets.begin(), waiting->tickets.end(), ticket.id,
                                             [](const Waiting::Ticket& kept, model::Id id) { return kept.id < id; });
         if (found == waiting->tickets.end() || found->id != ticket.id) return std::nullopt;
-        return classify::needs_you(ticket, user.me, user.roles, cache.lookups);
+        return found->reason;
     };
 }
 
@@ -54,7 +54,10 @@ ToolResult plan_screen(Screen& screen, const ask::Plan& view, Budget& budget) {
     learn::Memory memory = call.learned();
     const team::TeamSettings& team = call.team();
 
-    const plan::Inputs inputs{reminders.reminders, skips, picks, accepted, *habits, kept_needs_you(call, screen.cache, team)};
+    // What the plan reads of the open tickets before comparing anything with now is kept with the cache.
+    std::shared_ptr<const briefing::UserFacts> facts;
+    if (screen.cache.me) facts = call.derived().user_facts(screen.cache.me->id);
+    const plan::Inputs inputs{reminders.reminders, skips, picks, accepted, *habits, kept_needs_you(call, screen.cache, team), facts.get()};
     const plan::TeamPlan plan = plan::own_plan(team, screen.cache, inputs, now, &memory);
 
     return plan_answer(screen, plan, view.newest_first, budget);

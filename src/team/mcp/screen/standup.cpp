@@ -5,6 +5,7 @@
 // reads one (the board takes none, and "since the last working day" is no sprint period).
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,12 @@ namespace {
 constexpr std::string_view kNotOnTeam = "This person is not on the team, so Daily has no page for them.";
 
 // The board's rows a list of the page takes, cut by the budget; only the considered get written.
+// With a person, only that person's tickets are judged: the list keeps their rows alone.
 template <class Keep>
-Budget::Fitted board_list(Screen& screen, const accepted::Map& noted, Budget& budget, Keep&& keep) {
+Budget::Fitted board_list(Screen& screen, const accepted::Map& noted, Budget& budget, std::optional<std::uint64_t> person, Keep&& keep) {
     std::size_t considered = 0;
-    const std::vector<StuckLine> lines =
-        board_lines(screen, noted, [&](const StuckLine& line) { return keep(line) && considered++ < Budget::kRows; });
+    const auto written = [&](const StuckLine& line) { return keep(line) && considered++ < Budget::kRows; };
+    const std::vector<StuckLine> lines = person ? person_lines(screen, noted, written, *person) : board_lines(screen, noted, written);
     std::vector<const StuckLine*> kept;
     for (const StuckLine& line : lines) {
         if (keep(line)) kept.push_back(&line);
@@ -48,7 +50,7 @@ ToolResult standup_screen(Screen& screen, const ask::Standup& view, Budget& budg
 
     json::Value out = json::Value::object();
     if (!view.person_id) {
-        Budget::Fitted unowned = board_list(screen, noted, budget, [&](const StuckLine& line) {
+        Budget::Fitted unowned = board_list(screen, noted, budget, std::nullopt, [&](const StuckLine& line) {
             return line.person == 0 && in_projects(cache, view.projects, line);
         });
         out.push("unowned", std::move(unowned.rows));
@@ -69,7 +71,7 @@ ToolResult standup_screen(Screen& screen, const ask::Standup& view, Budget& budg
         return moved_ticket(screen.mask, cache, entry->tickets[at], moved.period, screen.base);
     });
 
-    Budget::Fitted stuck = board_list(screen, noted, budget, [&](const StuckLine& line) {
+    Budget::Fitted stuck = board_list(screen, noted, budget, person, [&](const StuckLine& line) {
         return line.person == person && line.pressing && in_projects(cache, view.projects, line);
     });
 

@@ -19,6 +19,18 @@ std::vector<StuckLine> board_lines(Screen& screen, const accepted::Map& noted, c
     return stuck_rows(team, screen.cache, sides, screen.base, noted, now, written, asked.get());
 }
 
+std::vector<StuckLine> person_lines(Screen& screen, const accepted::Map& noted, const Shown& written, std::uint64_t person) {
+    Call& call = screen.call;
+    const team::TeamSettings& team = call.team();
+    const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(call.moment());
+    const std::shared_ptr<const stuck::Asked> asked = call.derived().stuck_asks(team.people);
+    const std::shared_ptr<const OpenByAssignee> open = call.derived().open_by_assignee();
+    const auto assigned = open->find(person);
+    const std::vector<const model::Issue*> tickets =
+        concerned(screen.cache, *asked, assigned == open->end() ? std::span<const model::Issue* const>{} : std::span(assigned->second), person);
+    return person_stuck_rows(team, screen.cache, call.sides(), screen.base, noted, now, person, tickets, asked.get(), written);
+}
+
 bool in_projects(const model::Cache& cache, std::span<const ask::Id> projects, const StuckLine& line) {
     if (projects.empty()) return true;
     const auto ticket = cache.issues.find(line.row.id);

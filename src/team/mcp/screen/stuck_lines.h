@@ -4,6 +4,7 @@
 // considers, so only the lines it may write get their texts made.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,9 @@ namespace mcp::screen {
 // stall line, in order, whether the screen may write it (stuck_rows.h says what the line holds by
 // then); a stall line it refuses has no subject or nudge.
 std::vector<StuckLine> board_lines(Screen& screen, const accepted::Map& noted, const Shown& written);
+// The stall lines of one teammate alone, as board_lines has them: only the tickets assigned to them
+// or waiting on them are judged.
+std::vector<StuckLine> person_lines(Screen& screen, const accepted::Map& noted, const Shown& written, std::uint64_t person);
 
 // Whether a line's ticket passes a screen's project filter: every ticket when the filter is empty,
 // else only a cached ticket of one of the projects.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -92,7 +93,17 @@ Stuck stuck_of(Call& call, const model::Cache& cache, const accepted::Map& noted
     // Whom each open ticket waits for is kept with the cache: only the person's tickets are judged.
     const std::shared_ptr<const stuck::Asked> asked = call.derived().stuck_asks(team.people);
     const std::vector<const model::Issue*> tickets = concerned(cache, *asked, open, person);
-    for (StuckLine& line : person_stuck_rows(team, cache, call.sides(), base, noted, now, person, tickets, asked.get())) {
+    // Texts are made only for the rows shown and for the first row of each ticket shown, whose
+    // reason the ticket's row quotes.
+    std::set<Id> listed;
+    for (std::size_t at = 0; at < open.size() && at < kRows; ++at) listed.insert(open[at]->id);
+    std::size_t taken = 0;
+    const auto shown = [&](const StuckLine& line) {
+        if (line.noted) return false;
+        const bool quoted = listed.erase(line.row.id) > 0;
+        return taken++ < kRows || quoted;
+    };
+    for (StuckLine& line : person_stuck_rows(team, cache, call.sides(), base, noted, now, person, tickets, asked.get(), shown)) {
         if (line.noted) ++out.noted;
         else out.lines.push_back(std::move(line));
     }
