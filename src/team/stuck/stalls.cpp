@@ -336,8 +336,9 @@ Asked asked_of(const model::Cache& cache, std::span<const team::Teammate> people
         Facts facts;
         facts.asks = asks(ticket, people, cache.lookups);
         facts.entered = norms::status_since(ticket);
-        const bool on_team = ticket.assigned_to && std::any_of(people.begin(), people.end(), [&](const team::Teammate& mate) {
-            return mate.id == ticket.assigned_to->id;
+        const auto& assigned = ticket.assigned_to;  // a lambda may not name a structured binding in clang 14
+        const bool on_team = assigned && std::any_of(people.begin(), people.end(), [&](const team::Teammate& mate) {
+            return mate.id == assigned->id;
         });
         if (on_team) facts.quiet = quiet_since(ticket, ticket.assigned_to->id);
         out.emplace(id, std::move(facts));
