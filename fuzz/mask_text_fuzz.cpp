@@ -1,7 +1,8 @@
 // Any text may be masked for the agent: a ticket's subject, description, comment or link. The pass
 // must never crash, must give valid UTF-8, and the secret finds it builds on must be sorted,
 // disjoint and on character boundaries, in running text and in links alike. The first byte picks
-// the privacy level; the rest is the text. The people are a small team and two others.
+// the privacy level; the rest is the text. The people are a small team (one with a login of
+// digits) and two others.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,11 +25,12 @@ namespace {
 constexpr std::string_view kTeam = R"({"people": [
   {"id": 10, "name": "Jan Kowalski", "login": "jan.k"},
   {"id": 11, "name": "Anna Kowalska", "login": "anna.kow"},
-  {"id": 13, "name": "Michał Wiśniewski", "login": "mwis"}]})";
+  {"id": 13, "name": "Michał Wiśniewski", "login": "mwis"},
+  {"id": 14, "name": "Zofia Dudzińska", "login": "100234"}]})";
 
 constexpr std::string_view kCache = R"({"me": {"id": 12, "login": "ewa.z", "name": "Ewa Zając"},
   "lookups": {"users": {"10": "Jan Kowalski", "11": "Anna Kowalska", "12": "Ewa Zając",
-    "13": "Michał Wiśniewski", "20": "Jerzy Biały", "21": "Anna Nowak"}}, "issues": {}})";
+    "13": "Michał Wiśniewski", "14": "Zofia Dudzińska", "20": "Jerzy Biały", "21": "Anna Nowak"}}, "issues": {}})";
 
 struct Masks {
     mask::Mask level[3];

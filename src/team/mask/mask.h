@@ -209,7 +209,8 @@ public:
     std::string probe(std::string_view text) const { return text_with(text, secrets::Vault{}); }
     // A person given as a whole name field: the pseudonym(s), or the unknown-person word.
     std::string named(std::string_view name) const;
-    // named, for a name the call knows; none for one it does not; the name when people show.
+    // named, for a name the call knows; none for one it does not; when people show, the name with
+    // its secrets masked (a typed field may hold a number as well as a name).
     std::optional<std::string> known_name(std::string_view name) const;
 
     // Unmasking the agent's input (unmask.cpp).

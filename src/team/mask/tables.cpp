@@ -53,7 +53,11 @@ public:
         while (!text.empty() && text.front() == U'@') text.remove_prefix(1);
         const std::size_t letters = utf8::count_alphabetic(text);
         if (lower) {
-            if (text.empty() || letters == 0 || (letters < 2 && text.size() < 3)) return;
+            // After "@" a login is a person whatever characters it has, digits alone too (but not
+            // punctuation alone); bare, one without letters would read as any number.
+            const bool worded = std::any_of(text.begin(), text.end(), [](char32_t c) { return utf8::alphanumeric(c); });
+            const bool too_short = mention ? text.size() < 2 || !worded : letters == 0 || (letters < 2 && text.size() < 3);
+            if (text.empty() || too_short) return;
             put(lowered(text), id, true, mention);
             return;
         }

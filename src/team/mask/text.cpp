@@ -374,7 +374,8 @@ std::string Mask::named(std::string_view name) const {
 }
 
 std::optional<std::string> Mask::known_name(std::string_view name) const {
-    if (!masks_people()) return std::string(name);
+    // A name typed into a field may hold anything: at level full the name stays, its secrets not.
+    if (!masks_people()) return text(name);
     if (!tables_->by_name.contains(std::string(name))) return std::nullopt;
     return named(name);
 }

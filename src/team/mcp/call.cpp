@@ -2,8 +2,10 @@
 #include "team/mcp/call.h"
 
 #include "core/instance.h"
+#include "core/json/entry.h"
 #include "core/local_zone.h"
 #include "core/logins.h"
+#include "core/shared_file.h"
 #include "team/mcp/derived.h"
 #include "team/mcp/presets.h"
 #include "team/mcp/process.h"
@@ -57,21 +59,29 @@ const team::TeamSettings& Call::team() {
     return *team_;
 }
 
-const json::Value& Call::agents() {
-    if (!agents_) agents_ = store::load<json::Value>(process_.data_dir / "agents.json");
+const std::string& Call::agents() {
+    if (!agents_) {
+        auto bytes = shared::read_file(process_.data_dir / "agents.json");
+        agents_ = bytes ? std::move(*bytes) : std::string();
+    }
     return *agents_;
 }
 
 mask::Level Call::level() {
     if (!level_) {
-        // Anything short of a clean file with a known level means noPeople (mask/agents.h).
-        auto read = json::decode<mask::Agents>(agents());
+        // Anything short of a clean file with a known level means noPeople (mask/agents.h). Read
+        // from the text, not from a plain value of it: a plain value keeps only the last of a
+        // repeated key, and a repeated "level" must fail the read.
+        auto read = json::read<mask::Agents>(agents());
         level_ = read ? read->level : mask::Agents{}.level;
     }
     return *level_;
 }
 
-bool Call::log_comment() { return log_comment_of(agents()); }
+bool Call::log_comment() {
+    auto value = json::read<json::Value>(agents());
+    return log_comment_of(value ? *value : json::Value());
+}
 
 std::chrono::system_clock::time_point Call::moment() {
     if (!moment_) moment_ = process_.clock();

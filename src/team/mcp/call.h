@@ -110,8 +110,8 @@ public:
     mask::Level level();
     // agents.json's "logComment": whether a log-time proposal keeps its comment.
     bool log_comment();
-    // agents.json as a plain value, read once for both: the level and the switch.
-    const json::Value& agents();
+    // agents.json's text, read once for both: the level and the switch, each read from it strictly.
+    const std::string& agents();
 
     // The process clock, read once per call: the moment, with this computer's offset, and its date.
     std::chrono::system_clock::time_point moment();
@@ -213,7 +213,7 @@ private:
     std::optional<Snapshot> snapshot_;
     std::optional<team::TeamSettings> team_;
     std::optional<mask::Level> level_;
-    std::optional<json::Value> agents_;
+    std::optional<std::string> agents_;
     std::optional<std::chrono::system_clock::time_point> moment_;
     std::optional<mask::Mask> mask_;
     std::optional<accepted::Map> accepted_;

@@ -40,6 +40,12 @@ std::string cut_at_word(std::string_view text, std::size_t head) {
     return out;
 }
 
+std::string cut_to(std::string_view text, std::size_t characters) {
+    const std::string_view head = utf8::first_characters(text, characters);
+    if (head.size() == text.size()) return std::string(text);
+    return cut_at_word(text, head.size());
+}
+
 std::size_t character_head(std::string_view text, std::size_t bytes) {
     if (bytes >= text.size()) return text.size();
     std::size_t at = bytes;

@@ -16,6 +16,11 @@ inline constexpr std::string_view kEllipsis = "\u2026";
 // `head` + 3 bytes.
 std::string cut_at_word(std::string_view text, std::size_t head);
 
+// The text whole when it has at most `characters` characters, else cut_at_word within them. Cut
+// a masked text, never a text before it is masked: a cut there could leave half a name or number
+// that the masking no longer recognises.
+std::string cut_to(std::string_view text, std::size_t characters);
+
 // The largest head of at most `bytes` bytes that ends on a character boundary.
 std::size_t character_head(std::string_view text, std::size_t bytes);
 

@@ -1,8 +1,11 @@
 // Cutting a comment to one short line.
 #include "team/mcp/note_excerpt.h"
 
+#include <optional>
+
 #include "core/attachments.h"
 #include "core/mention.h"
+#include "core/sanitize.h"
 #include "core/utf8.h"
 #include "team/mcp/cut_at_word.h"
 
@@ -27,18 +30,18 @@ std::string one_line(std::string_view text) {
     return out;
 }
 
-// The excerpt of a note's plain text.
-std::string excerpt(const mask::Mask& mask, const std::string& plain) {
-    const std::string masked = mask.text(one_line(attachments::unescape(plain)));
-    const std::string_view head = utf8::first_characters(masked, kExcerptCharacters);
-    if (head.size() == masked.size()) return masked;
-    return cut_at_word(masked, head.size());
-}
-
 }  // namespace
 
-std::string note_excerpt(const mask::Mask& mask, std::string_view html) { return excerpt(mask, mention::plain_text(html)); }
-
-std::string note_excerpt(const mask::Mask& mask, mention::Note& note) { return excerpt(mask, note.plain()); }
+std::string note_excerpt(const mask::Mask& mask, std::string_view html) {
+    // The note is masked the way the ticket shows it, as cleaned HTML, before it is flattened: the
+    // rules that read structure (a password in the next paragraph or under a table header) see it
+    // only there, and the excerpt then shows what the ticket shows. Only the masked line is cut,
+    // never a name or number before the masking saw it whole. (Masking the flat line again would
+    // turn the placeholders into their one-way form, unlike the ticket's.)
+    const std::optional<std::string> cleaned = sanitize::noted(html, "");
+    if (!cleaned) return std::string();
+    const std::string masked = mask.text(attachments::plain_spaces(*cleaned));
+    return cut_to(one_line(attachments::unescape(mention::plain_text(masked))), kExcerptCharacters);
+}
 
 }  // namespace mcp

@@ -11,6 +11,7 @@
 #include "core/dates.h"
 #include "core/why.h"
 #include "core/workdays.h"
+#include "team/stuck/words.h"
 
 namespace mcp {
 
@@ -42,6 +43,19 @@ bool noted_row(std::string_view kind, std::uint64_t person, std::uint64_t ticket
 json::Value text_or_null(const mask::Mask& mask, std::string_view text) {
     if (text.empty()) return json::Value();
     return json::Value(mask.text(text));
+}
+
+// The nudge with its pieces masked each on its own (the head with the login and ticket id, the
+// subject, the rest): glued to "#id", a number at the subject's start would not stand apart from
+// other digits and would show here while the row's subject shows its placeholder. The subject is
+// masked as the row's own, so both show the same placeholder.
+json::Value masked_nudge(const mask::Mask& mask, const team::Teammate* mate, const stuck::StuckRow& row) {
+    const std::string_view nudge = row.nudge;
+    const std::string head = stuck::nudge_head(mate ? std::string_view(mate->login) : std::string_view(), row.id);
+    if (nudge.empty() || !nudge.starts_with(head) || !nudge.substr(head.size()).starts_with(row.subject)) {
+        return text_or_null(mask, nudge);
+    }
+    return json::Value(mask.text(head) + mask.text(row.subject) + mask.text(nudge.substr(head.size() + row.subject.size())));
 }
 
 }  // namespace
@@ -139,7 +153,7 @@ json::Value stuck_row(const mask::Mask& mask, const team::TeamSettings& team, co
     out.push("days", json::Value(row.days));
     out.push("stuck", json::Value(row.stuck));
     out.push("due", row.due ? text_or_null(mask, row.due->text) : json::Value());
-    out.push("nudge", text_or_null(mask, row.nudge));
+    out.push("nudge", masked_nudge(mask, mate, row));
     if (row.absent_until) out.push("absentUntil", json::Value(dates::format(*row.absent_until)));
     if (because == Because::Shown) {
         json::Value facts = json::Value::array();

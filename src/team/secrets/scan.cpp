@@ -355,7 +355,10 @@ private:
         while (from < text_.size() && searcher_.find(regex, text_, from, match)) {
             const Span keyword = match.span(text_, k);
             from = match.span(text_).end;
-            key_value(text_.substr(keyword.start, keyword.end - keyword.start), false, match.span(text_, v));
+            const std::string_view name = text_.substr(keyword.start, keyword.end - keyword.start);
+            // An element named "...Id" or "...ID" holds an identifier ("<UserSecretsId>"), not the secret.
+            if (name.ends_with("Id") || name.ends_with("ID")) continue;
+            key_value(name, false, match.span(text_, v));
         }
     }
 

@@ -87,14 +87,16 @@ std::string since(std::uint32_t days) {
     return fmt::format("od {} dni roboczych", days);
 }
 
+std::string nudge_head(std::string_view login, std::uint64_t ticket) { return fmt::format("{}#{} ", mention(login), ticket); }
+
 std::string nudge(std::string_view login, std::uint64_t ticket, std::string_view subject, std::uint32_t days,
                   std::string_view link) {
-    return fmt::format("{}#{} {} czeka na Ciebie {}: {}", mention(login), ticket, subject, since(days), link);
+    return fmt::format("{}{} czeka na Ciebie {}: {}", nudge_head(login, ticket), subject, since(days), link);
 }
 
 std::string due_nudge(std::string_view login, std::uint64_t ticket, std::string_view subject, std::string_view phrase,
                       std::string_view link) {
-    return fmt::format("{}#{} {}, {}, {}", mention(login), ticket, subject, phrase, link);
+    return fmt::format("{}{}, {}, {}", nudge_head(login, ticket), subject, phrase, link);
 }
 
 }  // namespace stuck

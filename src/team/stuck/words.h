@@ -42,6 +42,8 @@ std::string since_day(Date date, Date today, lang::Lang lang);
 // How long the ticket has waited, as the Polish nudge says it: "od dziś", "od 1 dnia roboczego",
 // "od 5 dni roboczych".
 std::string since(std::uint32_t days);
+// The start of every nudge, before the subject: "@login #id ", or "#id " without a login.
+std::string nudge_head(std::string_view login, std::uint64_t ticket);
 // The Polish nudge: "@login #id subject czeka na Ciebie od ...: link"; without a login it starts
 // with "#".
 std::string nudge(std::string_view login, std::uint64_t ticket, std::string_view subject, std::uint32_t days,

@@ -162,9 +162,32 @@ TEST(MaskText, NamedAndKnown) {
     const mask::Mask full = people.make(Level::Full);
     EXPECT_EQ(full.named("Nobody Here"), "Nobody Here");
     EXPECT_EQ(full.known_name("Nobody Here"), "Nobody Here");
+    // A typed name field: the name stays at full, a number beside it does not.
+    EXPECT_EQ(full.known_name("Jan Kowalski 601 234 567"), "Jan Kowalski [phone 1]");
 
     const People polish("pl");
     EXPECT_EQ(polish.make().named("Nobody Here"), "ktoś");
+}
+
+// A login of digits alone is a person after "@", whoever bears it; bare, it is any number.
+TEST(MaskText, LoginsOfDigitsAsMentions) {
+    People people;
+    people.team.people.push_back(team::Teammate{.id = 31, .name = "Zofia Dudzińska", .login = "100234", .roles = {}});
+    people.cache.lookups.logins[32] = "4711";
+    const mask::Mask mask = people.make();
+    const std::string zofia = "Person-" + std::to_string(mask.number(31));
+    const std::string other = "Person-" + std::to_string(mask.number(32));
+    struct Case {
+        std::string text;
+        std::string masked;
+    };
+    const std::vector<Case> cases = {
+        {"@100234 #201 please", "@" + zofia + " #201 please"},
+        {"cc @4711.", "cc @" + other + "."},
+        {"ticket 100234 and 4711", "ticket 100234 and 4711"},
+        {"@1002345 and x@100234", "@1002345 and x@100234"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mask.text(c.text), c.masked) << c.text;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A comment cut to one short line: entities read, blocks apart, white space collapsed, masked, cut
-// at a word after 120 characters, and never ending inside a placeholder.
+// A comment cut to one short line: masked as the ticket shows it, entities read, blocks apart, white
+// space collapsed, cut at a word after 120 characters, and never ending inside a placeholder.
 #include "team/mcp/note_excerpt.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +29,10 @@ TEST(NoteExcerpt, OneMaskedLineCutAtAWord) {
         {"entities read, spaces collapsed", "<p>Hi&nbsp;&amp;   welcome</p>", "Hi & welcome"},
         {"blocks apart", "<p>one</p><p>two</p><ul><li>three</li></ul>", "one two three"},
         {"masked", "<p>Ask Anna Nowak</p>", "Ask Person-4"},
+        {"a password under its header cell, masked before the table is flattened",
+         "<table><tr><th>Login</th><th>Hasło</th></tr><tr><td>jan</td><td>Tb1Pass9x</td></tr></table>",
+         "Login Hasło jan [password]"},
+        {"a password in the next paragraph", "<p>Hasło:</p>\n<p>&nbsp;</p>\n<p>Zima2024x</p>", "Hasło: [password]"},
         {"120 characters whole", x(120), x(120)},
         {"121 characters cut at the last space", x(60) + " " + x(60), x(60) + "…"},
         {"the 121st a space: the whole head", x(119) + "y " + x(9), x(119) + "y…"},

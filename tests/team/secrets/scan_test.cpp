@@ -48,6 +48,7 @@ TEST(Scan, PasswordLayouts) {
         // The next paragraph, after blank lines (in HTML, after empty paragraphs).
         {"Hasło:\n\nZima2024x\n", "Hasło:\n\n[password]\n"},
         {"<p>Hasło:</p>\n<p>\u00A0</p>\n<p>Zima2024x</p>", "<p>Hasło:</p>\n<p>\u00A0</p>\n<p>[password]</p>"},
+        {"<p>Hasło:</p>\n<p>Adj4cent9x</p>", "<p>Hasło:</p>\n<p>[password]</p>"},
         // The value followed on its line by a second keyword.
         {"Password:\nZima2024x (the old password)", "Password:\n[password] (the old password)"},
         // A table column under a header cell that names a password.
@@ -98,6 +99,9 @@ TEST(Scan, LookalikesPassUnchanged) {
         "password:",
         "Hasło:\n\n",
         "<password></password>",
+        // An element named as an identifier holds no secret.
+        "<UserSecretsId>79a3edd0-2092-40a2-a04d-dcb46d5ca9ed</UserSecretsId>",
+        "<apiTokenID>a1b2c3d4e5f6</apiTokenID>",
         "token: 1234",
         "api_key=",
         "if (passwordField.isEmpty()) return;",

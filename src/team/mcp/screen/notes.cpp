@@ -1,8 +1,9 @@
 // The Notes screen: the user's ticket notes and free notes, newest change first, narrowed to one
 // teammate's tickets or a group and by a search text, cut by the budget. A search never confirms
 // what the agent may not see: at the level metadata it looks at subjects and ticket ids only (the
-// note texts are hidden), and while people are masked it looks at the texts as the agent sees
-// them, so a real name finds nothing where its pseudonym finds the note.
+// note texts are hidden), and otherwise it looks at the texts as the agent sees them: a secret's
+// first characters find nothing where its placeholder finds the note (else an agent could rebuild
+// it one character at a time), and while people are masked neither does a real name.
 #include <string>
 #include <variant>
 #include <vector>
@@ -55,7 +56,7 @@ std::string searched(const mask::Mask& mask, const NoteView& row) {
     const std::string subject(row.subject.value_or(""));
     const std::string ticket = row.ticket ? "#" + std::to_string(*row.ticket) : "";
     switch (mask.level) {
-        case mask::Level::Full: return std::string(row.text) + " " + subject + " " + ticket;
+        case mask::Level::Full:
         case mask::Level::NoPeople: return mask.probe(row.text) + " " + mask.probe(subject) + " " + ticket;
         case mask::Level::Metadata: return mask.probe(subject) + " " + ticket;
     }
@@ -83,7 +84,7 @@ ToolResult notes_screen(Screen& screen, const ask::Notes& view, Budget& budget) 
     const std::vector<NoteView> rows =
         notes::views(screen.call.notes(), screen.call.free_notes(), screen.cache, screen.call.team());
     const ask::Who who = settled(view.who, rows);
-    const std::string query = utf8::folded(echoed_query(view.query));
+    const std::string query = utf8::folded(searched_query(view.query));
 
     std::vector<const NoteView*> passing;
     for (const NoteView& note : rows) {

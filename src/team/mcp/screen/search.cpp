@@ -37,7 +37,7 @@ ToolResult search_screen(Screen& screen, const ask::Search& view) {
         else tickets.push(row(screen, team, found->second));
     }
     json::Value out = json::Value::object();
-    out.push("query", json::Value(screen.mask.text(echoed_query(view.query))));
+    out.push("query", json::Value(echoed_query(screen.mask, view.query)));
     out.push("tickets", std::move(tickets));
     out.push("notCached", std::move(not_cached));
     return out;

@@ -58,8 +58,7 @@ ToolResult stash_screen(Screen& screen, const ask::Stash& view, Budget& budget) 
     out.push("remindersMore", json::Value(first.more));
     out.push("saved", std::move(second.rows));
     out.push("savedMore", json::Value(second.more));
-    const std::string_view query = echoed_query(view.query);
-    if (!query.empty()) out.push("query", json::Value(mask.text(query)));
+    if (!utf8::trimmed(view.query).empty()) out.push("query", json::Value(echoed_query(mask, view.query)));
     return out;
 }
 

@@ -43,13 +43,18 @@ core::Result<ask::View, ToolError> read(const json::Value& view) {
 }  // namespace
 
 core::Result<ask::View, ToolError> unmask_view(const mask::Mask& mask, const json::Value& view) {
+    // While people are masked a user id is no way to name a person: answering it would tell the
+    // agent whose pseudonym the id bears, so it is refused as every other tool refuses it.
+    const auto to_unmask = [&](const json::Value* person) {
+        return pseudonym(person) || (person != nullptr && person->is_number() && mask.masks_people());
+    };
     const auto given = people(view);
     // A view with no pseudonym is read as it came: it may be as large as the request line.
-    if (std::none_of(given.begin(), given.end(), pseudonym)) return read(view);
+    if (std::none_of(given.begin(), given.end(), to_unmask)) return read(view);
     json::Value unmasked = view;
     // In this order: the first refusal is the one the agent reads.
     for (json::Value* person : people(unmasked)) {
-        if (!pseudonym(person)) continue;
+        if (!to_unmask(person)) continue;
         auto id = mask.unmask_id(*person);
         if (!id) return core::fail(ToolError{std::move(id).error().message});
         *person = json::Value(*id);

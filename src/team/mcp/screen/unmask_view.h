@@ -1,6 +1,7 @@
 // The agent's screen description in Velmora's terms: the pseudonyms at the three places that hold a
 // person turned back into user ids, then read as a View. The agent knows people only as
-// "Person-<n>"; everything else in the description is used as it was given.
+// "Person-<n>"; everything else in the description is used as it was given. While people are masked
+// a user id in those places is refused.
 #pragma once
 
 #include "core/json/value.h"

@@ -196,12 +196,11 @@ void put_moved(json::Value& out, Call& call, const mask::Mask& mask, const model
     put_made(out, "moved", tickets, [&](const moved::MovedTicket& ticket) { return moved_ticket(mask, cache, ticket, view->period, base); });
 }
 
-// A ticket someone off the team wrote or commented on, with their comments oldest first; each
-// note read once for the test and the excerpt.
+// A ticket someone off the team wrote or commented on, with their comments oldest first.
 struct Involved {
     const model::Issue* ticket = nullptr;
     bool authored = false;
-    std::vector<std::pair<const model::Journal*, mention::Note>> comments;
+    std::vector<const model::Journal*> comments;
 };
 
 // The tickets someone wrote or commented on, not assigned to them, newest change first; only the
@@ -218,12 +217,11 @@ std::vector<Involved> involved_in(Call& call, Id person) {
         for (; at < entries.size() && entries[at].ticket == &ticket; ++at) {
             const model::Journal* journal = entries[at].journal;
             if (journal == nullptr || !journal->notes) continue;
-            mention::Note note(*journal->notes);
-            if (note.has_text()) one.comments.emplace_back(journal, std::move(note));
+            if (mention::Note(*journal->notes).has_text()) one.comments.push_back(journal);
         }
         if (ticket.assigned_to && ticket.assigned_to->id == person) continue;
         if (!one.authored && one.comments.empty()) continue;
-        std::stable_sort(one.comments.begin(), one.comments.end(), [](const auto& a, const auto& b) { return a.first->id < b.first->id; });
+        std::stable_sort(one.comments.begin(), one.comments.end(), [](const model::Journal* a, const model::Journal* b) { return a->id < b->id; });
         kept.push_back(std::move(one));
     }
     std::vector<const model::Issue*> order;
@@ -244,10 +242,10 @@ json::Value involved_row(const rows::TicketRows& rows, const mask::Mask& mask, I
     json::Value row = rows.row(*involved.ticket, {Id, Subject, Url, Status});
     row.push("authored", involved.authored);
     json::Value comments = json::Value::array();
-    for (auto& [journal, note] : involved.comments) {
+    for (const model::Journal* journal : involved.comments) {
         json::Value comment = json::Value::object();
         comment.push("at", journal->created_on);
-        if (mask.level != mask::Level::Metadata) comment.push("text", note_excerpt(mask, note));
+        if (mask.level != mask::Level::Metadata) comment.push("text", note_excerpt(mask, *journal->notes));
         comments.push(std::move(comment));
     }
     row.push("comments", std::move(comments));

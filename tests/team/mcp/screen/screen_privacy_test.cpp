@@ -74,6 +74,7 @@ struct Case {
     std::string what;
     std::function<void(Screens&)> setup;
     std::string view;
+    std::string masked_view = "";  // the view while people are masked, when it names a person
 };
 
 const std::vector<Case>& cases() {
@@ -95,7 +96,7 @@ const std::vector<Case>& cases() {
          R"({"kind":"standup"})"},
         {"standup: a person page",
          [](Screens& screens) { moved_tickets(screens); },
-         R"({"kind":"standup","personId":7})"},
+         R"({"kind":"standup","personId":7})", R"({"kind":"standup","personId":"Person-1"})"},
 
         // history
         {"history: subjects, project names, sprint names, a removed row's destination",
@@ -229,7 +230,7 @@ TEST(ScreenPrivacy, NoNameReachesTheAgentUnlessPeopleAreShown) {
         Screens screens;
         c.setup(screens);
         screens.level("noPeople");
-        const std::string masked = screens.view(c.view);
+        const std::string masked = screens.view(c.masked_view.empty() ? c.view : c.masked_view);
         ASSERT_TRUE(masked.starts_with("value ")) << c.what << ": " << masked;
         for (const std::string& name : names()) EXPECT_EQ(masked.find(name), std::string::npos) << c.what << ", " << name << ": " << masked;
 

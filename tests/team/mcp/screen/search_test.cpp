@@ -39,13 +39,19 @@ TEST(SearchScreen, ListsTheFirstTwentyIdsInTheirOrder) {
     for (const Case& c : cases) EXPECT_EQ(screens.on_screen(c.arguments), c.expected) << c.arguments;
 }
 
-TEST(SearchScreen, EchoesAHugeQueryAtAThousandCharacters) {
+// Masked whole, then cut at the last word that ends within 1000 characters, "…" after it; a single
+// word longer than that keeps nothing, since a cut inside it could leave half a name or number.
+TEST(SearchScreen, EchoesAHugeQueryCutAtAWordWithinAThousandCharacters) {
     const Screens screens;
-    std::string query = "  ";
-    for (int i = 0; i < 1 << 20; ++i) query += "ż";
-    const json::Value answer = screens.answer(R"({"kind":"search","query":")" + query + R"("})");
+    std::string words = "  ";
+    for (int i = 0; i < 1 << 17; ++i) words += "żżżżżżżżż ";  // 10 characters, 19 bytes
+    const json::Value answer = screens.answer(R"({"kind":"search","query":")" + words + R"("})");
     ASSERT_TRUE(answer.is_object()) << json::dump(answer).substr(0, 200);
-    EXPECT_EQ(answer.find("query")->as_string(), std::string(query.substr(2, 2000)));
+    EXPECT_EQ(answer.find("query")->as_string(), words.substr(2, 100 * 19 - 1) + "…");
+
+    std::string word = "  ";
+    for (int i = 0; i < 1 << 20; ++i) word += "ż";
+    EXPECT_EQ(screens.answer(R"({"kind":"search","query":")" + word + R"("})").find("query")->as_string(), "…");
 }
 
 TEST(SearchScreen, AssigneesThroughTheMask) {

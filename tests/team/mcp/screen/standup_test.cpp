@@ -54,6 +54,7 @@ std::vector<std::string> keys(const json::Value& answer) {
 TEST(DailyScreen, ASomeoneOffTheTeamHasNoPageAndABrokenAcceptedFileComesFirst) {
     Screens screens;
     screens.team(kTeam);
+    screens.level("full");  // the page of a user id: people shown
     screens.tickets({quiet(301, kAnna, "2026-02-18")});
     EXPECT_EQ(screens.view(R"({"kind":"standup","personId":99})"),
               "tool error: This person is not on the team, so Daily has no page for them.");
@@ -93,6 +94,7 @@ TEST(DailyScreen, ATeammateWithNothingHasAnEmptyPage) {
 TEST(DailyScreen, APageHoldsWhatMovedWhatPressesAndTheLoad) {
     Screens screens;
     screens.team(kTeam);
+    screens.level("full");  // the page of a user id: people shown
     // Due tomorrow, opened by Anna last Friday: due soon, not stuck. Assigned to her on Tuesday by
     // someone else: waiting on her for a day, not stuck.
     auto due = quiet(303, kAnna, "2026-02-27");
@@ -122,6 +124,7 @@ TEST(DailyScreen, APageHoldsWhatMovedWhatPressesAndTheLoad) {
 TEST(DailyScreen, TheMovedTicketsSpendTheBudgetFirst) {
     Screens screens;
     screens.team(kTeam);
+    screens.level("full");  // the page of a user id: people shown
     std::vector<support::TicketText> tickets;
     for (std::uint64_t id = 501; id <= 540; ++id) tickets.push_back(commented(id));
     tickets.push_back(quiet(301, kAnna, "2026-02-18"));

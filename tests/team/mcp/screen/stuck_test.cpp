@@ -62,6 +62,7 @@ TEST(StuckScreen, AnEmptyCellProjectListKeepsNothingAndNullIsNoList) {
 
 TEST(StuckScreen, KeepsTheProjectsAndTheCell) {
     Screens screens;
+    screens.level("full");  // cells of user ids: people shown
     screens.team(kTeam);
     auto mobile = quiet(401, kPiotr, "2026-02-24");
     mobile.project = 4;
@@ -114,6 +115,7 @@ TEST(StuckScreen, KeepsTheProjectsAndTheCell) {
 
 TEST(StuckScreen, SetsTheUsersNotedRowsAside) {
     Screens screens;
+    screens.level("full");  // cells of user ids: people shown
     screens.team(R"({"projects":[3],"people":[{"id":12,"name":"Ewa Lis","login":"elis"},{"id":7,"name":"Anna Nowak","login":"anowak"}]})");
     screens.tickets({quiet(301, 12, "2026-02-18"), quiet(302, 12, "2026-02-25"), quiet(303, kAnna, "2026-02-17")});
     screens.write(screens.shared() / "accepted.json",

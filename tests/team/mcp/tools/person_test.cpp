@@ -147,9 +147,11 @@ TEST_F(OffTeam, TheirTicketsAndWhatTheyWroteOrCommentedOn) {
         R"("load":{"open":1,"usual":null,"free":null},)"
         R"("tickets":[{"id":104,"subject":"Ticket 104","url":"https://tickets.example.com/issues/104","status":"New",)"
         R"("daysInStatus":null,"waiting":null,"dueDate":null}],"ticketsMore":0,"stuck":[],"stuckMore":0,"moved":[],"movedMore":0,)";
+    // The excerpt is cut from the note as the ticket shows it: the quote marker before the quoted
+    // block is gone there.
     EXPECT_EQ(call(R"({"personId":7})"),
               head + R"("involved":[)" +
-                  involved(R"([{"at":"2024-05-02T10:00:00Z","text":"Looks good > old text @ann please check"}])") +
+                  involved(R"([{"at":"2024-05-02T10:00:00Z","text":"Looks good old text @ann please check"}])") +
                   R"(],"involvedMore":0})");
     // Someone who wrote nothing still has the two keys.
     EXPECT_TRUE(call(R"({"personId":5})").ends_with(R"("involved":[],"involvedMore":0})")) << call(R"({"personId":5})");
