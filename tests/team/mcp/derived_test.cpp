@@ -18,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include "core/json/reader.h"
 #include "helpers/local_clock.h"
 #include "scratch_dir.h"
 #include "support/tickets.h"
@@ -82,8 +83,8 @@ const std::vector<std::pair<std::string, std::string>> kTools = {
     {"team_history", "{}"},
     {"proposals", "{}"},
     {"on_screen", R"({"view":{"kind":"stuck"}})"},
-    {"on_screen", R"({"view":{"kind":"standup","personId":9}})"},
-    {"on_screen", R"({"view":{"kind":"standup","personId":3}})"},
+    {"on_screen", R"({"view":{"kind":"standup","personId":{9}}})"},
+    {"on_screen", R"({"view":{"kind":"standup","personId":{3}}})"},
     {"on_screen", R"({"view":{"kind":"history"}})"},
     {"on_screen", R"({"view":{"kind":"plan"}})"},
 };
@@ -127,18 +128,37 @@ protected:
         server.clock = [this] { return now_; };
     }
 
+    // The arguments with a person written "{<user id>}" named as the agent names them at the level:
+    // the id itself at full, else the pseudonym the data directory gives it; none while it has none.
+    std::optional<std::string> person_named(const std::string& arguments, std::string_view level) const {
+        const std::size_t open = arguments.find("{9}") != std::string::npos ? arguments.find("{9}") : arguments.find("{3}");
+        if (open == std::string::npos) return arguments;
+        const std::string id = arguments.substr(open + 1, 1);
+        std::string named = id;
+        if (level != "full") {
+            const auto numbers = json::parse(read_text(dir_ / "data" / "pseudonyms.json"));
+            const json::Value* ids = numbers ? numbers->find("ids") : nullptr;
+            const json::Value* number = ids != nullptr ? ids->find(id) : nullptr;
+            if (number == nullptr) return std::nullopt;
+            named = "\"Person-" + std::to_string(number->as_u64()) + "\"";
+        }
+        return arguments.substr(0, open) + named + arguments.substr(open + 3);
+    }
+
     // Every tool's answer at every level: from the kept server, then from a fresh one, equal.
     void same_as_fresh(std::string_view after) {
         for (const std::string_view level : {"noPeople", "metadata", "full"}) {
             data("agents.json", fmt::format(R"({{"level":"{}"}})", level));
-            for (const auto& [tool, arguments] : kTools) {
-                const std::string line = request(tool, arguments);
+            for (const auto& [tool, listed] : kTools) {
+                const std::optional<std::string> arguments = person_named(listed, level);
+                if (!arguments) continue;
+                const std::string line = request(tool, *arguments);
                 const std::optional<std::string> kept = kept_.reply(line);
                 mcp::Process fresh;
                 point(fresh);
                 const std::optional<std::string> afresh = fresh.reply(line);
                 ASSERT_TRUE(kept && afresh);
-                EXPECT_EQ(*kept, *afresh) << tool << " " << arguments << " at " << level << " after " << after;
+                EXPECT_EQ(*kept, *afresh) << tool << " " << *arguments << " at " << level << " after " << after;
                 EXPECT_EQ(kept->find(R"("isError":true)"), std::string::npos) << *kept;
             }
         }
