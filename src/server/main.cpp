@@ -1,6 +1,6 @@
 // Process entry of the vx-mcp server: the command line, the two directories (migrated from the
-// previous version when derived), the one Process record, then the input loop, whose result is the
-// exit code. Nothing of the start-up writes to standard output.
+// previous version when derived), the one Process record with its cache read ahead, then the input
+// loop, whose result is the exit code. Nothing of the start-up writes to standard output.
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -38,6 +38,8 @@ int run_stdio(const std::vector<std::string>& arguments) {
     record.shared_dir = std::move(dirs->shared);
     if (const auto executable = mcp::running_executable()) record.exe = mcp::stamp(*executable);
     if (const char* client = std::getenv("VX_MCP_CLIENT")) record.client = utf8::lossy(client);
+    // The cache is read while the client's first requests are answered, which need none of it.
+    record.kept.read_ahead(record.data_dir, record.shared_dir);
     return server::run_loop(record, arguments);
 }
 
