@@ -3,6 +3,9 @@
 // loop, whose result is the exit code. Nothing of the start-up writes to standard output.
 #include <csignal>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -49,6 +52,15 @@ int main(int argc, char** argv) {
     // A client that closes its end of standard output must get exit code 1 and a line on standard
     // error, not a silent death by signal.
     std::signal(SIGPIPE, SIG_IGN);
+#ifdef __GLIBC__
+    // Blocks of up to 32 MiB come from the heap and stay there between calls (64 MiB of free heap
+    // top is kept): a call's lists of thousands of rows would otherwise take fresh pages from the
+    // system, and fault on each, at every call. glibc moves its limits this far by itself only
+    // after it frees blocks that large, which a load whose lists are sized before they are filled
+    // never does. The idle drop gives the memory back.
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     return run_stdio(arguments);
 }
