@@ -125,12 +125,19 @@ struct Shape {
     // weeks of its creation, and one journal entry in ten moving a ticket on from the sprint
     // before; off: sprints of random numbers all due 2024-03-15 (no cadence).
     bool sprints = false;
+    // The serial day (days since 1970-01-01) of the first generated day; a Monday keeps the
+    // sprints' Fridays. The default is 2023-01-02.
+    std::int64_t first_day = 19359;
+    // The share (percent) of tickets assigned to user 2, on top of the user's: one teammate who
+    // holds far more than anyone else.
+    unsigned heavy_percent = 0;
 };
 
-// Appends an ISO timestamp for a day offset from 2023-01-02 (a Monday) and a minute of that day.
-inline void timestamp(std::string& out, std::uint64_t day, std::uint64_t minute) {
+// Appends an ISO timestamp for a day offset from the first day (2023-01-02, a Monday, unless the
+// shape says otherwise) and a minute of that day.
+inline void timestamp(std::string& out, std::uint64_t day, std::uint64_t minute, std::int64_t first_day = 19359) {
     // Proleptic Gregorian from a day count (civil_from_days).
-    const std::int64_t z = 19359 + static_cast<std::int64_t>(day) + 719468;  // 19359: days to 2023-01-02
+    const std::int64_t z = first_day + static_cast<std::int64_t>(day) + 719468;
     const std::int64_t era = z / 146097;
     const std::int64_t doe = z - era * 146097;
     const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
@@ -176,9 +183,9 @@ inline void html(std::string& out, Random& random, std::size_t sentences, bool m
 }
 
 // The due date of sprint `number` of the two-week series, as text.
-inline std::string sprint_due(std::uint64_t number) {
+inline std::string sprint_due(std::uint64_t number, std::int64_t first_day = 19359) {
     std::string out;
-    timestamp(out, 4 + 14 * number, 0);
+    timestamp(out, 4 + 14 * number, 0, first_day);
     return out.substr(0, 10);
 }
 
@@ -199,11 +206,11 @@ inline void journal(std::string& out, Random& random, std::uint64_t id, std::uin
         out += R"(,"notes":"")";
     }
     out += R"(,"private_notes":false,"created_on":")";
-    timestamp(out, day, random.between(420, 1080));
+    timestamp(out, day, random.between(420, 1080), shape.first_day);
     out += '"';
     if (note && random.chance(20)) {
         out += R"(,"updated_on":")";
-        timestamp(out, day + 1, 600);
+        timestamp(out, day + 1, 600, shape.first_day);
         out += R"(","updated_by":)";
         person(out, random, shape);
     }
@@ -256,20 +263,21 @@ inline void ticket(std::string& out, Random& random, std::uint64_t id, const Sha
     user_or_other(out, random, shape);
     if (random.chance(85)) {
         out += R"(,"assigned_to":)";
-        user_or_other(out, random, shape);
+        if (shape.heavy_percent > 0 && random.chance(shape.heavy_percent)) named(out, 2, user_name(2));
+        else user_or_other(out, random, shape);
     }
     fmt::format_to(std::back_inserter(out), R"(,"subject":"{} #{}","description":")", random.pick(kSubjects), id);
     html(out, random, random.between(2, 8));
     out += '"';
     if (random.chance(40)) fmt::format_to(std::back_inserter(out), R"(,"due_date":"2024-{:02}-{:02}")", random.between(1, 12), random.between(1, 28));
     out += R"(,"created_on":")";
-    timestamp(out, day, 480);
+    timestamp(out, day, 480, shape.first_day);
     out += R"(","updated_on":")";
-    timestamp(out, day + journals * 2, 900);
+    timestamp(out, day + journals * 2, 900, shape.first_day);
     out += '"';
     if (status >= shape.statuses - 1) {
         out += R"(,"closed_on":")";
-        timestamp(out, day + journals * 2, 900);
+        timestamp(out, day + journals * 2, 900, shape.first_day);
         out += '"';
     }
     out += R"(,"journals":[)" + history + ']';
@@ -285,14 +293,14 @@ inline void ticket(std::string& out, Random& random, std::uint64_t id, const Sha
                            attachment, random.between(1000, 5'000'000));
             person(out, random, shape);
             out += R"(,"created_on":")";
-            timestamp(out, day, 500);
+            timestamp(out, day, 500, shape.first_day);
             out += "\"}";
         }
         out += ']';
     }
     if (shape.sprints) {
         if (sprint > 0 && random.chance(50)) {
-            fmt::format_to(std::back_inserter(out), R"(,"easy_sprint":{{"id":{0},"name":"Sprint {0}","due_date":"{1}"}})", sprint, sprint_due(sprint));
+            fmt::format_to(std::back_inserter(out), R"(,"easy_sprint":{{"id":{0},"name":"Sprint {0}","due_date":"{1}"}})", sprint, sprint_due(sprint, shape.first_day));
         }
     } else if (random.chance(50)) {
         fmt::format_to(std::back_inserter(out), R"(,"easy_sprint":{{"id":{0},"name":"Sprint {0}","due_date":"2024-03-15"}})", random.between(1, 40));
@@ -338,7 +346,15 @@ inline std::string generate_cache(const Shape& shape = {}, std::uint64_t seed = 
     Random random(seed);
     std::string out;
     out.reserve(shape.tickets * 4200);
-    out += R"({"fetchedAt":"2024-06-10T07:30:00Z","baseUrl":"https://projekty.example.pl","serverDate":"2024-06-10",)";
+    if (shape.first_day == 19359) {
+        out += R"({"fetchedAt":"2024-06-10T07:30:00Z","baseUrl":"https://projekty.example.pl","serverDate":"2024-06-10",)";
+    } else {
+        // Fetched on the morning of day 602: the Monday after 86 weeks of ticket creation.
+        std::string date;
+        timestamp(date, 602, 0, shape.first_day);
+        date.resize(10);
+        fmt::format_to(std::back_inserter(out), R"({{"fetchedAt":"{0}T07:30:00Z","baseUrl":"https://projekty.example.pl","serverDate":"{0}",)", date);
+    }
     out += R"("me":{"id":1,"login":"anowak","name":"Agnieszka Nowak"},"lookups":{"statuses":{)";
     for (std::size_t s = 1; s <= shape.statuses; ++s) fmt::format_to(std::back_inserter(out), R"({}"{}":"Status {}")", s > 1 ? "," : "", s, s);
     out += R"(},"priorities":{"1":"Low","2":"Normal","3":"High","4":"Urgent"},"priority_order":[1,2,3,4],"users":{)";

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calendar.h"
 #include "core/workdays.h"
 
 namespace norms {
@@ -41,9 +42,12 @@ std::optional<Moment> moment(std::string_view text, workdays::DayCounter& counte
     return Moment{parsed->instant, counter.local_date(parsed->instant)};
 }
 
+std::int32_t serial(Date date) { return static_cast<std::int32_t>(std::chrono::sys_days{date}.time_since_epoch().count()); }
+Date date_of(std::int32_t serial) { return Date{std::chrono::sys_days{std::chrono::days{serial}}}; }
+
 struct Collected {
     std::vector<Exit> exits;
-    std::vector<Instant> open;
+    std::vector<std::pair<Instant, std::int32_t>> open;  // with its local date
 };
 
 using Collecting = std::unordered_map<Key, Collected, KeyHash>;
@@ -75,7 +79,7 @@ void collect_in_order(const model::Issue& ticket, workdays::DayCounter& counter,
         start = at;
         current = *next;
     }
-    if (start) open(Key{ticket.project.id, current}, start->instant);
+    if (start) open(Key{ticket.project.id, current}, start->instant, start->date);
 }
 
 // The journals in id order, file order kept for equal ids. Usually they are sorted already and
@@ -94,7 +98,7 @@ void collect(const model::Issue& ticket, workdays::DayCounter& counter, Exits&& 
     collect_in_order(ticket, counter, [&](std::size_t i) -> const model::Journal& { return *sorted[i]; }, exit, open);
 }
 
-StatusNorm settle(Collected& collected) {
+StatusNorm settle(Collected& collected, std::vector<std::int32_t>& open_dates) {
     StatusNorm norm;
     std::map<Id, std::uint64_t> counts;
     norm.days.reserve(collected.exits.size());
@@ -105,26 +109,32 @@ StatusNorm settle(Collected& collected) {
     std::sort(norm.days.begin(), norm.days.end());
     norm.next = ranked(counts);
     norm.samples = collected.exits.size();
-    norm.open = std::move(collected.open);
+    // Sorted once here, so that a call walks the running stays newest first without sorting.
+    std::sort(collected.open.begin(), collected.open.end());
+    norm.open.reserve(collected.open.size());
+    open_dates.reserve(collected.open.size());
+    for (const auto& [instant, date] : collected.open) {
+        norm.open.push_back(instant);
+        open_dates.push_back(date);
+    }
     return norm;
 }
 
-// Working days from each running stay's start to today, in ascending order. One count per gap
-// between neighbouring dates, newest first; a start after today counts as today.
-std::vector<std::uint32_t> open_days(const std::vector<Instant>& open, Date today) {
-    std::vector<Date> dates;
-    dates.reserve(open.size());
-    for (const Instant instant : open) dates.push_back(std::min(workdays::local_date(instant), today));
-    std::sort(dates.begin(), dates.end(), std::greater<>());
+// Working days from each running stay's start to today, in ascending order; a start after today
+// counts as today. Learned norms hold the starts ascending with their dates, so the walk from the
+// newest gives the counts in order and asks the zone nothing; norms made otherwise are sorted here.
+std::vector<std::uint32_t> open_days(const StatusNorm& norm, const std::vector<std::int32_t>* dates, Date today,
+                                     workdays::DayCounter& counter) {
+    const std::size_t count = norm.open.size();
+    const bool dated = dates != nullptr && dates->size() == count;
+    const std::int32_t last = serial(today);
     std::vector<std::uint32_t> values;
-    values.reserve(dates.size());
-    Date previous = today;
-    std::uint32_t sum = 0;
-    for (const Date date : dates) {
-        if (date != previous) sum += workdays::workdays_between(date, previous);
-        previous = date;
-        values.push_back(sum);
+    values.reserve(count);
+    for (std::size_t i = count; i-- > 0;) {
+        const std::int32_t day = dated ? (*dates)[i] : serial(counter.local_date(norm.open[i]));
+        values.push_back(day >= last ? 0 : counter.between(date_of(day), today));
     }
+    if (!std::is_sorted(values.begin(), values.end())) std::sort(values.begin(), values.end());
     return values;
 }
 
@@ -147,11 +157,11 @@ void Gathering::push(Stay stay) {
 
 void Gathering::add(Id ticket, const model::Issue& issue) {
     const std::size_t first = count_;
-    if (!counter_) counter_.emplace();
+    if (!counter_) counter_.emplace(calendar_ ? calendar_ : calendar::current());
     collect(
         issue, *counter_,
-        [this](Key key, Exit exit) { push(Stay{key.status, static_cast<std::int64_t>(exit.to), exit.days, false}); },
-        [this](Key key, Instant since) { push(Stay{key.status, since.time_since_epoch().count(), 0, true}); });
+        [this](Key key, Exit exit) { push(Stay{key.status, static_cast<std::int64_t>(exit.to), exit.days, 0, false}); },
+        [this](Key key, Instant since, Date date) { push(Stay{key.status, since.time_since_epoch().count(), 0, serial(date), true}); });
     readings_.push_back(Reading{ticket, issue.project.id, first, static_cast<std::uint32_t>(count_ - first)});
 }
 
@@ -178,7 +188,7 @@ Norms Gathering::norms() && {
         for (std::size_t i = reading.first; i < reading.first + reading.count; ++i) {
             const Stay& one = stay(i);
             Collected& collected = collecting[Key{reading.project, one.status}];
-            if (one.open) collected.open.push_back(Instant{std::chrono::microseconds{one.value}});
+            if (one.open) collected.open.emplace_back(Instant{std::chrono::microseconds{one.value}}, one.date);
             else collected.exits.push_back(Exit{static_cast<Id>(one.value), one.days});
         }
     }
@@ -186,7 +196,7 @@ Norms Gathering::norms() && {
     norms.stays.reserve(collecting.size());
     for (auto& [key, collected] : collecting) {
         if (collected.exits.empty()) continue;
-        norms.stays.emplace(key, settle(collected));
+        norms.stays.emplace(key, settle(collected, norms.open_dates.days[key]));
     }
     return norms;
 }
@@ -208,9 +218,16 @@ std::optional<Usual> Norms::usual(const model::Issue& ticket, Instant now) const
 }
 
 std::optional<Usual> Norms::usual_in(Id project, Id status, Instant now) const {
+    if (stay(project, status) == nullptr) return std::nullopt;
+    workdays::DayCounter counter;
+    return usual_in(project, status, counter.local_date(now), counter);
+}
+
+std::optional<Usual> Norms::usual_in(Id project, Id status, Date today, workdays::DayCounter& counter) const {
     const StatusNorm* norm = stay(project, status);
     if (norm == nullptr) return std::nullopt;
-    const std::vector<std::uint32_t> open = open_days(norm->open, workdays::local_date(now));
+    const auto dates = open_dates.days.find(Key{project, status});
+    const std::vector<std::uint32_t> open = open_days(*norm, dates == open_dates.days.end() ? nullptr : &dates->second, today, counter);
     const Survival median = survival(norm->days, open, 0.5);
     if (!median.found) return std::nullopt;
     Usual usual;

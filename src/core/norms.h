@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,7 +31,7 @@ inline constexpr std::uint64_t kMinSamples = 8;
 struct StatusNorm {
     std::vector<std::pair<Id, std::uint64_t>> next;  // where stays ended, ranked (see `ranked`)
     std::vector<std::uint32_t> days;                 // working days of each completed stay, ascending
-    std::vector<model::Instant> open;                // when each running stay began (unsorted)
+    std::vector<model::Instant> open;                // when each running stay began (ascending when learned)
     std::uint64_t samples = 0;                       // completed stays
     bool operator==(const StatusNorm&) const = default;
 };
@@ -77,8 +78,18 @@ struct KeyHash {
     }
 };
 
+// For each norm, the local dates (days since 1970-01-01) on which its running stays began, one for
+// each of its `open`, in that order. Derived from them where the load reads the zone anyway, so
+// that a call judging many tickets asks the zone for none: part of no value, any two compare
+// equal. Norms made by hand may have none; their dates are then worked out when asked for.
+struct OpenDates {
+    std::unordered_map<Key, std::vector<std::int32_t>, KeyHash> days;
+    bool operator==(const OpenDates&) const { return true; }
+};
+
 struct Norms {
     std::unordered_map<Key, StatusNorm, KeyHash> stays;
+    OpenDates open_dates;
 
     // The norm of a status in a project, only with at least kMinSamples completed stays.
     const StatusNorm* stay(Id project, Id status) const;
@@ -88,6 +99,9 @@ struct Norms {
     // status name and `now` 0. It depends on the day of `now` only, so a caller judging many
     // tickets on one day may keep it.
     std::optional<Usual> usual_in(Id project, Id status, model::Instant now) const;
+    // The same, with the local dates and working days of a counter the caller keeps for its call
+    // (the current calendar's); `today` is the local date of now.
+    std::optional<Usual> usual_in(Id project, Id status, workdays::Date today, workdays::DayCounter& counter) const;
     // The status that tickets are resolved into, learned from the transitions; none without the
     // lookups' closed statuses or without a status that qualifies.
     std::optional<Id> resolved_status(const model::Lookups& lookups) const;
@@ -106,6 +120,9 @@ struct Norms {
 // afterwards waits on memory at every step.
 class Gathering {
 public:
+    // Working days are counted in the calendar given (the current one when none is).
+    Gathering() = default;
+    explicit Gathering(std::shared_ptr<const calendar::Calendar> calendar) : calendar_(std::move(calendar)) {}
     void add(Id ticket, const model::Issue& issue);
     // How many different tickets were added.
     std::size_t tickets() const;
@@ -120,6 +137,7 @@ private:
         Id status = 0;
         std::int64_t value = 0;  // the next status of a completed stay; when a running one began (µs)
         std::uint32_t days = 0;  // of a completed stay
+        std::int32_t date = 0;   // the local date a running stay began on (days since 1970-01-01)
         bool open = false;
     };
     struct Reading {
@@ -133,6 +151,7 @@ private:
     const Stay& stay(std::size_t index) const { return stays_[index / kChunk][index % kChunk]; }
 
     // One calendar and one zone reading for all the stays of a load (made at the first ticket).
+    std::shared_ptr<const calendar::Calendar> calendar_;
     std::optional<workdays::DayCounter> counter_;
     // In chunks, so that growing never copies what was gathered nor holds twice its room.
     std::vector<std::vector<Stay>> stays_;
@@ -143,8 +162,8 @@ private:
 // Learns the norms from tickets given as (id, ticket) pairs in ascending id order (a loaded
 // cache's, or a map of them).
 template <class Tickets = std::map<Id, model::Issue>>
-Norms compute(const Tickets& tickets) {
-    Gathering gathering;
+Norms compute(const Tickets& tickets, std::shared_ptr<const calendar::Calendar> calendar = nullptr) {
+    Gathering gathering(std::move(calendar));
     for (const auto& [id, ticket] : tickets) gathering.add(id, ticket);
     return std::move(gathering).norms();
 }

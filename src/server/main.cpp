@@ -1,8 +1,11 @@
 // Process entry of the vx-mcp server: the command line, the two directories (migrated from the
-// previous version when derived), the one Process record, then the input loop, whose result is the
-// exit code. Nothing of the start-up writes to standard output.
+// previous version when derived), the one Process record with its cache read ahead, then the input
+// loop, whose result is the exit code. Nothing of the start-up writes to standard output.
 #include <csignal>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -38,6 +41,8 @@ int run_stdio(const std::vector<std::string>& arguments) {
     record.shared_dir = std::move(dirs->shared);
     if (const auto executable = mcp::running_executable()) record.exe = mcp::stamp(*executable);
     if (const char* client = std::getenv("VX_MCP_CLIENT")) record.client = utf8::lossy(client);
+    // The cache is read while the client's first requests are answered, which need none of it.
+    record.kept.read_ahead(record.data_dir, record.shared_dir);
     return server::run_loop(record, arguments);
 }
 
@@ -47,6 +52,15 @@ int main(int argc, char** argv) {
     // A client that closes its end of standard output must get exit code 1 and a line on standard
     // error, not a silent death by signal.
     std::signal(SIGPIPE, SIG_IGN);
+#ifdef __GLIBC__
+    // Blocks of up to 32 MiB come from the heap and stay there between calls (64 MiB of free heap
+    // top is kept): a call's lists of thousands of rows would otherwise take fresh pages from the
+    // system, and fault on each, at every call. glibc moves its limits this far by itself only
+    // after it frees blocks that large, which a load whose lists are sized before they are filled
+    // never does. The idle drop gives the memory back.
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     return run_stdio(arguments);
 }

@@ -7,8 +7,9 @@
 
 namespace model {
 
-std::optional<Cache> Cache::decode(json::Buffer& bytes) {
+std::optional<Cache> Cache::decode(json::Buffer& bytes, std::shared_ptr<const calendar::Calendar> calendar) {
     Cache cache;
+    cache.gathered = norms::Gathering(calendar);
     bytes.pad();
     // Texts and lists not found as they stand in the file take about a fifth of its size; one
     // block of that size spares the arena growing through small ones.
@@ -22,9 +23,11 @@ std::optional<Cache> Cache::decode(json::Buffer& bytes) {
         auto strict = json::read<Cache>(bytes.text());
         if (!strict) return std::nullopt;
         cache = std::move(*strict);
+        // Its stays were gathered in the current calendar: learned again in the one given.
+        if (calendar) cache.gathered = norms::Gathering(calendar);
     }
     cache.text_ = std::move(bytes);
-    cache.learn_as_read();
+    cache.learn_as_read(std::move(calendar));
     return cache;
 }
 
@@ -42,20 +45,20 @@ Cache Cache::clone() const {
     return copy;
 }
 
-void Cache::learn(const Cache& previous) {
+void Cache::learn(const Cache& previous, std::shared_ptr<const calendar::Calendar> calendar) {
     // Unchanged tickets keep the norms they have; with the empty snapshot of a fresh load this
     // costs one comparison of the ticket counts.
     if (issues == previous.issues) return;
-    norms = norms::compute(issues);
+    norms = norms::compute(issues, std::move(calendar));
     norms.learn_resolved(lookups);
 }
 
-void Cache::learn_as_read() {
+void Cache::learn_as_read(std::shared_ptr<const calendar::Calendar> calendar) {
     norms::Gathering gathering = std::exchange(gathered, {});
     // Against the empty snapshot, learning starts exactly when there are tickets.
     if (issues.empty()) return;
     // Only a cache fresh from reading holds the stays of all its tickets and no others.
-    if (gathering.tickets() != issues.size()) return learn(Cache{});
+    if (gathering.tickets() != issues.size()) return learn(Cache{}, std::move(calendar));
     norms = std::move(gathering).norms();
     norms.learn_resolved(lookups);
 }

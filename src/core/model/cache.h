@@ -12,12 +12,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/calendar.h"
 #include "core/dates.h"
 #include "core/json/buffer.h"
 #include "core/json/copy.h"
@@ -85,15 +87,16 @@ struct Cache {
     // Decodes a whole cache.json text read by the caller and learns the norms. On success the
     // cache keeps the bytes (`bytes` is left empty); on any fault nothing is returned and the
     // bytes stay with the caller, who may read something else from them.
-    static std::optional<Cache> decode(json::Buffer& bytes);
+    // Working days are counted in the calendar given, the current one when none is.
+    static std::optional<Cache> decode(json::Buffer& bytes, std::shared_ptr<const calendar::Calendar> calendar = nullptr);
     // Reads and decodes cache.json; any failure gives the empty cache.
     static Cache load(const std::filesystem::path& path);
 
     // Relearns the norms and settles the learned resolved status, unless the tickets equal the
     // previous snapshot's.
-    void learn(const Cache& previous);
+    void learn(const Cache& previous, std::shared_ptr<const calendar::Calendar> calendar = nullptr);
     // learn(Cache{}) for a cache just read, whose tickets' stays were gathered as they were read.
-    void learn_as_read();
+    void learn_as_read(std::shared_ptr<const calendar::Calendar> calendar = nullptr);
 
     // The lookups' closed statuses when given (even empty), else the known statuses not open.
     std::set<Id> closed_status_ids() const;
@@ -121,6 +124,7 @@ private:
 // is read, while its parts are still in the processor's cache.
 struct TicketsCodec {
     static constexpr std::string_view expecting() { return "a map"; }
+    static constexpr std::size_t kTicketBytes = 1024;
     template <class N>
     static bool decode_in(N node, Cache& cache, Tickets& out, json::Context& context) {
         return decode_each(node, out, context, [&cache](Id id, const Issue& ticket) { cache.gathered.add(id, ticket); });
@@ -135,6 +139,10 @@ struct TicketsCodec {
         if (Ops::kind(node) != json::Kind::Object) return json::wrong_type(node, expecting(), context);
         if (!json::enter(node, context)) return false;
         out.clear();
+        // A ticket takes more than a kilobyte of the file: room for the tickets the whole text
+        // could hold at that size, so that none is moved as the list grows. Room the tickets do
+        // not fill is never written, and pages never written are not taken from the system.
+        out.reserve(context.kept.size() / kTicketBytes);
         const bool ok = Ops::members(node, [&](std::string_view key_text, N item) {
             Id id = 0;
             if (!json::KeyCodec<Id>::decode(key_text, id, context, Ops::offset(node))) return false;

@@ -63,6 +63,8 @@ public:
     // For reading: tickets in file order, then `settle` sorts them by id, a later entry of an id
     // replacing the earlier whole.
     Issue& append(Id id) { return entries_.emplace_back(id, Issue{}).second; }
+    // Room for that many tickets, so that appending does not move the records read before.
+    void reserve(std::size_t count) { entries_.reserve(count); }
     void settle();
 
     bool operator==(const Tickets&) const = default;

@@ -46,14 +46,15 @@ private:
 // The file's bytes and their one decode into the cache, norms learned. Sets the stamp once the
 // file is read whole, and the recorded address from the same bytes when they do not read as a
 // cache.
-std::optional<model::Cache> read_and_decode(const std::filesystem::path& path, CacheRead& out) {
+std::optional<model::Cache> read_and_decode(const std::filesystem::path& path, CacheRead& out,
+                                            std::shared_ptr<const calendar::Calendar> calendar) {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));  // a pipe must not stall the open
     struct stat status {};
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     json::Buffer bytes;
     if (!bytes.read(file.get(), static_cast<std::size_t>(status.st_size))) return std::nullopt;
     out.stamp = FileStamp::of(status);
-    if (auto cache = model::Cache::decode(bytes)) return cache;
+    if (auto cache = model::Cache::decode(bytes, std::move(calendar))) return cache;
     if (auto recorded = json::read_fast<Recorded>(bytes)) out.recorded = std::move(recorded->base_url);
     return std::nullopt;
 }
@@ -72,10 +73,11 @@ FileStamp FileStamp::of(const struct stat& status) {
             static_cast<std::int64_t>(status.st_size), nanoseconds(modified), nanoseconds(changed)};
 }
 
-CacheRead read_cache(const std::filesystem::path& path, const SharedLookups& shared) {
+CacheRead read_cache(const std::filesystem::path& path, const SharedLookups& shared,
+                     std::shared_ptr<const calendar::Calendar> calendar) {
     CacheRead out;
     out.began = std::chrono::system_clock::now();
-    std::optional<model::Cache> cache = read_and_decode(path, out);
+    std::optional<model::Cache> cache = read_and_decode(path, out, std::move(calendar));
     if (!cache) {
         model::Cache empty;
         shared.into(empty.lookups);

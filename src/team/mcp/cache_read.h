@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "core/calendar.h"
 #include "core/json/decode.h"
 #include "core/logins.h"
 #include "core/model/cache.h"
@@ -73,7 +74,9 @@ struct CacheRead {
 // Reads cache.json at `path` once and puts `shared` into its lookups (after the norms were learned,
 // which take the file's own override). Never fails: every failure is the empty cache, `shared`
 // in it too, without a stamp.
-CacheRead read_cache(const std::filesystem::path& path, const SharedLookups& shared = {});
+// Working days are counted in the calendar given, the current one when none is.
+CacheRead read_cache(const std::filesystem::path& path, const SharedLookups& shared = {},
+                     std::shared_ptr<const calendar::Calendar> calendar = nullptr);
 
 }  // namespace mcp
 

@@ -1,4 +1,5 @@
-// Serving, keeping and dropping the one kept cache, and giving its memory back.
+// Serving, keeping and dropping the one kept cache, reading it ahead of the first call, and giving
+// its memory back.
 #include "team/mcp/kept_cache.h"
 
 #ifdef __GLIBC__
@@ -8,9 +9,17 @@
 #include <malloc/malloc.h>
 #endif
 
+#include <sys/stat.h>
+
+#include <system_error>
+
+#include "core/instance.h"
 #include "core/json/spare.h"
+#include "core/logins.h"
 #include "team/mcp/derived.h"
 #include "team/mcp/kept_file.h"
+#include "team/store.h"
+#include "team/team.h"
 
 namespace mcp {
 
@@ -21,8 +30,54 @@ bool keepable(const CacheRead& read) { return read.stamp && settled(*read.stamp,
 
 }  // namespace
 
+void KeptCache::read_ahead(const std::filesystem::path& data_dir, const std::filesystem::path& shared_dir) {
+    if (kept_ || ahead_.valid()) return;
+    // Without a thread of its own, the first call reads the file as it always could.
+    try {
+        start_ahead(data_dir, shared_dir);
+    } catch (const std::system_error&) {
+    }
+}
+
+void KeptCache::start_ahead(const std::filesystem::path& data_dir, const std::filesystem::path& shared_dir) {
+    ahead_ = std::async(std::launch::async, [data_dir, shared_dir, current = calendar::current()] {
+        Ahead ahead;
+        ahead.path = data_dir / "cache.json";
+        // What a call reads before the cache: the connection, the logins and the calendar, which
+        // the first call sets from calendar.json and otherwise leaves as it is.
+        instance::Connection connection = instance::connection(shared_dir);
+        if (!connection.address) return ahead;
+        // A file that has not settled cannot be kept: the first call reads it for itself.
+        struct stat status {};
+        if (::stat(ahead.path.c_str(), &status) != 0 || !settled(FileStamp::of(status), std::chrono::system_clock::now())) {
+            return ahead;
+        }
+        const SharedLookups shared{logins::everyone(shared_dir), connection.resolved_override};
+        auto saved = calendar::load_saved(shared_dir);
+        ahead.calendar = saved ? std::make_shared<const calendar::Calendar>(std::move(*saved)) : current;
+        ahead.read = read_cache(ahead.path, shared, ahead.calendar);
+        ahead.read.derived = std::make_shared<Derived>(ahead.read.cache);
+        if (keepable(ahead.read)) ahead.read.derived->tables(store::load<team::TeamSettings>(data_dir / "team.json"));
+        return ahead;
+    });
+}
+
+void KeptCache::take_ahead(const std::filesystem::path& path, const calendar::Calendar& calendar) {
+    Ahead ahead;
+    try {
+        ahead = ahead_.get();
+    } catch (const std::exception&) {
+        return;  // the call reads the file itself
+    }
+    if (ahead.path != path || !ahead.calendar || *ahead.calendar != calendar || !keepable(ahead.read)) return;
+    if (!unchanged(path, *ahead.read.stamp)) return;
+    kept_ = std::move(ahead.read);
+    calendar_ = std::move(ahead.calendar);
+}
+
 CacheRead KeptCache::serve(const std::filesystem::path& path, const SharedLookups& shared) {
     std::shared_ptr<const calendar::Calendar> calendar = calendar::current();
+    if (ahead_.valid()) take_ahead(path, *calendar);
     if (kept_) {
         if (*calendar == *calendar_ && unchanged(path, *kept_->stamp)) {
             // Someone signed in, or the resolved status was set: rare, so a copy, kept from now on.
@@ -51,6 +106,8 @@ CacheRead KeptCache::serve(const std::filesystem::path& path, const SharedLookup
 }
 
 void KeptCache::drop() {
+    if (ahead_.valid()) ahead_.wait();
+    ahead_ = {};
     kept_.reset();
     calendar_.reset();
 }

@@ -15,10 +15,17 @@
 // Otherwise it is dropped before the file is read again, with everything derived from it (each
 // read carries its own store of derived values, derived.h). After a while without any request the
 // loop drops it too and gives the memory back.
+//
+// At the start of a process the file may be read ahead, on a thread of its own, while the client's
+// first requests are answered: read as the first call would read it, with the calendar and the
+// shared lookups a call would have, and the Mask tables built for team.json. The first call takes
+// that read only where it could have kept its own read under the rules above, against its own
+// calendar; otherwise the read ahead is dropped and the call reads the file itself.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -38,12 +45,28 @@ public:
     // serve, else a fresh read, which is kept for later calls when it may serve them.
     CacheRead serve(const std::filesystem::path& path, const SharedLookups& shared = {});
 
-    bool holds() const { return kept_.has_value(); }
+    // Starts reading the data directory's cache.json ahead of the first call, when the shared
+    // directory says Velmora is connected (a call reads no cache otherwise) and the file has
+    // settled (a read of it could not be kept otherwise).
+    void read_ahead(const std::filesystem::path& data_dir, const std::filesystem::path& shared_dir);
+
+    bool holds() const { return kept_.has_value() || ahead_.valid(); }
+    // Drops the kept read, and the read ahead once it has ended.
     void drop();
 
 private:
+    struct Ahead {
+        std::filesystem::path path;
+        CacheRead read;
+        std::shared_ptr<const calendar::Calendar> calendar;  // the read's
+    };
+    void start_ahead(const std::filesystem::path& data_dir, const std::filesystem::path& shared_dir);
+    // Keeps the read ahead when the call in `calendar` could have kept its own read of `path`.
+    void take_ahead(const std::filesystem::path& path, const calendar::Calendar& calendar);
+
     std::optional<CacheRead> kept_;
     std::shared_ptr<const calendar::Calendar> calendar_;  // in force when the kept read was made
+    std::future<Ahead> ahead_;
 };
 
 // Gives memory the process freed back to the system, after a large cache is dropped.

@@ -163,13 +163,21 @@ std::string status_at(const model::Issue& issue, Instant at, const model::Cache&
 }
 
 std::optional<Stay> stay_of(const model::Issue& issue, const Context& context) {
+    norms::UsualToday today(context.norms, context.now);
+    return stay_in(issue, context, today);
+}
+
+std::optional<Stay> stay_in(const model::Issue& issue, const Context& context, norms::UsualToday& today) {
     if (context.closed.contains(issue.status.id)) return std::nullopt;
     Stay stay;
-    if (const auto since = workdays::parse(norms::status_since(issue))) {
-        stay.days = workdays::working_days_except(since->instant, context.now, {});
-    }
+    if (const auto since = workdays::parse(norms::status_since(issue))) stay.days = today.working_days_since(since->instant);
     const std::uint32_t drag = context.team.drag_days;
-    const auto usual = context.norms.usual(issue, context.now);
+    // The usual's own stay is this stay, so it is counted once.
+    std::optional<norms::Usual> usual = today.usual_in(issue.project.id, issue.status.id);
+    if (usual) {
+        usual->status = issue.status.name;
+        usual->now = stay.days;
+    }
     const auto beyond = [&](std::uint32_t allowed) { return stay.days > allowed ? stay.days - allowed : 0u; };
     if (!usual) {
         stay.over = beyond(drag);
@@ -184,6 +192,7 @@ std::vector<PersonMoved> moved(const std::vector<const model::Issue*>& issues, c
     std::vector<PersonMoved> people;
     people.reserve(context.team.people.size());
     for (const team::Teammate& teammate : context.team.people) people.push_back({teammate.id, teammate.name, {}});
+    norms::UsualToday today(context.norms, context.now);
     const auto credited = [&](Id user) {
         return std::find_if(people.begin(), people.end(), [user](const PersonMoved& person) { return person.id == user; });
     };
@@ -200,7 +209,7 @@ std::vector<PersonMoved> moved(const std::vector<const model::Issue*>& issues, c
         if (found.events.empty()) continue;
         person->tickets.push_back({issue->id, std::string(issue->subject), std::string(issue->status.name),
                                    status_at_in(*issue, entries, context.period.from, context.cache), std::move(found.events),
-                                   std::move(found.last_at), stay_of(*issue, context)});
+                                   std::move(found.last_at), stay_in(*issue, context, today)});
     }
     std::erase_if(people, [](const PersonMoved& person) { return person.tickets.empty(); });
     for (PersonMoved& person : people) {

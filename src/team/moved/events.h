@@ -17,6 +17,7 @@
 #include "core/json/value.h"
 #include "core/model/cache.h"
 #include "core/norms.h"
+#include "core/usual_today.h"
 #include "team/moved/range.h"
 #include "team/team.h"
 
@@ -128,6 +129,8 @@ std::optional<Id> last_teammate_in(const model::Issue& issue, const Context& con
 std::string status_at(const model::Issue& issue, Instant at, const model::Cache& cache);
 // The stay of a ticket in its current status; none for a closed status.
 std::optional<Stay> stay_of(const model::Issue& issue, const Context& context);
+// The same with the norms of the call's day, for a caller that judges many tickets.
+std::optional<Stay> stay_in(const model::Issue& issue, const Context& context, norms::UsualToday& today);
 
 // The teammates who moved something, in team.json order, each with the tickets credited to them.
 // With `only`, the entry of that teammate alone (or none): the tickets credited to others are

@@ -45,8 +45,35 @@ std::string ticket(std::uint64_t id, std::string_view subject, std::string extra
 constexpr std::string_view kMe = R"("assigned_to":{"id":3,"name":"Agnieszka Nowak"},)";
 constexpr std::string_view kPiotr = R"("assigned_to":{"id":9,"name":"Piotr Nowak"},)";
 
+// A status change of Piotr's, as a journal entry.
+std::string status_move(std::uint64_t id, std::string_view at, int from, int to) {
+    return fmt::format(R"({{"id":{},"user":{{"id":9,"name":"Piotr Nowak"}},"notes":"","created_on":"{}",)"
+                       R"("details":[{{"property":"attr","name":"status_id","old_value":"{}","new_value":"{}"}}]}})",
+                       id, at, from, to);
+}
+
+// Piotr's tickets that went from status 1 to 2, most of them on to 3 (enough stays in 2 for a
+// usual one), some of them in the week of the clock; the others are still in 2, since days around
+// it, one since this week.
+std::string moved_tickets() {
+    std::string out;
+    for (std::uint64_t id = 20; id < 34; ++id) {
+        const bool on = id < 30;
+        const std::string into = id == 33 ? "2024-06-03T21:30:00Z" : fmt::format("2024-05-{:02}T09:00:00Z", id - 10);
+        std::string journals = R"("journals":[)" + status_move(id * 10, into, 1, 2);
+        if (on) {
+            const std::string out_at = id >= 27 ? fmt::format("2024-06-0{}T22:30:00Z", id - 24) : fmt::format("2024-05-{:02}T09:00:00Z", id - 3);
+            journals += "," + status_move(id * 10 + 1, out_at, 2, 3);
+        }
+        out += fmt::format(",\"{}\":", id) + ticket(id, fmt::format("Przeniesione {}", id), std::string(kPiotr) + journals + "],",
+                                                   "2024-06-01T09:00:00Z", on ? 3 : 2);
+    }
+    return out;
+}
+
 // The user's tickets (one a teammate mentions the user on, one naming a teammate), a teammate's
-// quiet and overdue ones, a closed one and a subtask list; `subject` varies the last open ticket.
+// quiet and overdue ones, a closed one, a teammate's moved ones and a subtask list; `subject`
+// varies the last open ticket.
 std::string cache_text(std::string_view subject) {
     const std::string mention =
         R"("journals":[{"id":71,"user":{"id":5,"name":"Anna Kowalska"},"notes":"@anowak czy faktury są gotowe?",)"
@@ -56,7 +83,8 @@ std::string cache_text(std::string_view subject) {
         ",\"11\":" + ticket(11, "Hotfix dla Piotr Nowak", std::string(kMe), "2024-05-02T09:00:00Z") +
         ",\"12\":" + ticket(12, "Faktura korygująca", std::string(kPiotr) + R"("due_date":"2024-04-01",)", "2024-03-01T09:00:00Z") +
         ",\"13\":" + ticket(13, "Closed faktury", std::string(kMe), "2024-05-09T09:00:00Z", 5) +
-        ",\"14\":" + ticket(14, subject, R"("assigned_to":{"id":6,"name":"Jan Kowalski"},)", "2024-02-01T09:00:00Z");
+        ",\"14\":" + ticket(14, subject, R"("assigned_to":{"id":6,"name":"Jan Kowalski"},)", "2024-02-01T09:00:00Z") +
+        moved_tickets();
     const std::string subtasks = R"("subtasks":{"10":{"issues":[)" +
                                  ticket(15, "Faktury: szablon", std::string(kPiotr), "2024-05-01T09:00:00Z") +
                                  R"(],"fetchedAt":"2024-06-01T10:00:00Z","lastUsed":"2024-06-01T10:00:00Z"}})";
@@ -87,6 +115,9 @@ const std::vector<std::pair<std::string, std::string>> kTools = {
     {"on_screen", R"({"view":{"kind":"standup","personId":{3}}})"},
     {"on_screen", R"({"view":{"kind":"history"}})"},
     {"on_screen", R"({"view":{"kind":"plan"}})"},
+    {"moved_this_week", "{}"},
+    {"on_screen", R"({"view":{"kind":"moved","range":"thisWeek"}})"},
+    {"on_screen", R"({"view":{"kind":"moved","range":"today","step":1}})"},
 };
 
 std::string request(const std::string& tool, const std::string& arguments) {
@@ -120,6 +151,16 @@ protected:
     void shared(std::string_view name, std::string_view text) { write_text(dir_ / "shared" / name, text); }
     // Waits until a cache.json just written may be kept.
     static void settle() { std::this_thread::sleep_for(mcp::KeptCache::kSettled + 200ms); }
+    // Velmora's rewrite of cache.json: a new file renamed over the old one, then settled.
+    void rewrite_cache(std::string_view subject) {
+        write_text(dir_ / "data" / "cache.json.tmp", cache_text(subject));
+        fs::rename(dir_ / "data" / "cache.json.tmp", dir_ / "data" / "cache.json");
+        settle();
+    }
+    // A day off on the Monday of the clock's week and shorter days.
+    void other_calendar() {
+        shared("calendar.json", R"({"holidays":"pl","days":[{"date":"2024-06-03","kind":"off"}],"workingTime":{"hours":6.0,"from":"08:00"}})");
+    }
 
     void point(mcp::Process& server) {
         server.data_dir = dir_ / "data";
@@ -157,8 +198,14 @@ protected:
                 mcp::Process fresh;
                 point(fresh);
                 const std::optional<std::string> afresh = fresh.reply(line);
-                ASSERT_TRUE(kept && afresh);
+                // A fresh process that read the cache ahead of its first call, as the loop starts one.
+                mcp::Process ahead;
+                point(ahead);
+                ahead.kept.read_ahead(ahead.data_dir, ahead.shared_dir);
+                const std::optional<std::string> read_ahead = ahead.reply(line);
+                ASSERT_TRUE(kept && afresh && read_ahead);
                 EXPECT_EQ(*kept, *afresh) << tool << " " << *arguments << " at " << level << " after " << after;
+                EXPECT_EQ(*read_ahead, *afresh) << tool << " " << *arguments << " at " << level << " read ahead, after " << after;
                 EXPECT_EQ(kept->find(R"("isError":true)"), std::string::npos) << *kept;
             }
         }
@@ -191,14 +238,8 @@ TEST_F(KeptDerived, AnswersAsAFreshProcessAfterEachChange) {
              shared("logins.json", R"({"5":"anna.k","9":"piotr"})");
          }},
         {"lang.json switched", [&] { data("lang.json", R"({"lang":"en"})"); }},
-        {"the calendar changed",
-         [&] { shared("calendar.json", R"({"holidays":"pl","days":[{"date":"2024-06-03","kind":"off"}],"workingTime":{"hours":6.0,"from":"08:00"}})"); }},
-        {"cache.json renamed over",
-         [&] {
-             write_text(dir_ / "data" / "cache.json.tmp", cache_text("Faktury dla Jan Kowalski"));
-             fs::rename(dir_ / "data" / "cache.json.tmp", dir_ / "data" / "cache.json");
-             settle();
-         }},
+        {"the calendar changed", [&] { other_calendar(); }},
+        {"cache.json renamed over", [&] { rewrite_cache("Faktury dla Jan Kowalski"); }},
         {"pseudonyms.json edited by another process",
          [&] {
              const std::string numbers = read_text(dir_ / "data" / "pseudonyms.json");
@@ -234,6 +275,40 @@ TEST_F(KeptDerived, AnswersAsAFreshProcessAfterEachChange) {
     }
 }
 
+// A cache read ahead serves the first call only where that call's own read could have been kept:
+// after cache.json is renamed over, or under another calendar, the call reads the file anew; other
+// logins are put into a copy, as for a kept read.
+TEST_F(KeptDerived, AReadAheadServesOnlyWhatTheFirstCallWouldRead) {
+    struct Case {
+        const char* what;
+        std::function<void()> between;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}},
+        {"cache.json renamed over", [&] { rewrite_cache("Faktury dla Jan Kowalski"); }},
+        {"the calendar changed", [&] { other_calendar(); }},
+        {"logins.json edited", [&] { shared("logins.json", R"({"5":"anna.k","9":"piotr"})"); }},
+    };
+    const std::vector<std::string> lines = {request("search_tickets", R"({"query":"faktury"})"), request("moved_this_week", "{}"),
+                                            request("on_screen", R"({"view":{"kind":"moved","range":"thisWeek"}})")};
+    for (const Case& change : cases) {
+        mcp::Process ahead;
+        point(ahead);
+        ahead.kept.read_ahead(ahead.data_dir, ahead.shared_dir);
+        std::this_thread::sleep_for(100ms);  // the read is usually over by now; either way it may not serve a changed file
+        change.between();
+        for (const std::string& line : lines) {
+            mcp::Process fresh;
+            point(fresh);
+            const std::optional<std::string> read_ahead = ahead.reply(line);
+            const std::optional<std::string> afresh = fresh.reply(line);
+            ASSERT_TRUE(read_ahead && afresh);
+            EXPECT_EQ(*read_ahead, *afresh) << line << " after " << change.what;
+        }
+        EXPECT_TRUE(ahead.kept.holds()) << change.what;
+    }
+}
+
 TEST_F(KeptDerived, AWarmCallBuildsNoTablesAndNoIndex) {
     const std::string mine = request("my_tickets", "{}");
     const std::string search = request("search_tickets", R"({"query":"faktury"})");
@@ -266,15 +341,10 @@ TEST_F(KeptDerived, TablesOutliveARewriteThatKeepsThePeople) {
     const std::string mine = request("my_tickets", "{}");
     ASSERT_TRUE(kept_.reply(mine));
     const std::uint64_t tables = mask::tables_built();
-    const auto rewrite = [&](std::string_view subject) {
-        write_text(dir_ / "data" / "cache.json.tmp", cache_text(subject));
-        fs::rename(dir_ / "data" / "cache.json.tmp", dir_ / "data" / "cache.json");
-        settle();
-    };
-    rewrite("Ticket fourteen, edited");
+    rewrite_cache("Ticket fourteen, edited");
     same_as_fresh("a rewrite with the same people");
     const std::uint64_t fresh_servers = mask::tables_built() - tables;  // each fresh server builds its own
-    rewrite("Ticket fourteen, edited");
+    rewrite_cache("Ticket fourteen, edited");
     const std::uint64_t before = mask::tables_built();
     ASSERT_TRUE(kept_.reply(mine));
     EXPECT_EQ(mask::tables_built(), before);
