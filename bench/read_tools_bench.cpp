@@ -533,7 +533,7 @@ void ReadTools(benchmark::State& state) {
             mention::Note note(*entry.journal->notes);
             if (note.has_text() && excerpts < 30) {
                 ++excerpts;
-                counted += mcp::note_excerpt(person_mask, note).size();
+                counted += mcp::note_excerpt(person_mask, *entry.journal->notes).size();
             }
         }
         return counted > 0;

@@ -55,6 +55,7 @@ void KeptCache::start_ahead(const std::filesystem::path& data_dir, const std::fi
         const SharedLookups shared{logins::everyone(shared_dir), connection.resolved_override};
         auto saved = calendar::load_saved(shared_dir);
         ahead.calendar = saved ? std::make_shared<const calendar::Calendar>(std::move(*saved)) : current;
+        ahead.zone = zone_rule();
         ahead.read = read_cache(ahead.path, shared, ahead.calendar);
         ahead.read.derived = std::make_shared<Derived>(ahead.read.cache);
         if (keepable(ahead.read)) ahead.read.derived->tables(store::load<team::TeamSettings>(data_dir / "team.json"));
@@ -69,17 +70,19 @@ void KeptCache::take_ahead(const std::filesystem::path& path, const calendar::Ca
     } catch (const std::exception&) {
         return;  // the call reads the file itself
     }
-    if (ahead.path != path || !ahead.calendar || *ahead.calendar != calendar || !keepable(ahead.read)) return;
-    if (!unchanged(path, *ahead.read.stamp)) return;
+    if (ahead.path != path || !ahead.calendar || *ahead.calendar != calendar || ahead.zone != zone_rule()) return;
+    if (!keepable(ahead.read) || !unchanged(path, *ahead.read.stamp)) return;
     kept_ = std::move(ahead.read);
     calendar_ = std::move(ahead.calendar);
+    zone_ = std::move(ahead.zone);
 }
 
 CacheRead KeptCache::serve(const std::filesystem::path& path, const SharedLookups& shared) {
     std::shared_ptr<const calendar::Calendar> calendar = calendar::current();
+    std::optional<std::string> zone = zone_rule();
     if (ahead_.valid()) take_ahead(path, *calendar);
     if (kept_) {
-        if (*calendar == *calendar_ && unchanged(path, *kept_->stamp)) {
+        if (*calendar == *calendar_ && zone == zone_ && unchanged(path, *kept_->stamp)) {
             // Someone signed in, or the resolved status was set: rare, so a copy, kept from now on.
             if (!shared.in(kept_->cache->lookups)) {
                 auto completed = std::make_shared<model::Cache>(kept_->cache->clone());
@@ -101,6 +104,7 @@ CacheRead KeptCache::serve(const std::filesystem::path& path, const SharedLookup
     if (keepable(read)) {
         kept_ = read;
         calendar_ = std::move(calendar);
+        zone_ = std::move(zone);
     }
     return read;
 }
@@ -110,6 +114,7 @@ void KeptCache::drop() {
     ahead_ = {};
     kept_.reset();
     calendar_.reset();
+    zone_.reset();
 }
 
 void give_back_memory() {

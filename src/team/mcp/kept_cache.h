@@ -8,7 +8,7 @@
 //   pass the first test, also when its modification time is then set back, as copying tools do;
 //   such a read serves its own call only);
 // - the working calendar in force equals the one it was loaded under (the norms count working
-//   days);
+//   days), and so does the rule of local dates (the norms hold the local dates stays began on);
 // - it is the very value the read gave, with the shared directory's lookups of the call (which a
 //   call whose shared lookups differ gets in a copy that is kept in its place): calls get it shared
 //   and const.
@@ -59,6 +59,7 @@ private:
         std::filesystem::path path;
         CacheRead read;
         std::shared_ptr<const calendar::Calendar> calendar;  // the read's
+        std::optional<std::string> zone;                     // the rule of local dates of the read
     };
     void start_ahead(const std::filesystem::path& data_dir, const std::filesystem::path& shared_dir);
     // Keeps the read ahead when the call in `calendar` could have kept its own read of `path`.
@@ -66,6 +67,8 @@ private:
 
     std::optional<CacheRead> kept_;
     std::shared_ptr<const calendar::Calendar> calendar_;  // in force when the kept read was made
+    // The rule of local dates then: the norms hold the local dates their stays began on.
+    std::optional<std::string> zone_;
     std::future<Ahead> ahead_;
 };
 
