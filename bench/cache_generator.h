@@ -4,7 +4,9 @@
 // gives the same bytes on every run and machine (own generator, no std distributions).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -392,6 +394,28 @@ inline std::string generate_team(const Shape& shape = {}) {
     }
     out += "]}";
     return out;
+}
+
+// A day as history.json and the side files write it: YYYY-MM-DD.
+inline std::string date_text(std::chrono::sys_days day) {
+    const std::chrono::year_month_day date{day};
+    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                       static_cast<unsigned>(date.day()));
+}
+
+// history.json of a team of people 1..team: 5 000 tickets closed in the 55 days before `today`.
+inline std::string history_json(std::chrono::sys_days today, std::size_t team) {
+    Random random(team);
+    std::string out = R"({"version":1,"fetched_on":null,"people":[)";
+    for (std::size_t p = 1; p <= team; ++p) fmt::format_to(std::back_inserter(out), "{}{}", p > 1 ? "," : "", p);
+    out += R"(],"closed":[)";
+    for (std::size_t r = 0; r < 5000; ++r) {
+        const std::uint64_t closed = random.between(1, 55);
+        fmt::format_to(std::back_inserter(out), R"({}{{"id":{},"assignee":{},"project":{},"created":"{}","closed":"{}","estimate":4}})",
+                       r ? "," : "", 100000 + r, random.between(1, team), random.between(1, 8),
+                       date_text(today - std::chrono::days{closed + random.between(0, 30)}), date_text(today - std::chrono::days{closed}));
+    }
+    return out + "]}";
 }
 
 }  // namespace bench_data

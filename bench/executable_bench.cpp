@@ -67,11 +67,7 @@ struct Tool {
     double warm_goal;
 };
 
-std::string date_text(std::chrono::sys_days day) {
-    const std::chrono::year_month_day date{day};
-    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                       static_cast<unsigned>(date.day()));
-}
+using bench_data::date_text;
 
 std::chrono::sys_days today() { return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()); }
 
@@ -162,20 +158,6 @@ std::string loads_json() {
     return out + "}}";
 }
 
-// 5 000 tickets of the team closed in the last 55 days.
-std::string history_json() {
-    bench_data::Random random(kTeam);
-    std::string out = R"({"version":1,"fetched_on":null,"people":[)";
-    for (std::size_t p = 1; p <= kTeam; ++p) fmt::format_to(std::back_inserter(out), "{}{}", p > 1 ? "," : "", p);
-    out += R"(],"closed":[)";
-    for (std::size_t r = 0; r < 5000; ++r) {
-        const std::uint64_t closed = random.between(1, 55);
-        fmt::format_to(std::back_inserter(out), R"({}{{"id":{},"assignee":{},"project":{},"created":"{}","closed":"{}","estimate":4}})",
-                       r ? "," : "", 100000 + r, random.between(1, kTeam), random.between(1, 8),
-                       date_text(today() - std::chrono::days{closed + random.between(0, 30)}), date_text(today() - std::chrono::days{closed}));
-    }
-    return out + "]}";
-}
 
 // The saved copy of this week the My time screen shows: twenty entries on ten tickets.
 std::string timesheets_json() {
@@ -219,7 +201,7 @@ struct Files {
         write(dir / "data" / "agents.json", R"({"level":"noPeople","logComment":true})");
         write(dir / "data" / "absence.json", absence_json());
         write(dir / "data" / "loads.json", loads_json());
-        write(dir / "data" / "history.json", history_json());
+        write(dir / "data" / "history.json", bench_data::history_json(today(), kTeam));
         std::string notes = "{";
         std::string marks = R"({"version":1,"accepted":[)";
         std::string not_delayed = "{";

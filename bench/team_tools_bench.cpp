@@ -46,28 +46,10 @@ void write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-std::string day_text(std::chrono::sys_days day) {
-    const std::chrono::year_month_day date{day};
-    return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                       static_cast<unsigned>(date.day()));
-}
+using bench_data::date_text;
 
 const std::chrono::sys_days kToday = std::chrono::sys_days{std::chrono::year{2024} / 1 / 10};
 
-// history.json of the team: 5 000 tickets closed in the 56 days before the clock.
-std::string history_json() {
-    bench_data::Random random(kTeam);
-    std::string out = R"({"version":1,"fetched_on":null,"people":[)";
-    for (std::size_t p = 1; p <= kTeam; ++p) fmt::format_to(std::back_inserter(out), "{}{}", p > 1 ? "," : "", p);
-    out += R"(],"closed":[)";
-    for (std::size_t r = 0; r < 5000; ++r) {
-        const std::uint64_t closed = random.between(1, 55);
-        fmt::format_to(std::back_inserter(out), R"({}{{"id":{},"assignee":{},"project":{},"created":"{}","closed":"{}","estimate":4}})",
-                       r ? "," : "", 100000 + r, random.between(1, kTeam), random.between(1, 8),
-                       day_text(kToday - std::chrono::days{closed + random.between(0, 30)}), day_text(kToday - std::chrono::days{closed}));
-    }
-    return out + "]}";
-}
 
 // loads.json of 250 working days of the team but its last teammate.
 std::string loads_json() {
@@ -77,7 +59,7 @@ std::string loads_json() {
     for (std::size_t d = 0; d < 250;) {
         date -= std::chrono::days{1};
         if (std::chrono::weekday{date}.iso_encoding() > 5) continue;
-        fmt::format_to(std::back_inserter(out), R"({}"{}":{{)", d ? "," : "", day_text(date));
+        fmt::format_to(std::back_inserter(out), R"({}"{}":{{)", d ? "," : "", date_text(date));
         for (std::size_t p = 1; p < kTeam; ++p) fmt::format_to(std::back_inserter(out), R"({}"{}":{})", p > 1 ? "," : "", p, random.between(0, 20));
         out += '}';
         ++d;
@@ -127,7 +109,7 @@ struct Files {
         write(dir / "shared" / "accepted.json", marks + "]}");
         write(dir / "data" / "notes.json", notes + "}");
         write(dir / "data" / "loads.json", loads_json());
-        write(dir / "data" / "history.json", history_json());
+        write(dir / "data" / "history.json", bench_data::history_json(kToday, kTeam));
         bench_data::Random random(7);
         static constexpr const char* kKinds[] = {"skipped", "picked", "opened", "opened", "acted", "nudged"};
         std::string habits = R"({"version":1,"entries":[)";
