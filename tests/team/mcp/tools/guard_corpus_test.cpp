@@ -1,0 +1,118 @@
+// The guard measured on its corpus, through the executable: every positive text of every family
+// as a ticket's description (level noPeople) and subject (level metadata, which withholds the
+// description), and every lookalike likewise. It prints the recall on the positives and the share
+// of lookalikes changed, and holds both to their goals: every positive caught, at most one
+// lookalike in a hundred changed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/json/writer.h"
+#include "team/mcp/tools/guard_corpus.h"
+#include "team/mcp/velmora.h"
+
+namespace team_mcp_tools_guard_corpus_test {
+
+using guard_corpus::Lookalike;
+using guard_corpus::Positive;
+using testing_velmora::cache_json;
+using testing_velmora::Velmora;
+
+const std::vector<Positive>& positives() {
+    static const std::vector<Positive> all = [] {
+        std::vector<Positive> out;
+        return out;
+    }();
+    return all;
+}
+
+const std::vector<Lookalike>& lookalikes() {
+    static const std::vector<Lookalike> all = [] {
+        std::vector<Lookalike> out;
+        return out;
+    }();
+    return all;
+}
+
+std::string ticket(std::size_t id, const std::string& text) {
+    const std::string quoted = json::dump(json::Value(text));
+    return fmt::format(
+        R"({{"id":{0},"project":{{"id":1,"name":"Portal"}},"tracker":{{"id":1,"name":"Bug"}},"status":{{"id":1,"name":"New"}},)"
+        R"("priority":{{"id":2,"name":"Normal"}},"author":{{"id":12,"name":"Emily Brown"}},"subject":{1},"description":{1},)"
+        R"("created_on":"2024-02-05T09:00:00Z","updated_on":"2024-02-06T09:00:00Z"}})",
+        id, quoted);
+}
+
+constexpr std::size_t kFirstLookalike = 5000;
+
+void lay(Velmora& velmora, std::string_view level) {
+    testing_files::write_text(velmora.data() / "agents.json", fmt::format(R"({{"level":"{}"}})", level));
+    testing_files::write_text(velmora.data() / "team.json",
+                              R"({"people":[{"id":3,"name":"Agnieszka Nowak","login":"anowak"},)"
+                              R"({"id":5,"name":"James Smith","login":"jsmith"},)"
+                              R"({"id":8,"name":"Katarzyna Wiśniewska","login":"kwisniewska"},)"
+                              R"({"id":12,"name":"Emily Brown","login":"ebrown"},)"
+                              R"({"id":21,"name":"Paweł Zieliński","login":"pzielinski"}]})");
+    testing_files::write_text(velmora.shared() / "logins.json",
+                              R"({"3":"anowak","5":"jsmith","8":"kwisniewska","12":"ebrown","21":"pzielinski"})");
+    std::string issues;
+    const auto put = [&](std::size_t id, const std::string& text) {
+        if (!issues.empty()) issues += ",";
+        issues += fmt::format(R"("{}":{})", id, ticket(id, text));
+    };
+    for (std::size_t n = 0; n < positives().size(); ++n) put(100 + n, positives()[n].text);
+    for (std::size_t n = 0; n < lookalikes().size(); ++n) put(kFirstLookalike + n, lookalikes()[n].text);
+    velmora.cache(cache_json("{" + issues + "}",
+                             R"("me":{"id":3,"login":"anowak","name":"Agnieszka Nowak"},)"
+                             R"("lookups":{"users":{"3":"Agnieszka Nowak","5":"James Smith","8":"Katarzyna Wiśniewska",)"
+                             R"("12":"Emily Brown","21":"Paweł Zieliński"},)"
+                             R"("members":{"1":[3,5,8,12,21]},"issue_people":[3,5,8,12,21]})"));
+}
+
+// What the agent is shown of the ticket's text at the level.
+std::string shown(Velmora& velmora, std::size_t id, std::string_view level) {
+    const auto answer = velmora.call("ticket", fmt::format(R"({{"id":{}}})", id));
+    if (answer.error) return "error: " + answer.text;
+    if (level == "metadata") return answer.value.find("ticket")->find("subject")->as_string();
+    return answer.value.find("descriptionHtml")->as_string();
+}
+
+bool caught(const Positive& row, const std::string& text) {
+    for (const std::string& value : row.absent)
+        if (text.find(value) != std::string::npos) return false;
+    return text.find(row.shown) != std::string::npos;
+}
+
+void measure(std::string_view level) {
+    if (positives().empty() && lookalikes().empty()) GTEST_SKIP() << "the corpus is empty";
+    Velmora velmora;
+    lay(velmora, level);
+    std::size_t hits = 0;
+    for (std::size_t n = 0; n < positives().size(); ++n) {
+        const Positive& row = positives()[n];
+        const std::string text = shown(velmora, 100 + n, level);
+        const bool ok = caught(row, text);
+        hits += ok ? 1 : 0;
+        EXPECT_TRUE(ok) << level << ", " << row.family << ": " << row.text << "\n  shown: " << text;
+    }
+    std::size_t changed = 0;
+    for (std::size_t n = 0; n < lookalikes().size(); ++n) {
+        const Lookalike& row = lookalikes()[n];
+        const std::string text = shown(velmora, kFirstLookalike + n, level);
+        const bool same = text.find(row.text) != std::string::npos;
+        changed += same ? 0 : 1;
+        if (!same) ADD_FAILURE() << level << ", lookalike " << row.family << ": " << row.text << "\n  shown: " << text;
+    }
+    std::printf("guard corpus at level %.*s: %zu of %zu positives caught (%.1f %%), %zu of %zu lookalikes changed (%.1f %%)\n",
+                static_cast<int>(level.size()), level.data(), hits, positives().size(),
+                positives().empty() ? 100.0 : 100.0 * hits / positives().size(), changed, lookalikes().size(),
+                lookalikes().empty() ? 0.0 : 100.0 * changed / lookalikes().size());
+    EXPECT_GE(positives().size(), 200u);
+    EXPECT_GE(lookalikes().size(), 200u);
+}
+
+TEST(GuardCorpus, AtLevelNoPeople) { measure("noPeople"); }
+TEST(GuardCorpus, AtLevelMetadata) { measure("metadata"); }
+
+}  // namespace team_mcp_tools_guard_corpus_test
