@@ -207,6 +207,10 @@ public:
     std::string text(std::string_view text) const { return text_with(text, vault); }
     // With a vault of its own, dropped afterwards: nothing enters the process's vault.
     std::string probe(std::string_view text) const { return text_with(text, secrets::Vault{}); }
+    // A text the agent wrote, shown back to it: what it typed masked with a vault of its own and
+    // without numbers ("[phone]"), so an echo never gives a guessed value the number of the value
+    // the server hid under it; the numbered placeholders it copied stay as written.
+    std::string echo(std::string_view text) const;
     // A person given as a whole name field: the pseudonym(s), or the unknown-person word.
     std::string named(std::string_view name) const;
     // named, for a name the call knows; none for one it does not; when people show, the name with

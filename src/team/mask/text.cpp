@@ -342,6 +342,16 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
     return rebuilt(masked, reading, replaced, copy(reading.links()));
 }
 
+std::string Mask::echo(std::string_view text) const {
+    const secrets::Vault own;
+    std::string out;
+    out.reserve(text.size());
+    secrets::split_numbered(
+        text, [&](std::string_view typed) { out += secrets::one_way(text_with(typed, own)); },
+        [&](std::string_view copied) { out += copied; });
+    return out;
+}
+
 std::string Mask::named(std::string_view name) const {
     if (!masks_people()) return std::string(name);
     if (const auto found = tables_->by_name.find(std::string(name)); found != tables_->by_name.end()) {

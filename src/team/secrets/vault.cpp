@@ -265,4 +265,12 @@ std::string one_way(std::string_view text) {
     return out;
 }
 
+void split_numbered(std::string_view text, const std::function<void(std::string_view)>& gap,
+                    const std::function<void(std::string_view)>& placeholder) {
+    each_match(numbered(), text, gap, [&](std::string_view whole, std::string_view, std::string_view) {
+        placeholder(whole);
+        return true;
+    });
+}
+
 }  // namespace secrets

@@ -114,4 +114,9 @@ private:
 // Every numbered placeholder turned into its one-way form ("[phone 2]" to "[phone]").
 std::string one_way(std::string_view text);
 
+// Calls `gap` for each stretch of the text around its numbered placeholders (the empty ones too)
+// and `placeholder` for each placeholder, in the text's order.
+void split_numbered(std::string_view text, const std::function<void(std::string_view)>& gap,
+                    const std::function<void(std::string_view)>& placeholder);
+
 }  // namespace secrets

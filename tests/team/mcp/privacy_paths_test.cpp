@@ -159,11 +159,11 @@ const std::vector<Case>& cases() {
          R"({"view":{"kind":"stash","query":")" + query_of(990, " Anna Nowak i Piotr") + R"("}})",
          {"Nowa", "Anna", "Piotr"}, {R"(y Person-1…")"}},
         {"a query with a number across the cut", kEvery, "on_screen",
-         R"({"view":{"kind":"search","query":")" + query_of(992, " 605 678 912 dalej") + R"(","ids":[]}})",
+         R"({"view":{"kind":"search","query":")" + query_of(994, " 605 678 912 dalej") + R"(","ids":[]}})",
          {"678", "[phone"}, {R"(y…")"}},
         {"a query with a number", kEvery, "on_screen",
          R"({"view":{"kind":"search","query":")" + query_of(20, " 605 678 912 dalej") + R"(","ids":[]}})", {"678"},
-         {R"(y [phone 1] dalej")"}},
+         {R"(y [phone] dalej")"}},
 
         // 7: user ids in a screen description while people are masked.
         {"the Daily page of a user id", kMasked, "on_screen", R"({"view":{"kind":"standup","personId":7}})", {"Anna"},

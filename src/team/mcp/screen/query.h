@@ -21,9 +21,10 @@ inline std::string_view searched_query(std::string_view query) {
     return utf8::first_characters(utf8::trimmed(query), kQueryCharacters);
 }
 
-// The text echoed to the agent: trimmed, masked, then cut at a word with "…" past the limit.
+// The text echoed to the agent: trimmed, masked as an echo (no typed value takes a hidden value's
+// number), then cut at a word with "…" past the limit.
 inline std::string echoed_query(const mask::Mask& mask, std::string_view query) {
-    return cut_to(mask.text(utf8::trimmed(query)), kQueryCharacters);
+    return cut_to(mask.echo(utf8::trimmed(query)), kQueryCharacters);
 }
 
 }  // namespace mcp::screen

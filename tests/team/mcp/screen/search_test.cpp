@@ -79,3 +79,34 @@ TEST(SearchScreen, AssigneesThroughTheMask) {
 }
 
 }  // namespace
+
+namespace team_mcp_screen_search_test {
+
+// A guess typed into a query is masked as a value of the agent's own: it never comes back under the
+// number of the value the server hid, right or wrong, while the placeholders it copied stay.
+TEST(SearchScreen, TheEchoNumbersNoGuessAsTheHiddenValue) {
+    Screens screens;
+    screens.tickets({ticket(201, "Call tel. 601234567 or PESEL 44051401359", std::nullopt)});
+    const json::Value shown = screens.answer(R"({"kind":"search","ids":[201]})");
+    EXPECT_EQ(shown.find("tickets")->as_array().front().find("subject")->as_string(), "Call tel. [phone 1] or PESEL [pesel 1]");
+    struct Case {
+        std::string query;
+        std::string echoed;
+    };
+    const Case cases[] = {
+        {"tel. 600000003 tel. 601234567", "tel. [phone] tel. [phone]"},
+        {"601 234 567", "[phone]"},
+        {"PESEL 44051401359 or 02070803628", "PESEL [pesel] or [pesel]"},
+        {"tel. [phone 1] [pesel 1] [phone 7]", "tel. [phone 1] [pesel 1] [phone 7]"},
+        {"[phone 1] tel. 601234567", "[phone 1] tel. [phone]"},
+    };
+    for (const Case& c : cases) {
+        const json::Value answer = screens.answer(fmt::format(R"({{"kind":"search","query":"{}"}})", c.query));
+        EXPECT_EQ(answer.find("query")->as_string(), c.echoed) << c.query;
+    }
+    // The Stash screen echoes its search text alike.
+    const json::Value stash = screens.answer(R"({"kind":"stash","query":"tel. 601234567 [phone 1]"})");
+    EXPECT_EQ(stash.find("query")->as_string(), "tel. [phone] [phone 1]");
+}
+
+}  // namespace team_mcp_screen_search_test

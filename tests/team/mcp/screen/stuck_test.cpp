@@ -113,6 +113,45 @@ TEST(StuckScreen, KeepsTheProjectsAndTheCell) {
     EXPECT_FALSE(row.find("nudge")->is_null());
 }
 
+// A cell names projects as the agent was shown them at its level, or by their real names as
+// Velmora's own view does; a guess at a hidden number in a name selects as any other number does.
+TEST(StuckScreen, ACellNamesProjectsAsTheyWereShown) {
+    Screens screens;  // level noPeople
+    std::string team(kTeam);
+    team.replace(team.find("[3]"), 3, "[3,4]");
+    screens.team(team);
+    auto named = quiet(401, kAnna, "2026-02-17");
+    named.project_name = "Wdrożenie Zielinski";
+    auto numbered = quiet(402, kAnna, "2026-02-17");
+    numbered.project = 4;
+    numbered.project_name = "Infolinia tel. 601234567";
+    screens.tickets({named, numbered});
+    // The Team screen shows the projects' names.
+    const json::Value projects = *screens.answer(R"({"kind":"team","section":"start"})").find("projects");
+    const std::string shown_named = projects.as_array()[0].find("name")->as_string();
+    const std::string shown_numbered = projects.as_array()[1].find("name")->as_string();
+    ASSERT_TRUE(shown_named.starts_with("Wdrożenie Person-")) << shown_named;
+    ASSERT_TRUE(shown_numbered.starts_with("Infolinia tel. [phone ")) << shown_numbered;
+    struct Case {
+        std::string projects;
+        std::vector<std::uint64_t> rows;
+    };
+    const Case cases[] = {
+        {json::dump(json::Value(shown_named)), {401}},
+        {R"("Wdrożenie Zielinski")", {401}},
+        {R"("Wdrożenie Nowak")", {}},
+        {R"("Wdrożenie Person-99")", {}},
+        {json::dump(json::Value(shown_numbered)), {402}},
+        {R"("Infolinia tel. 601234567")", {402}},
+        {R"("Infolinia tel. 600000003")", {402}},
+        {R"("Infolinia")", {}},
+    };
+    for (const Case& c : cases) {
+        const json::Value answer = screens.answer(R"({"kind":"stuck","cell":{"projects":[)" + c.projects + "]}}");
+        EXPECT_EQ(ids(answer), c.rows) << c.projects;
+    }
+}
+
 TEST(StuckScreen, SetsTheUsersNotedRowsAside) {
     Screens screens;
     screens.level("full");  // cells of user ids: people shown
