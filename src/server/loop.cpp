@@ -4,7 +4,8 @@
 // While a call waits for Velmora, input is still read: a ping is answered at once, a cancel of the
 // waiting call ends its wait without an answer, a cancel of a request kept for after the call drops
 // it unrun and unanswered, the end of input ends the wait as a cancel would, and every other line
-// is kept, in order, for after the call.
+// is kept, in order, for after the call. Once input has ended, a kept call that would wait too is
+// given up before it asks Velmora for anything; the kept calls that need no wait are answered.
 #include "server/loop.h"
 
 #include <unistd.h>
@@ -149,6 +150,7 @@ int run_loop(mcp::Process& server, std::span<const std::string> arguments) {
     Held held;
     std::string line;
     server.pause = [&](std::chrono::steady_clock::duration duration) { return wait_reading(reader, line, held, duration); };
+    server.input_ended = [&] { return held.ended; };
     int code = 0;
     for (;;) {
         if (!held.lines.empty()) {
@@ -192,6 +194,7 @@ int run_loop(mcp::Process& server, std::span<const std::string> arguments) {
         }
     }
     server.pause = nullptr;
+    server.input_ended = nullptr;
     if (source != 0) ::close(source);
     return code;
 }

@@ -43,12 +43,14 @@ std::map<fs::path, std::string> files_under(const fs::path& root) {
 TEST(DatedDemo, MovesEveryDateByWholeWeeksAndNothingElse) {
     ScratchDir dir;
     const std::string cache =
-        R"({"fetchedAt": "2025-06-10T07:30:00Z", "issues": {"1": {"due_date": "2025-06-13", "updated_on": "2025-06-09T13:40:00+02:00"}}})";
+        R"({"fetchedAt": "2025-06-10T07:30:00Z", "issues": {"1": {"due_date": "2025-06-13", "updated_on": "2025-06-09T13:40:00+02:00", "created_on": "2025-01-07T08:00:00.5+01:00"}}})";
     const std::string roadmap =
-        R"({"current": "2025-s11", "anchor": "2025-06-02", "file": "roadmap-2025.xlsx", "n": "n-2024-12-31", "odd": ["2025-02-30", "12025-06-10", "2025-06-101"]})";
+        R"({"current": "2025-s11", "anchor": "2025-06-02", "file": "roadmap-2025.xlsx", "n": "n-2024-12-31", "odd": ["2025-02-30", "12025-06-10", "2025-06-101", "2025-s11x", "x2025-s11"]})";
+    const std::string readme = "Made up. {\"protocolVersion\":\"2025-06-18\"}\n";
     write_text(dir / "demo" / "data" / "cache.json", cache);
     write_text(dir / "demo" / "data" / "roadmap.json", roadmap);
-    write_text(dir / "demo" / "README.md", "Made up.\n");
+    write_text(dir / "demo" / "data" / "team.json", R"({"sprint": {"start": "2025-06-02", "weeks": 2}})");
+    write_text(dir / "demo" / "README.md", readme);
     write_text(dir / "copy" / "data" / "pseudonyms.json", "from an earlier try");
 
     struct Case {
@@ -57,21 +59,28 @@ TEST(DatedDemo, MovesEveryDateByWholeWeeksAndNothingElse) {
         std::string roadmap;
     };
     const std::vector<Case> cases = {
-        // 551 days after the sync: 78 weeks, and the sync lands on the Tuesday five days back.
+        // 551 days after the sync: 78 weeks, and the sync lands on the Tuesday five days back. A
+        // local time keeps its clock and takes Warsaw's offset of the season it lands in; the
+        // sprint that started on 2 June 2025, the eleventh of that year, is the 24th of 2026.
         {"2026-12-13",
-         R"({"fetchedAt": "2026-12-08T07:30:00Z", "issues": {"1": {"due_date": "2026-12-11", "updated_on": "2026-12-07T13:40:00+02:00"}}})",
-         R"({"current": "2025-s11", "anchor": "2026-11-30", "file": "roadmap-2025.xlsx", "n": "n-2026-06-30", "odd": ["2025-02-30", "12025-06-10", "2025-06-101"]})"},
+         R"({"fetchedAt": "2026-12-08T07:30:00Z", "issues": {"1": {"due_date": "2026-12-11", "updated_on": "2026-12-07T13:40:00+01:00", "created_on": "2026-07-07T08:00:00.5+02:00"}}})",
+         R"({"current": "2026-s24", "anchor": "2026-11-30", "file": "roadmap-2025.xlsx", "n": "n-2026-06-30", "odd": ["2025-02-30", "12025-06-10", "2025-06-101", "2025-s11x", "x2025-s11"]})"},
         {"2025-06-10", cache, roadmap},
-        // A sync dated ahead of today goes back a week.
+        // A sync dated ahead of today goes back a week; so does the team's cadence, and the
+        // sprint is still the eleventh of the year.
         {"2025-06-09",
-         R"({"fetchedAt": "2025-06-03T07:30:00Z", "issues": {"1": {"due_date": "2025-06-06", "updated_on": "2025-06-02T13:40:00+02:00"}}})",
-         R"({"current": "2025-s11", "anchor": "2025-05-26", "file": "roadmap-2025.xlsx", "n": "n-2024-12-24", "odd": ["2025-02-30", "12025-06-10", "2025-06-101"]})"},
+         R"({"fetchedAt": "2025-06-03T07:30:00Z", "issues": {"1": {"due_date": "2025-06-06", "updated_on": "2025-06-02T13:40:00+02:00", "created_on": "2024-12-31T08:00:00.5+01:00"}}})",
+         R"({"current": "2025-s11", "anchor": "2025-05-26", "file": "roadmap-2025.xlsx", "n": "n-2024-12-24", "odd": ["2025-02-30", "12025-06-10", "2025-06-101", "2025-s11x", "x2025-s11"]})"},
+        // Eight weeks on: the sprint that starts on 28 July is the 15th of 2025.
+        {"2025-08-05",
+         R"({"fetchedAt": "2025-08-05T07:30:00Z", "issues": {"1": {"due_date": "2025-08-08", "updated_on": "2025-08-04T13:40:00+02:00", "created_on": "2025-03-04T08:00:00.5+01:00"}}})",
+         R"({"current": "2025-s15", "anchor": "2025-07-28", "file": "roadmap-2025.xlsx", "n": "n-2025-02-25", "odd": ["2025-02-30", "12025-06-10", "2025-06-101", "2025-s11x", "x2025-s11"]})"},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(date_demo(dir / "demo", dir / "copy", c.today), 0) << c.today;
         EXPECT_EQ(read_text(dir / "copy" / "data" / "cache.json"), c.cache) << c.today;
         EXPECT_EQ(read_text(dir / "copy" / "data" / "roadmap.json"), c.roadmap) << c.today;
-        EXPECT_EQ(read_text(dir / "copy" / "README.md"), "Made up.\n");
+        EXPECT_EQ(read_text(dir / "copy" / "README.md"), readme) << "only the data files move";
         EXPECT_FALSE(fs::exists(dir / "copy" / "data" / "pseudonyms.json")) << "the copy is laid afresh";
     }
     EXPECT_EQ(read_text(dir / "demo" / "data" / "cache.json"), cache);

@@ -112,6 +112,16 @@ Part<model::Cache> Call::load(model::Id id, on_demand::Kind kind) {
     }
     if (has_loaded(*cache, id, kind)) return std::cref(*cache);
 
+    if (process_.input_ended && process_.input_ended()) {
+        // Nobody is left to read the answer, so Velmora is not asked for a ticket nobody waits for.
+        // A refusal still answers, as it needs no wait.
+        auto answers = on_demand::results(shared_dir);
+        if (!answers) return core::fail(ToolError{unread_requests(std::move(answers).error())});
+        if (on_demand::refused(*answers, id, now)) return core::fail(ToolError{gone(id)});
+        if (process_.pause) (void)process_.pause(std::chrono::steady_clock::duration::zero());  // leaves it unanswered
+        return core::fail(ToolError{std::string(kCancelled)});
+    }
+
     auto asked = on_demand::request(shared_dir, id, kind, now);
     if (!asked) return core::fail(ToolError{unsaved_request(std::move(asked).error())});
     if (!*asked) return core::fail(ToolError{gone(id)});

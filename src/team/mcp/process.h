@@ -64,6 +64,9 @@ public:
     // input meanwhile): waits at most the time given, and says whether the waiting call was
     // cancelled, which ends the wait. Unset: the wait sleeps.
     std::function<bool(std::chrono::steady_clock::duration)> pause;
+    // Whether the input has ended, when set (the loop's): the client has gone, so a call that would
+    // wait for Velmora is not started; `pause` then gives any call up at once, unanswered.
+    std::function<bool()> input_ended;
     // A new, empty vault for each process; every Mask of a tool call holds a copy of the handle.
     secrets::Vault held;
     // Runs one tool in place of `run` when set; tests put a stand-in tool here.
