@@ -119,6 +119,9 @@ bool quantity(const Chars& chars) {
 // A commit or a UUID: hexadecimal digits and letters in turn, many times over.
 bool hash_like(const Chars& chars) {
     if (chars.size() < 7 || !std::all_of(chars.begin(), chars.end(), hex_or_hyphen)) return false;
+    // A digest is written in one case.
+    if (std::any_of(chars.begin(), chars.end(), utf8::uppercase) && std::any_of(chars.begin(), chars.end(), utf8::lowercase))
+        return false;
     std::size_t turns = 0;
     for (std::size_t i = 1; i < chars.size(); ++i)
         if (utf8::ascii_digit(chars[i]) != utf8::ascii_digit(chars[i - 1]) && chars[i] != U'-' && chars[i - 1] != U'-')

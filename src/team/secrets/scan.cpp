@@ -335,6 +335,11 @@ private:
                 continue;
             }
             from = std::max(from + 1, match.span(text_).end);
+            // A key named "...Name" or "...Id" holds a name ("SharedAccessKeyName=app"), not the secret.
+            const std::string_view name = text_.substr(keyword.start, keyword.end - keyword.start);
+            if (!password_group && (name.ends_with("Name") || name.ends_with("name") || name.ends_with("Id") ||
+                                    name.ends_with("ID") || name.ends_with("_id")))
+                continue;
             key_value(text_.substr(keyword.start, keyword.end - keyword.start), password_group, value,
                       judged(keyword, value));
         }
