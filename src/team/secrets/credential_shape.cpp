@@ -77,13 +77,32 @@ std::size_t digits_end(const Chars& chars, std::size_t at) {
     return at;
 }
 
-// "RM-4521", "#4521": a ticket or document number.
+// "RM-4521", "#4521", "FV/2024/03/112", "DOC-2024-117": a ticket or document number, capital
+// letters and then groups of digits (and capitals) after "-", "/", "." or "_".
 bool ticket_number(const Chars& chars) {
     if (chars.size() >= 2 && chars[0] == U'#') return digits_end(chars, 1) == chars.size();
     std::size_t p = 0;
     while (p < chars.size() && capital(chars[p])) ++p;
-    if (p == 0 || p > 10 || p + 1 >= chars.size() || chars[p] != U'-') return false;
-    return digits_end(chars, p + 1) == chars.size();
+    if (p == 0 || p > 10 || p == chars.size()) return false;
+    while (p < chars.size()) {
+        if (chars[p] != U'-' && chars[p] != U'/' && chars[p] != U'.' && chars[p] != U'_') return false;
+        const std::size_t group = ++p;
+        bool digit = false;
+        for (; p < chars.size() && (utf8::ascii_digit(chars[p]) || capital(chars[p])); ++p)
+            digit = digit || utf8::ascii_digit(chars[p]);
+        if (p == group || !digit) return false;
+    }
+    return true;
+}
+
+// Names of algorithms, formats and platforms that hold digits: "sha256", "MD5", "IPv6".
+bool technical_name(std::string_view word) {
+    static constexpr std::array<std::string_view, 32> kNames = {
+        "md5",   "sha1",   "sha256", "sha384", "sha512", "base64", "utf8",  "utf16", "ipv4",  "ipv6",  "mp3",
+        "mp4",   "h264",   "h265",   "x86",    "x64",    "win10",  "win11", "s3",    "ec2",   "k8s",   "oauth2",
+        "http2", "http3",  "aes128", "aes256", "rsa2048", "rsa4096", "pbkdf2", "argon2", "ed25519", "tls13"};
+    const std::string lower = utf8::folded(word);
+    return std::find(kNames.begin(), kNames.end(), lower) != kNames.end();
 }
 
 // "2.3.1", "v2.3", "1.2.3-beta": a version.
@@ -221,7 +240,7 @@ bool credential(std::string_view word, Family family, Place place, bool alone) {
         const bool only_digits = facts.digits == chars.size();
         return only_digits && digits_credential(chars, family, place);
     }
-    if (ticket_number(chars) || version(chars) || quantity(chars)) return false;
+    if (ticket_number(chars) || version(chars) || quantity(chars) || technical_name(word)) return false;
     if (place != Place::Value && (hash_like(chars) || monotonous(chars))) return false;
 
     const std::size_t length = chars.size();
