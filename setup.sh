@@ -11,7 +11,7 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config
   libsimdjson-dev nlohmann-json3-dev libicu-dev libre2-dev libfmt-dev
   libhowardhinnant-date-dev libgumbo-dev libcurl4-openssl-dev
-  libhunspell-dev hunspell-pl
+  libhunspell-dev hunspell-pl hunspell-en-us
   tzdata
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev

@@ -23,7 +23,7 @@ struct Rule {
 };
 
 // Vendor prefixes follow the services' published token formats.
-inline constexpr std::array<Rule, 28> kRules = {{
+inline constexpr std::array<Rule, 33> kRules = {{
     {R"re((?-u:\b)sk-ant-[A-Za-z0-9_\-]{20,})re", any, "[secret: Anthropic key]", Kind::Secret},
     {R"re((?-u:\b)sk-(?:proj-|svcacct-|admin-)?[A-Za-z0-9_\-]{20,})re", has_digit, "[secret: OpenAI key]",
      Kind::Secret},
@@ -85,6 +85,23 @@ inline constexpr std::array<Rule, 28> kRules = {{
     {R"re((?i)(?-u:\b)(?:klucz(?:[ \t]+do)?[ \t]+(?:api|dostępu|dostepu)|token[ \t]+api))re"
      R"re((?:[ \t]+[^\s:=<>]{1,30}){0,3}?[ \t]*[:=\-]?(?:<[^<>\n]{0,40}>|[ \t*`])*(?P<v>[0-9a-fA-F]{40})(?-u:\b))re",
      any, "[secret: API key]", Kind::Secret},
+    // The account key of a storage or service-bus connection string, up to its ";".
+    {R"re((?i)(?-u:\b)(?:AccountKey|SharedAccessKey)[ \t]*=[ \t]*(?P<v>[A-Za-z0-9+/]{20,}={0,2}))re", any,
+     "[secret: Azure key]", Kind::Secret},
+    // The secret access key that goes with an access key id, written after it on its line or the next.
+    {R"re((?:AKIA|ASIA)[A-Z0-9]{16}(?-u:\b)(?s:.{0,200}?)[^A-Za-z0-9/+=](?P<v>[A-Za-z0-9/+]{40})(?:[^A-Za-z0-9/+=]|$))re",
+     has_digit, "[secret: AWS key]", Kind::Secret},
+    // sshpass takes the password after -p, or from the SSHPASS variable.
+    {R"re((?:(?-u:\b)sshpass(?:[ \t]+-[A-Za-oq-z][^\s]*)*[ \t]+-p[ \t]*|(?-u:\b)SSHPASS=))re"
+     R"re((?P<v>"[^"\n]*"|'[^'\n]*'|&quot;.*?&quot;|&#39;.*?&#39;|[^\s"']+))re",
+     any, "[password]", Kind::Secret},
+    // A chat webhook's URL is its own credential: the path after the service's webhook prefix.
+    {R"re((?i)(?-u:\b)(?:hooks\.slack\.com/(?:services|workflows|triggers)|discord(?:app)?\.com/api/webhooks)re"
+     R"re(|[a-z0-9\-]+\.webhook\.office\.com/webhookb2)/(?P<v>[A-Za-z0-9_@/\-]{20,}))re",
+     any, "[secret: webhook]", Kind::Secret},
+    // A Telegram bot token: the bot's number, ":" and 35 characters, also inside the API's "/bot" path.
+    {R"re((?:(?-u:\b)|/bot)(?P<v>[0-9]{8,10}:[A-Za-z0-9_\-]{35})(?:[^A-Za-z0-9_\-]|$))re", any,
+     "[secret: Telegram bot token]", Kind::Secret},
 }};
 
 }  // namespace secrets

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "core/utf8.h"
+#include "team/secrets/credential_shape.h"
+#include "team/secrets/labelled_values.h"
 
 namespace secrets {
 namespace {
@@ -27,10 +29,10 @@ const Span* first_overlap(const std::vector<Span>& spans, std::size_t start, std
     return it != spans.end() && it->start < end ? &*it : nullptr;
 }
 
-// A keyword names a password when it contains pass, pwd, hasło or haslo in any case.
+// A keyword names a password when it contains pass, pwd, or a form of hasło, in any case.
 bool password_like(std::string_view keyword) {
     const std::string lower = utf8::folded(keyword);
-    for (const std::string_view word : {"pass", "pwd", "hasło", "haslo"})
+    for (const std::string_view word : {"pass", "pwd", "hasł", "hasl", "haseł", "hasel", "haśl"})
         if (lower.find(word) != std::string::npos) return true;
     return false;
 }
@@ -226,6 +228,7 @@ public:
             long_tokens(indexes[kKeywordIndex]);
         if (indexes[kSchemeIndex]) url_credentials();
         if (indexes[kKeyStartIndex]) private_keys();
+        if (indexes[kLabelIndex] && source_ == Source::Text) labelled();
         outside_data_and_placeholders();
         if (!placeholders_.empty()) numbered_placeholders();
         if (searcher_.failed()) return whole();
@@ -273,9 +276,24 @@ private:
         return span.end > value_start ? &span : nullptr;
     }
 
+    // Whether the value after a keyword is judged by what it is: after a label of words ("Hasło:",
+    // "API key:") in prose, not after a name of code or configuration ("db.password", "api_key")
+    // nor after "=", where whatever stands is the value.
+    bool judged(Span keyword, Span value) const {
+        if (source_ != Source::Text) return false;
+        const std::string_view name = text_.substr(keyword.start, keyword.end - keyword.start);
+        const bool words = std::all_of(name.begin(), name.end(), [](char c) {
+            return !utf8::ascii_digit(c) && c != '_' && c != '.' && c != '-';
+        });
+        const std::string_view between = text_.substr(keyword.end, value.start - keyword.end);
+        return words && between.find('=') == std::string_view::npos &&
+               between.find("&#61;") == std::string_view::npos;
+    }
+
     // A value beside its keyword: masked unless empty, a link, or a short number beside a
-    // secret-like keyword (a "token: 1234" is a count, not a credential).
-    void key_value(std::string_view keyword, bool password_group, Span value) {
+    // secret-like keyword (a "token: 1234" is a count, not a credential). A judged value is
+    // masked only when it is a credential (credential_shape.h): "Hasło: nie działa" holds none.
+    void key_value(std::string_view keyword, bool password_group, Span value, bool judge = false) {
         // A value ends where a link of the text begins.
         const std::size_t link = text_.substr(value.start, value.end - value.start).find(kLinkMark);
         if (link != std::string_view::npos) value.end = value.start + link;
@@ -284,6 +302,18 @@ private:
         const bool password = password_group || password_like(keyword);
         if (text.empty() || text.find("://") != std::string_view::npos) return;
         if (!password && text.size() <= 8 && std::all_of(text.begin(), text.end(), ascii_digit)) return;
+        const bool quoted = span.start != value.start;
+        if (judge && !quoted) {
+            std::size_t start = span.start, end = span.end;
+            while (start < end && (text_[start] == '(' || text_[start] == '`')) ++start;
+            while (end > start && (text_[end - 1] == ':' || text_[end - 1] == '!' || text_[end - 1] == '?' ||
+                                   text_[end - 1] == '`'))
+                --end;
+            const bool alone = alone_in_clause(text_, span.end);
+            if (!credential(text_.substr(start, end - start), password ? Family::Password : Family::Secret,
+                            Place::Value, alone))
+                return;
+        }
         add(span.start, span.end, kKeyValueOrder, password ? kPasswordLabel : kSecretLabel, Kind::Secret);
     }
 
@@ -305,7 +335,13 @@ private:
                 continue;
             }
             from = std::max(from + 1, match.span(text_).end);
-            key_value(text_.substr(keyword.start, keyword.end - keyword.start), password_group, value);
+            // A key named "...Name" or "...Id" holds a name ("SharedAccessKeyName=app"), not the secret.
+            const std::string_view name = text_.substr(keyword.start, keyword.end - keyword.start);
+            if (!password_group && (name.ends_with("Name") || name.ends_with("name") || name.ends_with("Id") ||
+                                    name.ends_with("ID") || name.ends_with("_id")))
+                continue;
+            key_value(text_.substr(keyword.start, keyword.end - keyword.start), password_group, value,
+                      judged(keyword, value));
         }
     }
 
@@ -333,15 +369,20 @@ private:
                 line_end = std::min(text_.find('\n', line), text_.size());
             }
             if (key_at_line_start(text_, line, line_end)) continue;
-            if (searcher_.find(own_key, text_, line, own, Anchor::None, line_end) &&
-                own.span(text_, own.took_part(own_p) ? own_p : own_k).start < line_end)
-                continue;
-            // A key that ends its line too waits for the line after it.
-            if (searcher_.contains(head, text_, line, std::min(line_end + 1, text_.size()))) continue;
             if (!searcher_.find(line_value, text_, line, value, Anchor::Start)) continue;
             const Span span = value.span(text_, v);
+            // A key of the line's own that comes before the value takes it; one that comes only
+            // after it ("<p>Hasło:</p>\n<p>value</p><p>Hasło:<br>…") leaves it to this keyword.
+            if (searcher_.find(own_key, text_, line, own, Anchor::None, line_end) &&
+                own.span(text_, own.took_part(own_p) ? own_p : own_k).start < span.end)
+                continue;
+            // A key that ends its line too waits for the line after it.
+            if (searcher_.find(head, text_, line, own, Anchor::None, std::min(line_end + 1, text_.size())) &&
+                own.span(text_).start < span.end)
+                continue;
             if (label_around(keyword.start, span.start)) continue;
-            key_value(text_.substr(keyword.start, keyword.end - keyword.start), password_group, span);
+            key_value(text_.substr(keyword.start, keyword.end - keyword.start), password_group, span,
+                      judged(keyword, Span{match.span(text_).end, match.span(text_).end}));
         }
     }
 
@@ -508,17 +549,24 @@ private:
     }
 
     void private_keys() {
-        const std::vector<Span> ends = searcher_.spans(scanner_.key_end, text_);
+        const std::vector<Span> pem_ends = searcher_.spans(scanner_.key_end, text_);
+        std::optional<std::vector<Span>> putty_ends;
         Match match;
         std::size_t from = 0;
         while (from < text_.size() && searcher_.find(scanner_.key_start, text_, from, match)) {
             const Span marker = match.span(text_);
             from = marker.end;
+            // A PuTTY key file runs to its MAC line, over its header lines and both keys.
+            const bool putty = text_[marker.start] == 'P';
+            if (putty && !putty_ends) putty_ends = searcher_.spans(scanner_.putty_end, text_);
+            const std::vector<Span>& ends = putty ? *putty_ends : pem_ends;
             const auto end = std::lower_bound(ends.begin(), ends.end(), marker.end,
                                               [](const Span& span, std::size_t offset) { return span.start < offset; });
             std::size_t block_end = marker.end;
             if (end != ends.end()) {
                 block_end = end->end;
+            } else if (putty) {
+                block_end = putty_lines_end(marker.end);
             } else {
                 // Without an end marker the block runs on while its lines are base64, also across
                 // the line breaks and paragraph ends of HTML.
@@ -540,6 +588,46 @@ private:
             }
             add(marker.start, block_end, 0, kPrivateKeyLabel, Kind::Secret);
         }
+    }
+
+    // Values after a label in prose, in any of its word forms and with any linking word.
+    void labelled() {
+        for (const LabelledValue& value : labelled_values(text_, scanner_.label, searcher_, placeholders_))
+            add(value.span.start, value.span.end, kKeyValueOrder, value.password ? kPasswordLabel : kSecretLabel,
+                Kind::Secret);
+    }
+
+    // A PuTTY key file cut short of its MAC line: it runs on over its "Name: value" lines and the
+    // base64 lines of its keys, whatever markup stands between them.
+    std::size_t putty_lines_end(std::size_t from) const {
+        std::size_t block_end = from;
+        for (std::size_t p = from; p < text_.size();) {
+            const std::size_t line_end = std::min(text_.find('\n', p), text_.size());
+            // The line without its markup and the spaces at its ends.
+            std::string line;
+            for (std::size_t q = p; q < line_end; ++q) {
+                if (text_[q] == '<') {
+                    const std::size_t close = text_.find('>', q);
+                    if (close == std::string_view::npos || close >= line_end) break;
+                    q = close;
+                    continue;
+                }
+                line.push_back(text_[q]);
+            }
+            const std::string_view read = utf8::trimmed(line);
+            const std::size_t name_end = read.find(": ");
+            const bool header = name_end != std::string_view::npos && name_end > 0 &&
+                                std::all_of(read.begin(), read.begin() + static_cast<std::ptrdiff_t>(name_end), [](char c) {
+                                    return ascii_letter(c) || ascii_digit(c) || c == '-';
+                                });
+            const bool body = !read.empty() && std::all_of(read.begin(), read.end(), [](char c) {
+                return ascii_letter(c) || ascii_digit(c) || c == '+' || c == '/' || c == '=';
+            });
+            if (p > from && !header && !body) break;
+            block_end = line_end;
+            p = line_end + 1;
+        }
+        return block_end;
     }
 
     // Nothing inside a data URI is a secret of its own; nothing inside a placeholder either, but a

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "team/secrets/labelled_values.h"
 #include "team/secrets/syntax.h"
 
 namespace secrets {
@@ -10,16 +11,17 @@ namespace {
 
 // Fragments of the key-value pattern (the whole pattern is case-insensitive).
 constexpr std::string_view kPass =
-    R"((?:[A-Za-z0-9_.\-]*(?:password|passwd|pwd|hasło|haslo)[A-Za-z0-9_.\-]*)"
+    R"((?:[A-Za-z0-9_.\-]*(?:password|passwd|pwd|hase[łl]|ha[śs]le|has[łl](?:ami|ach|em|om|o|a|u))[A-Za-z0-9_.\-]*)"
     R"(|(?:[A-Za-z0-9_.\-]*[_.\-]|(?-u:\b))pass(?-u:\b)))";
 constexpr std::string_view kSecret =
     R"((?:[A-Za-z0-9_.\-]*(?:secret|token|api[_\- ]?key|apikey|access[_\- ]?key|private[_\-]?key)"
     R"(|encryption[_\-]?key|client[_\-]?secret|x-amz-signature|x-amz-credential)[A-Za-z0-9_.\-]*)"
-    R"(|(?:[?&]|&amp;)(?:key|sig)))";
+    R"(|(?:[?&]|&amp;)(?:key|sig|auth)))";
 constexpr std::string_view kWord = R"([^\s:=<>"'`*\[\],;.!?()|]{1,24})";
 constexpr std::string_view kDecor = R"((?:<[^<>\n]{0,40}>|`|\*+|[ \t\x{00A0}])*)";
 // Table cells may stand on lines of their own.
-constexpr std::string_view kCell = R"((?:</t[dh]>[ \t\r\n]*<t[dh][^<>\n]{0,40}>|\|))";
+constexpr std::string_view kCell =
+    R"((?:</t[dh]>[ \t\r\n]*<t[dh][^<>\n]{0,40}>|</dt>[ \t\r\n]*<dd[^<>\n]{0,40}>|\|))";
 constexpr std::string_view kQuoted = R"((?:"[^"\n]*"|'[^'\n]*'|&quot;.*?&quot;|&#39;.*?&#39;))";
 constexpr std::string_view kValue = R"([^\s<>"'`\[=:][^\s<>"'`]*)";
 constexpr std::string_view kLinkValue = R"([^\s<>"'`\[=:&][^\s<>"'`&]*)";
@@ -46,12 +48,15 @@ std::string key(bool cell, bool named) {
 }
 
 constexpr std::string_view kKeyword =
-    R"((?i)password|passwd|pwd|secret|token|api[_\- ]?key|apikey|access[_\- ]?key|client[_\- ]?secret|hasło|haslo)";
+    R"((?i)password|passwd|pwd|secret|token|api[_\- ]?key|apikey|access[_\- ]?key|client[_\- ]?secret|has[łl]|hase[łl]|haśl)";
 constexpr std::string_view kLongToken = R"([A-Za-z0-9+/_\-]{20,}={0,2})";
 constexpr std::string_view kUrl = R"([A-Za-z][A-Za-z0-9+.\-]*://[^\s"'<>]*)";
 constexpr std::string_view kScheme = R"((?i)(?-u:\b)[a-z][a-z0-9+.\-]*://)";
-constexpr std::string_view kKeyStart = R"(-----BEGIN [A-Z0-9 ]*PRIVATE KEY(?: BLOCK)?-----)";
+// A PuTTY key file starts a private key too; it ends with its MAC line (putty_end).
+constexpr std::string_view kKeyStart =
+    R"(-----BEGIN [A-Z0-9 ]*PRIVATE KEY(?: BLOCK)?-----|PuTTY-User-Key-File-[0-9]+:)";
 constexpr std::string_view kKeyEnd = R"(-----END [A-Z0-9 ]*PRIVATE KEY(?: BLOCK)?-----)";
+constexpr std::string_view kPuttyEnd = R"(Private-(?:MAC|Hash):[ \t]*[0-9A-Fa-f]+)";
 constexpr std::string_view kDataUri = R"(data:[A-Za-z0-9.+/\-]+;base64,[A-Za-z0-9+/=]+)";
 constexpr std::string_view kPlaceholder =
     R"(\[(?:secret(?:: [A-Za-z ]+)?|password|credentials|(?:phone|pesel|nip|iban|card)(?: [0-9]+)?)\])";
@@ -103,6 +108,8 @@ Scanner::Scanner(Budget budget)
       numbered(kNumbered, budget.pattern),
       nine_digits(kNineDigits, budget.pattern),
       nip_shaped(kNipShaped, budget.pattern),
+      label(label_pattern(), budget.pattern),
+      putty_end(kPuttyEnd, budget.pattern),
       set_(set_options(budget.set), RE2::UNANCHORED) {
     for (const Rule& rule : kRules) rules_.emplace_back(rule.pattern, budget.pattern);
 
@@ -113,6 +120,7 @@ Scanner::Scanner(Budget budget)
                                      keyword_line_pattern(false) + ")"));
     for (const std::string_view pattern : {kKeyword, kScheme, kKeyStart, kPlaceholder})
         patterns.push_back(engine_syntax(pattern));
+    patterns.push_back(engine_syntax(label_pattern()));
     bool added = true;
     for (const std::string& pattern : patterns) added = added && set_.Add(pattern, nullptr) >= 0;
     set_ready_ = added && set_.Compile();
@@ -139,6 +147,7 @@ Indexes Scanner::indexes(std::string_view text, Searcher& searcher) const {
     found[kSchemeIndex] = searcher.contains(scheme, text);
     found[kKeyStartIndex] = searcher.contains(key_start, text);
     found[kPlaceholderIndex] = searcher.contains(placeholder, text);
+    found[kLabelIndex] = searcher.contains(label, text);
     return found;
 }
 

@@ -1,0 +1,309 @@
+// The label is found by one pattern; everything after it is read here, once, left to right, over
+// a bounded number of words, so the pass stays linear in the text.
+#include "team/secrets/labelled_values.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/utf8.h"
+#include "team/secrets/credential_shape.h"
+
+namespace secrets {
+namespace {
+
+// Words read after a label before the clause is given up.
+constexpr std::size_t kClauseWords = 12;
+// A word that links a label to its value ("Hasło to …") counts among the label's first words only.
+constexpr std::size_t kLinkWords = 5;
+
+// Words that say "is" between a label and its value.
+constexpr std::array<std::string_view, 10> kLinking = {"to",  "jest", "is", "are", "was", "brzmi", "wynosi",
+                                                       "będzie", "equals", "="};
+// What a passphrase is said to be when there is none.
+constexpr std::array<std::string_view, 10> kNoValue = {"nie", "brak", "none", "no", "not", "n/a",
+                                                      "null", "empty", "pusty", "puste"};
+
+// The character at `at` and its length in bytes; a broken sequence reads as one byte.
+struct Character {
+    char32_t c = 0;
+    std::size_t length = 0;
+};
+
+Character character_at(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return {};
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return {lead, 1};
+    const std::string_view one = utf8::first_characters(text.substr(at), 1);
+    const utf8::Chars chars = utf8::decode(one);
+    return {chars.empty() ? U'\uFFFD' : chars[0], std::max<std::size_t>(1, one.size())};
+}
+
+bool space_at(std::string_view text, std::size_t at) {
+    const Character one = character_at(text, at);
+    return one.length > 0 && utf8::white_space(one.c);
+}
+
+bool in(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
+
+// The name of the HTML tag at `at` ("<dd class=x>": "dd") and its end, when one starts there.
+struct Tag {
+    std::string_view name;
+    std::size_t end = 0;
+};
+
+std::optional<Tag> tag_at(std::string_view text, std::size_t at) {
+    if (at >= text.size() || text[at] != '<') return std::nullopt;
+    const std::size_t close = text.substr(0, std::min(text.size(), at + 120)).find('>', at);
+    if (close == std::string_view::npos) return std::nullopt;
+    if (text.substr(at + 1, close - at - 1).find_first_of("<\n") != std::string_view::npos) return std::nullopt;
+    std::size_t p = at + 1;
+    if (p < close && text[p] == '/') ++p;
+    const std::size_t name = p;
+    while (p < close && utf8::ascii_letter(static_cast<unsigned char>(text[p]))) ++p;
+    if (p == name) return std::nullopt;
+    return Tag{text.substr(name, p - name), close + 1};
+}
+
+bool cell_tag(std::string_view name) {
+    const std::string lower = utf8::folded(name);
+    return lower == "dt" || lower == "dd" || lower == "td" || lower == "th";
+}
+
+// A tag that ends a block of text: a label's clause does not run across it.
+bool block_tag(std::string_view name) {
+    static constexpr std::array<std::string_view, 18> kBlocks = {
+        "p",  "div", "li", "ul", "ol",    "dl",    "tr",    "table", "tbody",
+        "thead", "tfoot", "pre", "blockquote", "h1", "h2", "h3", "h4", "hr"};
+    const std::string lower = utf8::folded(name);
+    return std::find(kBlocks.begin(), kBlocks.end(), lower) != kBlocks.end();
+}
+
+// What stands between a label and its clause.
+struct Gap {
+    std::size_t end = 0;
+    bool mark = false;  // ":", "=", "-", a cell boundary: the next word is the value's place
+    bool open = true;   // false: the label's line ends without a clause
+};
+
+Gap gap_after(std::string_view text, std::size_t at) {
+    Gap gap{at};
+    bool cell = false;
+    for (std::size_t& p = gap.end; p < text.size();) {
+        const char c = text[p];
+        if (c == '\n' || c == '\r') {
+            // Only cells may stand on lines of their own.
+            if (!cell) {
+                gap.open = false;
+                return gap;
+            }
+            ++p;
+            continue;
+        }
+        if (space_at(text, p)) {
+            p += character_at(text, p).length;
+            continue;
+        }
+        // The closing quote of a quoted key; a quoted value is the key-value pass's.
+        if (in("\"'", c) || text.substr(p).starts_with("&quot;") || text.substr(p).starts_with("&#39;")) {
+            if (gap.mark) {
+                gap.open = false;
+                return gap;
+            }
+            p += c == '&' ? text.substr(p, 6).find(';') + 1 : 1;
+            continue;
+        }
+        if (in("*`", c)) {
+            ++p;
+            continue;
+        }
+        if (c == '<') {
+            const std::optional<Tag> tag = tag_at(text, p);
+            if (!tag) return gap;
+            if (block_tag(tag->name)) {
+                gap.open = false;
+                return gap;
+            }
+            if (cell_tag(tag->name)) cell = gap.mark = true;
+            p = tag->end;
+            continue;
+        }
+        if (c == ':' || c == '=' || c == '|' || (c == '>' && gap.mark)) {
+            gap.mark = true;
+            ++p;
+            continue;
+        }
+        // A dash or an arrow stands between spaces.
+        bool dashed = false;
+        for (const std::string_view dash : {"->", "\u2192", "-", "\u2013", "\u2014"}) {
+            if (!text.substr(p).starts_with(dash)) continue;
+            const std::size_t after = p + dash.size();
+            if (after < text.size() && !space_at(text, after)) return gap;
+            gap.mark = dashed = true;
+            p = after;
+            break;
+        }
+        if (!dashed) return gap;
+    }
+    return gap;
+}
+
+// One word of the clause: its written extent, and the value inside it without the punctuation
+// around it.
+struct Word {
+    Span written;
+    Span core;
+    bool sentence_end = false;  // ".", "!", "?" or ";" ends it
+    bool key = false;           // ":" ends it: a label of its own
+    bool comma = false;
+};
+
+Word word_at(std::string_view text, std::size_t start) {
+    std::size_t end = start;
+    while (end < text.size() && text[end] != '<' && !space_at(text, end)) end += character_at(text, end).length;
+    Word word{{start, end}, {start, end}};
+    std::size_t& s = word.core.start;
+    std::size_t& e = word.core.end;
+    while (s < e && in("(\"'`[*", text[s])) ++s;
+    std::size_t closed = e;  // without closing quotes and brackets
+    while (closed > s && in(")\"'`]*", text[closed - 1])) --closed;
+    if (closed > s) {
+        const char last = text[closed - 1];
+        word.sentence_end = in(".!?;", last);
+        word.key = last == ':';
+        word.comma = last == ',';
+    }
+    while (e > s && in(",.;:)]\"'`|*!?", text[e - 1])) --e;
+    return word;
+}
+
+bool one_of(std::string_view word, const auto& list) {
+    const std::string lower = utf8::folded(word);
+    return std::find(list.begin(), list.end(), lower) != list.end();
+}
+
+// The first character after `at` that is not a space or a tab, or the text's end.
+std::size_t next_visible(std::string_view text, std::size_t at) {
+    while (at < text.size() && text[at] != '\n' && space_at(text, at)) at += character_at(text, at).length;
+    return at;
+}
+
+// The end of a passphrase that begins at `start`: its line, cell or tag, without trailing dots.
+std::size_t phrase_end(std::string_view text, std::size_t start) {
+    std::size_t end = start;
+    while (end < text.size() && text[end] != '\n' && text[end] != '<' && text[end] != '|') ++end;
+    while (end > start && (space_at(text, end - 1) || in(".,;", text[end - 1]))) --end;
+    return end;
+}
+
+std::optional<LabelledValue> value_after(std::string_view text, std::size_t label_end, Family family, bool needs_mark) {
+    const Gap gap = gap_after(text, label_end);
+    if (!gap.open || (needs_mark && !gap.mark)) return std::nullopt;
+    bool mark = gap.mark;
+    bool value_place = gap.mark;
+    bool comma = false;
+    std::size_t p = gap.end;
+    for (std::size_t count = 1; count <= kClauseWords; ++count) {
+        p = next_visible(text, p);
+        if (p >= text.size() || text[p] == '\n' || text[p] == '<') return std::nullopt;
+        const Word word = word_at(text, p);
+        p = word.written.end;
+        const std::string_view core = text.substr(word.core.start, word.core.end - word.core.start);
+        if (core.empty()) {
+            const std::string_view written = text.substr(word.written.start, word.written.end - word.written.start);
+            if (!mark && (written == "-" || written == "\u2013" || written == "\u2014" || written == "=" ||
+                          written == ":" || written == "=>" || written == "->" || written == "\u2192")) {
+                mark = value_place = true;
+            }
+            continue;
+        }
+        if (!mark && !needs_mark && count <= kLinkWords) {
+            if (!comma && one_of(core, kLinking)) {
+                mark = value_place = true;
+                continue;
+            }
+            if (word.key) {
+                mark = value_place = true;
+                continue;
+            }
+        } else if (word.key && !value_place) {
+            return std::nullopt;  // the next label's clause
+        }
+        if (text[word.core.start] == '[') return std::nullopt;  // a placeholder already
+        const Place place = value_place ? Place::Value : (count == 1 && !mark ? Place::Beside : Place::Later);
+        if (family == Family::Passphrase) {
+            if (place != Place::Value || one_of(core, kNoValue)) return std::nullopt;
+            return LabelledValue{{word.core.start, phrase_end(text, word.core.start)}, true};
+        }
+        const bool alone = word.sentence_end || word.comma || alone_in_clause(text, word.written.end);
+        if (credential(core, family, place, alone)) {
+            // A "!" or "?" after the value may be its own last character.
+            std::size_t end = word.core.end;
+            while (end < word.written.end && (text[end] == '!' || text[end] == '?')) ++end;
+            return LabelledValue{{word.core.start, end}, password_family(family)};
+        }
+        value_place = false;
+        comma = comma || word.comma;
+        if (word.sentence_end) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The label is a whole word: no letter, digit or underscore follows it.
+bool ends_word(std::string_view text, std::size_t at) {
+    const Character next = character_at(text, at);
+    return next.length == 0 || !(utf8::alphanumeric(next.c) || next.c == U'_');
+}
+
+bool inside(const std::vector<Span>& spans, std::size_t at) {
+    const auto it = std::upper_bound(spans.begin(), spans.end(), at,
+                                     [](std::size_t offset, const Span& span) { return offset < span.end; });
+    return it != spans.end() && it->start <= at;
+}
+
+}  // namespace
+
+std::string label_pattern() {
+    return "(?im)(?:^|[^\\pL\\pN_.\\-/@<\\\\])(?P<l>"
+           "kod(?:ami|ach|zie|em|ów|ow|om|u|y)?[ \\t]+(?:dost[ęe]pu|pin|puk)"
+           "|klucz(?:ami|ach|owi|em|om|a|u|e|y)?(?:[ \\t]+(?:api|dost[ęe]pu|sieci|wi-?fi|wpa2?))?"
+           "|(?:api|access|secret)[ \\t_\\-]?keys?|client[ \\t_\\-]?secrets?"
+           "|(?:wi-?fi|network|wpa2?)[ \\t]+(?:key|password)"
+           "|hase[łl]|ha[śs]le|has[łl](?:ami|ach|em|om|o|a|u)"
+           "|passphrases?|passwords?|passwd|passcodes?|pwd|pass"
+           "|pin(?:-?(?:em|ie|ów|u|y))?|puk(?:-?(?:iem|ów|i|u))?"
+           "|token(?:ami|ach|owi|em|ie|ów|ow|om|s|u|y)?"
+           "|sekret(?:ami|ach|em|ów|ow|om|u|y)?|sekrecie|secrets?"
+           ")";
+}
+
+std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& label, Searcher& searcher,
+                                           const std::vector<Span>& skipped) {
+    std::vector<LabelledValue> out;
+    const int l = label.group("l");
+    Match match;
+    std::size_t from = 0;
+    while (from < text.size() && searcher.find(label, text, from, match)) {
+        const Span found = match.span(text, l);
+        from = std::max(found.end, match.span(text).start + 1);
+        if (!ends_word(text, found.end) || inside(skipped, found.start)) continue;
+        const std::string_view written = text.substr(found.start, found.end - found.start);
+        const std::string lower = utf8::folded(written);
+        const bool needs_mark = lower == "pass" || lower == "pwd";
+        if (const std::optional<LabelledValue> value = value_after(text, found.end, family_of(written), needs_mark)) {
+            out.push_back(*value);
+            from = std::max(from, value->span.end);
+        }
+    }
+    return out;
+}
+
+bool alone_in_clause(std::string_view text, std::size_t end) {
+    const std::size_t at = next_visible(text, end);
+    if (at >= text.size() || text[at] == '\n' || text[at] == '<') return true;
+    if (in("`*\"'", text[at])) return true;
+    return in(".;!?,)]|", text[at]) && (at + 1 >= text.size() || space_at(text, at + 1) || text[at + 1] == '<');
+}
+
+}  // namespace secrets

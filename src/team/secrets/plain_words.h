@@ -1,0 +1,19 @@
+// Whether a word is a plain word of Polish or English, so that a word written after a password
+// label is read as part of a sentence ("Hasło: nie działa") and not as the password. The system's
+// hunspell dictionaries (pl_PL, en_US) are loaded at the first word asked about and kept for the
+// life of the process; only the few words that stand after a label are ever asked.
+// Never fails: without a dictionary no word is known, so the guard stays as strict as it was.
+#pragma once
+
+#include <string_view>
+
+namespace secrets {
+
+// A word of letters (UTF-8) as written, in lower case, or (all ASCII) with its Polish marks left
+// out ("dziala" for "działa").
+bool plain_word(std::string_view word);
+
+// Whether any dictionary was found (loads them on first use).
+bool has_word_list();
+
+}  // namespace secrets

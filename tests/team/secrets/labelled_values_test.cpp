@@ -1,0 +1,108 @@
+// Credentials after a label as people write them: every word form of the label, every linking
+// word or mark, the value anywhere in the clause; and the sentences after a label that hold none.
+#include "team/secrets/labelled_values.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "team/secrets/plain_words.h"
+#include "team/secrets/scan.h"
+
+namespace team_secrets_labelled_values_test {
+
+std::string shown(const std::string& text) {
+    std::string out;
+    std::size_t at = 0;
+    for (const secrets::Hit& hit : secrets::scan(text, secrets::Source::Text, {})) {
+        out += text.substr(at, hit.start - at);
+        out += hit.label ? std::string(*hit.label) : "<number>";
+        at = hit.end;
+    }
+    return out + text.substr(at);
+}
+
+struct Case {
+    std::string text;
+    std::string shown;
+};
+
+TEST(LabelledValues, EveryFormOfTheLabelAndEveryLinkingWord) {
+    const std::vector<Case> cases = {
+        {"Hasło to Qwerty123!", "Hasło to [password]"},
+        {"z hasłem: Jesien2024x", "z hasłem: [password]"},
+        {"nowe hasła: Wiosna2024x", "nowe hasła: [password]"},
+        {"w haśle Mroz2024x jest błąd", "w haśle [password] jest błąd"},
+        {"Hasło - Burza2024x", "Hasło - [password]"},
+        {"Hasło – Burza2024x", "Hasło – [password]"},
+        {"The password is Sunny2024x", "The password is [password]"},
+        {"The password is: Sunny2024x", "The password is: [password]"},
+        {"Passwords are Rain2024x and more", "Passwords are [password] and more"},
+        {"hasłu Lato2025! nie ufam", "hasłu [password] nie ufam"},
+        {"haseł: Grom77x", "haseł: [password]"},
+        {"przy hasłach Tajne#Haslo wymagamy", "przy hasłach [password] wymagamy"},
+        {"z haslem: Jesien2024x", "z haslem: [password]"},
+        {"Haslo jest Wiatr2024", "Haslo jest [password]"},
+        {"Hasło do bazy to Zima2024x", "Hasło do bazy to [password]"},
+        {"Hasło do VPN brzmi qwerty", "Hasło do VPN brzmi [password]"},
+        {"hasło: moje tajne haslo123", "hasło: moje tajne [password]"},
+        {"Hasło: admin", "Hasło: [password]"},
+        {"Hasło: abc", "Hasło: [password]"},
+        {"the password -> Sun2024x", "the password -> [password]"},
+        {"Passphrase: correct horse battery staple", "Passphrase: [password]"},
+        {"PIN: 4821", "PIN: [password]"},
+        {"kod PIN 4821 do karty", "kod PIN [password] do karty"},
+        {"PUK: 12345678", "PUK: [password]"},
+        {"PIN do karty to 0852", "PIN do karty to [password]"},
+        {"kod dostępu: 7731Xy", "kod dostępu: [password]"},
+        {"Kodu dostępu 7731Xy nie zmieniaj", "Kodu dostępu [password] nie zmieniaj"},
+        {"klucz: Siec2024xyz", "klucz: [secret]"},
+        {"klucz sieci: Siec2024xyz", "klucz sieci: [password]"},
+        {"<dl><dt>Hasło</dt><dd>DdPass2024x</dd></dl>", "<dl><dt>Hasło</dt><dd>[password]</dd></dl>"},
+        {"<dl><dt>PIN</dt>\n<dd>4821</dd></dl>", "<dl><dt>PIN</dt>\n<dd>[password]</dd></dl>"},
+        {"<table><tr><th>Hasło</th><td>Th2024pass</td></tr></table>",
+         "<table><tr><th>Hasło</th><td>[password]</td></tr></table>"},
+        {"Token to abcDEF123ghi", "Token to [secret]"},
+        {"tokenem Xy12Ab34Cd56 się loguje", "tokenem [secret] się loguje"},
+        {"sekret: s3kr3tValue", "sekret: [secret]"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shown(c.text), c.shown) << c.text;
+}
+
+TEST(LabelledValues, ASentenceAfterALabelHoldsNoCredential) {
+    if (!secrets::has_word_list()) GTEST_SKIP() << "no dictionary on this system";
+    const std::vector<std::string> texts = {
+        "Hasło: nie działa po resecie",
+        "Haslo: nie dziala po resecie",
+        "Token: wygasł wczoraj",
+        "Token: wygasl wczoraj",
+        "pass: true",
+        "API key: see the vault",
+        "Hasło to podstawa bezpieczeństwa",
+        "The password is incorrect.",
+        "Hasło jest za krótkie (min. 8 znaków)",
+        "Hasło - 8 znaków, duże litery",
+        "Hasło wygasło 12.03.2024",
+        "hasła nie pamiętam od wersji 2.3.1",
+        "Hasło: zmienione w RM-4521",
+        "token wygasł, commit a3f9c21b",
+        "Token sesji 550e8400-e29b-41d4-a716-446655440000 wygasł",
+        "hasło: wysłane na jan@firma.pl",
+        "Hasło: w zmiennej DB_PASSWORD",
+        "Hasło: zapisane w GitHub",
+        "PIN zmieniony w 2024 roku",
+        "klucz: id_user",
+        "klucz obcy do tabeli users",
+        "Hasło: brak",
+        "Hasło: OK",
+        "Passphrase: brak",
+        "hasło wygasło po 90 dniach",
+        "token: 1234",
+        "tokens were rotated on 2024-05-01",
+        "pass the ball to Kasia",
+    };
+    for (const std::string& text : texts) EXPECT_EQ(shown(text), text);
+}
+
+}  // namespace team_secrets_labelled_values_test
