@@ -6,12 +6,13 @@
 
 #include <hunspell/hunspell.hxx>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
+
+#include "team/dictionary_dirs.h"
 
 namespace meetings {
 
@@ -21,23 +22,6 @@ namespace fs = std::filesystem;
 
 // Far more than the words of a team's open subjects; when full, the memo starts again.
 constexpr std::size_t kMemoWords = 200000;
-
-// Where the dictionary is looked for, in order; the first directory holding both files wins.
-std::vector<fs::path> dictionary_dirs() {
-    std::vector<fs::path> dirs;
-    if (const char* given = std::getenv("DICPATH"); given != nullptr && *given != '\0') dirs.emplace_back(given);
-#ifdef __APPLE__
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        dirs.push_back(fs::path(home) / "Library" / "Spelling");
-    }
-    dirs.emplace_back("/Library/Spelling");
-    dirs.emplace_back("/opt/homebrew/share/hunspell");
-#endif
-    dirs.emplace_back("/usr/local/share/hunspell");
-    dirs.emplace_back("/usr/share/hunspell");
-    dirs.emplace_back("/usr/share/myspell/dicts");
-    return dirs;
-}
 
 // UTF-8 and the dictionary's ISO-8859-2 both ways, failing on any character the target cannot hold.
 class Converter {
@@ -87,15 +71,8 @@ private:
 class Stemmer {
 public:
     Stemmer() {
-        for (const fs::path& dir : dictionary_dirs()) {
-            const fs::path affix = dir / "pl_PL.aff";
-            const fs::path words = dir / "pl_PL.dic";
-            std::error_code error;
-            if (fs::is_regular_file(affix, error) && fs::is_regular_file(words, error)) {
-                hunspell_ = std::make_unique<Hunspell>(affix.c_str(), words.c_str());
-                break;
-            }
-        }
+        if (const auto files = team::dictionary_files("pl_PL"))
+            hunspell_ = std::make_unique<Hunspell>(files->first.c_str(), files->second.c_str());
     }
 
     bool loaded() const { return hunspell_ != nullptr; }

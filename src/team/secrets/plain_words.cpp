@@ -8,7 +8,6 @@
 #include <hunspell/hunspell.hxx>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "core/utf8.h"
+#include "team/dictionary_dirs.h"
 
 namespace secrets {
 namespace {
@@ -29,34 +29,13 @@ constexpr std::size_t kMemoWords = 50000;
 // A word of ASCII letters is tried with the Polish marks put back in at most this many ways.
 constexpr std::size_t kMarkedForms = 256;
 
-std::vector<fs::path> dictionary_dirs() {
-    std::vector<fs::path> dirs;
-    if (const char* given = std::getenv("DICPATH"); given != nullptr && *given != '\0') dirs.emplace_back(given);
-#ifdef __APPLE__
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        dirs.push_back(fs::path(home) / "Library" / "Spelling");
-    }
-    dirs.emplace_back("/Library/Spelling");
-    dirs.emplace_back("/opt/homebrew/share/hunspell");
-#endif
-    dirs.emplace_back("/usr/local/share/hunspell");
-    dirs.emplace_back("/usr/share/hunspell");
-    dirs.emplace_back("/usr/share/myspell/dicts");
-    return dirs;
-}
-
 // One dictionary with the converter from UTF-8 to its encoding (none for a UTF-8 dictionary).
 class Dictionary {
 public:
     static std::unique_ptr<Dictionary> load(std::string_view language) {
-        for (const fs::path& dir : dictionary_dirs()) {
-            const fs::path affix = dir / (std::string(language) + ".aff");
-            const fs::path words = dir / (std::string(language) + ".dic");
-            std::error_code error;
-            if (fs::is_regular_file(affix, error) && fs::is_regular_file(words, error))
-                return std::unique_ptr<Dictionary>(new Dictionary(affix, words));
-        }
-        return nullptr;
+        const auto files = team::dictionary_files(language);
+        if (!files) return nullptr;
+        return std::unique_ptr<Dictionary>(new Dictionary(files->first, files->second));
     }
     Dictionary(const Dictionary&) = delete;
     Dictionary& operator=(const Dictionary&) = delete;
