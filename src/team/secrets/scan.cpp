@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/utf8.h"
+#include "team/secrets/number_runs.h"
 
 namespace secrets {
 namespace {
@@ -19,6 +20,7 @@ using utf8::ascii_letter;
 constexpr unsigned kKeyValueOrder = kRules.size() + 1;
 constexpr unsigned kLongTokenOrder = kRules.size() + 2;
 constexpr unsigned kCredentialsOrder = kRules.size() + 3;
+constexpr unsigned kNumbersOrder = kRules.size() + 4;
 
 // Sorted, disjoint spans: the first one that overlaps [start, end), if any.
 const Span* first_overlap(const std::vector<Span>& spans, std::size_t start, std::size_t end) {
@@ -226,6 +228,7 @@ public:
             long_tokens(indexes[kKeywordIndex]);
         if (indexes[kSchemeIndex]) url_credentials();
         if (indexes[kKeyStartIndex]) private_keys();
+        if (indexes[kNumbersIndex] && source_ == Source::Text) numbers();
         outside_data_and_placeholders();
         if (!placeholders_.empty()) numbered_placeholders();
         if (searcher_.failed()) return whole();
@@ -505,6 +508,10 @@ private:
                 from = *at;
             }
         }
+    }
+
+    void numbers() {
+        for (const NumberFind& find : number_runs(text_)) add(find.start, find.end, kNumbersOrder, find.label, find.kind);
     }
 
     void private_keys() {

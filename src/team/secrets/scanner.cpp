@@ -55,6 +55,8 @@ constexpr std::string_view kKeyEnd = R"(-----END [A-Z0-9 ]*PRIVATE KEY(?: BLOCK)
 constexpr std::string_view kDataUri = R"(data:[A-Za-z0-9.+/\-]+;base64,[A-Za-z0-9+/=]+)";
 constexpr std::string_view kPlaceholder =
     R"(\[(?:secret(?:: [A-Za-z ]+)?|password|credentials|(?:phone|pesel|nip|iban|card)(?: [0-9]+)?)\])";
+// Three digits in a row, or a date-like "12/27": the least any number of the digit-run pass holds.
+constexpr std::string_view kDigits = R"([0-9]{3}|[0-9][/.\-][0-9])";
 constexpr std::string_view kNumbered = R"(\[(phone|pesel|nip|iban|card) ([0-9]+)\])";
 constexpr std::string_view kNineDigits = R"((?-u:\b)[0-9]{9}(?-u:\b))";
 constexpr std::string_view kNipShaped =
@@ -103,6 +105,7 @@ Scanner::Scanner(Budget budget)
       numbered(kNumbered, budget.pattern),
       nine_digits(kNineDigits, budget.pattern),
       nip_shaped(kNipShaped, budget.pattern),
+      digits(kDigits, budget.pattern),
       set_(set_options(budget.set), RE2::UNANCHORED) {
     for (const Rule& rule : kRules) rules_.emplace_back(rule.pattern, budget.pattern);
 
@@ -111,7 +114,7 @@ Scanner::Scanner(Budget budget)
     // One entry stands for the whole key-value pass, the value on the keyword's line or the next.
     patterns.push_back(engine_syntax("(?:" + key_value_pattern(false, false) + ")|(?:" +
                                      keyword_line_pattern(false) + ")"));
-    for (const std::string_view pattern : {kKeyword, kScheme, kKeyStart, kPlaceholder})
+    for (const std::string_view pattern : {kKeyword, kScheme, kKeyStart, kPlaceholder, kDigits})
         patterns.push_back(engine_syntax(pattern));
     bool added = true;
     for (const std::string& pattern : patterns) added = added && set_.Add(pattern, nullptr) >= 0;
@@ -139,6 +142,7 @@ Indexes Scanner::indexes(std::string_view text, Searcher& searcher) const {
     found[kSchemeIndex] = searcher.contains(scheme, text);
     found[kKeyStartIndex] = searcher.contains(key_start, text);
     found[kPlaceholderIndex] = searcher.contains(placeholder, text);
+    found[kNumbersIndex] = searcher.contains(digits, text);
     return found;
 }
 

@@ -22,7 +22,8 @@ inline constexpr std::size_t kKeywordIndex = kKeyValueIndex + 1;
 inline constexpr std::size_t kSchemeIndex = kKeyValueIndex + 2;
 inline constexpr std::size_t kKeyStartIndex = kKeyValueIndex + 3;
 inline constexpr std::size_t kPlaceholderIndex = kKeyValueIndex + 4;
-inline constexpr std::size_t kSetSize = kKeyValueIndex + 5;
+inline constexpr std::size_t kNumbersIndex = kKeyValueIndex + 5;  // digits worth reading as a number
+inline constexpr std::size_t kSetSize = kKeyValueIndex + 6;
 
 using Indexes = std::bitset<kSetSize>;
 
@@ -75,6 +76,7 @@ public:
     const Regex numbered;
     const Regex nine_digits;
     const Regex nip_shaped;
+    const Regex digits;  // the digit-run pass's entry of the rule set
 
 private:
     std::deque<Regex> rules_;
