@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "core/utf8.h"
 #include "team/secrets/checks.h"
@@ -91,10 +92,17 @@ std::string reduced(std::string_view word) {
 }
 
 Cue cue_of_reduced(std::string_view word) {
-    for (const CueWord& entry : kCueWords)
+    if (word.size() < 2 || word.size() > 32) return Cue::None;
+    for (const CueWord& entry : kCueWords) {
+        if (entry.word.front() != word.front()) continue;
         if (word == entry.word || (entry.prefix && word.starts_with(entry.word))) return entry.cue;
+    }
     return Cue::None;
 }
+
+// Two words that name a security code together, the nearer one second.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kCvvPairs = {
+    {{"security", "code"}, {"kod", "bezpieczenstwa"}, {"kodu", "bezpieczenstwa"}}};
 
 bool transparent(std::string_view word) {
     return std::find(kTransparent.begin(), kTransparent.end(), word) != kTransparent.end();
@@ -110,15 +118,19 @@ std::size_t character_before(std::string_view text, std::size_t at, std::size_t 
 // A character read backwards: its class decides whether it joins a word, parts words or stops.
 enum class Back : std::uint8_t { Letter, Digit, Part, Stop };
 
+constexpr std::array<Back, 128> kAsciiBack = [] {
+    std::array<Back, 128> classes{};
+    classes.fill(Back::Stop);
+    for (char c = 'a'; c <= 'z'; ++c) classes[static_cast<unsigned char>(c)] = Back::Letter;
+    for (char c = 'A'; c <= 'Z'; ++c) classes[static_cast<unsigned char>(c)] = Back::Letter;
+    for (char c = '0'; c <= '9'; ++c) classes[static_cast<unsigned char>(c)] = Back::Digit;
+    for (const char c : std::string_view(" \t:.,;/-()#=*|\"'+_")) classes[static_cast<unsigned char>(c)] = Back::Part;
+    return classes;
+}();
+
 Back back_class(std::string_view text, std::size_t start, std::size_t end) {
     const auto lead = static_cast<unsigned char>(text[start]);
-    if (lead < 0x80) {
-        const char c = static_cast<char>(lead);
-        if (ascii_letter(c)) return Back::Letter;
-        if (ascii_digit(c)) return Back::Digit;
-        if (std::string_view(" \t:.,;/-()#=*|\"'+_").find(c) != std::string_view::npos) return Back::Part;
-        return Back::Stop;
-    }
+    if (lead < 0x80) return kAsciiBack[lead];
     const utf8::Chars chars = utf8::decode(text.substr(start, end - start));
     if (chars.size() != 1) return Back::Stop;
     const char32_t c = chars[0];
@@ -142,9 +154,9 @@ bool ends_with_folded(std::string_view text, std::string_view word) {
 }
 
 // Currency words and signs after an amount, lower case; a word must end where it ends.
-constexpr std::array<std::string_view, 24> kAfter = {
+constexpr std::array<std::string_view, 23> kAfter = {
     "z\xC5\x82", "z\xC5\x81", "zl", "pln", "eur", "euro", "usd", "gbp", "chf", "z\xC5\x82otych", "zlotych", "tys",
-    "mln", "mld", "r/r", "rdr", "netto", "brutto", "\xE2\x82\xAC", "$", "\xC2\xA3", "%", "proc", "k\xC5\x82"};
+    "mln", "mld", "r/r", "rdr", "netto", "brutto", "\xE2\x82\xAC", "$", "\xC2\xA3", "%", "proc"};
 constexpr std::array<std::string_view, 7> kBefore = {"$", "\xE2\x82\xAC", "\xC2\xA3", "pln", "usd", "eur", "gbp"};
 
 bool word_ends_at(std::string_view text, std::size_t at) {
@@ -174,10 +186,13 @@ std::size_t space_before(std::string_view text, std::size_t at) {
 
 Cue cue_of(std::string_view word) { return cue_of_reduced(reduced(word)); }
 
-Cue cue_before(std::string_view text, std::size_t at) {
+namespace {
+
+Cue cue_within(std::string_view text, std::size_t at, int words_between) {
     const std::size_t floor = at > kLookBack ? at - kLookBack : 0;
     int between = 0;
     int numbers = 0;
+    std::string nearer;  // the word read before, nearer the number
     std::size_t p = at;
     while (p > floor) {
         const std::size_t c = character_before(text, p, floor);
@@ -202,6 +217,7 @@ Cue cue_before(std::string_view text, std::size_t at) {
         }
         // A word: letters, and digits glued after them ("CVV2"); digits alone are a number.
         std::size_t word_start = p;
+        while (word_start > floor && ascii_digit(text[word_start - 1])) --word_start;
         bool letters = false;
         while (word_start > floor) {
             const std::size_t b = character_before(text, word_start, floor);
@@ -220,31 +236,44 @@ Cue cue_before(std::string_view text, std::size_t at) {
                 --p;
             continue;
         }
-        const std::string word = reduced(text.substr(word_start, p - word_start));
+        std::string word = reduced(text.substr(word_start, p - word_start));
         p = word_start;
         if (ascii_digit(word.front())) return {};
-        const Cue cue = cue_of_reduced(word);
+        Cue cue = cue_of_reduced(word);
+        for (const auto& [first, second] : kCvvPairs)
+            if (word == first && nearer == second) cue = Cue::Cvv;
         if (cue == Cue::Document || cue == Cue::Amount) return between <= 1 ? cue : Cue::None;
         // A bare number after another one needs its own label to be a personal number.
         if (cue != Cue::None) return numbers == 0 ? cue : Cue::None;
         if (transparent(word)) continue;
-        if (++between > kWordsBetween) return {};
+        if (++between > words_between) return {};
+        nearer = std::move(word);
     }
     return {};
 }
+
+}  // namespace
+
+Cue cue_before(std::string_view text, std::size_t at) { return cue_within(text, at, kWordsBetween); }
 
 bool amount_beside(std::string_view text, std::size_t start, std::size_t end) {
     // Decimal places: "250 000,00".
     if (end + 1 < text.size() && text[end] == ',' && ascii_digit(text[end + 1])) return true;
     const std::size_t after = end + space_at(text, end);
     const std::string_view rest = text.substr(std::min(after, text.size()));
-    for (const std::string_view word : kAfter) {
-        if (!starts_with_folded(rest, word)) continue;
-        const bool sign = !ascii_letter(word.front());
-        if (sign || word_ends_at(text, after + word.size())) return true;
+    // Most numbers are followed by nothing a currency begins with.
+    static constexpr std::string_view kFirsts = "zZpPeEuUgGcCtTmMrRnNbBkK$%\xE2\xC2";
+    if (!rest.empty() && kFirsts.find(rest[0]) != std::string_view::npos) {
+        for (const std::string_view word : kAfter) {
+            if (!starts_with_folded(rest, word)) continue;
+            const bool sign = !ascii_letter(word.front());
+            if (sign || word_ends_at(text, after + word.size())) return true;
+        }
     }
     const std::size_t before = start - space_before(text, start);
     const std::string_view head = text.substr(0, before);
+    static constexpr std::string_view kLasts = "$\xAC\xA3nNdDrRpP";
+    if (head.empty() || kLasts.find(head.back()) == std::string_view::npos) return false;
     for (const std::string_view word : kBefore) {
         if (!ends_with_folded(head, word)) continue;
         const bool sign = !ascii_letter(word.front());
@@ -256,7 +285,8 @@ bool amount_beside(std::string_view text, std::size_t start, std::size_t end) {
 
 bool not_a_phone(std::string_view text, std::size_t start, std::size_t end) {
     if (amount_beside(text, start, end)) return true;
-    const Cue cue = cue_before(text, start);
+    // Only the label right before the number (one word may stand between) can say so.
+    const Cue cue = cue_within(text, start, 1);
     return cue == Cue::Document || cue == Cue::Amount;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -60,6 +62,21 @@ Separator separator_at(std::string_view text, std::size_t at) {
     return found;
 }
 
+// Where the next eight bytes from `at` that hold an ASCII digit start, skipping eight at a time: a
+// byte XOR '0' is below 10 exactly for the digits, and the borrow trick finds a byte below 10 in
+// a whole word at once.
+std::size_t eight_with_digit(std::string_view text, std::size_t at) {
+    const char* const data = text.data();
+    while (at + 8 <= text.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + at, sizeof word);
+        const std::uint64_t x = word ^ 0x3030303030303030ull;
+        if (((x - 0x0A0A0A0A0A0A0A0Aull) & ~x & 0x8080808080808080ull) != 0) return at;
+        at += 8;
+    }
+    return at;
+}
+
 bool all_of_size(const Group* first, const Group* last, std::size_t size) {
     return std::all_of(first, last, [&](const Group& group) { return group.size() == size; });
 }
@@ -83,19 +100,42 @@ bool nip_grouping(const Group* first, const Group* last) {
     return a == 3 && ((b == 3 && c == 2 && d == 2) || (b == 2 && c == 2 && d == 3));
 }
 
+// What a pass keeps between runs, kept per thread between texts so that a text costs no allocation
+// of its own beyond its finds.
+struct Scratch {
+    std::vector<Group> groups;
+    std::vector<char> separators;
+    std::string digits;
+    std::vector<Group> waiting;
+};
+
 class Runs {
 public:
-    explicit Runs(std::string_view text) : text_(text) {}
+    Runs(std::string_view text, Scratch& scratch)
+        : text_(text), groups_(scratch.groups), separators_(scratch.separators), digits_(scratch.digits),
+          waiting_(scratch.waiting) {
+        waiting_.clear();
+    }
 
     std::vector<NumberFind> run() {
-        for (std::size_t at = 0; at < text_.size();) {
-            if (!ascii_digit(text_[at])) {
-                ++at;
+        const std::string_view text = text_;
+        for (std::size_t at = 0; at < text.size();) {
+            at = eight_with_digit(text, at);
+            while (at < text.size() && !ascii_digit(text[at])) ++at;
+            if (at >= text.size()) break;
+            // Most digits in prose stand alone in ones and twos ("14 minutes", "2.4").
+            std::size_t end = at;
+            while (end < text.size() && ascii_digit(text[end])) ++end;
+            if (end - at < 3 && separator_at(text, end).size == 0) {
+                at = end;
                 continue;
             }
             at = collect(at);
             judge();
         }
+        // Expiry dates taken when a card came after them stand out of order.
+        std::stable_sort(finds_.begin(), finds_.end(),
+                         [](const NumberFind& a, const NumberFind& b) { return a.start < b.start; });
         return std::move(finds_);
     }
 
@@ -169,6 +209,13 @@ private:
         return last_card_end_ != kNone && last_card_end_ >= floor + from && last_card_end_ <= at;
     }
 
+    // A card placeholder already in the text after `at` on its line.
+    bool card_after(std::size_t at) const {
+        const std::string_view reach = text_.substr(at, std::min(kCardReach, text_.size() - at));
+        const std::size_t card = reach.find("[card");
+        return card != std::string_view::npos && reach.substr(0, card).find('\n') == std::string_view::npos;
+    }
+
     // Only spaces and punctuation between the last card and `at`.
     bool right_after_card(std::size_t at) const {
         if (last_card_end_ == kNone || at < last_card_end_ || at - last_card_end_ > 3) return false;
@@ -178,7 +225,15 @@ private:
 
     void add(std::size_t start, std::size_t end, std::optional<std::string_view> label, Kind kind) {
         finds_.push_back(NumberFind{start, end, label, kind});
-        if (kind == Kind::Card) last_card_end_ = end;
+        if (kind == Kind::Card) {
+            last_card_end_ = end;
+            // An expiry date that waited for its card: "exp. 12/27, karta 4111 ...".
+            for (const Group& expiry : waiting_)
+                if (start - expiry.end <= kCardReach &&
+                    text_.substr(expiry.end, start - expiry.end).find('\n') == std::string_view::npos)
+                    finds_.push_back(NumberFind{expiry.start, expiry.end, kExpiryLabel, Kind::Secret});
+            waiting_.clear();
+        }
         if (kind == Kind::Phone) last_phone_end_ = end;
     }
 
@@ -243,11 +298,14 @@ private:
 
         // A security code after its label; an expiry date beside a card.
         if (single && (count == 3 || count == 4)) {
+            // A security code stands alone, not as a group of a longer number.
+            if (groups_.size() != 1) return std::nullopt;
             const std::size_t floor = start > 24 ? start - 24 : 0;
             const std::string_view near = text_.substr(floor, start - floor);
-            // Every security code label holds a "v" but "CSC": words are read only where one may stand.
-            const bool maybe = near.find_first_of("vV") != std::string_view::npos || near.find("SC") != std::string_view::npos ||
-                               near.find("sc") != std::string_view::npos;
+            // Every security code label holds a "v", "sc" or "od" ("code", "kod"): words are read
+            // only where one may stand.
+            bool maybe = near.find_first_of("vV") != std::string_view::npos;
+            for (const std::string_view part : {"sc", "SC", "od", "OD"}) maybe = maybe || near.find(part) != std::string_view::npos;
             if (maybe && cue(i) == Cue::Cvv) return taken(Kind::Secret, kCvvLabel);
             return std::nullopt;
         }
@@ -255,6 +313,12 @@ private:
             (first[1].size() == 2 || first[1].size() == 4) && card_before(start)) {
             if (right_after_card(start) || (i > 0 && last_card_end_ == groups_[i - 1].end) || cue(i) == Cue::Expiry)
                 return taken(Kind::Secret, kExpiryLabel);
+        } else if (j == i + 1 && separators_[i] != ' ' && separators_[i] != ')' &&
+                   month(text_.substr(start, first->size())) && (first[1].size() == 2 || first[1].size() == 4) &&
+                   cue(i) == Cue::Expiry) {
+            // The card may come after its expiry date in the same line.
+            if (card_after(end)) return taken(Kind::Secret, kExpiryLabel);
+            waiting_.push_back(Group{start, end});
         }
         if (count < 9) return std::nullopt;
 
@@ -346,15 +410,21 @@ private:
         return identity(group.start - glued_.size(), glued_.size());
     }
 
-    // "ABC 123456", "EA-1234567": the series as a word of its own before the digits.
+    // "ABC 123456", "EA-1234567", "ABC numer 123456": the series as a word of its own before the
+    // digits.
     bool identity_after_word() {
         const Group& group = groups_.front();
         if (groups_.size() != 1 || (group.size() != 6 && group.size() != 7) || group.start < 3) return false;
         const char between = text_[group.start - 1];
         if (between != ' ' && between != '-') return false;
-        std::size_t p = group.start - 1;
+        std::size_t series_end = group.start - 1;
+        if (between == ' ') {
+            for (const std::string_view number : {" nr ", " nr. ", " numer ", " Nr ", " Nr. ", " Numer "})
+                if (text_.substr(0, group.start).ends_with(number)) series_end = group.start - number.size();
+        }
+        std::size_t p = series_end;
         while (p > 0 && ascii_letter(text_[p - 1])) --p;
-        const std::size_t letters = group.start - 1 - p;
+        const std::size_t letters = series_end - p;
         if (letters + group.size() != 9) return false;
         if (p > 0 && (ascii_digit(text_[p - 1]) || static_cast<unsigned char>(text_[p - 1]) >= 0x80)) return false;
         return identity(p, letters);
@@ -374,18 +444,22 @@ private:
 
     std::string_view text_;
     std::vector<NumberFind> finds_;
-    std::vector<Group> groups_;
-    std::vector<char> separators_;
-    std::string digits_;
+    std::vector<Group>& groups_;
+    std::vector<char>& separators_;
+    std::string& digits_;
     std::string_view glued_;
     bool known_ = false;
     Cue cue_ = Cue::None;
     std::size_t last_card_end_ = kNone;
+    std::vector<Group>& waiting_;  // expiry dates with no card before them yet
     std::size_t last_phone_end_ = kNone;
 };
 
 }  // namespace
 
-std::vector<NumberFind> number_runs(std::string_view text) { return Runs(text).run(); }
+std::vector<NumberFind> number_runs(std::string_view text) {
+    thread_local Scratch scratch;
+    return Runs(text, scratch).run();
+}
 
 }  // namespace secrets

@@ -55,8 +55,9 @@ constexpr std::string_view kKeyEnd = R"(-----END [A-Z0-9 ]*PRIVATE KEY(?: BLOCK)
 constexpr std::string_view kDataUri = R"(data:[A-Za-z0-9.+/\-]+;base64,[A-Za-z0-9+/=]+)";
 constexpr std::string_view kPlaceholder =
     R"(\[(?:secret(?:: [A-Za-z ]+)?|password|credentials|(?:phone|pesel|nip|iban|card)(?: [0-9]+)?)\])";
-// Three digits in a row, or a date-like "12/27": the least any number of the digit-run pass holds.
-constexpr std::string_view kDigits = R"([0-9]{3}|[0-9][/.\-][0-9])";
+// Three digits in a row, or an expiry date's "1/27": the least any number of the digit-run pass
+// holds.
+constexpr std::string_view kDigits = R"([0-9]{3}|[0-9][/.\-][0-9]{2})";
 constexpr std::string_view kNumbered = R"(\[(phone|pesel|nip|iban|card) ([0-9]+)\])";
 constexpr std::string_view kNineDigits = R"((?-u:\b)[0-9]{9}(?-u:\b))";
 constexpr std::string_view kNipShaped =

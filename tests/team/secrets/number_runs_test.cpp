@@ -70,6 +70,10 @@ TEST(NumberRuns, CardSecurityCodeAndExpiry) {
         {"4111111111111111 12/27 valid thru", "<card> [secret: card expiry] valid thru"},
         {"card 5555555555554444 valid thru 11-26", "card <card> valid thru [secret: card expiry]"},
         {"cvv=077", "cvv=[secret: CVV]"},
+        // The expiry date may come first; two words may name the code.
+        {"exp. 12/27 karta 4111111111111111", "exp. [secret: card expiry] karta <card>"},
+        {"data ważności 12/27 do karty [card 2]", "data ważności [secret: card expiry] do karty [card]"},
+        {"security code 123, kod bezpieczeństwa: 4567", "security code [secret: CVV], kod bezpieczeństwa: [secret: CVV]"},
     });
 }
 
@@ -81,6 +85,7 @@ TEST(NumberRuns, IdentityDocumentsAfterTheirLabel) {
         {"paszport EA1234567", "paszport [secret: passport]"},
         {"passport no. AB 8765432", "passport no. [secret: passport]"},
         {"numer paszportu: zs0000111", "numer paszportu: [secret: passport]"},
+        {"Dowód osobisty seria ABC numer 123456", "Dowód osobisty seria [secret: ID card]"},
     });
 }
 
@@ -130,6 +135,9 @@ TEST(NumberRuns, LookalikesPassUnchanged) {
         "Telefon 123 456",
         "kod 123 i exp 12/27",                  // no card beside
         "CVV jest na odwrocie karty",
+        "exp 12/27, karta w sejfie",
+        "security patch 123",
+        "Seria ABC numer 12",
         "1 234 567 890 123 456",
         "Plan na 2025: 12 345 678 901",
     };

@@ -65,6 +65,8 @@ const std::vector<Row>& rows() {
         {"card extras", "card 4012888888881881 valid thru 11-28, cvv2=9876", {"4012", "11-28", "9876"},
          "card [card] valid thru [secret: card expiry], cvv2=[secret: CVV]"},
         {"card extras", "CVC 321 z odwrotu", {"321"}, "CVC [secret: CVV] z odwrotu"},
+        {"card extras", "exp. 09/28 karta 4532.0151.1283.0366", {"09/28", "4532"},
+         "exp. [secret: card expiry] karta [card]"},
         // Identity documents after their label.
         {"identity", "dowód osobisty: ABC123456", {"ABC123456", "123456"}, "dowód osobisty: [secret: ID card]"},
         {"identity", "nr dowodu AXY 101234, wydany", {"AXY", "101234"}, "nr dowodu [secret: ID card], wydany"},
@@ -72,6 +74,7 @@ const std::vector<Row>& rows() {
         {"identity", "paszport EA1234567", {"EA1234567", "1234567"}, "paszport [secret: passport]"},
         {"identity", "Passport: AB 8765432.", {"8765432"}, "Passport: [secret: passport]."},
         {"identity", "numer paszportu ZS0000111 ważny", {"ZS0000111"}, "numer paszportu [secret: passport] ważny"},
+        {"identity", "Dowód osobisty seria CBA numer 255555", {"CBA", "255555"}, "Dowód osobisty seria [secret: ID card]"},
         // Phones: the numbering plan and a label a few words before.
         {"phone", "Telefon kontaktowy: 601234569", {"601234569"}, "Telefon kontaktowy: [phone]"},
         {"phone", "numer telefonu klienta: 601234570", {"601234570"}, "numer telefonu klienta: [phone]"},
