@@ -157,7 +157,8 @@ bool ends_with_folded(std::string_view text, std::string_view word) {
 constexpr std::array<std::string_view, 23> kAfter = {
     "z\xC5\x82", "z\xC5\x81", "zl", "pln", "eur", "euro", "usd", "gbp", "chf", "z\xC5\x82otych", "zlotych", "tys",
     "mln", "mld", "r/r", "rdr", "netto", "brutto", "\xE2\x82\xAC", "$", "\xC2\xA3", "%", "proc"};
-constexpr std::array<std::string_view, 7> kBefore = {"$", "\xE2\x82\xAC", "\xC2\xA3", "pln", "usd", "eur", "gbp"};
+constexpr std::array<std::string_view, 9> kBefore = {"$",   "\xE2\x82\xAC", "\xC2\xA3", "pln", "usd",
+                                                    "eur", "gbp",          "z\xC5\x82", "z\xC5\x81"};
 
 bool word_ends_at(std::string_view text, std::size_t at) {
     return at >= text.size() || !(ascii_letter(text[at]) || static_cast<unsigned char>(text[at]) >= 0x80);
@@ -272,7 +273,7 @@ bool amount_beside(std::string_view text, std::size_t start, std::size_t end) {
     }
     const std::size_t before = start - space_before(text, start);
     const std::string_view head = text.substr(0, before);
-    static constexpr std::string_view kLasts = "$\xAC\xA3nNdDrRpP";
+    static constexpr std::string_view kLasts = "$\xAC\xA3nNdDrRpP\x82\x81";
     if (head.empty() || kLasts.find(head.back()) == std::string_view::npos) return false;
     for (const std::string_view word : kBefore) {
         if (!ends_with_folded(head, word)) continue;

@@ -248,7 +248,7 @@ private:
             // Letters that are an identity document's series are read with its digits; other
             // letters that name no number ("a44051401359" in a hash) make it no number.
             if (identity_glued()) return;
-            if (glued_ != "PL" && cue_of(glued_) == Cue::None) i = 1;
+            if (glued_ != "PL" && !foreign_country() && cue_of(glued_) == Cue::None) i = 1;
         } else if (identity_after_word()) {
             return;
         }
@@ -265,6 +265,13 @@ private:
             add(start, groups_[best->last].end, best->label, best->kind);
             i = best->last;
         }
+    }
+
+    // Two capital letters glued to the run that may be a country's code of an account number.
+    bool foreign_country() const {
+        return glued_.size() == 2 && glued_ != "PL" && std::all_of(glued_.begin(), glued_.end(), [](char c) {
+                   return c >= 'A' && c <= 'Z';
+               });
     }
 
     // What the words before the run say, read once per run and only when a stretch needs it.
@@ -292,6 +299,15 @@ private:
         const bool single = i == j;
         const bool same = uniform(i, j);
         const bool country = i == 0 && glued_ == "PL";
+        // An account of another country: its code glued to the digits ("DE89-3704-...").
+        if (i == 0 && foreign_country()) {
+            if (count < 12 || count > 30) return std::nullopt;
+            digits_.clear();
+            digits_.append(glued_);
+            for (const Group* group = first; group != last; ++group) digits_.append(text_.substr(group->start, group->size()));
+            if (!iban(digits_, 0, digits_.size())) return std::nullopt;
+            return Taken{j, Kind::Iban, std::nullopt, true};
+        }
         const auto taken = [&](Kind kind, std::optional<std::string_view> label = std::nullopt) {
             return Taken{j, kind, label, false};
         };

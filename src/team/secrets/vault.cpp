@@ -106,7 +106,7 @@ std::string normalise(Kind kind, std::string_view value) {
         const bool national = !value.starts_with('+') && ((count == 10 && kept.starts_with('0')) ||
                                                           (count == 11 && kept.starts_with("48")));
         const bool polish =
-            (count == 13 && value.starts_with("0048")) || (count == 11 && value.starts_with("+48")) || national;
+            (count == 13 && kept.starts_with("0048")) || (count == 11 && value.starts_with("+48")) || national;
         if (polish) keep_last(9);
     }
     if (kind == Kind::Iban && kept.starts_with("PL")) kept.erase(0, 2);

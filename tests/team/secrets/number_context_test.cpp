@@ -67,7 +67,7 @@ TEST(NumberContext, AmountsBesideTheNumber) {
     const Case cases[] = {
         {"|250 000 000| zł", true},        {"|250 000 000|zł", true},      {"|123 456 789| PLN.", true},
         {"|12 500 000| złotych", true},    {"|601 234 567|,00", true},     {"$|601 234 567|", true},
-        {"€ |601 234 567|", true},         {"EUR |601 234 567|", true},    {"|601 234 567| r/r", true},
+        {"€ |601 234 567|", true},         {"EUR |601 234 567|", true},    {"zł |601 234 567|", true},    {"|601 234 567| r/r", true},
         {"|601 234 567| %", true},         {"|601 234 567| złoto", false}, {"|601 234 567|, 602", false},
         {"|601 234 567| plne", false},     {"superpln |601|", false},      {"|601 234 567|", false},
     };

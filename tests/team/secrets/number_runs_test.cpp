@@ -52,6 +52,7 @@ TEST(NumberRuns, ChecksumNumbersInAnyGrouping) {
         {"konto 61.1090.1014.0000.0712.1981.2874", "konto <iban>"},
         {"PL61-1090-1014-0000-0712-1981-2874", "<iban>"},
         {"20/1090/1014/9378/6579/7543/2319", "<iban>"},
+        {"IBAN DE89-3704-0044-0532-0130-00.", "IBAN <iban>."},
         {"4111.1111.1111.1111", "<card>"},
         {"karta 5555/5555/5555/4444 do", "karta <card> do"},
         {"amex 3782 822463 10005", "amex <card>"},
@@ -126,6 +127,7 @@ TEST(NumberRuns, LookalikesPassUnchanged) {
         "sha a44051401359b",
         "ticket #601234567",
         "ISBN 978-83-01-12345-6",
+        "DE89-3704-0044-0532-0130-01",
         "pesel 44051401358",                    // a wrong checksum
         "NIP: 526 104 08 29",
         "61-1090-1014-0000-0712-1981-2875",
