@@ -194,16 +194,21 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
     int between = 0;
     int numbers = 0;
     std::string nearer;  // the word read before, nearer the number
+    // A card's name may stand between a security code and its label ("kod bezpieczeństwa karty"):
+    // it names the card unless a security code's label follows.
+    bool card = false;
+    int after_card = 0;
+    const auto none = [&] { return card ? Cue::Card : Cue::None; };
     std::size_t p = at;
     while (p > floor) {
         const std::size_t c = character_before(text, p, floor);
         // An HTML tag between label and number parts them like a space.
         if (text[p - 1] == '>') {
-            const std::size_t open = text.substr(0, p - 1).rfind('<');
-            if (open == std::string_view::npos || open < floor ||
-                text.substr(open, p - open).find('\n') != std::string_view::npos)
-                return {};
-            p = open;
+            // Only within the look-back: a text of many ">" costs no more than one.
+            const std::size_t open = text.substr(floor, p - 1 - floor).rfind('<');
+            if (open == std::string_view::npos || text.substr(floor + open, p - floor - open).find('\n') != std::string_view::npos)
+                return none();
+            p = floor + open;
             continue;
         }
         if (text[p - 1] == ';' && text.substr(floor, p - floor).ends_with("&nbsp;")) {
@@ -211,7 +216,7 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
             continue;
         }
         const Back kind = back_class(text, c, p);
-        if (kind == Back::Stop) return {};
+        if (kind == Back::Stop) return none();
         if (kind == Back::Part) {
             p = c;
             continue;
@@ -230,7 +235,7 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
         if (!letters) {
             // A list of document numbers or amounts shares the label before its first: "faktury
             // 512 345 678 i 512 345 679".
-            if (between > 0 || ++numbers > kNumbersBetween) return {};
+            if (between > 0 || card || ++numbers > kNumbersBetween) return none();
             p = word_start;
             while (p > floor && (ascii_digit(text[p - 1]) || text[p - 1] == ' ' || text[p - 1] == '.' ||
                                  text[p - 1] == '-' || text[p - 1] == '/'))
@@ -239,18 +244,29 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
         }
         std::string word = reduced(text.substr(word_start, p - word_start));
         p = word_start;
-        if (ascii_digit(word.front())) return {};
+        if (ascii_digit(word.front())) return none();
         Cue cue = cue_of_reduced(word);
         for (const auto& [first, second] : kCvvPairs)
             if (word == first && nearer == second) cue = Cue::Cvv;
+        if (card) {
+            if (cue == Cue::Cvv) return cue;
+            if (cue != Cue::None || ++after_card > 1) return Cue::Card;
+            nearer = std::move(word);
+            continue;
+        }
+        if (cue == Cue::Card) {
+            card = true;
+            nearer = std::move(word);
+            continue;
+        }
         if (cue == Cue::Document || cue == Cue::Amount) return between <= 1 ? cue : Cue::None;
         // A bare number after another one needs its own label to be a personal number.
         if (cue != Cue::None) return numbers == 0 ? cue : Cue::None;
         if (transparent(word)) continue;
-        if (++between > words_between) return {};
+        if (++between > words_between) return none();
         nearer = std::move(word);
     }
-    return {};
+    return none();
 }
 
 }  // namespace

@@ -316,7 +316,7 @@ private:
         if (single && (count == 3 || count == 4)) {
             // A security code stands alone, not as a group of a longer number.
             if (groups_.size() != 1) return std::nullopt;
-            const std::size_t floor = start > 24 ? start - 24 : 0;
+            const std::size_t floor = start > 40 ? start - 40 : 0;
             const std::string_view near = text_.substr(floor, start - floor);
             // Every security code label holds a "v", "sc" or "od" ("code", "kod"): words are read
             // only where one may stand.

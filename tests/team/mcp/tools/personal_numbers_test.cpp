@@ -91,6 +91,8 @@ const std::vector<Row>& rows() {
         {"phone", "Tel. 0048 660 123 456, fax 0-22-345-67-89", {"660 123", "345-67"}, "Tel. [phone], fax [phone]"},
         {"phone", "kom. 691234567/723456789", {"691234567", "723456789"}, "kom. [phone]/[phone]"},
         {"phone", "Sekretariat: 81 234 56 78", {"234 56"}, "Sekretariat: [phone]"},
+        {"phone", "telefon do Anna Kowalska: 601234572", {"601234572"}, ": [phone]"},
+        {"pesel", "PESEL <b>Anna Kowalska</b> 44051401359", {"44051401359"}, " [pesel]"},
     };
     return kRows;
 }
