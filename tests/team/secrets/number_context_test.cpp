@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "team/secrets/found.h"
 #include "team/secrets/phone_plan.h"
 
 namespace team_secrets_number_context_test {
@@ -79,6 +80,14 @@ TEST(NumberContext, AmountsBesideTheNumber) {
         const Marked m = marked(c.text);
         EXPECT_EQ(secrets::amount_beside(m.text, m.start, m.end), c.amount) << c.text;
     }
+}
+
+// A stored proposal's bare numbers: an amount or a document number is no phone there either.
+TEST(NumberContext, BareNumbersOfStoredTextsSkipAmountsAndDocuments) {
+    const secrets::Vault vault;
+    EXPECT_EQ(secrets::mask_bare_numbers("Budżet 250000000 zł, FV 601234567, zamówienie nr 512345678", vault),
+              "Budżet 250000000 zł, FV 601234567, zamówienie nr 512345678");
+    EXPECT_EQ(secrets::mask_bare_numbers("oddzwonić na 601234567", vault), "oddzwonić na [phone 1]");
 }
 
 TEST(NumberContext, TelephonePlan) {
