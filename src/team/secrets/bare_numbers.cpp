@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "team/secrets/checks.h"
+#include "team/secrets/number_context.h"
 
 namespace secrets {
 
@@ -11,7 +12,8 @@ std::vector<Hit> bare_numbers(std::string_view text, const Scanner& scanner) {
     Searcher searcher;
     std::vector<Hit> candidates;
     for (const Span span : searcher.spans(scanner.nine_digits, text))
-        candidates.push_back(Hit{span.start, span.end, 0, std::nullopt, Kind::Phone});
+        if (!not_a_phone(text, span.start, span.end))
+            candidates.push_back(Hit{span.start, span.end, 0, std::nullopt, Kind::Phone});
     for (const Span span : searcher.spans(scanner.nip_shaped, text)) {
         if (nip(text, span.start, span.end))
             candidates.push_back(Hit{span.start, span.end, 0, std::nullopt, Kind::Nip});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "team/secrets/number_runs.h"
 #include "team/secrets/rules.h"
 #include "team/secrets/scan.h"
 
@@ -33,6 +34,8 @@ bool placeholder_prefix(std::string_view text) {
     if (partial_number(text)) return true;
     for (const Rule& rule : kRules)
         if (rule.label && rule.label->starts_with(text)) return true;
+    for (const std::string_view label : kNumberLabels)
+        if (label.starts_with(text)) return true;
     return std::any_of(kFixed.begin(), kFixed.end(), [&](std::string_view label) { return label.starts_with(text); });
 }
 

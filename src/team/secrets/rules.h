@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "team/secrets/checks.h"
+#include "team/secrets/number_context.h"
 #include "team/secrets/vault.h"
 
 namespace secrets {
@@ -65,12 +66,12 @@ inline constexpr std::array<Rule, 33> kRules = {{
      R"re((?:[0-9]{3}[ \-\x{2010}-\x{2013}]?[0-9]{3}[ \-\x{2010}-\x{2013}]?[0-9]{3})re"
      R"re(|\(?[0-9]{2}\)?[ \-\x{2010}-\x{2013}]?[0-9]{3}[ \-\x{2010}-\x{2013}]?[0-9]{2})re"
      R"re([ \-\x{2010}-\x{2013}]?[0-9]{2})(?-u:\b))re",
-     isolated, std::nullopt, Kind::Phone},
-    {R"re(\+[1-9][0-9]{0,2}(?:[ .\-\x{2010}-\x{2013}]?(?:\([0-9]{1,4}\)|[0-9]+))+)re", international, std::nullopt,
-     Kind::Phone},
-    {R"re((?-u:\b)[0-9]{3}[ \-\x{2010}-\x{2013}][0-9]{3}[ \-\x{2010}-\x{2013}][0-9]{3}(?-u:\b))re", isolated,
+     isolated_phone, std::nullopt, Kind::Phone},
+    {R"re(\+[1-9][0-9]{0,2}(?:[ .\-\x{2010}-\x{2013}]?(?:\([0-9]{1,4}\)|[0-9]+))+)re", international_phone,
      std::nullopt, Kind::Phone},
-    {R"re(\([0-9]{2}\) ?[0-9]{3}[ \-\x{2010}-\x{2013}]?[0-9]{2}[ \-\x{2010}-\x{2013}]?[0-9]{2}(?-u:\b))re", isolated,
+    {R"re((?-u:\b)[0-9]{3}[ \-\x{2010}-\x{2013}][0-9]{3}[ \-\x{2010}-\x{2013}][0-9]{3}(?-u:\b))re", isolated_phone,
+     std::nullopt, Kind::Phone},
+    {R"re(\([0-9]{2}\) ?[0-9]{3}[ \-\x{2010}-\x{2013}]?[0-9]{2}[ \-\x{2010}-\x{2013}]?[0-9]{2}(?-u:\b))re", isolated_phone,
      std::nullopt, Kind::Phone},
     // After a phone keyword also a landline's 2+3+2+2 grouping and nine digits grouped by dots.
     {R"re((?i)(?-u:\b)(?:tel|telefon|telefonu|phone|kom|komórka|komórki|pod numerem))re"

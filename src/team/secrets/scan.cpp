@@ -10,6 +10,7 @@
 #include "core/utf8.h"
 #include "team/secrets/credential_shape.h"
 #include "team/secrets/labelled_values.h"
+#include "team/secrets/number_runs.h"
 
 namespace secrets {
 namespace {
@@ -21,6 +22,7 @@ using utf8::ascii_letter;
 constexpr unsigned kKeyValueOrder = kRules.size() + 1;
 constexpr unsigned kLongTokenOrder = kRules.size() + 2;
 constexpr unsigned kCredentialsOrder = kRules.size() + 3;
+constexpr unsigned kNumbersOrder = kRules.size() + 4;
 
 // Sorted, disjoint spans: the first one that overlaps [start, end), if any.
 const Span* first_overlap(const std::vector<Span>& spans, std::size_t start, std::size_t end) {
@@ -229,6 +231,7 @@ public:
         if (indexes[kSchemeIndex]) url_credentials();
         if (indexes[kKeyStartIndex]) private_keys();
         if (indexes[kLabelIndex] && source_ == Source::Text) labelled();
+        if (indexes[kNumbersIndex] && source_ == Source::Text) numbers();
         outside_data_and_placeholders();
         if (!placeholders_.empty()) numbered_placeholders();
         if (searcher_.failed()) return whole();
@@ -546,6 +549,10 @@ private:
                 from = *at;
             }
         }
+    }
+
+    void numbers() {
+        for (const NumberFind& find : number_runs(text_)) add(find.start, find.end, kNumbersOrder, find.label, find.kind);
     }
 
     void private_keys() {

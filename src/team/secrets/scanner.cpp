@@ -60,6 +60,9 @@ constexpr std::string_view kPuttyEnd = R"(Private-(?:MAC|Hash):[ \t]*[0-9A-Fa-f]
 constexpr std::string_view kDataUri = R"(data:[A-Za-z0-9.+/\-]+;base64,[A-Za-z0-9+/=]+)";
 constexpr std::string_view kPlaceholder =
     R"(\[(?:secret(?:: [A-Za-z ]+)?|password|credentials|(?:phone|pesel|nip|iban|card)(?: [0-9]+)?)\])";
+// Three digits in a row, or an expiry date's "1/27": the least any number of the digit-run pass
+// holds.
+constexpr std::string_view kDigits = R"([0-9]{3}|[0-9][/.\-][0-9]{2})";
 constexpr std::string_view kNumbered = R"(\[(phone|pesel|nip|iban|card) ([0-9]+)\])";
 constexpr std::string_view kNineDigits = R"((?-u:\b)[0-9]{9}(?-u:\b))";
 constexpr std::string_view kNipShaped =
@@ -110,6 +113,7 @@ Scanner::Scanner(Budget budget)
       nip_shaped(kNipShaped, budget.pattern),
       label(label_pattern(), budget.pattern),
       putty_end(kPuttyEnd, budget.pattern),
+      digits(kDigits, budget.pattern),
       set_(set_options(budget.set), RE2::UNANCHORED) {
     for (const Rule& rule : kRules) rules_.emplace_back(rule.pattern, budget.pattern);
 
@@ -118,7 +122,7 @@ Scanner::Scanner(Budget budget)
     // One entry stands for the whole key-value pass, the value on the keyword's line or the next.
     patterns.push_back(engine_syntax("(?:" + key_value_pattern(false, false) + ")|(?:" +
                                      keyword_line_pattern(false) + ")"));
-    for (const std::string_view pattern : {kKeyword, kScheme, kKeyStart, kPlaceholder})
+    for (const std::string_view pattern : {kKeyword, kScheme, kKeyStart, kPlaceholder, kDigits})
         patterns.push_back(engine_syntax(pattern));
     patterns.push_back(engine_syntax(label_pattern()));
     bool added = true;
@@ -148,6 +152,7 @@ Indexes Scanner::indexes(std::string_view text, Searcher& searcher) const {
     found[kKeyStartIndex] = searcher.contains(key_start, text);
     found[kPlaceholderIndex] = searcher.contains(placeholder, text);
     found[kLabelIndex] = searcher.contains(label, text);
+    found[kNumbersIndex] = searcher.contains(digits, text);
     return found;
 }
 

@@ -22,8 +22,9 @@ inline constexpr std::size_t kKeywordIndex = kKeyValueIndex + 1;
 inline constexpr std::size_t kSchemeIndex = kKeyValueIndex + 2;
 inline constexpr std::size_t kKeyStartIndex = kKeyValueIndex + 3;
 inline constexpr std::size_t kPlaceholderIndex = kKeyValueIndex + 4;
-inline constexpr std::size_t kLabelIndex = kKeyValueIndex + 5;
-inline constexpr std::size_t kSetSize = kKeyValueIndex + 6;
+inline constexpr std::size_t kNumbersIndex = kKeyValueIndex + 5;  // digits worth reading as a number
+inline constexpr std::size_t kLabelIndex = kKeyValueIndex + 6;
+inline constexpr std::size_t kSetSize = kKeyValueIndex + 7;
 
 using Indexes = std::bitset<kSetSize>;
 
@@ -78,6 +79,7 @@ public:
     const Regex nip_shaped;
     const Regex label;            // a credential's label in any of its word forms: group l
     const Regex putty_end;        // the last line of a PuTTY key file
+    const Regex digits;  // the digit-run pass's entry of the rule set
 
 private:
     std::deque<Regex> rules_;

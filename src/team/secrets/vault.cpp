@@ -102,7 +102,11 @@ std::string normalise(Kind kind, std::string_view value) {
     };
     if (kind == Kind::Phone) {
         // A Polish number with or without its country code is one number.
-        const bool polish = (count == 13 && value.starts_with("0048")) || (count == 11 && value.starts_with("+48"));
+        // So is one written with its trunk "0" or with "48" and no plus.
+        const bool national = !value.starts_with('+') && ((count == 10 && kept.starts_with('0')) ||
+                                                          (count == 11 && kept.starts_with("48")));
+        const bool polish =
+            (count == 13 && kept.starts_with("0048")) || (count == 11 && value.starts_with("+48")) || national;
         if (polish) keep_last(9);
     }
     if (kind == Kind::Iban && kept.starts_with("PL")) kept.erase(0, 2);

@@ -16,7 +16,8 @@ std::string bracketed(std::string_view text) { return "<" + std::string(text) + 
 TEST(Vault, OnePhoneNumberWrittenManyWaysSharesOneNumber) {
     const Vault vault;
     const std::vector<std::string> forms = {"600 700 800", "600-700-800", "600700800", "+48 600 700 800",
-                                            "0048 600-700-800"};
+                                            "0048 600-700-800", "48 600 700 800", "0600700800",
+                                            "00 48 600 700 800"};
     for (const std::string& form : forms) EXPECT_EQ(vault.hold(Kind::Phone, form), "[phone 1]") << form;
     EXPECT_EQ(vault.hold(Kind::Phone, "+44 20 7946 0958"), "[phone 2]");
     EXPECT_EQ(vault.hold(Kind::Phone, "+49 600 700 800"), "[phone 3]");  // not Polish: all digits count

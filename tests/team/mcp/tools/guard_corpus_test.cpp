@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/json/writer.h"
 #include "team/mcp/tools/guard_corpus.h"
 #include "team/mcp/tools/guard_corpus_credentials.h"
+#include "team/mcp/tools/guard_corpus_numbers.h"
 #include "team/mcp/velmora.h"
 
 namespace team_mcp_tools_guard_corpus_test {
@@ -24,6 +26,7 @@ const std::vector<Positive>& positives() {
     static const std::vector<Positive> all = [] {
         std::vector<Positive> out;
         for (Positive& row : guard_corpus::credentials_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::numbers_positives()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -33,6 +36,7 @@ const std::vector<Lookalike>& lookalikes() {
     static const std::vector<Lookalike> all = [] {
         std::vector<Lookalike> out;
         for (Lookalike& row : guard_corpus::credentials_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::numbers_lookalikes()) out.push_back(std::move(row));
         return out;
     }();
     return all;

@@ -1,0 +1,481 @@
+#include "team/secrets/number_runs.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/utf8.h"
+#include "team/secrets/checks.h"
+#include "team/secrets/phone_plan.h"
+#include "team/secrets/number_context.h"
+
+namespace secrets {
+namespace {
+
+using utf8::ascii_digit;
+using utf8::ascii_letter;
+
+// The longest number read off a run: a Polish account number.
+constexpr std::size_t kLongest = 26;
+// How far a card's expiry date may stand from the card, in bytes of the same line.
+constexpr std::size_t kCardReach = 80;
+
+struct Group {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    std::size_t size() const { return end - start; }
+};
+
+// The separator between two digit groups at `at`, as one of ' ', '.', '-', '/' (no-break and
+// thin spaces count as spaces, the dashes of U+2010 to U+2013 as hyphens), and its length; a
+// separator counts only when a digit follows it.
+struct Separator {
+    char kind = 0;
+    std::size_t size = 0;
+};
+
+Separator separator_at(std::string_view text, std::size_t at) {
+    const std::string_view rest = text.substr(at);
+    Separator found;
+    if (rest.empty()) return found;
+    switch (rest[0]) {
+        case ' ': found = {' ', 1}; break;
+        case '.': found = {'.', 1}; break;
+        case '-': found = {'-', 1}; break;
+        case '/': found = {'/', 1}; break;
+        default:
+            if (rest.starts_with("\xC2\xA0")) {
+                found = {' ', 2};
+            } else if (rest.starts_with("\xE2\x80\xAF") || rest.starts_with("\xE2\x80\x89")) {
+                found = {' ', 3};
+            } else if (rest.size() >= 3 && rest.starts_with("\xE2\x80") && rest[2] >= '\x90' && rest[2] <= '\x93') {
+                found = {'-', 3};
+            } else if (rest.starts_with("&nbsp;")) {
+                found = {' ', 6};
+            }
+    }
+    if (found.size == 0 || found.size >= rest.size() || !ascii_digit(rest[found.size])) return {};
+    return found;
+}
+
+// Where the next eight bytes from `at` that hold an ASCII digit start, skipping eight at a time: a
+// byte XOR '0' is below 10 exactly for the digits, and the borrow trick finds a byte below 10 in
+// a whole word at once.
+std::size_t eight_with_digit(std::string_view text, std::size_t at) {
+    const char* const data = text.data();
+    while (at + 8 <= text.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + at, sizeof word);
+        const std::uint64_t x = word ^ 0x3030303030303030ull;
+        if (((x - 0x0A0A0A0A0A0A0A0Aull) & ~x & 0x8080808080808080ull) != 0) return at;
+        at += 8;
+    }
+    return at;
+}
+
+bool all_of_size(const Group* first, const Group* last, std::size_t size) {
+    return std::all_of(first, last, [&](const Group& group) { return group.size() == size; });
+}
+
+bool month(std::string_view digits) {
+    if (digits.empty() || digits.size() > 2) return false;
+    const unsigned value = digits.size() == 1 ? static_cast<unsigned>(digits[0] - '0')
+                                              : static_cast<unsigned>(digits[0] - '0') * 10 + static_cast<unsigned>(digits[1] - '0');
+    return value >= 1 && value <= 12;
+}
+
+bool card_grouping(const Group* first, const Group* last) {
+    const std::ptrdiff_t n = last - first;
+    if (n >= 3 && all_of_size(first, last - 1, 4) && (last - 1)->size() <= 4) return true;
+    return n == 3 && first[0].size() == 4 && first[1].size() == 6 && (first[2].size() == 5 || first[2].size() == 4);
+}
+
+bool nip_grouping(const Group* first, const Group* last) {
+    if (last - first != 4) return false;
+    const std::size_t a = first[0].size(), b = first[1].size(), c = first[2].size(), d = first[3].size();
+    return a == 3 && ((b == 3 && c == 2 && d == 2) || (b == 2 && c == 2 && d == 3));
+}
+
+// What a pass keeps between runs, kept per thread between texts so that a text costs no allocation
+// of its own beyond its finds.
+struct Scratch {
+    std::vector<Group> groups;
+    std::vector<char> separators;
+    std::string digits;
+    std::vector<Group> waiting;
+};
+
+class Runs {
+public:
+    Runs(std::string_view text, Scratch& scratch)
+        : text_(text), groups_(scratch.groups), separators_(scratch.separators), digits_(scratch.digits),
+          waiting_(scratch.waiting) {
+        waiting_.clear();
+    }
+
+    std::vector<NumberFind> run() {
+        const std::string_view text = text_;
+        for (std::size_t at = 0; at < text.size();) {
+            at = eight_with_digit(text, at);
+            while (at < text.size() && !ascii_digit(text[at])) ++at;
+            if (at >= text.size()) break;
+            // Most digits in prose stand alone in ones and twos ("14 minutes", "2.4").
+            std::size_t end = at;
+            while (end < text.size() && ascii_digit(text[end])) ++end;
+            if (end - at < 3 && separator_at(text, end).size == 0) {
+                at = end;
+                continue;
+            }
+            at = collect(at);
+            judge();
+        }
+        // Expiry dates taken when a card came after them stand out of order.
+        std::stable_sort(finds_.begin(), finds_.end(),
+                         [](const NumberFind& a, const NumberFind& b) { return a.start < b.start; });
+        return std::move(finds_);
+    }
+
+private:
+    struct Taken {
+        std::size_t last = 0;
+        Kind kind = Kind::Secret;
+        std::optional<std::string_view> label;
+        bool with_country = false;
+    };
+
+    // The run that starts at the digit at `at`; returns where it ends.
+    std::size_t collect(std::size_t at) {
+        groups_.clear();
+        separators_.clear();
+        for (;;) {
+            Group group{at, at};
+            while (group.end < text_.size() && ascii_digit(text_[group.end])) ++group.end;
+            groups_.push_back(group);
+            const std::size_t next = group.end;
+            // The "2" of "CVV2" belongs to its label: the code after it is a number of its own.
+            if (groups_.size() == 1 && group.size() == 1 && group.start >= 3 &&
+                cue_of(text_.substr(group.start - 3, 3)) == Cue::Cvv)
+                return group.end;
+            Separator separator;
+            // "(22) 123 45 67": the area code in brackets.
+            if (groups_.size() == 1 && group.start > 0 && text_[group.start - 1] == '(' && next < text_.size() &&
+                text_[next] == ')') {
+                const std::size_t space = next + 1 < text_.size() && text_[next + 1] == ' ' ? 1 : 0;
+                if (next + 1 + space < text_.size() && ascii_digit(text_[next + 1 + space])) separator = {')', 1 + space};
+            } else {
+                separator = separator_at(text_, next);
+            }
+            if (separator.size == 0) return group.end;
+            separators_.push_back(separator.kind);
+            at = next + separator.size;
+        }
+    }
+
+    // The letters glued to the run's first digit ("PESEL44051401359"), empty when there are none.
+    std::string_view glued_letters() const {
+        const std::size_t start = groups_.front().start;
+        std::size_t p = start;
+        while (p > 0 && ascii_letter(text_[p - 1])) --p;
+        if (p > 0 && (ascii_digit(text_[p - 1]) || static_cast<unsigned char>(text_[p - 1]) >= 0x80))
+            return text_.substr(start, 0);
+        return text_.substr(p, start - p);
+    }
+
+    bool glued_after(std::size_t end) const { return end < text_.size() && ascii_letter(text_[end]); }
+
+    // The stretch from group i to j is written with one separator throughout, which differs from
+    // the separators that join it to the rest of its run.
+    bool uniform(std::size_t i, std::size_t j) const {
+        if (i == j) return true;
+        const char kind = separators_[i];
+        for (std::size_t k = i; k < j; ++k)
+            if (separators_[k] != kind) return false;
+        if (i > 0 && separators_[i - 1] == kind) return false;
+        return j + 1 >= groups_.size() || separators_[j] != kind;
+    }
+
+    // A card's expiry date or security code beside a card found earlier on the same line, or a card
+    // placeholder already in the text.
+    bool card_before(std::size_t at) const {
+        const std::size_t floor = at > kCardReach ? at - kCardReach : 0;
+        const std::string_view reach = text_.substr(floor, at - floor);
+        const std::size_t line = reach.rfind('\n');
+        const std::size_t from = line == std::string_view::npos ? 0 : line + 1;
+        if (reach.find("[card", from) != std::string_view::npos) return true;
+        return last_card_end_ != kNone && last_card_end_ >= floor + from && last_card_end_ <= at;
+    }
+
+    // A card placeholder already in the text after `at` on its line.
+    bool card_after(std::size_t at) const {
+        const std::string_view reach = text_.substr(at, std::min(kCardReach, text_.size() - at));
+        const std::size_t card = reach.find("[card");
+        return card != std::string_view::npos && reach.substr(0, card).find('\n') == std::string_view::npos;
+    }
+
+    // Only spaces and punctuation between the last card and `at`.
+    bool right_after_card(std::size_t at) const {
+        if (last_card_end_ == kNone || at < last_card_end_ || at - last_card_end_ > 3) return false;
+        const std::string_view gap = text_.substr(last_card_end_, at - last_card_end_);
+        return gap.find_first_not_of(" ,;/|") == std::string_view::npos;
+    }
+
+    void add(std::size_t start, std::size_t end, std::optional<std::string_view> label, Kind kind) {
+        finds_.push_back(NumberFind{start, end, label, kind});
+        if (kind == Kind::Card) {
+            last_card_end_ = end;
+            // An expiry date that waited for its card: "exp. 12/27, karta 4111 ...".
+            for (const Group& expiry : waiting_)
+                if (start - expiry.end <= kCardReach &&
+                    text_.substr(expiry.end, start - expiry.end).find('\n') == std::string_view::npos)
+                    finds_.push_back(NumberFind{expiry.start, expiry.end, kExpiryLabel, Kind::Secret});
+            waiting_.clear();
+        }
+        if (kind == Kind::Phone) last_phone_end_ = end;
+    }
+
+    void judge() {
+        std::size_t total = 0;
+        for (const Group& group : groups_) total += group.size();
+        if (total < 3) return;
+        glued_ = glued_letters();
+        known_ = false;
+        std::size_t i = 0;
+        if (!glued_.empty()) {
+            // Letters that are an identity document's series are read with its digits; other
+            // letters that name no number ("a44051401359" in a hash) make it no number.
+            if (identity_glued()) return;
+            if (glued_ != "PL" && !foreign_country() && cue_of(glued_) == Cue::None) i = 1;
+        } else if (identity_after_word()) {
+            return;
+        }
+        for (; i < groups_.size(); ++i) {
+            std::optional<Taken> best;
+            for (std::size_t j = i, count = 0; j < groups_.size(); ++j) {
+                count += groups_[j].size();
+                if (count > kLongest) break;
+                if (j + 1 == groups_.size() && glued_after(groups_[j].end)) break;
+                if (const std::optional<Taken> taken = take(i, j, count)) best = taken;
+            }
+            if (!best) continue;
+            const std::size_t start = groups_[i].start - (best->with_country ? glued_.size() : 0);
+            add(start, groups_[best->last].end, best->label, best->kind);
+            i = best->last;
+        }
+    }
+
+    // Two capital letters glued to the run that may be a country's code of an account number.
+    bool foreign_country() const {
+        return glued_.size() == 2 && glued_ != "PL" && std::all_of(glued_.begin(), glued_.end(), [](char c) {
+                   return c >= 'A' && c <= 'Z';
+               });
+    }
+
+    // What the words before the run say, read once per run and only when a stretch needs it.
+    Cue cue(std::size_t i) {
+        // "601234567/698765432": a number joined to a phone in one run is one too.
+        if (i > 0) return last_phone_end_ == groups_[i - 1].end ? Cue::Phone : Cue::None;
+        if (!known_) {
+            known_ = true;
+            if (!glued_.empty() && glued_ != "PL") {
+                cue_ = cue_of(glued_);
+            } else {
+                std::size_t head = groups_.front().start - glued_.size();
+                if (glued_.empty() && head > 0 && (text_[head - 1] == '+' || text_[head - 1] == '(')) --head;
+                cue_ = cue_before(text_, head);
+            }
+        }
+        return cue_;
+    }
+
+    // What the stretch of groups i to j (count digits) is, if it is a number to mask.
+    std::optional<Taken> take(std::size_t i, std::size_t j, std::size_t count) {
+        const Group* first = &groups_[i];
+        const Group* last = &groups_[j] + 1;
+        const std::size_t start = first->start, end = (last - 1)->end;
+        const bool single = i == j;
+        const bool same = uniform(i, j);
+        const bool country = i == 0 && glued_ == "PL";
+        // An account of another country: its code glued to the digits ("DE89-3704-...").
+        if (i == 0 && foreign_country()) {
+            if (count < 12 || count > 30) return std::nullopt;
+            digits_.clear();
+            digits_.append(glued_);
+            for (const Group* group = first; group != last; ++group) digits_.append(text_.substr(group->start, group->size()));
+            if (!iban(digits_, 0, digits_.size())) return std::nullopt;
+            return Taken{j, Kind::Iban, std::nullopt, true};
+        }
+        const auto taken = [&](Kind kind, std::optional<std::string_view> label = std::nullopt) {
+            return Taken{j, kind, label, false};
+        };
+
+        // A security code after its label; an expiry date beside a card.
+        if (single && (count == 3 || count == 4)) {
+            // A security code stands alone, not as a group of a longer number.
+            if (groups_.size() != 1) return std::nullopt;
+            const std::size_t floor = start > 40 ? start - 40 : 0;
+            const std::string_view near = text_.substr(floor, start - floor);
+            // Every security code label holds a "v", "sc" or "od" ("code", "kod"): words are read
+            // only where one may stand.
+            bool maybe = near.find_first_of("vV") != std::string_view::npos;
+            for (const std::string_view part : {"sc", "SC", "od", "OD"}) maybe = maybe || near.find(part) != std::string_view::npos;
+            if (maybe && cue(i) == Cue::Cvv) return taken(Kind::Secret, kCvvLabel);
+            return std::nullopt;
+        }
+        if (j == i + 1 && separators_[i] != ' ' && separators_[i] != ')' && month(text_.substr(start, first->size())) &&
+            (first[1].size() == 2 || first[1].size() == 4) && card_before(start)) {
+            if (right_after_card(start) || (i > 0 && last_card_end_ == groups_[i - 1].end) || cue(i) == Cue::Expiry)
+                return taken(Kind::Secret, kExpiryLabel);
+        } else if (j == i + 1 && separators_[i] != ' ' && separators_[i] != ')' &&
+                   month(text_.substr(start, first->size())) && (first[1].size() == 2 || first[1].size() == 4) &&
+                   cue(i) == Cue::Expiry) {
+            // The card may come after its expiry date in the same line.
+            if (card_after(end)) return taken(Kind::Secret, kExpiryLabel);
+            waiting_.push_back(Group{start, end});
+        }
+        if (count < 9) return std::nullopt;
+
+        digits_.clear();
+        for (const Group* group = first; group != last; ++group) digits_.append(text_.substr(group->start, group->size()));
+        const Cue said = cue(i);
+        int amount = -1;
+        const auto is_amount = [&] {
+            if (amount < 0) amount = amount_beside(text_, start, end) ? 1 : 0;
+            return amount == 1;
+        };
+        // Unlabelled, a grouped number is one written with one separator in groups of two or more
+        // digits, and not in the thousands of an amount.
+        const bool thousands =
+            !single && first->size() <= 3 && all_of_size(first + 1, last, 3) && separators_[i] != '-';
+        const bool shaped =
+            single || (same && !thousands && std::all_of(first, last, [](const Group& g) { return g.size() >= 2; }));
+
+        if (said == Cue::Phone)
+            if (const auto phone = phone_number(i, j, count, said, is_amount)) return phone;
+        if (count == kLongest && nrb(digits_, 0, digits_.size())) {
+            Taken account = taken(Kind::Iban);
+            account.with_country = country;
+            return account;
+        }
+        if (count >= 13 && count <= 19 && card(digits_, 0, digits_.size()) &&
+            (said == Cue::Card || (!is_amount() && (single || (same && card_grouping(first, last))))))
+            return taken(Kind::Card);
+        if (count == 11 && pesel(digits_, 0, digits_.size()) &&
+            (said == Cue::Pesel || (!is_amount() && shaped && said != Cue::Document)))
+            return taken(Kind::Pesel);
+        if (count == 10 && digits_[0] != '0' && nip(digits_, 0, digits_.size()) &&
+            (said == Cue::Nip || country || (!is_amount() && same && nip_grouping(first, last))))
+            return taken(Kind::Nip);
+        if (said != Cue::Phone)
+            if (const auto phone = phone_number(i, j, count, said, is_amount)) return phone;
+        return std::nullopt;
+    }
+
+    // A Polish telephone number: nine digits of the plan, after "0", "48" or "0048", told by its
+    // label, by "+48" or "0048", or by a grouping only phones are written in.
+    template <typename Amount>
+    std::optional<Taken> phone_number(std::size_t i, std::size_t j, std::size_t count, Cue said,
+                                      const Amount& is_amount) const {
+        const std::string_view all = digits_;
+        std::string_view nine;
+        bool plan_alone = false;
+        if (count == 9) {
+            nine = all;
+        } else if (count == 10 && all[0] == '0') {
+            nine = all.substr(1);
+        } else if (count == 11 && all.starts_with("48")) {
+            nine = all.substr(2);
+            const std::size_t start = groups_[i].start;
+            plan_alone = i == 0 && glued_.empty() && start > 0 && text_[start - 1] == '+';
+        } else if (count == 13 && all.starts_with("0048")) {
+            nine = all.substr(4);
+            plan_alone = true;
+        } else {
+            return std::nullopt;
+        }
+        if (!phone_plan(nine) || said == Cue::Document || said == Cue::Amount || is_amount()) return std::nullopt;
+        if (said != Cue::Phone && !plan_alone && !written_as_phone(i, j, count, nine)) return std::nullopt;
+        return Taken{j, Kind::Phone, std::nullopt, false};
+    }
+
+    // Groupings only telephone numbers are written in: an area code and 3-2-2 ("22 123 45 67",
+    // "(22) 123 45 67", "022 123 45 67"), a mobile's 3-2-2-2 ("601 23 45 67").
+    bool written_as_phone(std::size_t i, std::size_t j, std::size_t count, std::string_view nine) const {
+        if (j != i + 3) return false;
+        const char kind = separators_[i + 1];
+        if ((kind != ' ' && kind != '-') || separators_[i + 2] != kind) return false;
+        if (separators_[i] != kind && separators_[i] != ')') return false;
+        if ((i > 0 && separators_[i - 1] == kind) || (j + 1 < groups_.size() && separators_[j] == kind)) return false;
+        const std::size_t a = groups_[i].size(), b = groups_[i + 1].size(), c = groups_[i + 2].size(),
+                          d = groups_[i + 3].size();
+        if (c != 2 || d != 2) return false;
+        if (count == 9 && a == 2 && b == 3) return area_code(nine);
+        if (count == 10 && a == 3 && b == 3) return area_code(nine);
+        if (count == 9 && a == 3 && b == 2) return mobile_range(nine);
+        return false;
+    }
+
+    // "ABC123456": an identity card's series glued to its digits, after its label.
+    bool identity_glued() {
+        const Group& group = groups_.front();
+        if (groups_.size() != 1 || (glued_.size() != 3 && glued_.size() != 2) || group.size() + glued_.size() != 9)
+            return false;
+        return identity(group.start - glued_.size(), glued_.size());
+    }
+
+    // "ABC 123456", "EA-1234567", "ABC numer 123456": the series as a word of its own before the
+    // digits.
+    bool identity_after_word() {
+        const Group& group = groups_.front();
+        if (groups_.size() != 1 || (group.size() != 6 && group.size() != 7) || group.start < 3) return false;
+        const char between = text_[group.start - 1];
+        if (between != ' ' && between != '-') return false;
+        std::size_t series_end = group.start - 1;
+        if (between == ' ') {
+            for (const std::string_view number : {" nr ", " nr. ", " numer ", " Nr ", " Nr. ", " Numer "})
+                if (text_.substr(0, group.start).ends_with(number)) series_end = group.start - number.size();
+        }
+        std::size_t p = series_end;
+        while (p > 0 && ascii_letter(text_[p - 1])) --p;
+        const std::size_t letters = series_end - p;
+        if (letters + group.size() != 9) return false;
+        if (p > 0 && (ascii_digit(text_[p - 1]) || static_cast<unsigned char>(text_[p - 1]) >= 0x80)) return false;
+        return identity(p, letters);
+    }
+
+    bool identity(std::size_t start, std::size_t letters) {
+        const Group& group = groups_.front();
+        if (glued_after(group.end)) return false;
+        // The label decides: a number mistyped by a digit is still someone's document.
+        if (cue_before(text_, start) != Cue::Identity) return false;
+        const bool card_number = letters == 3;
+        add(start, group.end, card_number ? kIdentityCardLabel : kPassportLabel, Kind::Secret);
+        return true;
+    }
+
+    static constexpr std::size_t kNone = std::string_view::npos;
+
+    std::string_view text_;
+    std::vector<NumberFind> finds_;
+    std::vector<Group>& groups_;
+    std::vector<char>& separators_;
+    std::string& digits_;
+    std::string_view glued_;
+    bool known_ = false;
+    Cue cue_ = Cue::None;
+    std::size_t last_card_end_ = kNone;
+    std::vector<Group>& waiting_;  // expiry dates with no card before them yet
+    std::size_t last_phone_end_ = kNone;
+};
+
+}  // namespace
+
+std::vector<NumberFind> number_runs(std::string_view text) {
+    thread_local Scratch scratch;
+    return Runs(text, scratch).run();
+}
+
+}  // namespace secrets

@@ -1,0 +1,179 @@
+// Personal numbers, cards, identity documents and phones in the writings people use, through the
+// executable at every privacy level: the ticket tool's description (levels full and noPeople) and
+// its subject (level metadata). The real value never reaches the agent, its placeholder stands in
+// its place and the text around it is unchanged; amounts and document numbers pass as written.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <re2/re2.h>
+
+#include "core/json/writer.h"
+#include "team/mcp/velmora.h"
+
+namespace team_mcp_tools_personal_numbers_test {
+
+using testing_velmora::cache_json;
+using testing_velmora::Velmora;
+
+struct Row {
+    std::string family;
+    std::string text;                 // the description's HTML, and the subject
+    std::vector<std::string> absent;  // never shown
+    std::string shown;                // the whole text as shown, numbered placeholders without their number
+};
+
+const std::vector<Row>& rows() {
+    static const std::vector<Row> kRows = {
+        // PESEL glued to its label or split.
+        {"pesel", "PESEL44051401359 w aktach", {"44051401359"}, "PESEL[pesel] w aktach"},
+        {"pesel", "PESEL: 440514 01359 (klient)", {"440514", "01359"}, "PESEL: [pesel] (klient)"},
+        {"pesel", "nr PESEL 90120345677.", {"90120345677"}, "nr PESEL [pesel]."},
+        {"pesel", "pesel:85-07-21-98769", {"98769"}, "pesel:[pesel]"},
+        {"pesel", "PESEL-u 0122 2803 217 brak", {"0122", "2803"}, "PESEL-u [pesel] brak"},
+        {"pesel", "zgłaszający 720109 24681", {"720109", "24681"}, "zgłaszający [pesel]"},
+        {"pesel", "dane: 63.03.17.70700", {"70700"}, "dane: [pesel]"},
+        // NIP with spaces, behind "NIP-" or "NIP UE: PL".
+        {"nip", "NIP: 526 104 08 28", {"526 104", "08 28"}, "NIP: [nip]"},
+        {"nip", "NIP-5265260188, Warszawa", {"5265260188"}, "NIP-[nip], Warszawa"},
+        {"nip", "NIP UE: PL5261040828", {"5261040828"}, "NIP UE: PL[nip]"},
+        {"nip", "nip ue PL 123-159-08-35", {"123-159", "08-35"}, "nip ue PL [nip]"},
+        {"nip", "NIP/VAT 778 016 61 38", {"778 016"}, "NIP/VAT [nip]"},
+        {"nip", "kontrahent 951-39-09-967", {"951-39", "09-967"}, "kontrahent [nip]"},
+        {"nip", "NIPem 676.030.82.44 się posłużył", {"676.030"}, "NIPem [nip] się posłużył"},
+        // Account numbers however grouped.
+        {"account", "przelew na 61-1090-1014-0000-0712-1981-2874", {"1090", "2874"}, "przelew na [iban]"},
+        {"account", "konto 50.1050.1012.4875.7491.1862.5276", {"1050", "5276"}, "konto [iban]"},
+        {"account", "rachunek: 36/1140/2004/0189/5559/7971/1471", {"1140", "1471"}, "rachunek: [iban]"},
+        {"account", "IBAN PL12-2490-1044-0497-4650-7529-1703", {"2490", "1703"}, "IBAN [iban]"},
+        {"account", "nr 78 1910 1048 4236 6712 7684 2684.", {"1910", "2684"}, "nr [iban]."},
+        // Cards in dots and other groupings.
+        {"card", "karta 4111.1111.1111.1111", {"4111", "1111"}, "karta [card]"},
+        {"card", "Visa 4012-8888-8888-1881 klienta", {"4012", "1881"}, "Visa [card] klienta"},
+        {"card", "MC 5555/5555/5555/4444", {"5555", "4444"}, "MC [card]"},
+        {"card", "nr karty 2221.0000.0000.0009", {"2221", "0009"}, "nr karty [card]"},
+        {"card", "płatność 3782 822463 10005 odrzucona", {"3782", "10005"}, "płatność [card] odrzucona"},
+        {"card", "karta 4532 0151 1283 0366 ok", {"4532", "0366"}, "karta [card] ok"},
+        // A card's security code and expiry beside it.
+        {"card extras", "karta 4111 1111 1111 1111 exp 12/27 CVV 123", {"1111", "12/27", "123"},
+         "karta [card] exp [secret: card expiry] CVV [secret: CVV]"},
+        {"card extras", "karta [card 1] exp 12/27 CVV 123", {"12/27", "123"},
+         "karta [card] exp [secret: card expiry] CVV [secret: CVV]"},
+        {"card extras", "5555555555554444, ważna do 03/2029, kod CVC: 456", {"5555", "03/2029", "456"},
+         "[card], ważna do [secret: card expiry], kod CVC: [secret: CVV]"},
+        {"card extras", "card 4012888888881881 valid thru 11-28, cvv2=9876", {"4012", "11-28", "9876"},
+         "card [card] valid thru [secret: card expiry], cvv2=[secret: CVV]"},
+        {"card extras", "CVC 321 z odwrotu", {"321"}, "CVC [secret: CVV] z odwrotu"},
+        {"card extras", "exp. 09/28 karta 4532.0151.1283.0366", {"09/28", "4532"},
+         "exp. [secret: card expiry] karta [card]"},
+        // Identity documents after their label.
+        {"identity", "dowód osobisty: ABC123456", {"ABC123456", "123456"}, "dowód osobisty: [secret: ID card]"},
+        {"identity", "nr dowodu AXY 101234, wydany", {"AXY", "101234"}, "nr dowodu [secret: ID card], wydany"},
+        {"identity", "seria i numer DEF-998765", {"DEF", "998765"}, "seria i numer [secret: ID card]"},
+        {"identity", "paszport EA1234567", {"EA1234567", "1234567"}, "paszport [secret: passport]"},
+        {"identity", "Passport: AB 8765432.", {"8765432"}, "Passport: [secret: passport]."},
+        {"identity", "numer paszportu ZS0000111 ważny", {"ZS0000111"}, "numer paszportu [secret: passport] ważny"},
+        {"identity", "Dowód osobisty seria CBA numer 255555", {"CBA", "255555"}, "Dowód osobisty seria [secret: ID card]"},
+        // Phones: the numbering plan and a label a few words before.
+        {"phone", "Telefon kontaktowy: 601234569", {"601234569"}, "Telefon kontaktowy: [phone]"},
+        {"phone", "numer telefonu klienta: 601234570", {"601234570"}, "numer telefonu klienta: [phone]"},
+        {"phone", "tel./fax 601234571", {"601234571"}, "tel./fax [phone]"},
+        {"phone", "tel. komórkowy: 601234567", {"601234567"}, "tel. komórkowy: [phone]"},
+        {"phone", "tel. 601 23 45 67", {"601 23"}, "tel. [phone]"},
+        {"phone", "Biuro: 22 123 45 67", {"123 45"}, "Biuro: [phone]"},
+        {"phone", "tel. 022 123 45 68", {"123 45"}, "tel. [phone]"},
+        {"phone", "tel. 48 601 234 567", {"601 234"}, "tel. [phone]"},
+        {"phone", "Kontakt z klientem: 512.345.678 po 16", {"512.345"}, "Kontakt z klientem: [phone] po 16"},
+        {"phone", "dzwonić na 788-12-34-56", {"788-12"}, "dzwonić na [phone]"},
+        {"phone", "sekretariat 58 345-67-89", {"345-67"}, "sekretariat [phone]"},
+        {"phone", "faks: (071) 345 67 89", {"345 67"}, "faks: ([phone]"},
+        {"phone", "Tel. 0048 660 123 456, fax 0-22-345-67-89", {"660 123", "345-67"}, "Tel. [phone], fax [phone]"},
+        {"phone", "kom. 691234567/723456789", {"691234567", "723456789"}, "kom. [phone]/[phone]"},
+        {"phone", "Sekretariat: 81 234 56 78", {"234 56"}, "Sekretariat: [phone]"},
+        {"phone", "telefon do Anna Kowalska: 601234572", {"601234572"}, ": [phone]"},
+        {"pesel", "PESEL <b>Anna Kowalska</b> 44051401359", {"44051401359"}, " [pesel]"},
+    };
+    return kRows;
+}
+
+// Amounts, document numbers and other numbers that are no phone: shown as written.
+const std::vector<std::string>& lookalikes() {
+    static const std::vector<std::string> kLookalikes = {
+        "Budżet: 250 000 000 zł",
+        "+12 500 000 zł r/r",
+        "przychód 123 456 789 PLN",
+        "Koszt: 601 234 567 złotych netto",
+        "budżet 512 345 678 EUR",
+        "wartość $ 601 234 567",
+        "obrót 601.234.567,50",
+        "FV 123-456-789",
+        "zamówienie 601-234-567/2026",
+        "Faktura nr 601 234 567 opłacona",
+        "nr zamówienia: 512-345-678",
+        "order 691 234 567 shipped",
+        "invoice 601234567",
+        "PESEL 44051401358",
+        "NIP: 526 104 08 29",
+        "konto 61-1090-1014-0000-0712-1981-2875",
+        "karta 4111.1111.1111.1112",
+        "dowód osobisty wydany 2019-05-14",
+        "2024-01-15 12:30, 15.01.2024, wersja 10.2.3.4",
+    };
+    return kLookalikes;
+}
+
+std::string ticket(std::size_t id, const std::string& text) {
+    return fmt::format(
+        R"({{"id":{0},"project":{{"id":1,"name":"Portal"}},"tracker":{{"id":1,"name":"Bug"}},"status":{{"id":1,"name":"New"}},)"
+        R"("priority":{{"id":2,"name":"Normal"}},"author":{{"id":5,"name":"Anna Kowalska"}},"subject":{1},"description":{1},)"
+        R"("created_on":"2024-02-05T09:00:00Z","updated_on":"2024-02-06T09:00:00Z"}})",
+        id, json::dump(json::Value(text)));
+}
+
+constexpr std::size_t kFirstLookalike = 500;
+
+std::string cache() {
+    std::string issues;
+    const auto put = [&](std::size_t id, const std::string& text) {
+        if (!issues.empty()) issues += ",";
+        issues += fmt::format(R"("{}":{})", id, ticket(id, text));
+    };
+    for (std::size_t n = 0; n < rows().size(); ++n) put(100 + n, rows()[n].text);
+    for (std::size_t n = 0; n < lookalikes().size(); ++n) put(kFirstLookalike + n, lookalikes()[n]);
+    return cache_json("{" + issues + "}",
+                      R"("me":{"id":12,"login":"ewa","name":"Ewa Zając"},)"
+                      R"("lookups":{"users":{"5":"Anna Kowalska","12":"Ewa Zając"},)"
+                      R"("members":{"1":[5,12]},"issue_people":[5,12]})");
+}
+
+std::string shown(Velmora& velmora, std::size_t id, std::string_view level) {
+    const auto answer = velmora.call("ticket", fmt::format(R"({{"id":{}}})", id));
+    if (answer.error) return "error: " + answer.text;
+    if (level == "metadata") return answer.value.find("ticket")->find("subject")->as_string();
+    return answer.value.find("descriptionHtml")->as_string();
+}
+
+void run(std::string_view level) {
+    Velmora velmora;
+    testing_files::write_text(velmora.data() / "agents.json", fmt::format(R"({{"level":"{}"}})", level));
+    velmora.cache(cache());
+    for (std::size_t n = 0; n < rows().size(); ++n) {
+        const Row& row = rows()[n];
+        std::string text = shown(velmora, 100 + n, level);
+        for (const std::string& value : row.absent)
+            EXPECT_EQ(text.find(value), std::string::npos) << level << ", " << row.family << ": " << text;
+        RE2::GlobalReplace(&text, R"(\[(phone|pesel|nip|iban|card) [0-9]+\])", R"([\1])");
+        EXPECT_NE(text.find(row.shown), std::string::npos) << level << ", " << row.family << ": " << text;
+    }
+    for (std::size_t n = 0; n < lookalikes().size(); ++n) {
+        const std::string text = shown(velmora, kFirstLookalike + n, level);
+        EXPECT_NE(text.find(lookalikes()[n]), std::string::npos) << level << ", lookalike: " << text;
+    }
+}
+
+TEST(PersonalNumbers, AtLevelFull) { run("full"); }
+TEST(PersonalNumbers, AtLevelNoPeople) { run("noPeople"); }
+TEST(PersonalNumbers, AtLevelMetadata) { run("metadata"); }
+
+}  // namespace team_mcp_tools_personal_numbers_test

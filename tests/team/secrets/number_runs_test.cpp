@@ -1,0 +1,156 @@
+// Personal numbers however they are grouped, glued to their labels or a few words after them, and
+// the numbers that only look like them: what the scanner finds, shown as the text with each find
+// replaced by "<kind>" or its label.
+#include "team/secrets/number_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "team/secrets/placeholder_prefix.h"
+#include "team/secrets/scan.h"
+
+namespace team_secrets_number_runs_test {
+
+std::string shown(const std::string& text) {
+    std::string out;
+    std::size_t at = 0;
+    for (const secrets::Hit& hit : secrets::scan(text, secrets::Source::Text, {})) {
+        out += text.substr(at, hit.start - at);
+        out += hit.label ? std::string(*hit.label) : "<" + std::string(secrets::name(*hit.kind)) + ">";
+        at = hit.end;
+    }
+    return out + text.substr(at);
+}
+
+struct Case {
+    std::string text;
+    std::string shown;
+};
+
+void expect_shown(const std::vector<Case>& cases) {
+    for (const Case& c : cases) EXPECT_EQ(shown(c.text), c.shown) << c.text;
+}
+
+// A number that passes its checksum is the number whatever groups it and whatever touches it.
+TEST(NumberRuns, ChecksumNumbersInAnyGrouping) {
+    expect_shown({
+        {"PESEL44051401359", "PESEL<pesel>"},
+        {"PESEL: 440514 01359", "PESEL: <pesel>"},
+        {"pesel 440514-01359.", "pesel <pesel>."},
+        {"nr PESEL-u: 90 12 03 45677", "nr PESEL-u: <pesel>"},
+        {"peselu 9012.0345.677", "peselu <pesel>"},
+        {"urodzony, 440514 01359", "urodzony, <pesel>"},  // a valid birth date and checksum, no label
+        {"NIP: 526 104 08 28", "NIP: <nip>"},
+        {"NIP-5261040828", "NIP-<nip>"},
+        {"NIP UE: PL5261040828", "NIP UE: PL<nip>"},
+        {"VAT ID PL 526-104-08-28", "VAT ID PL <nip>"},
+        {"nip 526.104.08.28", "nip <nip>"},
+        {"dostawca 526-10-40-828", "dostawca <nip>"},
+        {"61-1090-1014-0000-0712-1981-2874", "<iban>"},
+        {"konto 61.1090.1014.0000.0712.1981.2874", "konto <iban>"},
+        {"PL61-1090-1014-0000-0712-1981-2874", "<iban>"},
+        {"20/1090/1014/9378/6579/7543/2319", "<iban>"},
+        {"IBAN DE89-3704-0044-0532-0130-00.", "IBAN <iban>."},
+        {"4111.1111.1111.1111", "<card>"},
+        {"karta 5555/5555/5555/4444 do", "karta <card> do"},
+        {"amex 3782 822463 10005", "amex <card>"},
+        {"4111\u00A01111\u00A01111\u00A01111", "<card>"},
+        {"4111&nbsp;1111&nbsp;1111&nbsp;1111", "<card>"},
+        {"PESEL 44051401359 / karta 4111111111111111", "PESEL <pesel> / karta <card>"},
+    });
+}
+
+TEST(NumberRuns, CardSecurityCodeAndExpiry) {
+    expect_shown({
+        {"karta [card 1] exp 12/27 CVV 123", "karta [card] exp [secret: card expiry] CVV [secret: CVV]"},
+        {"4111 1111 1111 1111 exp. 03/2028, CVC: 987", "<card> exp. [secret: card expiry], CVC: [secret: CVV]"},
+        {"karta 4111-1111-1111-1111, ważna do 1/29, kod CVV2 4321",
+         "karta <card>, ważna do [secret: card expiry], kod CVV2 [secret: CVV]"},
+        {"4111111111111111 12/27 valid thru", "<card> [secret: card expiry] valid thru"},
+        {"card 5555555555554444 valid thru 11-26", "card <card> valid thru [secret: card expiry]"},
+        {"cvv=077", "cvv=[secret: CVV]"},
+        // The expiry date may come first; two words may name the code.
+        {"exp. 12/27 karta 4111111111111111", "exp. [secret: card expiry] karta <card>"},
+        {"data ważności 12/27 do karty [card 2]", "data ważności [secret: card expiry] do karty [card]"},
+        {"security code 123, kod bezpieczeństwa: 4567", "security code [secret: CVV], kod bezpieczeństwa: [secret: CVV]"},
+    });
+}
+
+TEST(NumberRuns, IdentityDocumentsAfterTheirLabel) {
+    expect_shown({
+        {"dowód osobisty: ABC123456", "dowód osobisty: [secret: ID card]"},
+        {"nr dowodu ABC 523456.", "nr dowodu [secret: ID card]."},
+        {"Seria i numer: AXY-101234", "Seria i numer: [secret: ID card]"},
+        {"paszport EA1234567", "paszport [secret: passport]"},
+        {"passport no. AB 8765432", "passport no. [secret: passport]"},
+        {"numer paszportu: zs0000111", "numer paszportu: [secret: passport]"},
+        {"Dowód osobisty seria ABC numer 123456", "Dowód osobisty seria [secret: ID card]"},
+    });
+}
+
+TEST(NumberRuns, PhonesByThePlanAndTheirLabel) {
+    expect_shown({
+        {"Telefon kontaktowy: 601234569", "Telefon kontaktowy: <phone>"},
+        {"numer telefonu klienta: 601234570", "numer telefonu klienta: <phone>"},
+        {"tel./fax 601234571", "tel./fax <phone>"},
+        {"tel. komórkowy: 601234567", "tel. komórkowy: <phone>"},
+        {"tel. 601 23 45 67", "tel. <phone>"},
+        {"Biuro: 22 123 45 67", "Biuro: <phone>"},
+        {"tel. 022 123 45 68", "tel. <phone>"},
+        {"tel. 48 601 234 567", "tel. <phone>"},
+        {"zadzwoń pod 0048601234567", "zadzwoń pod <phone>"},
+        {"<strong>Tel.:</strong> 512-345-678", "<strong>Tel.:</strong> <phone>"},
+        {"kom. 601234567/698765432", "kom. <phone>/<phone>"},
+        {"infolinia 58 345 67 89 w godz. 8-16", "infolinia <phone> w godz. 8-16"},
+        {"(12) 345 67 89", "<phone>"},
+        {"Mobile +48 601 23 45 67", "Mobile <phone>"},
+    });
+}
+
+// Amounts, document numbers, dates, versions and the like pass as written.
+TEST(NumberRuns, LookalikesPassUnchanged) {
+    const std::vector<std::string> texts = {
+        "Budżet: 250 000 000 zł",
+        "+12 500 000 zł r/r",
+        "przychód 123 456 789 PLN",
+        "koszt 601 234 567,00",
+        "FV 123-456-789",
+        "zamówienie 601-234-567/2026",
+        "nr zamówienia 512 345 678",
+        "Faktura nr 601234567",
+        "wzrost o 1 250 000 000 zł",
+        "2024-01-15 12:30, 15.01.2024, 15/01/2024",
+        "wersja 1.2.3.4, 10.0.0.1, 192.168.100.110",
+        "id 3f2504e0-4f89-11d3-9a0c-0305e82c3301",
+        "sha a44051401359b",
+        "ticket #601234567",
+        "ISBN 978-83-01-12345-6",
+        "DE89-3704-0044-0532-0130-01",
+        "pesel 44051401358",                    // a wrong checksum
+        "NIP: 526 104 08 29",
+        "61-1090-1014-0000-0712-1981-2875",
+        "4111.1111.1111.1112",
+        "dowód osobisty został zgubiony 12 razy",
+        "paszport wydany 2019",
+        "Telefon 123 456",
+        "kod 123 i exp 12/27",                  // no card beside
+        "CVV jest na odwrocie karty",
+        "exp 12/27, karta w sejfie",
+        "security patch 123",
+        "Seria ABC numer 12",
+        "1 234 567 890 123 456",
+        "Plan na 2025: 12 345 678 901",
+    };
+    for (const std::string& text : texts) EXPECT_EQ(shown(text), text) << text;
+}
+
+TEST(NumberRuns, NewLabelsArePlaceholders) {
+    for (const std::string_view label : secrets::kNumberLabels) {
+        EXPECT_EQ(shown(std::string(label)), std::string(label)) << label;
+        EXPECT_TRUE(secrets::placeholder_prefix(label.substr(0, label.size() - 2))) << label;
+    }
+}
+
+}  // namespace team_secrets_number_runs_test
