@@ -260,8 +260,9 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
             continue;
         }
         if (cue == Cue::Document || cue == Cue::Amount) return between <= 1 ? cue : Cue::None;
-        // A bare number after another one needs its own label to be a personal number.
-        if (cue != Cue::None) return numbers == 0 ? cue : Cue::None;
+        // A list shares its label: "telefon: 501234567 lub 601234567" gives two phone numbers, each
+        // still judged by its own plan or checksum.
+        if (cue != Cue::None) return cue;
         if (transparent(word)) continue;
         if (++between > words_between) return none();
         nearer = std::move(word);

@@ -18,8 +18,7 @@ Cue cue_of(std::string_view word);
 
 // The nearest label within a few words before `at` on the same line: a label naming a personal
 // number up to three words back, one naming an amount or a document only right before the number.
-// A list of numbers joined by "lub", "i", "," or "/" shares a document or amount label before
-// its first; a personal number's label names the first number only.
+// A list of numbers joined by "lub", "i", "," or "/" shares the label before its first.
 Cue cue_before(std::string_view text, std::size_t at);
 
 // A currency word or sign, "r/r", a percent sign or decimal places right after the number, or a

@@ -16,8 +16,9 @@ TEST(Found, PersonalNumbersAreNumberedByTheVault) {
     EXPECT_EQ(secrets::mask_beside("Tel. 601 234 567, PESEL 44051401359, +48 601-234-567", vault, {}),
               "Tel. [phone 1], PESEL [pesel 1], [phone 1]");
     EXPECT_EQ(secrets::mask_beside("telefon: 501234567 lub 601234567", vault, {}),
-              "telefon: [phone 2] lub 601234567");  // a bare number needs its keyword
+              "telefon: [phone 2] lub [phone 1]");  // a list shares its label
     EXPECT_EQ(vault.restore("[phone 1] [phone 2] [pesel 1]"), "601 234 567 501234567 44051401359");
+    EXPECT_EQ(secrets::mask_beside("nr 501234567", vault, {}), "nr 501234567");  // a bare number needs its label
 }
 
 TEST(Found, CredentialsAndForeignPlaceholdersStayOutOfTheVault) {

@@ -39,7 +39,8 @@ TEST(NumberContext, LabelBeforeTheNumber) {
         {"numer telefonu klienta: |601234570|", Cue::Phone},
         {"<strong>Tel.:</strong> |601|", Cue::Phone},
         {"TELEFONEM |601|", Cue::Phone},
-        {"kom. 601234567 lub |698765432|", Cue::None},
+        {"kom. 601234567 lub |698765432|", Cue::Phone},  // a list shares its label
+        {"kom. 601234567, potem nr |698765432|", Cue::None},
         {"faktury 512 345 678 i |512|", Cue::Document},
         {"nr zamówienia: |512|", Cue::Document},
         {"Budżet: |250|", Cue::Amount},
