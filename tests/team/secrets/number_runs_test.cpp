@@ -10,19 +10,11 @@
 
 #include "team/secrets/placeholder_prefix.h"
 #include "team/secrets/scan.h"
+#include "scan_shown.h"
 
 namespace team_secrets_number_runs_test {
 
-std::string shown(const std::string& text) {
-    std::string out;
-    std::size_t at = 0;
-    for (const secrets::Hit& hit : secrets::scan(text, secrets::Source::Text, {})) {
-        out += text.substr(at, hit.start - at);
-        out += hit.label ? std::string(*hit.label) : "<" + std::string(secrets::name(*hit.kind)) + ">";
-        at = hit.end;
-    }
-    return out + text.substr(at);
-}
+using scan_shown::shown;
 
 struct Case {
     std::string text;

@@ -1,6 +1,7 @@
 // What the scanner finds in a text, shown as the text with each find replaced: a credential by its
 // label, a personal number by "<kind>" (the vault's numbering is tested with the vault).
 #include "team/secrets/scan.h"
+#include "scan_shown.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,7 @@ namespace team_secrets_scan_test {
 using secrets::Keywords;
 using secrets::Source;
 
-std::string shown(const std::string& text, Source source = Source::Text, Keywords keywords = {},
-                  const secrets::Scanner& scanner = secrets::Scanner::get()) {
-    std::string out;
-    std::size_t at = 0;
-    for (const secrets::Hit& hit : secrets::scan(text, source, keywords, scanner)) {
-        out += text.substr(at, hit.start - at);
-        out += hit.label ? std::string(*hit.label) : "<" + std::string(secrets::name(*hit.kind)) + ">";
-        at = hit.end;
-    }
-    return out + text.substr(at);
-}
+using scan_shown::shown;
 
 struct Case {
     std::string text;
