@@ -13,6 +13,7 @@
 #include "team/mcp/tools/guard_corpus.h"
 #include "team/mcp/tools/guard_corpus_credentials.h"
 #include "team/mcp/tools/guard_corpus_numbers.h"
+#include "team/mcp/tools/shape_tickets.h"
 #include "team/mcp/velmora.h"
 
 namespace team_mcp_tools_guard_corpus_test {
@@ -42,16 +43,8 @@ const std::vector<Lookalike>& lookalikes() {
     return all;
 }
 
-std::string ticket(std::size_t id, const std::string& text) {
-    const std::string quoted = json::dump(json::Value(text));
-    return fmt::format(
-        R"({{"id":{0},"project":{{"id":1,"name":"Portal"}},"tracker":{{"id":1,"name":"Bug"}},"status":{{"id":1,"name":"New"}},)"
-        R"("priority":{{"id":2,"name":"Normal"}},"author":{{"id":12,"name":"Emily Brown"}},"subject":{1},"description":{1},)"
-        R"("created_on":"2024-02-05T09:00:00Z","updated_on":"2024-02-06T09:00:00Z"}})",
-        id, quoted);
-}
-
 constexpr std::size_t kFirstLookalike = 5000;
+constexpr std::string_view kAuthor = R"({"id":12,"name":"Emily Brown"})";
 
 void lay(Velmora& velmora, std::string_view level) {
     testing_files::write_text(velmora.data() / "agents.json", fmt::format(R"({{"level":"{}"}})", level));
@@ -63,13 +56,12 @@ void lay(Velmora& velmora, std::string_view level) {
                               R"({"id":21,"name":"Paweł Zieliński","login":"pzielinski"}]})");
     testing_files::write_text(velmora.shared() / "logins.json",
                               R"({"3":"anowak","5":"jsmith","8":"kwisniewska","12":"ebrown","21":"pzielinski"})");
-    std::string issues;
-    const auto put = [&](std::size_t id, const std::string& text) {
-        if (!issues.empty()) issues += ",";
-        issues += fmt::format(R"("{}":{})", id, ticket(id, text));
-    };
-    for (std::size_t n = 0; n < positives().size(); ++n) put(100 + n, positives()[n].text);
-    for (std::size_t n = 0; n < lookalikes().size(); ++n) put(kFirstLookalike + n, lookalikes()[n].text);
+    std::vector<std::string> texts;
+    for (const Positive& row : positives()) texts.push_back(row.text);
+    std::string issues = shape_tickets::issues(texts, 100, kAuthor);
+    texts.clear();
+    for (const Lookalike& row : lookalikes()) texts.push_back(row.text);
+    issues += "," + shape_tickets::issues(texts, kFirstLookalike, kAuthor);
     velmora.cache(cache_json("{" + issues + "}",
                              R"("me":{"id":3,"login":"anowak","name":"Agnieszka Nowak"},)"
                              R"("lookups":{"users":{"3":"Agnieszka Nowak","5":"James Smith","8":"Katarzyna Wiśniewska",)"
@@ -77,13 +69,7 @@ void lay(Velmora& velmora, std::string_view level) {
                              R"("members":{"1":[3,5,8,12,21]},"issue_people":[3,5,8,12,21]})"));
 }
 
-// What the agent is shown of the ticket's text at the level.
-std::string shown(Velmora& velmora, std::size_t id, std::string_view level) {
-    const auto answer = velmora.call("ticket", fmt::format(R"({{"id":{}}})", id));
-    if (answer.error) return "error: " + answer.text;
-    if (level == "metadata") return answer.value.find("ticket")->find("subject")->as_string();
-    return answer.value.find("descriptionHtml")->as_string();
-}
+using shape_tickets::shown;
 
 bool caught(const Positive& row, const std::string& text) {
     for (const std::string& value : row.absent)

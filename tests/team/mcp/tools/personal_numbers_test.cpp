@@ -10,6 +10,7 @@
 #include <re2/re2.h>
 
 #include "core/json/writer.h"
+#include "team/mcp/tools/shape_tickets.h"
 #include "team/mcp/velmora.h"
 
 namespace team_mcp_tools_personal_numbers_test {
@@ -123,36 +124,20 @@ const std::vector<std::string>& lookalikes() {
     return kLookalikes;
 }
 
-std::string ticket(std::size_t id, const std::string& text) {
-    return fmt::format(
-        R"({{"id":{0},"project":{{"id":1,"name":"Portal"}},"tracker":{{"id":1,"name":"Bug"}},"status":{{"id":1,"name":"New"}},)"
-        R"("priority":{{"id":2,"name":"Normal"}},"author":{{"id":5,"name":"Anna Kowalska"}},"subject":{1},"description":{1},)"
-        R"("created_on":"2024-02-05T09:00:00Z","updated_on":"2024-02-06T09:00:00Z"}})",
-        id, json::dump(json::Value(text)));
-}
-
 constexpr std::size_t kFirstLookalike = 500;
 
 std::string cache() {
-    std::string issues;
-    const auto put = [&](std::size_t id, const std::string& text) {
-        if (!issues.empty()) issues += ",";
-        issues += fmt::format(R"("{}":{})", id, ticket(id, text));
-    };
-    for (std::size_t n = 0; n < rows().size(); ++n) put(100 + n, rows()[n].text);
-    for (std::size_t n = 0; n < lookalikes().size(); ++n) put(kFirstLookalike + n, lookalikes()[n]);
+    std::vector<std::string> texts;
+    for (const auto& row : rows()) texts.push_back(row.text);
+    std::string issues = shape_tickets::issues(texts, 100);
+    issues += "," + shape_tickets::issues(lookalikes(), kFirstLookalike);
     return cache_json("{" + issues + "}",
                       R"("me":{"id":12,"login":"ewa","name":"Ewa Zając"},)"
                       R"("lookups":{"users":{"5":"Anna Kowalska","12":"Ewa Zając"},)"
                       R"("members":{"1":[5,12]},"issue_people":[5,12]})");
 }
 
-std::string shown(Velmora& velmora, std::size_t id, std::string_view level) {
-    const auto answer = velmora.call("ticket", fmt::format(R"({{"id":{}}})", id));
-    if (answer.error) return "error: " + answer.text;
-    if (level == "metadata") return answer.value.find("ticket")->find("subject")->as_string();
-    return answer.value.find("descriptionHtml")->as_string();
-}
+using shape_tickets::shown;
 
 void run(std::string_view level) {
     Velmora velmora;
