@@ -317,8 +317,8 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
         return utf8::alphanumeric(c);
     };
     while (i < read.chars.size()) {
-        // Nothing starts inside a word.
-        if (i > 0 && word_character(read.chars[i - 1])) {
+        // Nothing starts inside a word but a word of a CamelCase token.
+        if (i > 0 && word_character(read.chars[i - 1]) && !camel_word_at(read.chars, i)) {
             ++i;
             continue;
         }
