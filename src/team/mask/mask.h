@@ -138,10 +138,11 @@ struct Tables {
     CharsMap<std::vector<std::uint32_t>> by_word;
     // Name words as systems join them into one token ("katarzyna.wisniewska", "k_wisniewska",
     // "WisniewskaKatarzyna"): every form, lowercase and also without Polish letters, to the people
-    // who bear them; and the first letters of the team's first names, for an initial.
+    // who bear them; and the first letters of the team's first names and surnames, for an initial.
     CharsMap<std::vector<Id>> given_words;
     CharsMap<std::vector<Id>> surname_words;
     std::unordered_map<Id, std::vector<char32_t>> initials;
+    std::unordered_map<Id, std::vector<char32_t>> surname_initials;
     // The ids to number, in numbering order: the known people, then everybody else by ascending
     // id; never the user.
     std::vector<Id> numbering_list;

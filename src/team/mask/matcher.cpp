@@ -302,10 +302,11 @@ bool camel_name(const Pattern& pattern) {
 }
 
 // Whether digits right after the pattern still leave it the person's (an account "ebrown2", a file
-// "Wiśniewska2"): a login, or a name of four characters or more. A shorter word joined to digits
-// is as often a code ("JAN2024").
+// "Wiśniewska2"): a login, or a name of four characters or more, or of three not in capitals. A
+// short word in capitals joined to digits is as often a code ("JAN2024").
 bool digits_may_follow(const Pattern& pattern) {
-    return utf8::alphabetic(pattern.chars.back()) && (pattern.lower || pattern.chars.size() >= 4);
+    if (!utf8::alphabetic(pattern.chars.back())) return false;
+    return pattern.lower || pattern.chars.size() >= 4 || (pattern.chars.size() == 3 && lowercase_first(pattern.chars[1]));
 }
 
 // The pattern step of find_one: the first acceptable pattern of the candidates, which start at
@@ -400,20 +401,23 @@ std::optional<Hit> joined_at(const Tables& tables, View text, std::size_t i) {
             for (const Id id : shared_ids(*xs, *ys)) add_id(ids, id);
         }
     };
-    // An initial: a team member's whose first name starts with it.
-    const auto initial = [&](char32_t letter, const Chars& surname) {
-        const std::vector<Id>* candidates = ids_of(tables.surname_words, surname);
+    // An initial beside the other name of a team member: of the first name beside the surname
+    // ("k.wisniewska", "wisniewska_k"), or of the surname beside the first name ("pawel.z").
+    const auto initial = [&](char32_t letter, const CharsMap<std::vector<Id>>& table, const Chars& word,
+                             const std::unordered_map<Id, std::vector<char32_t>>& initials) {
+        const std::vector<Id>* candidates = ids_of(table, word);
         if (!candidates) return;
         for (const Id id : *candidates) {
-            const auto letters = tables.initials.find(id);
-            if (letters == tables.initials.end()) continue;
+            const auto letters = initials.find(id);
+            if (letters == initials.end()) continue;
             if (std::find(letters->second.begin(), letters->second.end(), letter) != letters->second.end()) add_id(ids, id);
         }
     };
     if (first_length == 1) {
-        initial(a[0], b);
+        initial(a[0], tables.surname_words, b, tables.initials);
     } else if (second_length == 1) {
-        initial(b[0], a);
+        initial(b[0], tables.surname_words, a, tables.initials);
+        initial(b[0], tables.given_words, a, tables.surname_initials);
     } else {
         both(tables.given_words, a, tables.surname_words, b);
         both(tables.surname_words, a, tables.given_words, b);

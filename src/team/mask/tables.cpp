@@ -232,28 +232,65 @@ enum class Member { Team, Other };
 void add_joined(Tables& mask, View name, Id id, Member member) {
     const std::vector<View> all = words(name);
     if (all.empty()) return;
+    const auto initial = [](std::vector<char32_t>& initials, View word) {
+        const char32_t letter = plain(key(word[0]));
+        if (std::find(initials.begin(), initials.end(), letter) == initials.end()) initials.push_back(letter);
+    };
     for (const View raw : parts(all[first_name(name)])) {
         const View part = trimmed(raw);
         if (utf8::count_alphabetic(part) < 2) continue;
         for (const Chars& form : forms(part)) add_word(mask.given_words, form, id);
         if (member != Member::Team) continue;
-        std::vector<char32_t>& initials = mask.initials[id];
-        const auto initial = [&](View word) {
-            const char32_t letter = plain(key(word[0]));
-            if (std::find(initials.begin(), initials.end(), letter) == initials.end()) initials.push_back(letter);
-        };
-        initial(part);
+        initial(mask.initials[id], part);
         for (const auto& [diminutive, full] : kNicknames) {
             if (full != part || diminutive == part) continue;
             for (const Chars& form : forms(diminutive)) add_word(mask.given_words, form, id);
-            initial(diminutive);
+            initial(mask.initials[id], diminutive);
         }
     }
     const Unknown unknown = member == Member::Team ? Unknown::FirstWordIsFirstName : Unknown::EveryWord;
     surname_parts(name, unknown, [&](View part) {
         if (utf8::count_alphabetic(part) < 2) return;
         surname_forms(part, [&](const Chars& form) { add_word(mask.surname_words, form, id); });
+        if (member == Member::Team) initial(mask.surname_initials[id], part);
     });
+}
+
+// A first name and a surname run together in one lowercase word, as logins and addresses are made
+// ("pawelzielinski", "zielinskipawel", for the team also "kasiawisniewska" and "pzielinski"), with
+// and without Polish letters. They are matched as logins are: in any case, and also before digits
+// or a joiner and a suffix.
+void add_run_together(Collector& collector, View name, Id id, Member member) {
+    const std::vector<View> all = words(name);
+    if (all.size() < 2) return;
+    std::vector<Chars> given;
+    for (const View raw : parts(all[first_name(name)])) {
+        const View part = trimmed(raw);
+        if (utf8::count_alphabetic(part) < 2) continue;
+        given.emplace_back(part);
+        if (member != Member::Team) continue;
+        for (const auto& [diminutive, full] : kNicknames) {
+            if (full == part && diminutive != part) given.emplace_back(diminutive);
+        }
+    }
+    std::vector<Chars> surnames;
+    const Unknown unknown = member == Member::Team ? Unknown::FirstWordIsFirstName : Unknown::EveryWord;
+    surname_parts(name, unknown, [&](View part) {
+        if (utf8::count_alphabetic(part) >= 2) surnames.emplace_back(part);
+    });
+    const auto add = [&](const Chars& text) {
+        collector.add(text, id, true, false);
+        collector.add(plain(text), id, true, false);
+    };
+    for (const Chars& surname : surnames) {
+        for (const Chars& first : given) {
+            if (first == surname) continue;
+            add(first + surname);
+            add(surname + first);
+            // An initial before a surname long enough not to make some other word with it.
+            if (member == Member::Team && utf8::count_alphabetic(surname) >= 4) add(first.substr(0, 1) + surname);
+        }
+    }
 }
 
 void add_full_name(Collector& collector, View name, Id id) {
@@ -405,6 +442,7 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
                 }
             }
         }
+        add_run_together(collector, name, k.id, Member::Team);
         if (!k.login.empty()) {
             const Chars login = normal(k.login);
             collector.add(login, k.id, true, false);
@@ -421,6 +459,7 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
         add_surnames(collector, characters, id);
         add_given(mask, characters, id);
         add_joined(mask, characters, id, Member::Other);
+        add_run_together(collector, characters, id, Member::Other);
     }
     for (const auto& [id, name] : seen.list) {
         const auto known = known_names_by_id.find(id);
@@ -430,7 +469,9 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
         add_full_name(collector, characters, id);
         add_surnames(collector, characters, id);
         add_given(mask, characters, id);
-        add_joined(mask, characters, id, is_known(id) ? Member::Team : Member::Other);
+        const Member member = is_known(id) ? Member::Team : Member::Other;
+        add_joined(mask, characters, id, member);
+        add_run_together(collector, characters, id, member);
     }
 
     // Logins of everybody else: a plain word ("anna") only as a mention, since it is too likely an

@@ -131,6 +131,7 @@ TEST(SystemNames, NamesFoldedToAsciiAndJoined) {
         {"cc: K.Wisniewska; E-Brown", {"Wisniewska", "Brown"}, "cc: Person-8; Person-12"},
         {"j_smith and a.nowak", {"smith", "nowak"}, "Person-5 and Person-0"},
         {"konto wisniewska.k i zielinski-p", {"wisniewska", "zielinski"}, "konto Person-8 i Person-21"},
+        {"pawel.z, james_s i KatarzynaW", {"pawel", "james", "Katarzyna"}, "Person-21, Person-5 i Person-8"},
         // The surname first.
         {"wisniewska.katarzyna (old)", {"wisniewska", "katarzyna"}, "Person-8 (old)"},
         {"zielinski_pawel; nowak-agnieszka", {"zielinski", "pawel", "nowak", "agnieszka"}, "Person-21; Person-0"},
@@ -178,6 +179,12 @@ TEST(SystemNames, NamesRunTogether) {
         {"skan Zieliński3, Smith2, NOWAK2", {"Zieliński", "Smith", "NOWAK"}, "skan Person-21, Person-5, Person-0"},
         {"katarzyna.wisniewska2@ldap", {"katarzyna", "wisniewska"}, "Person-8@ldap"},
         {"https://example.com/cv/JamesSmith", {"James", "Smith"}, "https://example.com/cv/Person-5"},
+        // Run together in small letters, as logins and addresses are made.
+        {"konto pawelzielinski i zielinskipawel", {"pawel", "zielinski"}, "konto Person-21 i Person-21"},
+        {"https://linkedin.com/in/katarzynawisniewska", {"katarzyna", "wisniewska"}, "https://linkedin.com/in/Person-8"},
+        {"kasiawisniewska_old, PAWELZIELINSKI2", {"kasia", "PAWEL"}, "Person-8_old, Person-21"},
+        // Names and nicknames before digits.
+        {"Kasia92, pawel1985, Aga2, emily_brown77", {"Kasia", "pawel", "Aga", "emily"}, "Person-8, Person-21, Person-0, Person-12"},
     });
 }
 
