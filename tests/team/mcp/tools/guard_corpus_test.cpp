@@ -10,6 +10,7 @@
 
 #include "core/json/writer.h"
 #include "team/mcp/tools/guard_corpus.h"
+#include "team/mcp/tools/guard_corpus_names.h"
 #include "team/mcp/velmora.h"
 
 namespace team_mcp_tools_guard_corpus_test {
@@ -22,6 +23,7 @@ using testing_velmora::Velmora;
 const std::vector<Positive>& positives() {
     static const std::vector<Positive> all = [] {
         std::vector<Positive> out;
+        for (Positive& row : guard_corpus::names_positives()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -30,6 +32,7 @@ const std::vector<Positive>& positives() {
 const std::vector<Lookalike>& lookalikes() {
     static const std::vector<Lookalike> all = [] {
         std::vector<Lookalike> out;
+        for (Lookalike& row : guard_corpus::names_lookalikes()) out.push_back(std::move(row));
         return out;
     }();
     return all;
