@@ -150,8 +150,15 @@ struct Tables {
 
 // Whether a word of a CamelCase token starts at i: a capital right after a small letter that ends
 // a word of two letters or more ("umowaNowak"). Names are looked for there too, though it is
-// inside a word.
-bool camel_word_at(std::u32string_view text, std::size_t i);
+// inside a word. Asked of every character inside a word, so ASCII is answered without a lookup.
+inline bool camel_word_at(std::u32string_view text, std::size_t i) {
+    if (i < 2 || i >= text.size()) return false;
+    const char32_t c = text[i];
+    if (c < 0x80 ? (c < U'A' || c > U'Z') : !utf8::uppercase(c)) return false;
+    const char32_t before = text[i - 1];
+    if (before < 0x80 ? (before < U'a' || before > U'z') : !utf8::lowercase(before)) return false;
+    return utf8::alphabetic(text[i - 2]);
+}
 
 class Mask {
 public:

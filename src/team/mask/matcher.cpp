@@ -224,22 +224,60 @@ void add_id(std::vector<Id>& ids, Id id) {
 }
 
 
-// The lowercase first word of a text at i: its letters, in `scratch` when it is short. `camel`
-// tells whether a further word of a CamelCase token starts inside it.
-View first_word(View text, std::size_t i, std::array<char32_t, 64>& scratch, Chars& spill, bool& camel) {
-    std::size_t end = i;
-    camel = false;
-    while (end < text.size() && utf8::alphabetic(text[end])) {
-        camel = camel || (end > i && camel_word_at(text, end));
-        ++end;
+// The run of letters of a text at i, lowercase in `scratch` when it is short enough, and where the
+// first further word of a CamelCase token starts inside it (`camel`, the run's end when none
+// does). One pass, ASCII without a lookup: it is read at every word start of every text.
+struct Run {
+    std::size_t end = 0;
+    std::size_t camel = 0;
+    View lower;  // empty when the run is longer than the scratch
+};
+
+Run letters_at(View text, std::size_t i, std::array<char32_t, 64>& scratch) {
+    Run run{i, 0, {}};
+    bool camel_found = false;
+    bool small_before = false;
+    for (; run.end < text.size(); ++run.end) {
+        const char32_t c = text[run.end];
+        bool small = false;
+        bool big = false;
+        char32_t lower = c;
+        if (c < 0x80) {
+            small = c >= U'a' && c <= U'z';
+            big = c >= U'A' && c <= U'Z';
+            if (!small && !big) break;
+            if (big) lower = c + (U'a' - U'A');
+        } else {
+            if (!utf8::alphabetic(c)) break;
+            small = utf8::lowercase(c);
+            big = !small && utf8::uppercase(c);
+            lower = key(c);
+        }
+        if (!camel_found && big && small_before && run.end - i >= 2) {
+            camel_found = true;
+            run.camel = run.end;
+        }
+        small_before = small;
+        const std::size_t at = run.end - i;
+        if (at < scratch.size()) scratch[at] = lower;
     }
-    const std::size_t length = end - i;
-    if (length <= scratch.size()) {
-        for (std::size_t k = 0; k < length; ++k) scratch[k] = key(text[i + k]);
-        return View(scratch.data(), length);
+    if (!camel_found) run.camel = run.end;
+    if (run.end - i <= scratch.size()) run.lower = View(scratch.data(), run.end - i);
+    return run;
+}
+
+// The characters lowercased, and with `PolishLetters` also without their diacritics, in `scratch`
+// when they are few.
+enum class Fold { Case, PolishLetters };
+View lowered_into(View text, std::array<char32_t, 64>& scratch, Chars& spill, Fold fold = Fold::Case) {
+    const auto map = [fold](char32_t c) { return fold == Fold::Case ? key(c) : plain(key(c)); };
+    char32_t* out = scratch.data();
+    if (text.size() > scratch.size()) {
+        spill.resize(text.size());
+        out = spill.data();
     }
-    spill = key(text.substr(i, length));
-    return spill;
+    for (std::size_t k = 0; k < text.size(); ++k) out[k] = map(text[k]);
+    return View(out, text.size());
 }
 
 }  // namespace
@@ -366,8 +404,7 @@ std::vector<Id> shared_ids(const std::vector<Id>& first, const std::vector<Id>& 
 // surname ("katarzyna.wisniewska", "wisniewska_katarzyna", "k.wisniewska", "KatarzynaWisniewska"),
 // in any case and with or without Polish letters, perhaps followed by digits. Both words must
 // belong to one person; either alone stays what it is.
-std::optional<Hit> joined_at(const Tables& tables, View text, std::size_t i) {
-    const std::size_t first_end = letters_end(text, i);
+std::optional<Hit> joined_at(const Tables& tables, View text, std::size_t i, std::size_t first_end) {
     std::size_t second = first_end;
     if (first_end >= text.size()) return std::nullopt;
     if (!camel_word_at(text, first_end)) {
@@ -376,6 +413,22 @@ std::optional<Hit> joined_at(const Tables& tables, View text, std::size_t i) {
         }
         second = first_end + 1;
     }
+    const auto folded = [](View word, std::array<char32_t, 64>& scratch, Chars& spill) {
+        return lowered_into(word, scratch, spill, Fold::PolishLetters);
+    };
+    const auto ids_of = [](const CharsMap<std::vector<Id>>& table, View word) -> const std::vector<Id>* {
+        const auto found = table.find(word);
+        return found == table.end() ? nullptr : &found->second;
+    };
+    const std::size_t first_length = first_end - i;
+    std::array<char32_t, 64> first_scratch;
+    Chars first_spill;
+    const View a = folded(text.substr(i, first_length), first_scratch, first_spill);
+    // Most joined words are no name: the first word decides before the second is read.
+    const std::vector<Id>* a_given = first_length > 1 ? ids_of(tables.given_words, a) : nullptr;
+    const std::vector<Id>* a_surname = first_length > 1 ? ids_of(tables.surname_words, a) : nullptr;
+    if (first_length > 1 && !a_given && !a_surname) return std::nullopt;
+
     const std::size_t second_end = letters_end(text, second);
     std::size_t stop = second_end;
     if (second_end < text.size() && ascii_digit(text[second_end])) {
@@ -383,29 +436,23 @@ std::optional<Hit> joined_at(const Tables& tables, View text, std::size_t i) {
         if (!digits) return std::nullopt;
         stop = *digits;
     }
-    const std::size_t first_length = first_end - i;
     const std::size_t second_length = second_end - second;
     if (first_length == 1 && second_length == 1) return std::nullopt;
-    const Chars a = plain(key(text.substr(i, first_length)));
-    const Chars b = plain(key(text.substr(second, second_length)));
-    const auto ids_of = [](const CharsMap<std::vector<Id>>& table, const Chars& word) -> const std::vector<Id>* {
-        const auto found = table.find(word);
-        return found == table.end() ? nullptr : &found->second;
-    };
+    std::array<char32_t, 64> second_scratch;
+    Chars second_spill;
+    const View b = folded(text.substr(second, second_length), second_scratch, second_spill);
+
     std::vector<Id> ids;
-    const auto both = [&](const CharsMap<std::vector<Id>>& one, const Chars& x, const CharsMap<std::vector<Id>>& other,
-                          const Chars& y) {
-        const std::vector<Id>* xs = ids_of(one, x);
-        const std::vector<Id>* ys = xs ? ids_of(other, y) : nullptr;
+    const auto both = [&](const std::vector<Id>* xs, const CharsMap<std::vector<Id>>& other) {
+        const std::vector<Id>* ys = xs ? ids_of(other, b) : nullptr;
         if (ys) {
             for (const Id id : shared_ids(*xs, *ys)) add_id(ids, id);
         }
     };
     // An initial beside the other name of a team member: of the first name beside the surname
     // ("k.wisniewska", "wisniewska_k"), or of the surname beside the first name ("pawel.z").
-    const auto initial = [&](char32_t letter, const CharsMap<std::vector<Id>>& table, const Chars& word,
+    const auto initial = [&](char32_t letter, const std::vector<Id>* candidates,
                              const std::unordered_map<Id, std::vector<char32_t>>& initials) {
-        const std::vector<Id>* candidates = ids_of(table, word);
         if (!candidates) return;
         for (const Id id : *candidates) {
             const auto letters = initials.find(id);
@@ -414,13 +461,13 @@ std::optional<Hit> joined_at(const Tables& tables, View text, std::size_t i) {
         }
     };
     if (first_length == 1) {
-        initial(a[0], tables.surname_words, b, tables.initials);
+        initial(a[0], ids_of(tables.surname_words, b), tables.initials);
     } else if (second_length == 1) {
-        initial(b[0], tables.surname_words, a, tables.initials);
-        initial(b[0], tables.given_words, a, tables.surname_initials);
+        initial(b[0], a_surname, tables.initials);
+        initial(b[0], a_given, tables.surname_initials);
     } else {
-        both(tables.given_words, a, tables.surname_words, b);
-        both(tables.surname_words, a, tables.given_words, b);
+        both(a_given, tables.surname_words);
+        both(a_surname, tables.given_words);
     }
     if (ids.empty()) return std::nullopt;
     return Hit{Hit::Kind::Name, std::move(ids), stop - i, false, {}};
@@ -438,38 +485,67 @@ std::optional<Hit> find_one_with(const Mask& mask, View text, std::size_t i, boo
     // A mention is a login right after "@", the "@" included; nothing else starts with "@".
     const bool at_sign = text[i] == U'@';
     const std::size_t start = at_sign ? i + 1 : i;
+    if (start + 1 >= text.size()) return camel ? std::nullopt : mask.typo(text, i);
+    const auto bucket = mask.tables().patterns.find(PairKey(key(text[start]), key(text[start + 1])));
+    // Without patterns that start so, only an initial may begin a joined name ("k.wisniewska"):
+    // the word is not read at all.
+    const bool initial = !camel && !at_sign && joiner(text[start + 1]) && utf8::alphabetic(text[start]);
+    if (bucket == mask.tables().patterns.end() && !initial) return camel ? std::nullopt : mask.typo(text, i);
+    std::array<char32_t, 64> scratch;
+    const Run run = letters_at(text, start, scratch);
     std::optional<Hit> hit;
-    if (start + 1 < text.size()) {
-        const auto bucket = mask.tables().patterns.find(PairKey(key(text[start]), key(text[start + 1])));
-        if (bucket != mask.tables().patterns.end()) {
-            const std::vector<Pattern>& list = bucket->second;
-            std::array<char32_t, 64> scratch;
-            Chars spill;
-            bool camel_inside = false;
-            const View word = indexed && utf8::alphabetic(text[start]) ? first_word(text, start, scratch, spill, camel_inside) : View();
-            // A word holding a CamelCase token has no one first word: every pattern of the bucket.
-            if (word.size() >= 2 && !camel_inside) {
-                const auto positions = mask.tables().by_word.find(word);
-                if (positions != mask.tables().by_word.end()) {
-                    hit = first_pattern(mask, text, i, start, at_sign, camel, [&](auto&& each) {
-                        for (const std::uint32_t at : positions->second) {
-                            if (each(list[at])) return;
-                        }
-                    });
+    if (bucket != mask.tables().patterns.end()) {
+        const std::vector<Pattern>& list = bucket->second;
+        Chars spill;
+        View word;
+        if (indexed) word = run.end - start <= scratch.size() ? run.lower : lowered_into(text.substr(start, run.end - start), scratch, spill);
+        if (word.size() >= 2) {
+            // A pattern's first word is the text's, or inside a CamelCase token the part of it
+            // up to the start of one of its further words.
+            const std::vector<std::uint32_t>* positions = nullptr;
+            std::vector<std::uint32_t> merged;
+            const auto look_up = [&](std::size_t length) {
+                if (length < 2) return;
+                const auto found = mask.tables().by_word.find(word.substr(0, length));
+                if (found == mask.tables().by_word.end()) return;
+                if (positions == nullptr && merged.empty()) {
+                    positions = &found->second;
+                    return;
                 }
-            } else {
+                if (positions != nullptr) merged = *positions;
+                positions = nullptr;
+                merged.insert(merged.end(), found->second.begin(), found->second.end());
+            };
+            for (std::size_t at = run.camel; at < run.end; ++at) {
+                if (camel_word_at(text, at)) look_up(at - start);
+            }
+            look_up(word.size());
+            if (!merged.empty()) {
+                std::sort(merged.begin(), merged.end());
+                merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+                positions = &merged;
+            }
+            if (positions != nullptr) {
                 hit = first_pattern(mask, text, i, start, at_sign, camel, [&](auto&& each) {
-                    for (const Pattern& pattern : list) {
-                        if (each(pattern)) return;
+                    for (const std::uint32_t at : *positions) {
+                        if (each(list[at])) return;
                     }
                 });
             }
+        } else {
+            hit = first_pattern(mask, text, i, start, at_sign, camel, [&](auto&& each) {
+                for (const Pattern& pattern : list) {
+                    if (each(pattern)) return;
+                }
+            });
         }
     }
     if (camel) return hit;
-    if (!at_sign && !mask.tables().given_words.empty() && utf8::alphabetic(text[i])) {
-        if (std::optional<Hit> joined = joined_at(mask.tables(), text, i); joined && (!hit || joined->length >= hit->length)) {
-            return joined;
+    const bool joined = run.camel < run.end ||
+                        (run.end + 1 < text.size() && joiner(text[run.end]) && utf8::alphabetic(text[run.end + 1]));
+    if (!at_sign && joined && run.end > start && !mask.tables().given_words.empty()) {
+        if (std::optional<Hit> name = joined_at(mask.tables(), text, i, run.camel); name && (!hit || name->length >= hit->length)) {
+            return name;
         }
     }
     if (hit) return hit;
@@ -477,11 +553,6 @@ std::optional<Hit> find_one_with(const Mask& mask, View text, std::size_t i, boo
 }
 
 }  // namespace
-
-bool camel_word_at(View text, std::size_t i) {
-    // After one small letter alone it is a prefix ("iPhone", "xAnna"), not a word.
-    return i > 1 && i < text.size() && capital(text[i]) && lowercase_first(text[i - 1]) && utf8::alphabetic(text[i - 2]);
-}
 
 std::optional<Hit> Mask::find_one(View text, std::size_t i) const { return find_one_with(*this, text, i, true); }
 
