@@ -132,14 +132,33 @@ struct Tables {
     // surname of the same person.
     CharsMap<std::vector<Id>> given;
     std::vector<char32_t> given_first;  // the first characters of `given`, ascending
-    // The patterns whose first word (letters and digits, lowercase) has two characters or more,
-    // by that word: positions of the bucket of the word's first two characters. Only they can
-    // match where a text's word is that word.
+    // The patterns whose first word (its letters, lowercase) has two characters or more, by that
+    // word: positions of the bucket of the word's first two characters. Only they can match where
+    // a text's word is that word.
     CharsMap<std::vector<std::uint32_t>> by_word;
+    // Name words as systems join them into one token ("katarzyna.wisniewska", "k_wisniewska",
+    // "WisniewskaKatarzyna"): every form, lowercase and also without Polish letters, to the people
+    // who bear them; and the first letters of the team's first names and surnames, for an initial.
+    CharsMap<std::vector<Id>> given_words;
+    CharsMap<std::vector<Id>> surname_words;
+    std::unordered_map<Id, std::vector<char32_t>> initials;
+    std::unordered_map<Id, std::vector<char32_t>> surname_initials;
     // The ids to number, in numbering order: the known people, then everybody else by ascending
     // id; never the user.
     std::vector<Id> numbering_list;
 };
+
+// Whether a word of a CamelCase token starts at i: a capital right after a small letter that ends
+// a word of two letters or more ("umowaNowak"). Names are looked for there too, though it is
+// inside a word. Asked of every character inside a word, so ASCII is answered without a lookup.
+inline bool camel_word_at(std::u32string_view text, std::size_t i) {
+    if (i < 2 || i >= text.size()) return false;
+    const char32_t c = text[i];
+    if (c < 0x80 ? (c < U'A' || c > U'Z') : !utf8::uppercase(c)) return false;
+    const char32_t before = text[i - 1];
+    if (before < 0x80 ? (before < U'a' || before > U'z') : !utf8::lowercase(before)) return false;
+    return utf8::alphabetic(text[i - 2]);
+}
 
 class Mask {
 public:

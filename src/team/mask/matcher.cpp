@@ -24,7 +24,24 @@ using utf8::ascii_digit;
 bool letter_or_digit(char32_t c) { return utf8::alphanumeric(c); }
 bool joiner(char32_t c) { return c == U'.' || c == U'_' || c == U'-'; }
 bool lowercase_first(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= 0x80 && utf8::lowercase(c)); }
+bool capital(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= 0x80 && utf8::uppercase(c)); }
 bool space_like(char32_t c) { return c == U' ' || c == 0xA0; }
+
+// The end of the digits from `at` when they end the token ("ebrown2", "Wiśniewska2"); none when
+// there are none or a letter follows them ("Nowak2go" is some other word).
+std::optional<std::size_t> digits_ending(View text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && ascii_digit(text[end])) ++end;
+    if (end == at || (end < text.size() && letter_or_digit(text[end]))) return std::nullopt;
+    return end;
+}
+
+// The end of the letters from `at`, up to the next word of a CamelCase token.
+std::size_t letters_end(View text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && utf8::alphabetic(text[end]) && (end == at || !camel_word_at(text, end))) ++end;
+    return end;
+}
 
 // Whether the characters before `end` are `word`.
 bool ends_with_at(View text, std::size_t end, View word) {
@@ -207,17 +224,60 @@ void add_id(std::vector<Id>& ids, Id id) {
 }
 
 
-// The lowercase first word of a text at i: its letters and digits, in `scratch` when it is short.
-View first_word(View text, std::size_t i, std::array<char32_t, 64>& scratch, Chars& spill) {
-    std::size_t end = i;
-    while (end < text.size() && letter_or_digit(text[end])) ++end;
-    const std::size_t length = end - i;
-    if (length <= scratch.size()) {
-        for (std::size_t k = 0; k < length; ++k) scratch[k] = key(text[i + k]);
-        return View(scratch.data(), length);
+// The run of letters of a text at i, lowercase in `scratch` when it is short enough, and where the
+// first further word of a CamelCase token starts inside it (`camel`, the run's end when none
+// does). One pass, ASCII without a lookup: it is read at every word start of every text.
+struct Run {
+    std::size_t end = 0;
+    std::size_t camel = 0;
+    View lower;  // empty when the run is longer than the scratch
+};
+
+Run letters_at(View text, std::size_t i, std::array<char32_t, 64>& scratch) {
+    Run run{i, 0, {}};
+    bool camel_found = false;
+    bool small_before = false;
+    for (; run.end < text.size(); ++run.end) {
+        const char32_t c = text[run.end];
+        bool small = false;
+        bool big = false;
+        char32_t lower = c;
+        if (c < 0x80) {
+            small = c >= U'a' && c <= U'z';
+            big = c >= U'A' && c <= U'Z';
+            if (!small && !big) break;
+            if (big) lower = c + (U'a' - U'A');
+        } else {
+            if (!utf8::alphabetic(c)) break;
+            small = utf8::lowercase(c);
+            big = !small && utf8::uppercase(c);
+            lower = key(c);
+        }
+        if (!camel_found && big && small_before && run.end - i >= 2) {
+            camel_found = true;
+            run.camel = run.end;
+        }
+        small_before = small;
+        const std::size_t at = run.end - i;
+        if (at < scratch.size()) scratch[at] = lower;
     }
-    spill = key(text.substr(i, length));
-    return spill;
+    if (!camel_found) run.camel = run.end;
+    if (run.end - i <= scratch.size()) run.lower = View(scratch.data(), run.end - i);
+    return run;
+}
+
+// The characters lowercased, and with `PolishLetters` also without their diacritics, in `scratch`
+// when they are few.
+enum class Fold { Case, PolishLetters };
+View lowered_into(View text, std::array<char32_t, 64>& scratch, Chars& spill, Fold fold = Fold::Case) {
+    const auto map = [fold](char32_t c) { return fold == Fold::Case ? key(c) : plain(key(c)); };
+    char32_t* out = scratch.data();
+    if (text.size() > scratch.size()) {
+        spill.resize(text.size());
+        out = spill.data();
+    }
+    for (std::size_t k = 0; k < text.size(); ++k) out[k] = map(text[k]);
+    return View(out, text.size());
 }
 
 }  // namespace
@@ -273,70 +333,222 @@ std::optional<Hit> Mask::typo(View text, std::size_t i) const {
 
 namespace {
 
+// Whether a name pattern may stand inside a CamelCase token, at either end of one of its words:
+// a name as written, of three characters or more, in small letters but perhaps the first.
+bool camel_name(const Pattern& pattern) {
+    return !pattern.lower && pattern.chars.size() >= 3 && lowercase_first(pattern.chars.back());
+}
+
+// Whether digits right after the pattern still leave it the person's (an account "ebrown2", a file
+// "Wiśniewska2"): a login, or a name of four characters or more, or of three not in capitals. A
+// short word in capitals joined to digits is as often a code ("JAN2024").
+bool digits_may_follow(const Pattern& pattern) {
+    if (!utf8::alphabetic(pattern.chars.back())) return false;
+    return pattern.lower || pattern.chars.size() >= 4 || (pattern.chars.size() == 3 && lowercase_first(pattern.chars[1]));
+}
+
 // The pattern step of find_one: the first acceptable pattern of the candidates, which start at
-// `start` (i, or just after the "@" of a mention at i).
+// `start` (i, or just after the "@" of a mention at i). Inside a CamelCase token (`camel`) only
+// a capitalised name may start.
 template <class Candidates>
 std::optional<Hit> first_pattern(const Mask& mask, View text, std::size_t i, std::size_t start, bool at_sign,
-                                 Candidates&& candidates) {
+                                 bool camel, Candidates&& candidates) {
     std::optional<Hit> out;
     candidates([&](const Pattern& pattern) {
         if (pattern.mention != at_sign) return false;
         const std::size_t end = start + pattern.chars.size();
-        const bool matched = pattern_matches(pattern, text, start);
-        const bool joined_after = end + 1 < text.size() && joiner(text[end]) && letter_or_digit(text[end + 1]);
+        if (!pattern_matches(pattern, text, start)) return false;
+        if (camel && !(camel_name(pattern) && capital(pattern.chars[0]))) return false;
+        // Where the hit ends: at the pattern, or past digits that end the token with it.
+        std::size_t stop = end;
+        if (end < text.size() && letter_or_digit(text[end])) {
+            if (ascii_digit(text[end]) && digits_may_follow(pattern)) {
+                const std::optional<std::size_t> digits = digits_ending(text, end);
+                if (!digits) return false;
+                stop = *digits;
+            } else if (!(camel_name(pattern) && camel_word_at(text, end))) {
+                return false;
+            }
+        }
+        const bool joined_after = stop == end && end + 1 < text.size() && joiner(text[end]) && letter_or_digit(text[end + 1]);
         std::optional<Hit> surname;
-        if (matched && !pattern.lower && joined_after) surname = mask.surname_at(text, end + 1, pattern.ids);
-        if (!matched || (end < text.size() && letter_or_digit(text[end]))) return false;
+        if (!pattern.lower && joined_after) surname = mask.surname_at(text, end + 1, pattern.ids);
         const bool lower_first = lowercase_first(pattern.chars[0]);
-        if (!surname && joined_after && (pattern.lower || lower_first)) return false;
+        // A login followed by a joiner and more is an account of its own (kwisniewska_adm,
+        // pzielinski-test): the person's all the same, the suffix kept as written.
+        if (!surname && joined_after && !pattern.lower && lower_first) return false;
         if (!pattern.lower && lower_first && start >= 2 && joiner(text[start - 1]) && letter_or_digit(text[start - 2])) {
             return false;
         }
         if (surname) {
             out = Hit{Hit::Kind::Name, surname->ids, end - i + 1 + surname->length, false, {}};
         } else {
-            out = Hit{Hit::Kind::Name, pattern.ids, end - i, pattern.mention, {}};
+            out = Hit{Hit::Kind::Name, pattern.ids, stop - i, pattern.mention, {}};
         }
         return true;
     });
     return out;
 }
 
+// Intersection of two id lists, in the order of the first.
+std::vector<Id> shared_ids(const std::vector<Id>& first, const std::vector<Id>& second) {
+    std::vector<Id> out;
+    for (const Id id : first) {
+        if (std::find(second.begin(), second.end(), id) != second.end()) add_id(out, id);
+    }
+    return out;
+}
+
+// Two words of one name joined into one token, as systems write people: by ".", "_" or "-" or as
+// the words of a CamelCase token, a first name and a surname in either order, or an initial and a
+// surname ("katarzyna.wisniewska", "wisniewska_katarzyna", "k.wisniewska", "KatarzynaWisniewska"),
+// in any case and with or without Polish letters, perhaps followed by digits. Both words must
+// belong to one person; either alone stays what it is.
+std::optional<Hit> joined_at(const Tables& tables, View text, std::size_t i, std::size_t first_end) {
+    std::size_t second = first_end;
+    if (first_end >= text.size()) return std::nullopt;
+    if (!camel_word_at(text, first_end)) {
+        if (first_end + 1 >= text.size() || !joiner(text[first_end]) || !utf8::alphabetic(text[first_end + 1])) {
+            return std::nullopt;
+        }
+        second = first_end + 1;
+    }
+    const auto folded = [](View word, std::array<char32_t, 64>& scratch, Chars& spill) {
+        return lowered_into(word, scratch, spill, Fold::PolishLetters);
+    };
+    const auto ids_of = [](const CharsMap<std::vector<Id>>& table, View word) -> const std::vector<Id>* {
+        const auto found = table.find(word);
+        return found == table.end() ? nullptr : &found->second;
+    };
+    const std::size_t first_length = first_end - i;
+    std::array<char32_t, 64> first_scratch;
+    Chars first_spill;
+    const View a = folded(text.substr(i, first_length), first_scratch, first_spill);
+    // Most joined words are no name: the first word decides before the second is read.
+    const std::vector<Id>* a_given = first_length > 1 ? ids_of(tables.given_words, a) : nullptr;
+    const std::vector<Id>* a_surname = first_length > 1 ? ids_of(tables.surname_words, a) : nullptr;
+    if (first_length > 1 && !a_given && !a_surname) return std::nullopt;
+
+    const std::size_t second_end = letters_end(text, second);
+    std::size_t stop = second_end;
+    if (second_end < text.size() && ascii_digit(text[second_end])) {
+        const std::optional<std::size_t> digits = digits_ending(text, second_end);
+        if (!digits) return std::nullopt;
+        stop = *digits;
+    }
+    const std::size_t second_length = second_end - second;
+    if (first_length == 1 && second_length == 1) return std::nullopt;
+    std::array<char32_t, 64> second_scratch;
+    Chars second_spill;
+    const View b = folded(text.substr(second, second_length), second_scratch, second_spill);
+
+    std::vector<Id> ids;
+    const auto both = [&](const std::vector<Id>* xs, const CharsMap<std::vector<Id>>& other) {
+        const std::vector<Id>* ys = xs ? ids_of(other, b) : nullptr;
+        if (ys) {
+            for (const Id id : shared_ids(*xs, *ys)) add_id(ids, id);
+        }
+    };
+    // An initial beside the other name of a team member: of the first name beside the surname
+    // ("k.wisniewska", "wisniewska_k"), or of the surname beside the first name ("pawel.z").
+    const auto initial = [&](char32_t letter, const std::vector<Id>* candidates,
+                             const std::unordered_map<Id, std::vector<char32_t>>& initials) {
+        if (!candidates) return;
+        for (const Id id : *candidates) {
+            const auto letters = initials.find(id);
+            if (letters == initials.end()) continue;
+            if (std::find(letters->second.begin(), letters->second.end(), letter) != letters->second.end()) add_id(ids, id);
+        }
+    };
+    if (first_length == 1) {
+        initial(a[0], ids_of(tables.surname_words, b), tables.initials);
+    } else if (second_length == 1) {
+        initial(b[0], a_surname, tables.initials);
+        initial(b[0], a_given, tables.surname_initials);
+    } else {
+        both(a_given, tables.surname_words);
+        both(a_surname, tables.given_words);
+    }
+    if (ids.empty()) return std::nullopt;
+    return Hit{Hit::Kind::Name, std::move(ids), stop - i, false, {}};
+}
+
 std::optional<Hit> find_one_with(const Mask& mask, View text, std::size_t i, bool indexed) {
     if (i >= text.size()) return std::nullopt;
-    if (i > 0 && letter_or_digit(text[i - 1])) return std::nullopt;
-    if (auto email = email_at(text, i)) return email;
-    if (auto links = links_at(text, i)) return links;
+    // Inside a word only a name that starts a word of a CamelCase token ("umowaNowak").
+    const bool camel = i > 0 && letter_or_digit(text[i - 1]);
+    if (camel && !camel_word_at(text, i)) return std::nullopt;
+    if (!camel) {
+        if (auto email = email_at(text, i)) return email;
+        if (auto links = links_at(text, i)) return links;
+    }
     // A mention is a login right after "@", the "@" included; nothing else starts with "@".
     const bool at_sign = text[i] == U'@';
     const std::size_t start = at_sign ? i + 1 : i;
-    if (start + 1 < text.size()) {
-        const auto bucket = mask.tables().patterns.find(PairKey(key(text[start]), key(text[start + 1])));
-        std::optional<Hit> hit;
-        if (bucket != mask.tables().patterns.end()) {
-            const std::vector<Pattern>& list = bucket->second;
-            std::array<char32_t, 64> scratch;
-            Chars spill;
-            const View word = indexed && letter_or_digit(text[start]) ? first_word(text, start, scratch, spill) : View();
-            if (word.size() >= 2) {
-                const auto positions = mask.tables().by_word.find(word);
-                if (positions != mask.tables().by_word.end()) {
-                    hit = first_pattern(mask, text, i, start, at_sign, [&](auto&& each) {
-                        for (const std::uint32_t at : positions->second) {
-                            if (each(list[at])) return;
-                        }
-                    });
+    if (start + 1 >= text.size()) return camel ? std::nullopt : mask.typo(text, i);
+    const auto bucket = mask.tables().patterns.find(PairKey(key(text[start]), key(text[start + 1])));
+    // Without patterns that start so, only an initial may begin a joined name ("k.wisniewska"):
+    // the word is not read at all.
+    const bool initial = !camel && !at_sign && joiner(text[start + 1]) && utf8::alphabetic(text[start]);
+    if (bucket == mask.tables().patterns.end() && !initial) return camel ? std::nullopt : mask.typo(text, i);
+    std::array<char32_t, 64> scratch;
+    const Run run = letters_at(text, start, scratch);
+    std::optional<Hit> hit;
+    if (bucket != mask.tables().patterns.end()) {
+        const std::vector<Pattern>& list = bucket->second;
+        Chars spill;
+        View word;
+        if (indexed) word = run.end - start <= scratch.size() ? run.lower : lowered_into(text.substr(start, run.end - start), scratch, spill);
+        if (word.size() >= 2) {
+            // A pattern's first word is the text's, or inside a CamelCase token the part of it
+            // up to the start of one of its further words.
+            const std::vector<std::uint32_t>* positions = nullptr;
+            std::vector<std::uint32_t> merged;
+            const auto look_up = [&](std::size_t length) {
+                if (length < 2) return;
+                const auto found = mask.tables().by_word.find(word.substr(0, length));
+                if (found == mask.tables().by_word.end()) return;
+                if (positions == nullptr && merged.empty()) {
+                    positions = &found->second;
+                    return;
                 }
-            } else {
-                hit = first_pattern(mask, text, i, start, at_sign, [&](auto&& each) {
-                    for (const Pattern& pattern : list) {
-                        if (each(pattern)) return;
+                if (positions != nullptr) merged = *positions;
+                positions = nullptr;
+                merged.insert(merged.end(), found->second.begin(), found->second.end());
+            };
+            for (std::size_t at = run.camel; at < run.end; ++at) {
+                if (camel_word_at(text, at)) look_up(at - start);
+            }
+            look_up(word.size());
+            if (!merged.empty()) {
+                std::sort(merged.begin(), merged.end());
+                merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+                positions = &merged;
+            }
+            if (positions != nullptr) {
+                hit = first_pattern(mask, text, i, start, at_sign, camel, [&](auto&& each) {
+                    for (const std::uint32_t at : *positions) {
+                        if (each(list[at])) return;
                     }
                 });
             }
+        } else {
+            hit = first_pattern(mask, text, i, start, at_sign, camel, [&](auto&& each) {
+                for (const Pattern& pattern : list) {
+                    if (each(pattern)) return;
+                }
+            });
         }
-        if (hit) return hit;
     }
+    if (camel) return hit;
+    const bool joined = run.camel < run.end ||
+                        (run.end + 1 < text.size() && joiner(text[run.end]) && utf8::alphabetic(text[run.end + 1]));
+    if (!at_sign && joined && run.end > start && !mask.tables().given_words.empty()) {
+        if (std::optional<Hit> name = joined_at(mask.tables(), text, i, run.camel); name && (!hit || name->length >= hit->length)) {
+            return name;
+        }
+    }
+    if (hit) return hit;
     return mask.typo(text, i);
 }
 
@@ -441,7 +653,7 @@ void index_words(Tables& mask) {
         for (std::size_t at = 0; at < list.size(); ++at) {
             const Chars& chars = list[at].chars;
             std::size_t end = 0;
-            while (end < chars.size() && letter_or_digit(chars[end])) ++end;
+            while (end < chars.size() && utf8::alphabetic(chars[end])) ++end;
             if (end < 2) continue;
             mask.by_word[key(View(chars).substr(0, end))].push_back(static_cast<std::uint32_t>(at));
         }

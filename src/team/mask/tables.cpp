@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <initializer_list>
 #include <unordered_set>
 
 #include "core/model/cache.h"
@@ -69,10 +70,17 @@ public:
             // Without diacritics the plain capitals are the capitals, added next anyway.
             if (marked(upper)) put(plain(upper), id, false, mention);
         }
-        put(upper, id, false, mention);
+        if (letters > 3 || capitals_ == Capitals::Always) put(upper, id, false, mention);
     }
     void add(const std::vector<Chars>& texts, Id id) {
         for (const Chars& text : texts) add(text, id, false, false);
+    }
+    // A diminutive's forms. In capitals only from four letters on: "AGI", "AGO" or "AGU" written
+    // in capitals is an acronym, never a nickname, while a full name in capitals is still a name.
+    void add_diminutive(const std::vector<Chars>& texts, Id id) {
+        capitals_ = Capitals::FromFourLetters;
+        add(texts, id);
+        capitals_ = Capitals::Always;
     }
 
     // The patterns in buckets, longest first, in order of addition among equal lengths.
@@ -125,6 +133,8 @@ private:
         }
     }
 
+    enum class Capitals { Always, FromFourLetters };
+    Capitals capitals_ = Capitals::Always;
     std::vector<Pattern> list_;
     std::vector<std::size_t> hashes_;  // of each pattern of the list
     std::vector<std::size_t> slots_;   // position in the list + 1; 0 is free
@@ -134,8 +144,25 @@ void add_id(std::vector<Id>& ids, Id id) {
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
 }
 
-// "-ek" surnames whose stem the class rules do not keep (Kowalczek: Kowalczeka, not Kowalczka).
-constexpr View kEkEndings[] = {U"a", U"owi", U"iem", U"u"};
+// The forms a surname takes beyond those of a name word: "-ek" forms whose stem the class rules
+// do not keep (Kowalczek: Kowalczeka, not Kowalczka), and the family in the plural, which a feminine "-ska" or an "-a" surname shares with the masculine one ("o
+// Wiśniewskich", "u Zarębów").
+std::vector<Chars> family_forms(View part) {
+    std::vector<Chars> out;
+    const auto each = [&](View stem, std::initializer_list<View> endings) {
+        for (const View ending : endings) out.push_back(Chars(stem) + Chars(ending));
+    };
+    if (part.ends_with(U"ek")) each(part, {U"a", U"owi", U"iem", U"u"});
+    const Shape found = shape(part);
+    if (found.kind == Shape::Class::Ska) {
+        each(found.stem, {U"ich", U"im", U"imi", U"ie"});
+        each(part.substr(0, part.size() - 2), {U"cy"});  // Wiśniewscy, Nowiccy
+    }
+    if (found.kind == Shape::Class::A && utf8::count_alphabetic(part) > 3) {
+        each(found.stem, {U"owie", U"ów", U"om", U"ami", U"ach"});
+    }
+    return out;
+}
 
 // Whether a name without a known first name has every word taken as a surname.
 enum class Unknown { FirstWordIsFirstName, EveryWord };
@@ -153,13 +180,11 @@ void surname_parts(View name, Unknown unknown, Each&& each) {
     }
 }
 
-// The surname forms of one part: every form, and for "-ek" the forms its class stem loses.
+// The surname forms of one part: every form, and the family forms.
 template <class Each>
 void surname_forms(View part, Each&& each) {
     for (const Chars& form : forms(part)) each(form);
-    if (part.ends_with(U"ek")) {
-        for (const View ending : kEkEndings) each(Chars(part) + Chars(ending));
-    }
+    for (const Chars& form : family_forms(part)) each(form);
 }
 
 // People off the team. One whose name holds no known first name has every word masked on its
@@ -188,6 +213,82 @@ void add_given(Tables& mask, View name, Id id) {
             }
             spellings.push_back(upper);
             for (Chars& spelling : spellings) add_id(mask.given[std::move(spelling)], id);
+        }
+    }
+}
+
+// A name word as a system writes it: lowercase, and often without its Polish letters.
+Chars unmarked_lower(View text) { return plain(lowered(text)); }
+
+void add_word(CharsMap<std::vector<Id>>& table, View form, Id id) {
+    if (form.empty()) return;
+    add_id(table[lowered(form)], id);
+    add_id(table[unmarked_lower(form)], id);
+}
+
+// The words of a name as systems join them into one token: the first name in every form, for the
+// team also its diminutives and their initials, and the surnames in every form.
+enum class Member { Team, Other };
+void add_joined(Tables& mask, View name, Id id, Member member) {
+    const std::vector<View> all = words(name);
+    if (all.empty()) return;
+    const auto initial = [](std::vector<char32_t>& initials, View word) {
+        const char32_t letter = plain(key(word[0]));
+        if (std::find(initials.begin(), initials.end(), letter) == initials.end()) initials.push_back(letter);
+    };
+    for (const View raw : parts(all[first_name(name)])) {
+        const View part = trimmed(raw);
+        if (utf8::count_alphabetic(part) < 2) continue;
+        for (const Chars& form : forms(part)) add_word(mask.given_words, form, id);
+        if (member != Member::Team) continue;
+        initial(mask.initials[id], part);
+        for (const auto& [diminutive, full] : kNicknames) {
+            if (full != part || diminutive == part) continue;
+            for (const Chars& form : forms(diminutive)) add_word(mask.given_words, form, id);
+            initial(mask.initials[id], diminutive);
+        }
+    }
+    const Unknown unknown = member == Member::Team ? Unknown::FirstWordIsFirstName : Unknown::EveryWord;
+    surname_parts(name, unknown, [&](View part) {
+        if (utf8::count_alphabetic(part) < 2) return;
+        surname_forms(part, [&](const Chars& form) { add_word(mask.surname_words, form, id); });
+        if (member == Member::Team) initial(mask.surname_initials[id], part);
+    });
+}
+
+// A first name and a surname run together in one lowercase word, as logins and addresses are made
+// ("pawelzielinski", "zielinskipawel", for the team also "kasiawisniewska" and "pzielinski"), with
+// and without Polish letters. They are matched as logins are: in any case, and also before digits
+// or a joiner and a suffix.
+void add_run_together(Collector& collector, View name, Id id, Member member) {
+    const std::vector<View> all = words(name);
+    if (all.size() < 2) return;
+    std::vector<Chars> given;
+    for (const View raw : parts(all[first_name(name)])) {
+        const View part = trimmed(raw);
+        if (utf8::count_alphabetic(part) < 2) continue;
+        given.emplace_back(part);
+        if (member != Member::Team) continue;
+        for (const auto& [diminutive, full] : kNicknames) {
+            if (full == part && diminutive != part) given.emplace_back(diminutive);
+        }
+    }
+    std::vector<Chars> surnames;
+    const Unknown unknown = member == Member::Team ? Unknown::FirstWordIsFirstName : Unknown::EveryWord;
+    surname_parts(name, unknown, [&](View part) {
+        if (utf8::count_alphabetic(part) >= 2) surnames.emplace_back(part);
+    });
+    const auto add = [&](const Chars& text) {
+        collector.add(text, id, true, false);
+        collector.add(plain(text), id, true, false);
+    };
+    for (const Chars& surname : surnames) {
+        for (const Chars& first : given) {
+            if (first == surname) continue;
+            add(first + surname);
+            add(surname + first);
+            // An initial before a surname long enough not to make some other word with it.
+            if (member == Member::Team && utf8::count_alphabetic(surname) >= 4) add(first.substr(0, 1) + surname);
         }
     }
 }
@@ -262,7 +363,16 @@ Seen seen(const model::Cache& cache) {
 }
 
 void fill_people(Tables& mask, const team::TeamSettings& team, const model::Cache& cache, const Seen& seen) {
-    for (const team::Teammate& mate : team.people) mask.known.push_back(Known{mate.name, mate.login, mate.id});
+    for (const team::Teammate& mate : team.people) {
+        // A teammate saved without a login still signs in under one: the one logins.json holds.
+        std::string login = mate.login;
+        if (utf8::blank(login)) {
+            if (const auto signed_in = cache.lookups.logins.find(mate.id); signed_in != cache.lookups.logins.end()) {
+                login = signed_in->second;
+            }
+        }
+        mask.known.push_back(Known{mate.name, std::move(login), mate.id});
+    }
     if (cache.me) {
         mask.me = cache.me->id;
         if (team.person(cache.me->id) == nullptr) {
@@ -301,8 +411,14 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
     for (std::size_t n = 0; n < mask.known.size(); ++n) {
         const View name = known_names[n];
         std::unordered_set<Chars>& set = mask.surnames[mask.known[n].id];
-        surname_parts(name, Unknown::FirstWordIsFirstName,
-                      [&](View part) { surname_forms(part, [&](const Chars& form) { set.insert(lowered(form)); }); });
+        // Also without Polish letters, as systems write them ("katarzyna.wisniewska").
+        surname_parts(name, Unknown::FirstWordIsFirstName, [&](View part) {
+            surname_forms(part, [&](const Chars& form) {
+                set.insert(lowered(form));
+                set.insert(unmarked_lower(form));
+            });
+        });
+        add_joined(mask, name, mask.known[n].id, Member::Team);
     }
 
     Collector collector;
@@ -321,11 +437,12 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
                 if (i == first && !part.empty() && utf8::count_alphabetic(part) >= 4 && !common(part)) {
                     for (const Case each : kCases) collector.add(lowered(decline_word(part, each)), k.id, false, false);
                 }
-                if (i != first && part.ends_with(U"ek")) {
-                    for (const View ending : kEkEndings) collector.add(Chars(part) + Chars(ending), k.id, false, false);
+                if (i != first) {
+                    for (const Chars& form : family_forms(part)) collector.add(form, k.id, false, false);
                 }
             }
         }
+        add_run_together(collector, name, k.id, Member::Team);
         if (!k.login.empty()) {
             const Chars login = normal(k.login);
             collector.add(login, k.id, true, false);
@@ -341,6 +458,8 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
         add_full_name(collector, characters, id);
         add_surnames(collector, characters, id);
         add_given(mask, characters, id);
+        add_joined(mask, characters, id, Member::Other);
+        add_run_together(collector, characters, id, Member::Other);
     }
     for (const auto& [id, name] : seen.list) {
         const auto known = known_names_by_id.find(id);
@@ -350,6 +469,9 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
         add_full_name(collector, characters, id);
         add_surnames(collector, characters, id);
         add_given(mask, characters, id);
+        const Member member = is_known(id) ? Member::Team : Member::Other;
+        add_joined(mask, characters, id, member);
+        add_run_together(collector, characters, id, member);
     }
 
     // Logins of everybody else: a plain word ("anna") only as a mention, since it is too likely an
@@ -371,7 +493,7 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
             for (const View part : parts(word)) {
                 for (const auto& [diminutive, full] : kNicknames) {
                     if (full != part || diminutive == part) continue;
-                    collector.add(forms(diminutive), id);
+                    collector.add_diminutive(forms(diminutive), id);
                     if (utf8::count_alphabetic(diminutive) >= 4 && !common(diminutive) && !common(part)) {
                         for (const Case each : kCases) collector.add(lowered(decline_word(diminutive, each)), id, false, false);
                     }

@@ -317,10 +317,14 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
         return utf8::alphanumeric(c);
     };
     while (i < read.chars.size()) {
-        // Nothing starts inside a word.
+        // Nothing starts inside a word but a word of a CamelCase token, which starts with a capital:
+        // a small ASCII letter, by far the most common inside a word, is passed over at once.
         if (i > 0 && word_character(read.chars[i - 1])) {
-            ++i;
-            continue;
+            const char32_t c = read.chars[i];
+            if ((c < 0x80 && (c < U'A' || c > U'Z')) || !camel_word_at(read.chars, i)) {
+                ++i;
+                continue;
+            }
         }
         const std::optional<Hit> hit = find_at(read.chars, i);
         if (!hit) {

@@ -13,6 +13,7 @@
 #include "team/mcp/tools/guard_corpus.h"
 #include "team/mcp/tools/guard_corpus_credentials.h"
 #include "team/mcp/tools/guard_corpus_numbers.h"
+#include "team/mcp/tools/guard_corpus_names.h"
 #include "team/mcp/tools/shape_tickets.h"
 #include "team/mcp/velmora.h"
 
@@ -28,6 +29,7 @@ const std::vector<Positive>& positives() {
         std::vector<Positive> out;
         for (Positive& row : guard_corpus::credentials_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::numbers_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::names_positives()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -38,6 +40,7 @@ const std::vector<Lookalike>& lookalikes() {
         std::vector<Lookalike> out;
         for (Lookalike& row : guard_corpus::credentials_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::numbers_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::names_lookalikes()) out.push_back(std::move(row));
         return out;
     }();
     return all;

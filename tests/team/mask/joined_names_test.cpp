@@ -1,0 +1,60 @@
+// Names joined into one token the way systems write people (dots, underscores, hyphens,
+// CamelCase, run together, before digits), for the team and for people off it, and the word index
+// finding exactly what the whole bucket finds inside such tokens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "people_fixture.h"
+#include "team/mask/mask.h"
+
+namespace team_mask_joined_names_test {
+
+using people_fixture::People;
+
+struct Case {
+    std::string text;
+    std::string masked;
+};
+
+TEST(JoinedNames, FirstNameAndSurnameOfOnePerson) {
+    const People people;
+    const mask::Mask mask = people.make();
+    const std::vector<Case> cases = {
+        // The team: Jan Kowalski 1, Anna Kowalska 2, Michał Wiśniewski 3, Anna Nowak 4.
+        {"michal.wisniewski", "Person-3"},
+        {"wisniewski_michal", "Person-3"},
+        {"m-wisniewski", "Person-3"},
+        {"MichalWisniewski.pdf", "Person-3.pdf"},
+        {"michalwisniewski2", "Person-3"},
+        {"anna.nowak i nowak.a", "Person-4 i Person-4"},
+        {"o Kowalskich", "o Person-1/Person-2"},
+        // Off the team: the first name and a surname of the same person, never either alone.
+        {"grzegorz.bialy", "Person-5"},
+        {"bialy_grzegorz", "Person-5"},
+        {"grzegorzbialy", "Person-5"},
+        {"grzegorz.smith", "grzegorz.smith"},
+        {"anna.bialy", "anna.bialy"},
+        {"jan.wisniewski", "jan.wisniewski"},
+        // A CamelCase word starts after a word of two letters or more, not after a prefix.
+        {"umowaKowalski", "umowaPerson-1"},
+        {"xAnna", "xAnna"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mask.text(c.text), c.masked) << c.text;
+}
+
+// The word index finds exactly what trying every pattern of a two-character bucket finds, also
+// inside CamelCase tokens, before digits and in joined names.
+TEST(JoinedNames, WordIndexFindsWhatTheBucketsFind) {
+    const People people;
+    const mask::Mask mask = people.make();
+    const std::u32string text =
+        U"umowaKowalski.pdf JanKowalski2 jan.k_adm jan.k2 Kowalska2024 anna.kow3 michalwisniewski "
+        U"KOWALSKI2 aKowalski xxKowalskaNowak grzegorz.bialy2 @jan.k.old Wiśniewskiego7 McKowalski";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        EXPECT_EQ(mask.find_one(text, i), mask.find_one_unindexed(text, i)) << i;
+    }
+}
+
+}  // namespace team_mask_joined_names_test

@@ -1,0 +1,129 @@
+// The guard's corpus for people written the way systems write them: names folded to ASCII and
+// joined, initials with surnames, logins with a suffix, names run together in CamelCase, in small
+// letters or before digits, and the family in the plural; and lookalikes that only hold a name's
+// letters or a short acronym in capitals. The runner's team is numbered in team order: the user
+// Agnieszka Nowak is Person-0, James Smith Person-1, Katarzyna Wiśniewska Person-2, Emily Brown
+// Person-3, Paweł Zieliński Person-4.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "team/mcp/tools/guard_corpus.h"
+
+namespace guard_corpus {
+
+inline std::vector<Positive> names_positives() {
+    const auto row = [](std::string text, std::vector<std::string> absent, std::string shown) {
+        return Positive{"names", std::move(text), std::move(absent), std::move(shown), true};
+    };
+    return {
+        // Folded to ASCII and joined, either order, an initial either side.
+        row("konto katarzyna.wisniewska wygasa", {"katarzyna", "wisniewska"}, "konto Person-2 wygasa"),
+        row("login: pawel.zielinski", {"pawel", "zielinski"}, "login: Person-4"),
+        row("user pawel_zielinski dodany", {"pawel", "zielinski"}, "user Person-4 dodany"),
+        row("repo pawel-zielinski/infra", {"pawel", "zielinski"}, "repo Person-4/infra"),
+        row("Pawel.Zielinski ma dostep", {"Pawel", "Zielinski"}, "Person-4 ma dostep"),
+        row("KATARZYNA_WISNIEWSKA w AD", {"KATARZYNA", "WISNIEWSKA"}, "Person-2 w AD"),
+        row("emily.brown approved", {"emily", "brown"}, "Person-3 approved"),
+        row("james-smith on call", {"james", "smith"}, "Person-1 on call"),
+        row("owner agnieszka_nowak", {"agnieszka", "nowak"}, "owner Person-0"),
+        row("k.wisniewska zglasza", {"wisniewska"}, "Person-2 zglasza"),
+        row("reviewer p_zielinski", {"zielinski"}, "reviewer Person-4"),
+        row("cc E-Brown i J.Smith", {"Brown", "Smith"}, "cc Person-3 i Person-1"),
+        row("a.nowak zatwierdza", {"nowak"}, "Person-0 zatwierdza"),
+        row("wisniewska.katarzyna zalogowana", {"wisniewska", "katarzyna"}, "Person-2 zalogowana"),
+        row("zielinski_pawel i nowak-agnieszka", {"zielinski", "pawel", "nowak", "agnieszka"}, "Person-4 i Person-0"),
+        row("Smith.James, brown_emily", {"Smith", "James", "brown", "emily"}, "Person-1, Person-3"),
+        row("wisniewska.k w LDAP", {"wisniewska"}, "Person-2 w LDAP"),
+        row("zielinski-p ma konto", {"zielinski"}, "Person-4 ma konto"),
+        row("pawel.z poprosil o dostep", {"pawel"}, "Person-4 poprosil o dostep"),
+        row("konto brown.e i emily_b", {"brown", "emily"}, "konto Person-3 i Person-3"),
+        row("kasia.wisniewska i wisniewska_kasia", {"kasia", "wisniewska"}, "Person-2 i Person-2"),
+        row("od pawla.zielinskiego", {"pawla", "zielinskiego"}, "od Person-4"),
+        row("konto katarzyna.wisniewska.old wylaczone", {"katarzyna", "wisniewska"}, "konto Person-2.old wylaczone"),
+        row("scp plik /home/pawel.zielinski/.ssh/", {"pawel", "zielinski"}, "scp plik /home/Person-4/.ssh/"),
+        row("C:\\Users\\k.wisniewska\\Desktop", {"wisniewska"}, "C:\\Users\\Person-2\\Desktop"),
+        row("https://github.com/katarzyna-wisniewska", {"katarzyna", "wisniewska"}, "https://github.com/Person-2"),
+        row("https://git.example.com/emily.brown/api", {"emily", "brown"}, "https://git.example.com/Person-3/api"),
+        // A login with a suffix, or after a prefix.
+        row("konto kwisniewska_adm zablokowane", {"kwisniewska"}, "konto Person-2_adm zablokowane"),
+        row("pzielinski-test ma uprawnienia", {"pzielinski"}, "Person-4-test ma uprawnienia"),
+        row("stare konto jsmith.old", {"jsmith"}, "stare konto Person-1.old"),
+        row("ebrown2 loguje sie", {"ebrown"}, "Person-3 loguje sie"),
+        row("grupa: anowak_admin", {"anowak"}, "grupa: Person-0_admin"),
+        row("anowak01 w VPN", {"anowak"}, "Person-0 w VPN"),
+        row("konto KWISNIEWSKA_ADM", {"KWISNIEWSKA"}, "konto Person-2_ADM"),
+        row("JSmith-SVC restart", {"JSmith"}, "Person-1-SVC restart"),
+        row("ebrown_test2 usuniete", {"ebrown"}, "Person-3_test2 usuniete"),
+        row("pzielinski.backup", {"pzielinski"}, "Person-4.backup"),
+        row("ping @jsmith.old", {"jsmith"}, "ping @Person-1.old"),
+        row("@ebrown2 prosze o review", {"ebrown"}, "@Person-3 prosze o review"),
+        row("adm_kwisniewska i svc-jsmith", {"kwisniewska", "jsmith"}, "adm_Person-2 i svc-Person-1"),
+        row("ssh pzielinski_adm@bastion", {"pzielinski"}, "ssh Person-4_adm@bastion"),
+        row("/home/ebrown2/.bashrc", {"ebrown"}, "/home/Person-3/.bashrc"),
+        row("jsmith99 i jsmith_dev", {"jsmith"}, "Person-1 i Person-1_dev"),
+        // Run together: CamelCase, small letters, file names, digits.
+        row("plik KatarzynaWisniewska.pdf", {"Katarzyna", "Wisniewska"}, "plik Person-2.pdf"),
+        row("AgnieszkaNowak wyslala", {"Agnieszka", "Nowak"}, "Person-0 wyslala"),
+        row("od WisniewskaKatarzyna", {"Wisniewska", "Katarzyna"}, "od Person-2"),
+        row("JamesSmith i SmithJames", {"James", "Smith"}, "Person-1 i Person-1"),
+        row("EmilyBrown.docx", {"Emily", "Brown"}, "Person-3.docx"),
+        row("PawełZieliński i ZielinskiPawel", {"Paweł", "Zieliński", "Zielinski", "Pawel"}, "Person-4 i Person-4"),
+        row("autor katarzynaWisniewska", {"katarzyna", "Wisniewska"}, "autor Person-2"),
+        row("umowaNowak.pdf", {"Nowak"}, "umowaPerson-0.pdf"),
+        row("CV_KatarzynaWisniewska.pdf", {"Katarzyna", "Wisniewska"}, "CV_Person-2.pdf"),
+        row("raportZielinski2024.xlsx", {"Zielinski"}, "raportPerson-4.xlsx"),
+        row("notatkiOdKasi.txt", {"Kasi"}, "notatkiOdPerson-2.txt"),
+        row("fakturaBrown.pdf", {"Brown"}, "fakturaPerson-3.pdf"),
+        row("podpis KatarzynaW", {"Katarzyna"}, "podpis Person-2"),
+        row("Wiśniewska2 wyslala", {"Wiśniewska"}, "Person-2 wyslala"),
+        row("skan Zieliński3", {"Zieliński"}, "skan Person-4"),
+        row("Smith2 i Brown7", {"Smith", "Brown"}, "Person-1 i Person-3"),
+        row("NOWAK2 zatwierdza", {"NOWAK"}, "Person-0 zatwierdza"),
+        row("pawelzielinski i zielinskipawel", {"pawel", "zielinski"}, "Person-4 i Person-4"),
+        row("https://linkedin.com/in/katarzynawisniewska", {"katarzyna", "wisniewska"}, "https://linkedin.com/in/Person-2"),
+        row("Kasia92 napisala", {"Kasia"}, "Person-2 napisala"),
+        row("pawel1985 w logach", {"pawel"}, "Person-4 w logach"),
+        row("Aga2 potwierdza", {"Aga"}, "Person-0 potwierdza"),
+        row("emily_brown77 i kasiawisniewska", {"emily", "brown", "kasia", "wisniewska"}, "Person-3 i Person-2"),
+        // The family in the plural.
+        row("byłam o Wiśniewskich", {"Wiśniewsk"}, "byłam o Person-2"),
+        row("u Wiśniewskich w domu", {"Wiśniewsk"}, "u Person-2 w domu"),
+        row("z Wiśniewskimi", {"Wiśniewsk"}, "z Person-2"),
+        row("Wiśniewscy przyjada", {"Wiśniewsc"}, "Person-2 przyjada"),
+        row("o Wisniewskich", {"Wisniewsk"}, "o Person-2"),
+        row("u Zielińskich", {"Zielińsk"}, "u Person-4"),
+        row("z Zielińskimi", {"Zielińsk"}, "z Person-4"),
+        row("Zielińscy dzwonili", {"Zielińsc"}, "Person-4 dzwonili"),
+        row("o Nowakach, u Nowaków", {"Nowak"}, "o Person-0, u Person-0"),
+        row("Smithowie i Brownowie", {"Smith", "Brown"}, "Person-1 i Person-3"),
+        row("WIŚNIEWSKICH nie ma", {"WIŚNIEWSK"}, "Person-2 nie ma"),
+    };
+}
+
+inline std::vector<Lookalike> names_lookalikes() {
+    std::vector<Lookalike> out;
+    for (const char* text : {
+             // Short acronyms in capitals, the nickname Aga's forms among them.
+             "Modul AGI", "3 days AGO", "AGU", "firma AGA", "AGI, AGO i AGU", "API i AGD", "SLA na jutro", "ETA jutro",
+             "PDF, CSV, XML", "VAT i ZUS", "AWS i GCP", "QA i UAT",
+             // Words that hold a name's letters.
+             "Nowakowski", "Nowakowska przyszla", "Browning", "Smithsonian", "blacksmith", "goldsmith", "Pawelczyk",
+             "Pawłowski", "Agata", "Agenda spotkania", "agile", "nowak", "brown bag", "brown sugar", "Smithfield",
+             "Brownsville", "Katar i kaszel", "Wiśniowa 5", "wiśniowy sad", "Zielona Gora", "zieleń", "Nowa Huta",
+             "nowa wersja", "Emilia", "Smithy", "Kasiarz", "jamesonite",
+             // Joined words that are no name.
+             "e.g. i.e. p.s.", "a.m. k.o.", "smith.txt", "brown.css", "read.me", "config.yaml", "user_name",
+             "first-name", "e-mail", "ad-hoc", "re-run", "x.y.z", "a.nowakowski", "j.smithson", "x.nowak", "b.smith",
+             "v2.brown", "Nowak2go",
+             // CamelCase and digits that are no name.
+             "JavaScript i GitHub", "iPhone, PowerShell", "YouTube", "LinkedIn", "WordPress", "DevOps", "OpenAPI",
+             "PayPal", "MP3", "H2O", "COVID19", "x86_64", "Win11", "k8s",
+         }) {
+        out.push_back(Lookalike{"names", text});
+    }
+    return out;
+}
+
+}  // namespace guard_corpus

@@ -1,0 +1,234 @@
+// People written the way systems and file names write them, through the request handler at every
+// privacy level: names folded to ASCII and joined ("katarzyna.wisniewska", "k_wisniewska"), logins
+// with a suffix ("kwisniewska_adm", "ebrown2"), names run together ("KatarzynaWisniewska",
+// "umowaNowak.pdf"), a family in the plural ("o Wiśniewskich"), and a teammate whose login only
+// logins.json knows. Each row is a ticket's description (levels full and noPeople) and subject
+// (level metadata): where people are masked the real value never shows, the pseudonym stands in
+// its place and the text around it stays; at level full the text stays as written. Lookalikes
+// (short acronyms in capitals, words that hold a name's letters) stay at every level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "core/json/reader.h"
+#include "core/json/writer.h"
+#include "helpers/file_text.h"
+#include "scratch_dir.h"
+#include "team/mcp/harness.h"
+
+namespace team_mcp_tools_system_names_test {
+
+namespace fs = std::filesystem;
+
+struct Row {
+    std::string text;                 // the description's HTML, and the subject
+    std::vector<std::string> absent;  // never shown where people are masked
+    std::string shown;                // shown in their place, with the text around it
+};
+
+// The team of the demo; pseudonyms.json numbers each teammate by user id, the user is Person-0.
+constexpr std::string_view kTeam = R"({"people":[{"id":3,"name":"Agnieszka Nowak","login":"anowak"},)"
+                                   R"({"id":5,"name":"James Smith","login":"jsmith"},)"
+                                   R"({"id":8,"name":"Katarzyna Wiśniewska","login":"kwisniewska"},)"
+                                   R"({"id":12,"name":"Emily Brown","login":"ebrown"},)"
+                                   R"({"id":21,"name":"Paweł Zieliński","login":"pzielinski"}]})";
+constexpr std::string_view kLogins = R"({"3":"anowak","5":"jsmith","8":"kwisniewska","12":"ebrown","21":"pzielinski"})";
+
+class Velmora {
+public:
+    Velmora(std::string_view team, const std::vector<std::string>& texts) {
+        fs::create_directories(data());
+        fs::create_directories(shared());
+        testing_files::write_text(shared() / "instance.json", R"({"url":"https://tickets.example.com","kind":"redmine"})");
+        testing_files::write_text(shared() / "logins.json", kLogins);
+        testing_files::write_text(data() / "team.json", team);
+        testing_files::write_text(data() / "pseudonyms.json", R"({"next":30,"ids":{"5":5,"8":8,"12":12,"21":21}})");
+        std::string issues;
+        for (std::size_t n = 0; n < texts.size(); ++n) {
+            const std::string quoted = json::dump(json::Value(texts[n]));
+            issues += fmt::format(
+                R"({0}"{1}":{{"id":{1},"project":{{"id":1,"name":"Portal"}},"tracker":{{"id":1,"name":"Bug"}},)"
+                R"("status":{{"id":1,"name":"New"}},"priority":{{"id":2,"name":"Normal"}},)"
+                R"("author":{{"id":12,"name":"Emily Brown"}},"subject":{2},"description":{2},)"
+                R"("created_on":"2024-02-05T09:00:00Z","updated_on":"2024-02-06T09:00:00Z"}})",
+                n == 0 ? "" : ",", 100 + n, quoted);
+        }
+        testing_files::write_text(
+            data() / "cache.json",
+            fmt::format(R"({{"baseUrl":"https://tickets.example.com","fetchedAt":"2024-02-07T08:00:00Z",)"
+                        R"("me":{{"id":3,"login":"anowak","name":"Agnieszka Nowak"}},)"
+                        R"("lookups":{{"users":{{"3":"Agnieszka Nowak","5":"James Smith","8":"Katarzyna Wiśniewska",)"
+                        R"("12":"Emily Brown","21":"Paweł Zieliński"}},"members":{{"1":[3,5,8,12,21]}},)"
+                        R"("issue_people":[3,5,8,12,21]}},"issues":{{{}}}}})",
+                        issues));
+    }
+
+    fs::path data() const { return dir_ / "data"; }
+    fs::path shared() const { return dir_ / "shared"; }
+
+    // What the agent is shown of the n-th text at the level: the description, or at level
+    // metadata, which withholds it, the subject.
+    std::vector<std::string> shown(std::string_view level, std::size_t count) {
+        testing_files::write_text(data() / "agents.json", fmt::format(R"({{"level":"{}"}})", level));
+        testing_harness::Harness harness(data(), shared());
+        std::vector<std::string> out;
+        for (std::size_t n = 0; n < count; ++n) {
+            const std::string answer = harness.call("ticket", fmt::format(R"({{"id":{}}})", 100 + n));
+            if (!answer.starts_with("value ")) {
+                out.push_back(answer);
+                continue;
+            }
+            const json::Value value = *json::parse(answer.substr(6));
+            out.push_back(level == "metadata" ? value.find("ticket")->find("subject")->as_string()
+                                              : value.find("descriptionHtml")->as_string());
+        }
+        return out;
+    }
+
+private:
+    ScratchDir dir_;
+};
+
+constexpr std::string_view kLevels[] = {"full", "noPeople", "metadata"};
+
+// Every row masked where people are masked, and shown as written at level full.
+void expect_masked(std::string_view team, const std::vector<Row>& rows) {
+    std::vector<std::string> texts;
+    for (const Row& row : rows) texts.push_back(row.text);
+    Velmora velmora(team, texts);
+    for (const std::string_view level : kLevels) {
+        const std::vector<std::string> shown = velmora.shown(level, rows.size());
+        for (std::size_t n = 0; n < rows.size(); ++n) {
+            const Row& row = rows[n];
+            if (level == "full") {
+                EXPECT_NE(shown[n].find(row.text), std::string::npos) << level << ": " << row.text << "\n  shown: " << shown[n];
+                continue;
+            }
+            for (const std::string& value : row.absent) {
+                EXPECT_EQ(shown[n].find(value), std::string::npos) << level << ": " << row.text << "\n  shown: " << shown[n];
+            }
+            EXPECT_NE(shown[n].find(row.shown), std::string::npos) << level << ": " << row.text << "\n  shown: " << shown[n];
+        }
+    }
+}
+
+TEST(SystemNames, NamesFoldedToAsciiAndJoined) {
+    expect_masked(kTeam, {
+        {"konto katarzyna.wisniewska w LDAP", {"katarzyna", "wisniewska"}, "konto Person-8 w LDAP"},
+        {"login pawel.zielinski wygasa", {"pawel", "zielinski"}, "login Person-21 wygasa"},
+        {"user pawel_zielinski, group dev", {"pawel", "zielinski"}, "user Person-21, group dev"},
+        {"repo pawel-zielinski/notes", {"pawel", "zielinski"}, "repo Person-21/notes"},
+        {"see Pawel.Zielinski now", {"Pawel", "Zielinski"}, "see Person-21 now"},
+        {"AD: PAWEL_ZIELINSKI (locked)", {"PAWEL", "ZIELINSKI"}, "AD: Person-21 (locked)"},
+        {"emily.brown and james-smith", {"emily", "brown", "james", "smith"}, "Person-12 and Person-5"},
+        {"owner: agnieszka_nowak", {"agnieszka", "nowak"}, "owner: Person-0"},
+        // An initial and the surname, either order.
+        {"owner k.wisniewska, reviewer p_zielinski", {"wisniewska", "zielinski"}, "owner Person-8, reviewer Person-21"},
+        {"cc: K.Wisniewska; E-Brown", {"Wisniewska", "Brown"}, "cc: Person-8; Person-12"},
+        {"j_smith and a.nowak", {"smith", "nowak"}, "Person-5 and Person-0"},
+        {"konto wisniewska.k i zielinski-p", {"wisniewska", "zielinski"}, "konto Person-8 i Person-21"},
+        {"pawel.z, james_s i KatarzynaW", {"pawel", "james", "Katarzyna"}, "Person-21, Person-5 i Person-8"},
+        // The surname first.
+        {"wisniewska.katarzyna (old)", {"wisniewska", "katarzyna"}, "Person-8 (old)"},
+        {"zielinski_pawel; nowak-agnieszka", {"zielinski", "pawel", "nowak", "agnieszka"}, "Person-21; Person-0"},
+        {"Smith.James, brown_emily", {"Smith", "James", "brown", "emily"}, "Person-5, Person-12"},
+        // A diminutive, a declined form, Polish letters kept.
+        {"kasia.wisniewska i wisniewska_kasia", {"kasia", "wisniewska"}, "Person-8 i Person-8"},
+        {"od pawla.zielinskiego", {"pawla", "zielinskiego"}, "od Person-21"},
+        {"konto paweł.zieliński", {"paweł", "zieliński"}, "konto Person-21"},
+        // Paths and links.
+        {"scp id_rsa /home/pawel.zielinski/.ssh/", {"pawel", "zielinski"}, "/home/Person-21/.ssh/"},
+        {"C:\\Users\\k.wisniewska\\Desktop", {"wisniewska"}, "C:\\Users\\Person-8\\Desktop"},
+        {"https://github.com/katarzyna-wisniewska", {"katarzyna", "wisniewska"}, "https://github.com/Person-8"},
+        {"https://git.example.com/emily.brown/api/tree/main", {"emily", "brown"}, "https://git.example.com/Person-12/api/tree/main"},
+    });
+}
+
+TEST(SystemNames, LoginsWithASuffix) {
+    expect_masked(kTeam, {
+        {"konto kwisniewska_adm zablokowane", {"kwisniewska"}, "konto Person-8_adm zablokowane"},
+        {"pzielinski-test ma uprawnienia", {"pzielinski"}, "Person-21-test ma uprawnienia"},
+        {"stare konto jsmith.old", {"jsmith"}, "stare konto Person-5.old"},
+        {"ebrown2 loguje się", {"ebrown"}, "Person-12 loguje się"},
+        {"anowak01, anowak_admin", {"anowak"}, "Person-0, Person-0_admin"},
+        {"KWISNIEWSKA_ADM i JSmith-SVC", {"KWISNIEWSKA", "JSmith"}, "Person-8_ADM i Person-5-SVC"},
+        {"ebrown_test2 i pzielinski.backup", {"ebrown", "pzielinski"}, "Person-12_test2 i Person-21.backup"},
+        {"ping @jsmith.old and @ebrown2", {"jsmith", "ebrown"}, "ping @Person-5.old and @Person-12"},
+        {"adm_kwisniewska i svc-jsmith", {"kwisniewska", "jsmith"}, "adm_Person-8 i svc-Person-5"},
+        {"ssh pzielinski_adm@bastion", {"pzielinski"}, "ssh Person-21_adm@bastion"},
+        {"/home/ebrown2/.bashrc", {"ebrown"}, "/home/Person-12/.bashrc"},
+    });
+}
+
+TEST(SystemNames, NamesRunTogether) {
+    expect_masked(kTeam, {
+        {"plik KatarzynaWisniewska.pdf", {"Katarzyna", "Wisniewska"}, "plik Person-8.pdf"},
+        {"AgnieszkaNowak i WisniewskaKatarzyna", {"Agnieszka", "Nowak", "Wisniewska", "Katarzyna"}, "Person-0 i Person-8"},
+        {"JamesSmith, SmithJames, EmilyBrown", {"James", "Smith", "Emily", "Brown"}, "Person-5, Person-5, Person-12"},
+        {"PawełZieliński, ZielinskiPawel", {"Paweł", "Zieliński", "Zielinski", "Pawel"}, "Person-21, Person-21"},
+        {"katarzynaWisniewska", {"katarzyna", "Wisniewska"}, "Person-8"},
+        {"umowaNowak.pdf", {"Nowak"}, "umowaPerson-0.pdf"},
+        {"CV_KatarzynaWisniewska.pdf", {"Katarzyna", "Wisniewska"}, "CV_Person-8.pdf"},
+        {"raportZielinski2024.xlsx", {"Zielinski"}, "raportPerson-21.xlsx"},
+        {"notatkiOdKasi.txt", {"Kasi"}, "notatkiOdPerson-8.txt"},
+        {"Wiśniewska2 wysłała", {"Wiśniewska"}, "Person-8 wysłała"},
+        {"skan Zieliński3, Smith2, NOWAK2", {"Zieliński", "Smith", "NOWAK"}, "skan Person-21, Person-5, Person-0"},
+        {"katarzyna.wisniewska2@ldap", {"katarzyna", "wisniewska"}, "Person-8@ldap"},
+        {"https://example.com/cv/JamesSmith", {"James", "Smith"}, "https://example.com/cv/Person-5"},
+        // Run together in small letters, as logins and addresses are made.
+        {"konto pawelzielinski i zielinskipawel", {"pawel", "zielinski"}, "konto Person-21 i Person-21"},
+        {"https://linkedin.com/in/katarzynawisniewska", {"katarzyna", "wisniewska"}, "https://linkedin.com/in/Person-8"},
+        {"kasiawisniewska_old, PAWELZIELINSKI2", {"kasia", "PAWEL"}, "Person-8_old, Person-21"},
+        // Names and nicknames before digits.
+        {"Kasia92, pawel1985, Aga2, emily_brown77", {"Kasia", "pawel", "Aga", "emily"}, "Person-8, Person-21, Person-0, Person-12"},
+    });
+}
+
+TEST(SystemNames, FamiliesInThePlural) {
+    expect_masked(kTeam, {
+        {"byłam o Wiśniewskich", {"Wiśniewsk"}, "byłam o Person-8"},
+        {"u Wiśniewskich, z Wiśniewskimi", {"Wiśniewsk"}, "u Person-8, z Person-8"},
+        {"Wiśniewscy przyjadą", {"Wiśniewsc"}, "Person-8 przyjadą"},
+        {"o Wisniewskich", {"Wisniewsk"}, "o Person-8"},
+        {"u Zielińskich i z Zielińskimi", {"Zielińsk"}, "u Person-21 i z Person-21"},
+        {"o Nowakach, u Nowaków", {"Nowak"}, "o Person-0, u Person-0"},
+        {"Smithowie i Brownowie", {"Smith", "Brown"}, "Person-5 i Person-12"},
+    });
+}
+
+// A teammate saved without a login: the login logins.json holds is that teammate's all the same.
+TEST(SystemNames, LoginKnownOnlyFromLoginsJson) {
+    constexpr std::string_view kWithoutLogins = R"({"people":[{"id":3,"name":"Agnieszka Nowak","login":"anowak"},)"
+                                                R"({"id":5,"name":"James Smith","login":"jsmith"},)"
+                                                R"({"id":8,"name":"Katarzyna Wiśniewska","login":""},)"
+                                                R"({"id":12,"name":"Emily Brown","login":" "},)"
+                                                R"({"id":21,"name":"Paweł Zieliński","login":"pzielinski"}]})";
+    expect_masked(kWithoutLogins, {
+        {"@kwisniewska kwisniewska", {"kwisniewska"}, "@Person-8 Person-8"},
+        {"KWisniewska zalogowana", {"KWisniewska"}, "Person-8 zalogowana"},
+        {"ping @ebrown: ebrown, ebrown_adm", {"ebrown"}, "ping @Person-12: Person-12, Person-12_adm"},
+    });
+}
+
+// What only looks like a name passes unchanged at every level.
+TEST(SystemNames, LookalikesStay) {
+    const std::vector<std::string> texts = {
+        "Moduł AGI", "3 days AGO", "AGU", "firma AGA", "AGI, AGO i AGU", "API, AGD, SLA, ETA",
+        "Nowakowski", "Nowakowska przyszła", "Browning", "Smithsonian", "blacksmith", "Pawełczyk",
+        "Agata", "nowak", "brown bag", "e.g. i.e. p.s.", "a.m. k.o.", "smith.txt", "JavaScript i GitHub",
+        "iPhone, PowerShell", "Nowak2go", "v2.brown", "x.nowak", "b.smith",
+    };
+    Velmora velmora(kTeam, texts);
+    for (const std::string_view level : kLevels) {
+        const std::vector<std::string> shown = velmora.shown(level, texts.size());
+        for (std::size_t n = 0; n < texts.size(); ++n) {
+            EXPECT_NE(shown[n].find(texts[n]), std::string::npos) << level << ": " << texts[n] << "\n  shown: " << shown[n];
+        }
+    }
+}
+
+}  // namespace team_mcp_tools_system_names_test
