@@ -187,17 +187,32 @@ void surname_forms(View part, Each&& each) {
     for (const Chars& form : family_forms(part)) each(form);
 }
 
+// A name word as a system writes it: lowercase, and often without its Polish letters.
+Chars unmarked_lower(View text) { return plain(lowered(text)); }
+
+void add_word(CharsMap<std::vector<Id>>& table, View form, Id id) {
+    if (form.empty()) return;
+    add_id(table[lowered(form)], id);
+    if (marked(form)) add_id(table[unmarked_lower(form)], id);
+}
+
 // People off the team. One whose name holds no known first name has every word masked on its
 // own: masking a first name alone is the safe side, while a surname taken for the first name
 // ("Nowak Marcin") would leave "z Nowakiem" in the text.
-void add_surnames(Collector& collector, View name, Id id) {
+// The forms also go to the words of joined names.
+void add_surnames(Collector& collector, Tables& mask, View name, Id id) {
     surname_parts(name, Unknown::EveryWord, [&](View part) {
-        surname_forms(part, [&](const Chars& form) { collector.add(form, id, false, false); });
+        const bool word = utf8::count_alphabetic(part) >= 2;
+        surname_forms(part, [&](const Chars& form) {
+            collector.add(form, id, false, false);
+            if (word) add_word(mask.surname_words, form, id);
+        });
     });
 }
 
 // The first name of somebody off the team, under every form and the adding rule's spellings: it
-// is masked only right before a surname of that person, where it would otherwise tell who it is.
+// is masked only right before a surname of that person, where it would otherwise tell who it is;
+// and joined to that surname.
 void add_given(Tables& mask, View name, Id id) {
     const std::vector<View> all = words(name);
     if (all.empty()) return;
@@ -205,6 +220,7 @@ void add_given(Tables& mask, View name, Id id) {
         for (const Chars& form : forms(trimmed(raw))) {
             const std::size_t letters = utf8::count_alphabetic(form);
             if (letters < 2) continue;
+            add_word(mask.given_words, form, id);
             const Chars upper = utf8::upper(form);
             std::vector<Chars> spellings{form};
             if (letters > 3) {
@@ -217,17 +233,9 @@ void add_given(Tables& mask, View name, Id id) {
     }
 }
 
-// A name word as a system writes it: lowercase, and often without its Polish letters.
-Chars unmarked_lower(View text) { return plain(lowered(text)); }
-
-void add_word(CharsMap<std::vector<Id>>& table, View form, Id id) {
-    if (form.empty()) return;
-    add_id(table[lowered(form)], id);
-    add_id(table[unmarked_lower(form)], id);
-}
-
-// The words of a name as systems join them into one token: the first name in every form, for the
-// team also its diminutives and their initials, and the surnames in every form.
+// The words of a teammate's name as systems join them into one token: the first name, its
+// diminutives and the surnames in every form, and the initials. (Of people off the team the
+// first name and surnames are added with their patterns.)
 enum class Member { Team, Other };
 void add_joined(Tables& mask, View name, Id id, Member member) {
     const std::vector<View> all = words(name);
@@ -280,7 +288,7 @@ void add_run_together(Collector& collector, View name, Id id, Member member) {
     });
     const auto add = [&](const Chars& text) {
         collector.add(text, id, true, false);
-        collector.add(plain(text), id, true, false);
+        if (marked(text)) collector.add(plain(text), id, true, false);
     };
     for (const Chars& surname : surnames) {
         for (const Chars& first : given) {
@@ -456,9 +464,8 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
         if (is_known(id)) continue;
         const Chars characters = normal(name);
         add_full_name(collector, characters, id);
-        add_surnames(collector, characters, id);
+        add_surnames(collector, mask, characters, id);
         add_given(mask, characters, id);
-        add_joined(mask, characters, id, Member::Other);
         add_run_together(collector, characters, id, Member::Other);
     }
     for (const auto& [id, name] : seen.list) {
@@ -467,10 +474,10 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
         if (recorded == name) continue;
         const Chars characters = normal(name);
         add_full_name(collector, characters, id);
-        add_surnames(collector, characters, id);
+        add_surnames(collector, mask, characters, id);
         add_given(mask, characters, id);
         const Member member = is_known(id) ? Member::Team : Member::Other;
-        add_joined(mask, characters, id, member);
+        if (member == Member::Team) add_joined(mask, characters, id, member);
         add_run_together(collector, characters, id, member);
     }
 
