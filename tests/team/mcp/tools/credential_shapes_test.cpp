@@ -14,7 +14,6 @@
 
 namespace team_mcp_tools_credential_shapes_test {
 
-using testing_velmora::cache_json;
 using testing_velmora::Velmora;
 
 struct Shape {
@@ -119,19 +118,14 @@ const std::vector<std::string>& lookalikes() {
     return kTexts;
 }
 
-constexpr std::size_t kFirstLookalike = 500;
+using shape_tickets::kFirstLookalike;
+using shape_tickets::shown;
 
 std::string cache() {
     std::vector<std::string> texts;
     for (const auto& row : shapes()) texts.push_back(row.text);
-    std::string issues = shape_tickets::issues(texts, 100);
-    issues += "," + shape_tickets::issues(lookalikes(), kFirstLookalike);
-    return cache_json("{" + issues + "}", R"("me":{"id":12,"login":"ewa","name":"Ewa Zając"},)"
-                                          R"("lookups":{"users":{"5":"Anna Kowalska","12":"Ewa Zając"},)"
-                                          R"("members":{"1":[5,12]},"issue_people":[5,12]})");
+    return shape_tickets::cache(texts, lookalikes());
 }
-
-using shape_tickets::shown;
 
 void run(std::string_view level) {
     Velmora velmora;

@@ -35,6 +35,18 @@ inline std::string issues(const std::vector<std::string>& texts, std::size_t fir
     return out;
 }
 
+inline constexpr std::size_t kFirstText = 100;
+inline constexpr std::size_t kFirstLookalike = 500;
+
+// A cache of the texts from kFirstText on and the lookalikes from kFirstLookalike on, all written
+// by Anna Kowalska (5), with the user Ewa Zając (12).
+inline std::string cache(const std::vector<std::string>& texts, const std::vector<std::string>& lookalikes) {
+    return testing_velmora::cache_json("{" + issues(texts, kFirstText) + "," + issues(lookalikes, kFirstLookalike) + "}",
+                                       R"("me":{"id":12,"login":"ewa","name":"Ewa Zając"},)"
+                                       R"("lookups":{"users":{"5":"Anna Kowalska","12":"Ewa Zając"},)"
+                                       R"("members":{"1":[5,12]},"issue_people":[5,12]})");
+}
+
 // What the agent is shown of the ticket's text at the level.
 inline std::string shown(testing_velmora::Velmora& velmora, std::size_t id, std::string_view level) {
     const auto answer = velmora.call("ticket", fmt::format(R"({{"id":{}}})", id));
