@@ -5,7 +5,8 @@
 // - every subject, description and note of the generated 20 000-ticket cache with 300 users and 30
 //   teammates: ≤ 10× the floor at noPeople, ≤ 2× at full (also MB/s and the ratio to Cache::load);
 // - with 3 000 users and 100 teammates: ≤ 1.5× the time with 300 users (MaskTextScale);
-// - one 1 MB comment at noPeople: ≤ 10× the floor; each hard 1 MB text ≤ 3× that comment.
+// - one 1 MB comment at noPeople: ≤ 10× the floor; each hard 1 MB text ≤ 3× that comment;
+// - words or names run together without blanks: within a few times the same words with blanks.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -167,6 +169,30 @@ std::string comment(const model::Cache& cache) {
     });
 }
 
+// Ordinary words as a pasted identifier list writes them: capitalised, without blanks.
+std::vector<std::string> camel_words() {
+    return {"Zamowienie", "Faktura", "Raport", "Klient", "Magazyn", "Platnosc", "Dostawa", "Umowa",
+            "Order", "Invoice", "Report", "Customer", "Handler", "Factory", "Service", "Manager"};
+}
+
+// The cache's people by name, first names and surnames, every third surname declined.
+std::vector<std::string> name_words(const model::Cache& cache) {
+    std::vector<std::string> out;
+    std::size_t n = 0;
+    for (const auto& [id, name] : cache.lookups.users) {
+        const std::size_t space = name.find(' ');
+        out.push_back(name.substr(0, space));
+        if (space != std::string::npos) out.push_back(name.substr(space + 1) + (++n % 3 == 0 ? "owi" : ""));
+    }
+    return out;
+}
+
+// A megabyte of the words in turn, with a blank between them or run together.
+enum class Blank { None, Space };
+std::string run_together(const std::vector<std::string>& words, Blank blank) {
+    return repeated(kMegabyte, [&](std::size_t n) { return words[n % words.size()] + (blank == Blank::Space ? " " : ""); });
+}
+
 std::vector<std::pair<std::string, std::string>> hard_texts() {
     std::mt19937 random(7);
     const auto letter = [&](char first) { return static_cast<char>(first + random() % 26); };
@@ -190,6 +216,8 @@ std::vector<std::pair<std::string, std::string>> hard_texts() {
                          return word + " ";
                      }));
     out.emplace_back("at_login", "@" + std::string(kMegabyte, 'a'));
+    out.emplace_back("camel_words", run_together(camel_words(), Blank::None));
+    out.emplace_back("camel_words_spaced", run_together(camel_words(), Blank::Space));
     // HTML as editors save it: one line, a link in every cell, a keyword at its start.
     out.emplace_back("links_one_line", "token " + repeated(kMegabyte, [](std::size_t n) {
                                            return fmt::format("<td><a href=\"https://tracker.test/issues/{}\">#{}</a></td>", n, n);
@@ -200,7 +228,9 @@ std::vector<std::pair<std::string, std::string>> hard_texts() {
 void MaskTextLong(benchmark::State& state) {
     const Loaded data(300, 30);
     const std::vector<std::string> long_comment{comment(data.cache)};
-    const auto hard = hard_texts();
+    auto hard = hard_texts();
+    hard.emplace_back("names_joined", run_together(name_words(data.cache), Blank::None));
+    hard.emplace_back("names_spaced", run_together(name_words(data.cache), Blank::Space));
     std::vector<double> floors;
     std::vector<double> comments;
     std::vector<std::vector<double>> each(hard.size());
@@ -213,6 +243,15 @@ void MaskTextLong(benchmark::State& state) {
     state.counters["comment_ms"] = comment_time * 1e3;
     state.counters["ratio_comment"] = comment_time / median(floors);
     for (std::size_t n = 0; n < hard.size(); ++n) state.counters["ratio_" + hard[n].first] = median(each[n]) / comment_time;
+    // Words run together cost what the same words with blanks cost, within a few times.
+    const auto time_of = [&](std::string_view name) {
+        for (std::size_t n = 0; n < hard.size(); ++n) {
+            if (hard[n].first == name) return median(each[n]);
+        }
+        return 0.0;
+    };
+    state.counters["joined_vs_spaced_camel_words"] = time_of("camel_words") / time_of("camel_words_spaced");
+    state.counters["joined_vs_spaced_names"] = time_of("names_joined") / time_of("names_spaced");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 // says that another process numbered people meanwhile.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -132,6 +133,12 @@ struct Tables {
     // surname of the same person.
     CharsMap<std::vector<Id>> given;
     std::vector<char32_t> given_first;  // the first characters of `given`, ascending
+    // Characters other than letters and digits that some pattern starts with (a login "_svc"),
+    // ascending: with the e-mail's and the mention's, the only ones a hit may start at.
+    std::vector<char32_t> marks_first;
+    // The buckets of `patterns` keyed by two ASCII characters, as bits (first * 128 + second): most
+    // word starts have no bucket, and a bit is asked for far more cheaply than the hash.
+    std::array<std::uint64_t, 128 * 128 / 64> ascii_buckets{};
     // The patterns whose first word (its letters, lowercase) has two characters or more, by that
     // word: positions of the bucket of the word's first two characters. Only they can match where
     // a text's word is that word.

@@ -20,6 +20,11 @@ namespace {
 
 using View = std::u32string_view;
 
+// No name has a word longer than this: a run of letters is read no further, so that a text of
+// words run together (an identifier list, a minified file) costs the same per character as prose,
+// however long the run.
+constexpr std::size_t kLongestWord = 64;
+
 using utf8::ascii_digit;
 bool letter_or_digit(char32_t c) { return utf8::alphanumeric(c); }
 bool joiner(char32_t c) { return c == U'.' || c == U'_' || c == U'-'; }
@@ -36,10 +41,24 @@ std::optional<std::size_t> digits_ending(View text, std::size_t at) {
     return end;
 }
 
-// The end of the letters from `at`, up to the next word of a CamelCase token.
+// The end of the letters from `at`, up to the next word of a CamelCase token; read at most one
+// letter past the longest name word.
 std::size_t letters_end(View text, std::size_t at) {
     std::size_t end = at;
-    while (end < text.size() && utf8::alphabetic(text[end]) && (end == at || !camel_word_at(text, end))) ++end;
+    while (end < text.size() && end - at <= kLongestWord && utf8::alphabetic(text[end]) &&
+           (end == at || !camel_word_at(text, end))) {
+        ++end;
+    }
+    return end;
+}
+
+// The end of the letters from `at`, none when there are more than any name word has.
+std::optional<std::size_t> word_end(View text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && utf8::alphabetic(text[end])) {
+        if (end - at == kLongestWord) return std::nullopt;
+        ++end;
+    }
     return end;
 }
 
@@ -219,25 +238,28 @@ bool one_typo(View w, View n) {
     return false;
 }
 
-void add_id(std::vector<Id>& ids, Id id) {
-    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-}
 
 
-// The run of letters of a text at i, lowercase in `scratch` when it is short enough, and where the
-// first further word of a CamelCase token starts inside it (`camel`, the run's end when none
-// does). One pass, ASCII without a lookup: it is read at every word start of every text.
+// The run of letters of a text at i, lowercase in `scratch`, and where the first further word of a
+// CamelCase token starts inside it (`camel`, the run's end when none does). One pass, ASCII
+// without a lookup: it is read at every word start of every text. A run longer than the scratch
+// is read only one character past it (`cut`): no name word is that long.
 struct Run {
     std::size_t end = 0;
     std::size_t camel = 0;
-    View lower;  // empty when the run is longer than the scratch
+    View lower;        // empty when the run is longer than the scratch
+    bool cut = false;  // the run goes on past `end`
 };
 
-Run letters_at(View text, std::size_t i, std::array<char32_t, 64>& scratch) {
+Run letters_at(View text, std::size_t i, std::array<char32_t, kLongestWord>& scratch) {
     Run run{i, 0, {}};
     bool camel_found = false;
     bool small_before = false;
     for (; run.end < text.size(); ++run.end) {
+        if (run.end - i > scratch.size()) {
+            run.cut = true;
+            break;
+        }
         const char32_t c = text[run.end];
         bool small = false;
         bool big = false;
@@ -269,7 +291,7 @@ Run letters_at(View text, std::size_t i, std::array<char32_t, 64>& scratch) {
 // The characters lowercased, and with `PolishLetters` also without their diacritics, in `scratch`
 // when they are few.
 enum class Fold { Case, PolishLetters };
-View lowered_into(View text, std::array<char32_t, 64>& scratch, Chars& spill, Fold fold = Fold::Case) {
+View lowered_into(View text, std::array<char32_t, kLongestWord>& scratch, Chars& spill, Fold fold = Fold::Case) {
     const auto map = [fold](char32_t c) { return fold == Fold::Case ? key(c) : plain(key(c)); };
     char32_t* out = scratch.data();
     if (text.size() > scratch.size()) {
@@ -283,19 +305,19 @@ View lowered_into(View text, std::array<char32_t, 64>& scratch, Chars& spill, Fo
 }  // namespace
 
 std::optional<Hit> Mask::surname_at(View text, std::size_t a, const std::vector<Id>& candidates) const {
-    std::size_t end = a;
-    while (end < text.size() && utf8::alphabetic(text[end])) ++end;
-    if (end == a) return std::nullopt;
+    const std::optional<std::size_t> word = word_end(text, a);
+    if (!word || *word == a) return std::nullopt;
+    const std::size_t end = *word;
     if (end < text.size()) {
         const char32_t after = text[end];
         if (ascii_digit(after) || utf8::numeric(after)) return std::nullopt;
         if (joiner(after) && end + 1 < text.size() && letter_or_digit(text[end + 1])) return std::nullopt;
     }
-    const Chars word = key(text.substr(a, end - a));
+    const Chars lower = key(text.substr(a, end - a));
     Hit hit{Hit::Kind::Name, {}, end - a, false, {}};
     for (const Id id : candidates) {
         const auto set = tables_->surnames.find(id);
-        if (set != tables_->surnames.end() && set->second.contains(word)) add_id(hit.ids, id);
+        if (set != tables_->surnames.end() && set->second.contains(lower)) add_id(hit.ids, id);
     }
     if (hit.ids.empty()) return std::nullopt;
     return hit;
@@ -305,8 +327,9 @@ std::optional<Hit> Mask::typo(View text, std::size_t i) const {
     if (i >= text.size()) return std::nullopt;
     const char32_t first = text[i];
     if (!((first >= U'A' && first <= U'Z') || (first >= 0xC0 && utf8::uppercase(first)))) return std::nullopt;
-    std::size_t end = i;
-    while (end < text.size() && utf8::alphabetic(text[end])) ++end;
+    const std::optional<std::size_t> word = word_end(text, i);
+    if (!word) return std::nullopt;
+    const std::size_t end = *word;
     const std::size_t length = end - i;
     if (length < 5) return std::nullopt;
     if (end < text.size() && (ascii_digit(text[end]) || utf8::numeric(text[end]))) return std::nullopt;
@@ -318,12 +341,12 @@ std::optional<Hit> Mask::typo(View text, std::size_t i) const {
         any = any || lists[k] != nullptr;
     }
     if (!any) return std::nullopt;
-    const Chars word = key(text.substr(i, length));
+    const Chars lower = key(text.substr(i, length));
     std::vector<Id> ids;
     for (const std::vector<Typo>* list : lists) {
         if (list == nullptr) continue;
         for (const Typo& entry : *list) {
-            if (!one_typo(word, entry.chars)) continue;
+            if (!one_typo(lower, entry.chars)) continue;
             for (const Id id : entry.ids) add_id(ids, id);
         }
     }
@@ -413,7 +436,7 @@ std::optional<Hit> joined_at(const Tables& tables, View text, std::size_t i, std
         }
         second = first_end + 1;
     }
-    const auto folded = [](View word, std::array<char32_t, 64>& scratch, Chars& spill) {
+    const auto folded = [](View word, std::array<char32_t, kLongestWord>& scratch, Chars& spill) {
         return lowered_into(word, scratch, spill, Fold::PolishLetters);
     };
     const auto ids_of = [](const CharsMap<std::vector<Id>>& table, View word) -> const std::vector<Id>* {
@@ -421,7 +444,7 @@ std::optional<Hit> joined_at(const Tables& tables, View text, std::size_t i, std
         return found == table.end() ? nullptr : &found->second;
     };
     const std::size_t first_length = first_end - i;
-    std::array<char32_t, 64> first_scratch;
+    std::array<char32_t, kLongestWord> first_scratch;
     Chars first_spill;
     const View a = folded(text.substr(i, first_length), first_scratch, first_spill);
     // Most joined words are no name: the first word decides before the second is read.
@@ -438,7 +461,7 @@ std::optional<Hit> joined_at(const Tables& tables, View text, std::size_t i, std
     }
     const std::size_t second_length = second_end - second;
     if (first_length == 1 && second_length == 1) return std::nullopt;
-    std::array<char32_t, 64> second_scratch;
+    std::array<char32_t, kLongestWord> second_scratch;
     Chars second_spill;
     const View b = folded(text.substr(second, second_length), second_scratch, second_spill);
 
@@ -473,8 +496,31 @@ std::optional<Hit> joined_at(const Tables& tables, View text, std::size_t i, std
     return Hit{Hit::Kind::Name, std::move(ids), stop - i, false, {}};
 }
 
+// Whether a hit may start with the character: a letter or digit, a character an e-mail's local
+// part or a mention starts with, or one some pattern starts with. Spaces and most punctuation,
+// a sixth of every text, are passed over without a lookup.
+bool may_start(const Tables& tables, char32_t c) {
+    if (c < 0x80) {
+        if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9')) return true;
+        if (c == U'.' || c == U'_' || c == U'%' || c == U'+' || c == U'-' || c == U'@') return true;
+    } else if (letter_or_digit(c)) {
+        return true;
+    }
+    return std::binary_search(tables.marks_first.begin(), tables.marks_first.end(), c);
+}
+
+// The patterns that start with the two characters (lowercase), none when there are none.
+const std::vector<Pattern>* bucket_of(const Tables& tables, char32_t first, char32_t second) {
+    if (first < 0x80 && second < 0x80) {
+        const std::size_t bit = first * 128 + second;
+        if ((tables.ascii_buckets[bit / 64] >> (bit % 64) & 1) == 0) return nullptr;
+    }
+    const auto found = tables.patterns.find(PairKey(first, second));
+    return found == tables.patterns.end() ? nullptr : &found->second;
+}
+
 std::optional<Hit> find_one_with(const Mask& mask, View text, std::size_t i, bool indexed) {
-    if (i >= text.size()) return std::nullopt;
+    if (i >= text.size() || !may_start(mask.tables(), text[i])) return std::nullopt;
     // Inside a word only a name that starts a word of a CamelCase token ("umowaNowak").
     const bool camel = i > 0 && letter_or_digit(text[i - 1]);
     if (camel && !camel_word_at(text, i)) return std::nullopt;
@@ -486,19 +532,20 @@ std::optional<Hit> find_one_with(const Mask& mask, View text, std::size_t i, boo
     const bool at_sign = text[i] == U'@';
     const std::size_t start = at_sign ? i + 1 : i;
     if (start + 1 >= text.size()) return camel ? std::nullopt : mask.typo(text, i);
-    const auto bucket = mask.tables().patterns.find(PairKey(key(text[start]), key(text[start + 1])));
+    const std::vector<Pattern>* bucket = bucket_of(mask.tables(), key(text[start]), key(text[start + 1]));
     // Without patterns that start so, only an initial may begin a joined name ("k.wisniewska"):
     // the word is not read at all.
     const bool initial = !camel && !at_sign && joiner(text[start + 1]) && utf8::alphabetic(text[start]);
-    if (bucket == mask.tables().patterns.end() && !initial) return camel ? std::nullopt : mask.typo(text, i);
-    std::array<char32_t, 64> scratch;
+    if (bucket == nullptr && !initial) return camel ? std::nullopt : mask.typo(text, i);
+    std::array<char32_t, kLongestWord> scratch;
     const Run run = letters_at(text, start, scratch);
     std::optional<Hit> hit;
-    if (bucket != mask.tables().patterns.end()) {
-        const std::vector<Pattern>& list = bucket->second;
+    if (bucket != nullptr) {
+        const std::vector<Pattern>& list = *bucket;
         Chars spill;
         View word;
-        if (indexed) word = run.end - start <= scratch.size() ? run.lower : lowered_into(text.substr(start, run.end - start), scratch, spill);
+        // A cut run's letters are lowercase in the scratch as far as any name word reaches.
+        if (indexed) word = run.cut ? View(scratch.data(), scratch.size()) : run.lower;
         if (word.size() >= 2) {
             // A pattern's first word is the text's, or inside a CamelCase token the part of it
             // up to the start of one of its further words.
@@ -516,10 +563,10 @@ std::optional<Hit> find_one_with(const Mask& mask, View text, std::size_t i, boo
                 positions = nullptr;
                 merged.insert(merged.end(), found->second.begin(), found->second.end());
             };
-            for (std::size_t at = run.camel; at < run.end; ++at) {
+            for (std::size_t at = run.camel; at < run.end && at - start <= word.size(); ++at) {
                 if (camel_word_at(text, at)) look_up(at - start);
             }
-            look_up(word.size());
+            if (!run.cut) look_up(word.size());
             if (!merged.empty()) {
                 std::sort(merged.begin(), merged.end());
                 merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
@@ -592,9 +639,9 @@ std::optional<Hit> Mask::find_at(View text, std::size_t i) const {
     const std::vector<char32_t>& given_first = tables_->given_first;
     if (given.empty() || i >= text.size() || (i > 0 && letter_or_digit(text[i - 1]))) return first;
     if (!std::binary_search(given_first.begin(), given_first.end(), text[i])) return first;
-    std::size_t end = i;
-    while (end < text.size() && utf8::alphabetic(text[end])) ++end;
-    if (end == i) return first;
+    const std::optional<std::size_t> word = word_end(text, i);
+    if (!word || *word == i) return first;
+    const std::size_t end = *word;
     const std::size_t s = spaces_from(end);
     if (s == 0 || end + s >= text.size()) return first;
     const auto ids = given.find(text.substr(i, end - i));
@@ -648,6 +695,21 @@ void index_words(Tables& mask) {
     for (const auto& [word, ids] : mask.given) mask.given_first.push_back(word[0]);
     std::sort(mask.given_first.begin(), mask.given_first.end());
     mask.given_first.erase(std::unique(mask.given_first.begin(), mask.given_first.end()), mask.given_first.end());
+    mask.marks_first.clear();
+    mask.ascii_buckets.fill(0);
+    for (const auto& [bucket, list] : mask.patterns) {
+        const auto first = static_cast<char32_t>(bucket.packed >> 32);
+        const auto second = static_cast<char32_t>(bucket.packed & 0xFFFFFFFF);
+        if (first < 0x80 && second < 0x80) {
+            const std::size_t bit = first * 128 + second;
+            mask.ascii_buckets[bit / 64] |= std::uint64_t{1} << (bit % 64);
+        }
+        for (const Pattern& pattern : list) {
+            if (!pattern.chars.empty() && !letter_or_digit(pattern.chars[0])) mask.marks_first.push_back(pattern.chars[0]);
+        }
+    }
+    std::sort(mask.marks_first.begin(), mask.marks_first.end());
+    mask.marks_first.erase(std::unique(mask.marks_first.begin(), mask.marks_first.end()), mask.marks_first.end());
     mask.by_word.clear();
     for (const auto& [bucket, list] : mask.patterns) {
         for (std::size_t at = 0; at < list.size(); ++at) {

@@ -4,6 +4,7 @@
 // as the cache and team they were built from.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,6 +17,11 @@
 #include "team/mask/mask.h"
 
 namespace mask {
+
+// Adds the id to the list unless it is there already: each id once, in order of arrival.
+inline void add_id(std::vector<Id>& ids, Id id) {
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+}
 
 // Everybody a cache shows: the lookups' users in ascending id order, then the people of every
 // ticket (author, assignee, journal authors, attachment authors), each (id, name) pair once, where

@@ -1,11 +1,5 @@
-// Hunspell behind a lock and a memo. pl_PL speaks ISO-8859-2 and en_US UTF-8: each word is
-// converted to the dictionary's own encoding through ICU, and a word that encoding cannot hold is
-// not in that dictionary.
+// The process's dictionaries behind a memo, and the Polish marks an ASCII word may have lost.
 #include "team/secrets/plain_words.h"
-
-#include <unicode/ucnv.h>
-
-#include <hunspell/hunspell.hxx>
 
 #include <array>
 #include <filesystem>
@@ -17,68 +11,15 @@
 #include <vector>
 
 #include "core/utf8.h"
-#include "team/dictionary_dirs.h"
+#include "team/dictionaries.h"
 
 namespace secrets {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Far more than the words that stand after labels in a team's tickets; when full, it starts again.
 constexpr std::size_t kMemoWords = 50000;
 // A word of ASCII letters is tried with the Polish marks put back in at most this many ways.
 constexpr std::size_t kMarkedForms = 256;
-
-// One dictionary with the converter from UTF-8 to its encoding (none for a UTF-8 dictionary).
-class Dictionary {
-public:
-    static std::unique_ptr<Dictionary> load(std::string_view language) {
-        const auto files = team::dictionary_files(language);
-        if (!files) return nullptr;
-        return std::unique_ptr<Dictionary>(new Dictionary(files->first, files->second));
-    }
-    Dictionary(const Dictionary&) = delete;
-    Dictionary& operator=(const Dictionary&) = delete;
-    ~Dictionary() {
-        if (converter_ != nullptr) ucnv_close(converter_);
-    }
-
-    bool knows(std::string_view utf8) {
-        const std::optional<std::string> word = encoded(utf8);
-        return word && hunspell_.spell(*word);
-    }
-
-private:
-    Dictionary(const fs::path& affix, const fs::path& words) : hunspell_(affix.c_str(), words.c_str()) {
-        const std::string encoding = hunspell_.get_dict_encoding();
-        utf8_ = encoding == "UTF-8" || encoding == "utf-8";
-        if (utf8_) return;
-        UErrorCode status = U_ZERO_ERROR;
-        converter_ = ucnv_open(encoding.c_str(), &status);
-        if (U_FAILURE(status)) {
-            converter_ = nullptr;
-            return;
-        }
-        ucnv_setFromUCallBack(converter_, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
-    }
-
-    std::optional<std::string> encoded(std::string_view utf8) {
-        if (utf8_) return std::string(utf8);
-        if (converter_ == nullptr) return std::nullopt;
-        // A single-byte encoding needs no more bytes than UTF-8 does.
-        std::string out(utf8.size() + 1, '\0');
-        UErrorCode status = U_ZERO_ERROR;
-        const int32_t length = ucnv_fromAlgorithmic(converter_, UCNV_UTF8, out.data(), static_cast<int32_t>(out.size()),
-                                                    utf8.data(), static_cast<int32_t>(utf8.size()), &status);
-        if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING) return std::nullopt;
-        out.resize(static_cast<std::size_t>(length));
-        return out;
-    }
-
-    Hunspell hunspell_;
-    bool utf8_ = false;
-    UConverter* converter_ = nullptr;
-};
 
 // The ways an ASCII letter may be written with a Polish mark.
 std::string_view marked(char c) {
@@ -97,7 +38,7 @@ std::string_view marked(char c) {
 
 class Words {
 public:
-    Words() : polish_(Dictionary::load("pl_PL")), english_(Dictionary::load("en_US")) {}
+    Words() : polish_(team::dictionary("pl_PL")), english_(team::dictionary("en_US")) {}
 
     bool loaded() const { return polish_ != nullptr || english_ != nullptr; }
 
@@ -114,7 +55,7 @@ public:
 
 private:
     bool known(std::string_view word) {
-        return (polish_ && polish_->knows(word)) || (english_ && english_->knows(word));
+        return (polish_ && polish_->spell(word)) || (english_ && english_->spell(word));
     }
 
     bool lookup(std::string_view word) {
@@ -154,13 +95,13 @@ private:
                 next = places[k] + 1;
             }
             form.append(lower, next);
-            if (polish_->knows(form)) return true;
+            if (polish_->spell(form)) return true;
         }
         return false;
     }
 
-    std::unique_ptr<Dictionary> polish_;
-    std::unique_ptr<Dictionary> english_;
+    const team::Dictionary* polish_;
+    const team::Dictionary* english_;
     std::mutex mutex_;
     std::unordered_map<std::string, bool> memo_;
 };

@@ -57,4 +57,30 @@ TEST(JoinedNames, WordIndexFindsWhatTheBucketsFind) {
     }
 }
 
+// Words run together without a blank for longer than any name (a pasted identifier list, a
+// minified file): the names inside are found as in a short token, at every CamelCase word, and the
+// word index still finds what the whole bucket finds, however long the run.
+TEST(JoinedNames, NamesInsideLongRunsOfWords) {
+    const People people;
+    const mask::Mask mask = people.make();
+    std::string words;
+    for (int n = 0; n < 40; ++n) words += "ZamowienieFaktura";
+    const std::string lower(100, 'x');
+    const std::vector<Case> cases = {
+        {"FakturaJanKowalskiZamowienie", "FakturaPerson-1Person-1Zamowienie"},
+        {words + "JanKowalski" + words, words + "Person-1Person-1" + words},
+        {words + "AnnaNowak", words + "Person-2/Person-4Person-4"},
+        {lower + "Kowalski", lower + "Person-1"},
+        {"Kowalski" + lower, "Kowalski" + lower},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mask.text(c.text), c.masked) << c.text;
+
+    std::u32string text;
+    for (int n = 0; n < 30; ++n) text += U"ZamowienieKowalskiAnnaNowakWiśniewskiego";
+    text += std::u32string(70, U'a') + U"Kowalska " + std::u32string(70, U'B') + U" jan.k" + std::u32string(80, U'z');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        EXPECT_EQ(mask.find_one(text, i), mask.find_one_unindexed(text, i)) << i;
+    }
+}
+
 }  // namespace team_mask_joined_names_test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -74,10 +75,41 @@ void lay(Velmora& velmora, std::string_view level) {
 
 using shape_tickets::shown;
 
+// Whether `shown` stands in the text from `at` on, where "⟨#⟩" in it stands for one or more
+// digits (a placeholder's or pseudonym's number) and "⟨*⟩" for any characters but "]" (a label).
+bool shown_at(std::string_view text, std::size_t at, std::string_view shown) {
+    constexpr std::string_view kDigits = "⟨#⟩";
+    constexpr std::string_view kAny = "⟨*⟩";
+    if (shown.empty()) return true;
+    if (shown.starts_with(kDigits)) {
+        std::size_t end = at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            ++end;
+            if (shown_at(text, end, shown.substr(kDigits.size()))) return true;
+        }
+        return false;
+    }
+    if (shown.starts_with(kAny)) {
+        for (std::size_t end = at; end <= text.size(); ++end) {
+            if (shown_at(text, end, shown.substr(kAny.size()))) return true;
+            if (end == text.size() || text[end] == ']') break;
+        }
+        return false;
+    }
+    return at < text.size() && text[at] == shown[0] && shown_at(text, at + 1, shown.substr(1));
+}
+
+bool contains(std::string_view text, std::string_view shown) {
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        if (shown_at(text, at, shown)) return true;
+    }
+    return false;
+}
+
 bool caught(const Positive& row, const std::string& text) {
     for (const std::string& value : row.absent)
         if (text.find(value) != std::string::npos) return false;
-    return text.find(row.shown) != std::string::npos;
+    return contains(text, row.shown);
 }
 
 void measure(std::string_view level) {
