@@ -58,11 +58,17 @@ void append(std::string& out, char32_t character);
 constexpr bool ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 constexpr bool ascii_letter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
 
-// An ASCII letter or a character with the Unicode Alphabetic property.
-bool alphabetic(char32_t c);
+// Beyond ASCII: the Unicode Alphabetic property; the general categories Nd, Nl, No.
+bool alphabetic_beyond_ascii(char32_t c);
+bool numeric_beyond_ascii(char32_t c);
+// An ASCII letter or a character with the Unicode Alphabetic property. Asked of nearly every
+// character the guard reads, so ASCII is answered inline.
+inline bool alphabetic(char32_t c) { return c < 0x80 ? ascii_letter(c) : alphabetic_beyond_ascii(c); }
 // An ASCII digit or a character of the general categories Nd, Nl, No.
-bool numeric(char32_t c);
-inline bool alphanumeric(char32_t c) { return alphabetic(c) || numeric(c); }
+inline bool numeric(char32_t c) { return c < 0x80 ? ascii_digit(c) : numeric_beyond_ascii(c); }
+inline bool alphanumeric(char32_t c) {
+    return c < 0x80 ? ascii_letter(c) || ascii_digit(c) : alphabetic_beyond_ascii(c) || numeric_beyond_ascii(c);
+}
 // The Unicode White_Space property.
 bool white_space(char32_t c);
 // The Unicode Uppercase and Lowercase properties.

@@ -143,6 +143,9 @@ struct Tables {
     // word: positions of the bucket of the word's first two characters. Only they can match where
     // a text's word is that word.
     CharsMap<std::vector<std::uint32_t>> by_word;
+    // A filter before `by_word`: a bit for each (first two characters, length) of its words, so
+    // that most words of a text, which start no name, are never hashed whole.
+    std::array<std::uint64_t, 1024> by_word_filter{};
     // Name words as systems join them into one token ("katarzyna.wisniewska", "k_wisniewska",
     // "WisniewskaKatarzyna"): every form, lowercase and also without Polish letters, to the people
     // who bear them; and the first letters of the team's first names and surnames, for an initial.
@@ -154,6 +157,13 @@ struct Tables {
     // id; never the user.
     std::vector<Id> numbering_list;
 };
+
+// The bit of `Tables::by_word_filter` for a lowercase word of two characters or more.
+inline std::size_t word_filter_bit(std::u32string_view word) {
+    const std::uint64_t mixed = (std::uint64_t{word[0]} * 0x9E3779B97F4A7C15ULL) ^ (std::uint64_t{word[1]} * 0xC2B2AE3D27D4EB4FULL) ^
+                                (word.size() * 0x165667B19E3779F9ULL);
+    return static_cast<std::size_t>((mixed >> 40) % (1024 * 64));
+}
 
 // Whether a word of a CamelCase token starts at i: a capital right after a small letter that ends
 // a word of two letters or more ("umowaNowak"). Names are looked for there too, though it is

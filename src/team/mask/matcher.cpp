@@ -553,6 +553,8 @@ std::optional<Hit> find_one_with(const Mask& mask, View text, std::size_t i, boo
             std::vector<std::uint32_t> merged;
             const auto look_up = [&](std::size_t length) {
                 if (length < 2) return;
+                const std::size_t bit = word_filter_bit(word.substr(0, length));
+                if ((mask.tables().by_word_filter[bit / 64] >> (bit % 64) & 1) == 0) return;
                 const auto found = mask.tables().by_word.find(word.substr(0, length));
                 if (found == mask.tables().by_word.end()) return;
                 if (positions == nullptr && merged.empty()) {
@@ -719,6 +721,11 @@ void index_words(Tables& mask) {
             if (end < 2) continue;
             mask.by_word[key(View(chars).substr(0, end))].push_back(static_cast<std::uint32_t>(at));
         }
+    }
+    mask.by_word_filter.fill(0);
+    for (const auto& [word, positions] : mask.by_word) {
+        const std::size_t bit = word_filter_bit(word);
+        mask.by_word_filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
     }
 }
 
