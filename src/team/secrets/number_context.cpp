@@ -36,7 +36,8 @@ constexpr std::array kCueWords = {
     CueWord{"kom", false, Cue::Phone}, CueWord{"komor", true, Cue::Phone}, CueWord{"cell", false, Cue::Phone},
     CueWord{"fax", false, Cue::Phone}, CueWord{"faks", true, Cue::Phone}, CueWord{"sms", false, Cue::Phone},
     CueWord{"whatsapp", false, Cue::Phone}, CueWord{"gsm", false, Cue::Phone}, CueWord{"dzwon", true, Cue::Phone},
-    CueWord{"zadzwon", true, Cue::Phone}, CueWord{"call", false, Cue::Phone}, CueWord{"kontakt", true, Cue::Phone},
+    CueWord{"zadzwon", true, Cue::Phone}, CueWord{"oddzwon", true, Cue::Phone}, CueWord{"ring", false, Cue::Phone},
+    CueWord{"reach", false, Cue::Phone}, CueWord{"dial", false, Cue::Phone}, CueWord{"call", false, Cue::Phone}, CueWord{"kontakt", true, Cue::Phone},
     CueWord{"contact", false, Cue::Phone}, CueWord{"infolini", true, Cue::Phone}, CueWord{"hotline", false, Cue::Phone},
     CueWord{"biuro", false, Cue::Phone}, CueWord{"biura", false, Cue::Phone}, CueWord{"biurze", false, Cue::Phone},
     CueWord{"sekretariat", true, Cue::Phone}, CueWord{"recepcj", true, Cue::Phone}, CueWord{"centrala", false, Cue::Phone},
@@ -70,7 +71,10 @@ constexpr std::array kCueWords = {
     CueWord{"dlugosc", true, Cue::Document}, CueWord{"records", false, Cue::Document}, CueWord{"rows", false, Cue::Document},
     CueWord{"bytes", false, Cue::Document}, CueWord{"items", false, Cue::Document}, CueWord{"rekord", true, Cue::Document},
     CueWord{"wierszy", false, Cue::Document}, CueWord{"bajt", true, Cue::Document}, CueWord{"waga", false, Cue::Document},
-    CueWord{"weight", false, Cue::Document}, CueWord{"wersj", true, Cue::Document}, CueWord{"version", true, Cue::Document},
+    CueWord{"weight", false, Cue::Document}, CueWord{"licznik", true, Cue::Document}, CueWord{"wyswietl", true, Cue::Document},
+    CueWord{"odslon", true, Cue::Document}, CueWord{"odwiedzin", true, Cue::Document}, CueWord{"klikniec", true, Cue::Document},
+    CueWord{"views", false, Cue::Document}, CueWord{"visits", false, Cue::Document}, CueWord{"clicks", false, Cue::Document},
+    CueWord{"hits", false, Cue::Document}, CueWord{"counter", false, Cue::Document}, CueWord{"wersj", true, Cue::Document}, CueWord{"version", true, Cue::Document},
     CueWord{"ver", false, Cue::Document}, CueWord{"rev", false, Cue::Document}, CueWord{"revision", false, Cue::Document},
     CueWord{"release", false, Cue::Document}, CueWord{"error", true, Cue::Document}, CueWord{"errno", false, Cue::Document},
     CueWord{"blad", false, Cue::Document}, CueWord{"bledu", false, Cue::Document}, CueWord{"status", false, Cue::Document},
@@ -304,6 +308,9 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
         // A list shares its label: "telefon: 501234567 lub 601234567" gives two phone numbers, each
         // still judged by its own plan or checksum.
         if (cue != Cue::None) return cue;
+        // "numer klienta": a customer's number, not the customer's phone.
+        if ((word == "numer" || word == "nr") && (nearer == "klienta" || nearer == "kontrahenta" || nearer == "customer"))
+            return between <= 1 ? Cue::Document : none();
         if (transparent(word)) continue;
         if (++between > words_between) return none();
         nearer = std::move(word);
@@ -616,21 +623,23 @@ bool beside_person(std::string_view text, std::size_t start, std::size_t end) {
     // magazynu:".
     const bool phrase = nearer->colon;
     const int words = phrase ? 8 : 4;
+    // A name still may be a document's owner: "Numer zlecenia Jana Kowalskiego: ...".
+    bool named = false;
     for (int read = 1; read <= words && nearer; ++read) {
         const Cue cue = cue_of_reduced(nearer->reduced);
         if (cue == Cue::Document || cue == Cue::Amount) return false;
-        if (role(nearer->reduced) || (phrase && cue == Cue::Phone)) return true;
+        if (!named && (role(nearer->reduced) || (phrase && cue == Cue::Phone))) return true;
         std::optional<BackWord> farther = back.next();
         if (!farther) break;
-        if (read == 1 && name_pair(*farther, *nearer)) return true;
+        if (read == 1 && name_pair(*farther, *nearer)) named = true;
         // "Pan Jan", "p. Nowak", "J. Kowalski".
         if (name_like(nearer->text) && !label_word(*nearer) &&
-            (honorific(farther->reduced) || (farther->dot && utf8::characters(farther->text) == 1 &&
+            ((honorific(farther->reduced) && (farther->reduced != "p" || farther->dot)) || (farther->dot && utf8::characters(farther->text) == 1 &&
                                              utf8::uppercase(utf8::decode(farther->text)[0]))))
-            return true;
+            named = true;
         nearer = std::move(farther);
     }
-    return name_after(text, end);
+    return named || name_after(text, end);
 }
 
 bool tax_label_before(std::string_view text, std::size_t at) {
@@ -649,6 +658,16 @@ bool tax_label_before(std::string_view text, std::size_t at) {
             if (word->reduced.starts_with(start) && (start.size() > 3 || word->reduced == start)) return true;
     }
     return false;
+}
+
+bool id_label_before(std::string_view text, std::size_t at) {
+    BackWords back(text, at, 60, 0);
+    std::optional<BackWord> word = back.next();
+    while (word && transparent(word->reduced)) word = back.next();
+    if (!word || word->reduced != "id") return false;
+    // "order ID", "ID transakcji" name something else's identifier.
+    const std::optional<BackWord> before = back.next();
+    return !before || cue_of_reduced(before->reduced) == Cue::None || cue_of_reduced(before->reduced) == Cue::Identity;
 }
 
 }  // namespace secrets

@@ -44,6 +44,9 @@ bool beside_person(std::string_view text, std::size_t start, std::size_t end);
 // after it a NIP.
 bool tax_label_before(std::string_view text, std::size_t at);
 
+// "ID", "ID number", "national ID" right before `at`, not an order's or a transaction's id.
+bool id_label_before(std::string_view text, std::size_t at);
+
 // Checks of the rule table's phone rows: the shape check plus "not an amount or a document".
 bool isolated_phone(std::string_view text, std::size_t start, std::size_t end);
 bool international_phone(std::string_view text, std::size_t start, std::size_t end);

@@ -523,8 +523,12 @@ private:
         const std::size_t start = groups_[i].start, end = groups_[j].end;
         // "512 345 678 rekordów": a count; "601234567 bytes": a size.
         if (said != Cue::Phone && count_after(text_, end)) return std::nullopt;
-        // 48 and a mobile number as one run, in a log line, a link or a JSON value.
-        if (count == 11 && i == j && i == 0 && glued_.empty() && mobile_range(nine)) plan_alone = true;
+        // 48 and a mobile number as one run, in a log line, a link or a JSON value, or with the
+        // mobile number's own grouping after it: "48 601 234 567".
+        if (count == 11 && i == 0 && glued_.empty() && mobile_range(nine) &&
+            (i == j || (j == 3 && groups_[0].size() == 2 && uniform(i, j) && separators_[0] != '.' &&
+                        separators_[0] != '/' && all_of_size(&groups_[1], &groups_[3] + 1, 3))))
+            plan_alone = true;
         if (said != Cue::Phone && !plan_alone && !written_as_phone(i, j, count, nine) &&
             !(count == 9 && mobile_range(nine) && uniform(i, j) && beside_person(text_, start, end)))
             return std::nullopt;
@@ -595,7 +599,8 @@ private:
         const Group& group = groups_.front();
         if (glued_after(group.end)) return false;
         // The label decides: a number mistyped by a digit is still someone's document.
-        if (cue_before(text_, start) != Cue::Identity) return false;
+        const Cue said = cue_before(text_, start);
+        if (said != Cue::Identity && !(said == Cue::Document && id_label_before(text_, start))) return false;
         const bool card_number = letters == 3;
         add(start, group.end, card_number ? kIdentityCardLabel : kPassportLabel, Kind::Secret);
         return true;

@@ -150,6 +150,14 @@ inline std::vector<Positive> numbers_positives() {
         {"identity en", "ID card no. ABC 523456", {"523456"}, "ID card no. [secret: ID card]"},
         {"identity en", "Identity card: XYZ123456", {"XYZ123456"}, "Identity card: [secret: ID card]"},
         {"identity en", "ID-card ABC123457 copied", {"ABC123457"}, "ID-card [secret: ID card] copied"},
+        {"identity en", "user ID: XYZ 654321", {"654321"}, "user ID: [secret: ID card]"},
+        {"phone 48", "numer 48 512 345 670 nie odbiera", {"512 345 670"}, "numer [phone "},
+        {"phone beside", "Kierownik zmiany Tomasz 601 234 567", {"601 234 567"}, "Tomasz [phone "},
+        {"phone beside", "Pan Malinowski, 512345678", {"512345678"}, "Pan Malinowski, [phone "},
+        {"phone beside", "Zgłaszający: Karol Wiśniewski, 600700800", {"600700800"}, "Karol Wiśniewski, [phone "},
+        {"phone beside", "Szef kuchni - 722333444", {"722333444"}, "Szef kuchni - [phone "},
+        {"phone beside", "Dyżur ma dziś Karolina – 693000111", {"693000111"}, "Karolina – [phone "},
+        {"phone foreign", "ring me at 07911 123 456", {"07911", "123 456"}, "ring me at [phone "},
     };
 }
 
@@ -281,6 +289,16 @@ inline std::vector<Lookalike> numbers_lookalikes() {
         {"serial", "Jan Kowalski zamknął zgłoszenie 601234567"},
         {"serial", "wersja 5261040828"},
         {"serial", "EAN 6901234567892"},
+        {"serial", "Order ID: ABC123456"},
+        {"serial", "ID transakcji ABC123456"},
+        {"serial", "Numer klienta: 601 234 567"},
+        {"serial", "Numer zlecenia Jana Kowalskiego: 601234567"},
+        {"serial", "Zamówienie 512345678 złożył Jan Kowalski"},
+        {"count", "licznik odwiedzin 601 234 567"},
+        {"count", "Wyświetlenia: 601 234 567"},
+        {"count", "Baza ma 512 345 672 rekordy"},
+        {"count", "Importowano 601234567 wierszy"},
+        {"count", "Przetworzono 601 234 567 zapytań"},
     };
 }
 

@@ -146,6 +146,10 @@ const std::vector<Row>& rows() {
         // English identity-document labels.
         {"identity en", "ID card number: ABC123456", {"ABC123456"}, "ID card number: [secret: ID card]"},
         {"identity en", "identity card AXY 101234, issued 2019", {"101234"}, "identity card [secret: ID card], issued 2019"},
+        {"identity en", "ID number: ABC123456", {"ABC123456"}, "ID number: [secret: ID card]"},
+        {"identity en", "national ID DEF 998765", {"998765"}, "national ID [secret: ID card]"},
+        {"phone 48", "numer 48 601 234 567 nie odpowiada", {"601 234 567"}, "numer [phone] nie odpowiada"},
+        {"phone foreign", "ring me at 07911 123 456", {"07911", "123 456"}, "ring me at [phone]"},
     };
     return kRows;
 }
@@ -193,6 +197,15 @@ const std::vector<std::string>& lookalikes() {
         "Dziennik: 48601234567 zdarzeń",
         "order 48601234567",
         "wersja 5261040828",
+        "Order ID: ABC123456",
+        "ID transakcji ABC123456",
+        "Numer klienta: 601 234 567",
+        "licznik odwiedzin 601 234 567",
+        "Wyświetlenia: 601 234 567",
+        "Numer zlecenia Jana Kowalskiego: 601234567",
+        "Zamówienie Jana Kowalskiego 601234567",
+        "numer zamówienia 48 601 234 567",
+        "Baza ma 512 345 672 rekordy",
     };
     return kLookalikes;
 }
