@@ -429,9 +429,12 @@ bool count_after(std::string_view text, std::size_t end) {
     for (const std::string_view ending : kGenitivePlural)
         if (folded.ends_with(ending)) return true;
     // After 2, 3 or 4 (but 12 to 14) a Polish noun stands in the nominative plural: "562 rekordy",
-    // "563 wiersze", "564 zamówienia". Adverbs in "-ie" ("pilnie") are no count.
+    // "563 wiersze", "564 zamówienia". Adverbs in "-ie" ("pilnie") and the adjectives a phone is
+    // described with ("czynny", "służbowy", "prywatne", "polski") are no count.
     const bool few = end >= 1 && text[end - 1] >= '2' && text[end - 1] <= '4' && !(end >= 2 && text[end - 2] == '1');
-    if (few && utf8::characters(word) >= 5 && !folded.ends_with("ie") &&
+    const bool adjective = folded.ends_with("ny") || folded.ends_with("wy") || folded.ends_with("ne") ||
+                           folded.ends_with("we") || folded.ends_with("ski") || folded.ends_with("cki");
+    if (few && utf8::characters(word) >= 5 && !folded.ends_with("ie") && !adjective &&
         (folded.ends_with('y') || folded.ends_with('e') || folded.ends_with("ia") || folded.ends_with('i')))
         return true;
     const bool ascii = std::all_of(word.begin(), word.end(), [](char c) { return ascii_letter(c); });

@@ -106,6 +106,7 @@ TEST(NumberContext, CountsAfterTheNumber) {
         {"|601234567| Jan", false},         {"|601234567| jutro", false},       {"|601 234 562| pilnie", false},
         {"|601234567| w godzinach", false}, {"|601234567|", false},             {"|601234567| s. 12", false},
         {"|601234567| x", true},            {"|601234567| Kowalskis", false},
+        {"|601 234 562| czynny", false},    {"|601 234 563| prywatne", false},  {"|601 234 564| służbowy", false},
     };
     for (const Case& c : cases) {
         const Marked m = marked(c.text);
