@@ -149,7 +149,8 @@ public:
             at = collect(at);
             judge();
         }
-        // In a link only a phone is left to find: the rule rows read the numbers with a checksum.
+        // In a link only a phone written with its country's code is left to find: the rule rows
+        // read the numbers with a checksum, and a bare number in a path is an id.
         if (source_ == Source::Link)
             std::erase_if(finds_, [&](const NumberFind& find) { return !with_country_code(find); });
         // Expiry dates taken when a card came after them stand out of order.
@@ -307,8 +308,8 @@ private:
     // before the run still has it read as one.
     void read_plain() {
         plain_.assign(groups_.size(), 0);
-        const Cue said = cue(0);
-        if (said == Cue::Nip || said == Cue::Pesel || said == Cue::Phone || said == Cue::Account) return;
+        if (groups_.size() < 3) return;
+        bool any = false;
         const auto text_of = [&](std::size_t k) { return text_.substr(groups_[k].start, groups_[k].size()); };
         for (std::size_t k = 0; k < groups_.size(); ++k) {
             const char kind = k < separators_.size() ? separators_[k] : 0;
@@ -322,6 +323,7 @@ private:
             };
             const auto mark = [&](std::size_t count) {
                 for (std::size_t m = k; m < k + count; ++m) plain_[m] = 1;
+                any = true;
             };
             if (kind == '.' && joined(4)) {
                 bool quad = true;
@@ -342,6 +344,10 @@ private:
                 if (day_first || year_first) mark(3);
             }
         }
+        if (!any) return;
+        const Cue said = cue(0);
+        if (said == Cue::Nip || said == Cue::Pesel || said == Cue::Phone || said == Cue::Account)
+            plain_.assign(groups_.size(), 0);
     }
 
     void judge() {
@@ -470,9 +476,9 @@ private:
 
         // "48601234567": the country's code and a mobile number in one run. No PESEL begins so: its
         // month field would be a birth in the 1800s or after 2100.
-        const bool with_country_code = count == 11 && single && digits_.starts_with("48") &&
-                                       mobile_range(std::string_view(digits_).substr(2)) && said != Cue::Pesel;
-        if (said == Cue::Phone || with_country_code)
+        const bool country_mobile = count == 11 && single && digits_.starts_with("48") &&
+                                    mobile_range(std::string_view(digits_).substr(2)) && said != Cue::Pesel;
+        if (said == Cue::Phone || country_mobile)
             if (const auto phone = phone_number(i, j, count, said, is_amount)) return phone;
         if (count == kLongest && nrb(digits_, 0, digits_.size())) {
             Taken account = taken(Kind::Iban);

@@ -37,7 +37,8 @@ struct NumberFind {
 };
 
 // The numbers of the text's digit runs, ascending and disjoint. In a value taken out of a link only
-// phones are looked for; the other kinds there are the rule rows' work.
+// phones written with the country's code are looked for; the other kinds there are the rule rows'
+// work.
 std::vector<NumberFind> number_runs(std::string_view text, Source source = Source::Text);
 
 }  // namespace secrets
