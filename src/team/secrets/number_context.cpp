@@ -635,8 +635,8 @@ bool beside_person(std::string_view text, std::size_t start, std::size_t end) {
         std::optional<BackWord> farther = back.next();
         if (!farther) break;
         if (read == 1 && name_pair(*farther, *nearer)) named = true;
-        // "Pan Jan", "p. Nowak", "J. Kowalski".
-        if (name_like(nearer->text) && !label_word(*nearer) &&
+        // "Pan Jan", "p. Nowak", "J. Kowalski": right before the number, or anywhere in its phrase.
+        if ((read == 1 || phrase) && name_like(nearer->text) && !label_word(*nearer) &&
             ((honorific(farther->reduced) && (farther->reduced != "p" || farther->dot)) || (farther->dot && utf8::characters(farther->text) == 1 &&
                                              utf8::uppercase(utf8::decode(farther->text)[0]))))
             named = true;

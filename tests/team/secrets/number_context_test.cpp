@@ -143,6 +143,7 @@ TEST(NumberContext, PersonBesideTheNumber) {
         {"Jan Kowalski\nlinia 2\nlinia 3\n|601234567|", false},
         {"Jan: Kowalski |601234567|", false},
         {"Przetworzono |601234567|", false},
+        {"Pani Anna zamówiła |601234567|", false},
         {"|601234567|", false},
     };
     for (const Case& c : cases) {
