@@ -59,6 +59,30 @@ unsigned number(std::string_view numbers, std::size_t from, std::size_t count) {
 
 }  // namespace
 
+bool card_issuer(std::string_view numbers) {
+    if (numbers.size() < 13 || numbers.size() > 19) return false;
+    // Only Visa ever issued 13 digits; a 13-digit number of another range is an article's EAN.
+    if (numbers.size() == 13 && numbers[0] != 4) return false;
+    const unsigned two = number(numbers, 0, 2);
+    const unsigned three = number(numbers, 0, 3);
+    const unsigned four = number(numbers, 0, 4);
+    switch (numbers[0]) {
+        case 2: return (four >= 2200 && four <= 2204) || (four >= 2221 && four <= 2720);  // Mir, Mastercard
+        case 3:  // Amex 34 and 37; Diners 300-305, 3095, 36, 38-39 of 14 digits and more but 15; JCB
+                 // 3528-3589 of 16 and more (a phone's IMEI is 15 digits that pass Luhn from 35).
+            if (two == 34 || two == 37) return true;
+            if ((three >= 300 && three <= 305) || four == 3095 || two == 36 || two == 38 || two == 39)
+                return numbers.size() != 15;
+            return four >= 3528 && four <= 3589 && numbers.size() >= 16;
+        case 4: return true;  // Visa, Electron
+        case 5: return two != 59;  // Mastercard 51-55, Maestro 50 and 56-58, Dankort 5019
+        case 6: return true;  // Discover, UnionPay 62, Maestro 6x, RuPay 60 and 65, InstaPayment 637-639
+        case 8: return two == 81;  // UnionPay 81
+        case 9: return four == 9792;  // Troy
+        default: return false;
+    }
+}
+
 std::string digits(std::string_view text) {
     std::string out;
     for (const char c : text)
@@ -121,12 +145,7 @@ bool iban(std::string_view text, std::size_t start, std::size_t end) {
 
 bool card(std::string_view text, std::size_t start, std::size_t end) {
     const std::string numbers = digits(text.substr(start, end - start));
-    if (numbers.size() < 13 || numbers.size() > 19) return false;
-    const unsigned two = number(numbers, 0, 2);
-    const unsigned four = number(numbers, 0, 4);
-    const bool issuer = numbers[0] == 4 || (two >= 51 && two <= 55) || two == 34 || two == 37 || two == 65 ||
-                        (four >= 2221 && four <= 2720) || four == 6011;
-    return issuer && isolated(text, start, end) && luhn(numbers);
+    return card_issuer(numbers) && isolated(text, start, end) && luhn(numbers);
 }
 
 bool pesel(std::string_view text, std::size_t start, std::size_t end) {

@@ -28,6 +28,9 @@ bool international(std::string_view text, std::size_t start, std::size_t end);
 bool nrb(std::string_view text, std::size_t start, std::size_t end);
 bool iban(std::string_view text, std::size_t start, std::size_t end);
 bool card(std::string_view text, std::size_t start, std::size_t end);
+// The digits (values 0-9, as `digits` gives them) are as many as a card has and begin with a card
+// scheme's issuer range.
+bool card_issuer(std::string_view numbers);
 bool pesel(std::string_view text, std::size_t start, std::size_t end);
 bool nip(std::string_view text, std::size_t start, std::size_t end);
 

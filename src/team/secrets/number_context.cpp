@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,6 +24,9 @@ struct CueWord {
     std::string_view word;  // lower case, Polish letters without their marks
     bool prefix;            // also the start of a longer word (its declensions)
     Cue cue;
+    // A document or amount label names the number right after it, one word between at most; a
+    // serial number's label is so plain that it names a number a few words on too.
+    int reach = 1;
 };
 
 constexpr std::array kCueWords = {
@@ -32,7 +36,8 @@ constexpr std::array kCueWords = {
     CueWord{"kom", false, Cue::Phone}, CueWord{"komor", true, Cue::Phone}, CueWord{"cell", false, Cue::Phone},
     CueWord{"fax", false, Cue::Phone}, CueWord{"faks", true, Cue::Phone}, CueWord{"sms", false, Cue::Phone},
     CueWord{"whatsapp", false, Cue::Phone}, CueWord{"gsm", false, Cue::Phone}, CueWord{"dzwon", true, Cue::Phone},
-    CueWord{"zadzwon", true, Cue::Phone}, CueWord{"call", false, Cue::Phone}, CueWord{"kontakt", true, Cue::Phone},
+    CueWord{"zadzwon", true, Cue::Phone}, CueWord{"oddzwon", true, Cue::Phone}, CueWord{"ring", false, Cue::Phone},
+    CueWord{"reach", false, Cue::Phone}, CueWord{"dial", false, Cue::Phone}, CueWord{"call", false, Cue::Phone}, CueWord{"kontakt", true, Cue::Phone},
     CueWord{"contact", false, Cue::Phone}, CueWord{"infolini", true, Cue::Phone}, CueWord{"hotline", false, Cue::Phone},
     CueWord{"biuro", false, Cue::Phone}, CueWord{"biura", false, Cue::Phone}, CueWord{"biurze", false, Cue::Phone},
     CueWord{"sekretariat", true, Cue::Phone}, CueWord{"recepcj", true, Cue::Phone}, CueWord{"centrala", false, Cue::Phone},
@@ -48,6 +53,31 @@ constexpr std::array kCueWords = {
     CueWord{"wz", false, Cue::Document}, CueWord{"pz", false, Cue::Document}, CueWord{"id", false, Cue::Document},
     CueWord{"sku", false, Cue::Document}, CueWord{"ean", false, Cue::Document}, CueWord{"isbn", false, Cue::Document},
     CueWord{"build", false, Cue::Document}, CueWord{"commit", false, Cue::Document}, CueWord{"pr", false, Cue::Document},
+    CueWord{"seryjn", true, Cue::Document, 3}, CueWord{"serial", true, Cue::Document, 3}, CueWord{"sn", false, Cue::Document, 3},
+    CueWord{"imei", false, Cue::Document, 3}, CueWord{"inwentarz", true, Cue::Document, 3},
+    CueWord{"katalogow", true, Cue::Document, 3}, CueWord{"fabryczn", true, Cue::Document, 3},
+    CueWord{"referenc", true, Cue::Document}, CueWord{"transaction", true, Cue::Document},
+    CueWord{"rezerwacj", true, Cue::Document}, CueWord{"booking", true, Cue::Document}, CueWord{"model", false, Cue::Document},
+    CueWord{"partia", false, Cue::Document}, CueWord{"partii", false, Cue::Document}, CueWord{"batch", false, Cue::Document},
+    CueWord{"lot", false, Cue::Document}, CueWord{"licencj", true, Cue::Document}, CueWord{"licens", true, Cue::Document},
+    CueWord{"licenc", true, Cue::Document}, CueWord{"pid", false, Cue::Document}, CueWord{"port", false, Cue::Document},
+    CueWord{"job", false, Cue::Document}, CueWord{"task", false, Cue::Document}, CueWord{"issue", false, Cue::Document},
+    CueWord{"request", false, Cue::Document}, CueWord{"session", false, Cue::Document}, CueWord{"uuid", false, Cue::Document},
+    CueWord{"hash", false, Cue::Document}, CueWord{"checksum", false, Cue::Document}, CueWord{"crc", false, Cue::Document},
+    CueWord{"indeks", false, Cue::Document}, CueWord{"index", false, Cue::Document}, CueWord{"artykul", true, Cue::Document},
+    // What a count is a count of, before it: "Liczba rekordów: ...", "File size ...".
+    CueWord{"liczb", true, Cue::Document}, CueWord{"ilosc", true, Cue::Document}, CueWord{"rozmiar", true, Cue::Document},
+    CueWord{"size", false, Cue::Document}, CueWord{"count", false, Cue::Document}, CueWord{"length", false, Cue::Document},
+    CueWord{"dlugosc", true, Cue::Document}, CueWord{"records", false, Cue::Document}, CueWord{"rows", false, Cue::Document},
+    CueWord{"bytes", false, Cue::Document}, CueWord{"items", false, Cue::Document}, CueWord{"rekord", true, Cue::Document},
+    CueWord{"wierszy", false, Cue::Document}, CueWord{"bajt", true, Cue::Document}, CueWord{"waga", false, Cue::Document},
+    CueWord{"weight", false, Cue::Document}, CueWord{"licznik", true, Cue::Document}, CueWord{"wyswietl", true, Cue::Document},
+    CueWord{"odslon", true, Cue::Document}, CueWord{"odwiedzin", true, Cue::Document}, CueWord{"klikniec", true, Cue::Document},
+    CueWord{"views", false, Cue::Document}, CueWord{"visits", false, Cue::Document}, CueWord{"clicks", false, Cue::Document},
+    CueWord{"hits", false, Cue::Document}, CueWord{"counter", false, Cue::Document}, CueWord{"wersj", true, Cue::Document}, CueWord{"version", true, Cue::Document},
+    CueWord{"ver", false, Cue::Document}, CueWord{"rev", false, Cue::Document}, CueWord{"revision", false, Cue::Document},
+    CueWord{"release", false, Cue::Document}, CueWord{"error", true, Cue::Document}, CueWord{"errno", false, Cue::Document},
+    CueWord{"blad", false, Cue::Document}, CueWord{"bledu", false, Cue::Document}, CueWord{"status", false, Cue::Document},
     // Amounts.
     CueWord{"budzet", true, Cue::Amount}, CueWord{"budget", true, Cue::Amount}, CueWord{"kwot", true, Cue::Amount},
     CueWord{"amount", true, Cue::Amount}, CueWord{"przychod", true, Cue::Amount}, CueWord{"revenue", true, Cue::Amount},
@@ -68,7 +98,7 @@ constexpr std::array kCueWords = {
     CueWord{"karta", false, Cue::Card}, CueWord{"karty", false, Cue::Card}, CueWord{"karte", false, Cue::Card},
     CueWord{"karcie", false, Cue::Card}, CueWord{"karta", false, Cue::Card}, CueWord{"card", false, Cue::Card},
     CueWord{"visa", false, Cue::Card}, CueWord{"mastercard", false, Cue::Card},
-    CueWord{"dowod", true, Cue::Identity}, CueWord{"osobist", true, Cue::Identity}, CueWord{"paszport", true, Cue::Identity},
+    CueWord{"identit", true, Cue::Identity}, CueWord{"dowod", true, Cue::Identity}, CueWord{"osobist", true, Cue::Identity}, CueWord{"paszport", true, Cue::Identity},
     CueWord{"passport", false, Cue::Identity}, CueWord{"seria", false, Cue::Identity}, CueWord{"serii", false, Cue::Identity},
     CueWord{"cvv", false, Cue::Cvv}, CueWord{"cvc", false, Cue::Cvv}, CueWord{"cvv2", false, Cue::Cvv},
     CueWord{"cvc2", false, Cue::Cvv}, CueWord{"cvn", false, Cue::Cvv}, CueWord{"csc", false, Cue::Cvv},
@@ -91,13 +121,18 @@ std::string reduced(std::string_view word) {
     return out;
 }
 
-Cue cue_of_reduced(std::string_view word) {
-    if (word.size() < 2 || word.size() > 32) return Cue::None;
+const CueWord* cue_entry(std::string_view word) {
+    if (word.size() < 2 || word.size() > 32) return nullptr;
     for (const CueWord& entry : kCueWords) {
         if (entry.word.front() != word.front()) continue;
-        if (word == entry.word || (entry.prefix && word.starts_with(entry.word))) return entry.cue;
+        if (word == entry.word || (entry.prefix && word.starts_with(entry.word))) return &entry;
     }
-    return Cue::None;
+    return nullptr;
+}
+
+Cue cue_of_reduced(std::string_view word) {
+    const CueWord* entry = cue_entry(word);
+    return entry ? entry->cue : Cue::None;
 }
 
 // Two words that name a security code together, the nearer one second.
@@ -193,7 +228,8 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
     const std::size_t floor = at > kLookBack ? at - kLookBack : 0;
     int between = 0;
     int numbers = 0;
-    std::string nearer;  // the word read before, nearer the number
+    std::string nearer;    // the word read before, nearer the number
+    std::string previous;  // the same, also when it is a word that does not count ("nr")
     // A card's name may stand between a security code and its label ("kod bezpieczeństwa karty"):
     // it names the card unless a security code's label follows.
     bool card = false;
@@ -245,11 +281,20 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
         std::string word = reduced(text.substr(word_start, p - word_start));
         p = word_start;
         if (ascii_digit(word.front())) return none();
-        Cue cue = cue_of_reduced(word);
+        const CueWord* entry = cue_entry(word);
+        Cue cue = entry ? entry->cue : Cue::None;
+        int reach = entry ? entry->reach : 1;
         for (const auto& [first, second] : kCvvPairs)
             if (word == first && nearer == second) cue = Cue::Cvv;
+        // "ID card", "identity card": an identity document, not a payment card.
+        if ((word == "id" || word.starts_with("identit")) && nearer == "card") cue = Cue::Identity;
+        // "S/N", "P/N": a serial or part number.
+        if ((word == "s" || word == "p") && nearer == "n") cue = Cue::Document, reach = 3;
+        // "pod nr", "pod numer": where someone is reached.
+        if (word == "pod" && (previous == "nr" || previous == "numer")) cue = Cue::Phone;
+        previous = word;
         if (card) {
-            if (cue == Cue::Cvv) return cue;
+            if (cue == Cue::Cvv || cue == Cue::Identity) return cue;
             if (cue != Cue::None || ++after_card > 1) return Cue::Card;
             nearer = std::move(word);
             continue;
@@ -259,10 +304,13 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
             nearer = std::move(word);
             continue;
         }
-        if (cue == Cue::Document || cue == Cue::Amount) return between <= 1 ? cue : Cue::None;
+        if (cue == Cue::Document || cue == Cue::Amount) return between <= reach ? cue : Cue::None;
         // A list shares its label: "telefon: 501234567 lub 601234567" gives two phone numbers, each
         // still judged by its own plan or checksum.
         if (cue != Cue::None) return cue;
+        // "numer klienta": a customer's number, not the customer's phone.
+        if ((word == "numer" || word == "nr") && (nearer == "klienta" || nearer == "kontrahenta" || nearer == "customer"))
+            return between <= 1 ? Cue::Document : none();
         if (transparent(word)) continue;
         if (++between > words_between) return none();
         nearer = std::move(word);
@@ -303,9 +351,95 @@ bool amount_beside(std::string_view text, std::size_t start, std::size_t end) {
 
 bool not_a_phone(std::string_view text, std::size_t start, std::size_t end) {
     if (amount_beside(text, start, end)) return true;
-    // Only the label right before the number (one word may stand between) can say so.
-    const Cue cue = cue_within(text, start, 1);
-    return cue == Cue::Document || cue == Cue::Amount;
+    // A document label names only the number right after it; a serial number's a few words on.
+    const Cue cue = cue_within(text, start, kWordsBetween);
+    if (cue == Cue::Document || cue == Cue::Amount) return true;
+    // With its country code a number is a phone whatever follows it.
+    const bool country_code = text[start] == '+' || text.substr(start).starts_with("00");
+    return !country_code && cue != Cue::Phone && count_after(text, end);
+}
+
+namespace {
+
+// Units a number is measured in, lower case, as whole words: sizes, times, rates, pieces.
+constexpr std::array<std::string_view, 46> kCountUnits = {
+    "b",   "kb",  "mb",   "gb",   "tb",   "pb",  "kib", "mib", "gib", "tib", "bit",  "bits", "byte", "bps",  "kbps", "mbps",
+    "gbps", "ms", "ns",   "sek",  "sec",  "secs", "min", "mins", "szt", "pcs", "px",   "pt",  "rpm",  "hz",   "khz",  "mhz",
+    "ghz", "ops", "rps",  "qps",  "tps",  "km",  "cm",  "mm",  "kg",  "ml",  "kwh",  "wh",  "req",  "x"};
+
+// Nouns whose genitive plural has no ending of its own ("512 345 678 sztuk"), lower case, no marks.
+constexpr std::array<std::string_view, 17> kCounted = {"sztuk", "osob",  "razy",   "lat",   "dni",   "godzin",
+                                                      "minut", "sekund", "stron", "faktur", "paczek", "wizyt",
+                                                      "kart",  "tygodni", "miesiecy", "people", "times"};
+
+// English words ending in "s" that are no plural noun.
+constexpr std::array<std::string_view, 24> kNotPlural = {
+    "this",  "does",   "goes",     "was",    "has",   "his",    "its",     "yes",
+    "plus",  "thus",   "less",     "unless", "always", "perhaps", "sometimes", "besides",
+    "thanks", "regards", "afterwards", "towards", "anyways", "whereas", "minus", "bonus"};
+
+// Endings of the Polish genitive plural that other forms seldom have: "rekordów", "zamówień",
+// "zdjęć", "transakcji", "wiadomości", "wierszy", "nowych".
+constexpr std::array<std::string_view, 12> kGenitivePlural = {
+    "\xC3\xB3w", "e\xC5\x84", "a\xC5\x84", "\xC4\x99\xC4\x87", "cji", "zji", "sji", "ii", "\xC5\x9B" "ci", "szy", "ych", "ich"};
+
+bool unicode_letter_at(std::string_view text, std::size_t at, std::size_t* size) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+        *size = 1;
+        return ascii_letter(text[at]);
+    }
+    const std::string_view character = utf8::first_characters(text.substr(at), 1);
+    *size = std::max<std::size_t>(1, character.size());
+    const utf8::Chars chars = utf8::decode(character);
+    return chars.size() == 1 && utf8::alphabetic(chars[0]);
+}
+
+// The word of letters that starts at `at`, bounded.
+std::string_view letters_at(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    std::size_t size = 0;
+    while (end < text.size() && end - at < 40 && unicode_letter_at(text, end, &size)) end += size;
+    if (end - at >= 40) return {};
+    return text.substr(at, end - at);
+}
+
+bool lower_initial(std::string_view word) {
+    const utf8::Chars chars = utf8::decode(utf8::first_characters(word, 1));
+    return !chars.empty() && utf8::lowercase(chars[0]);
+}
+
+}  // namespace
+
+bool count_after(std::string_view text, std::size_t end) {
+    const std::size_t at = end + space_length_at(text, end);
+    if (at >= text.size()) return false;
+    const std::string_view word = letters_at(text, at);
+    if (word.empty()) return false;
+    const std::string folded = utf8::folded(word);
+    if (std::find(kCountUnits.begin(), kCountUnits.end(), folded) != kCountUnits.end()) {
+        // One letter is a unit only in its own case, and "x" only as "times" in lower case.
+        return word.size() > 1 || word == "b" || word == "B" || word == "x";
+    }
+    // A unit such as "s", "m" or "h" stands also for words ("s. 12", "m. 5"): read no more than this.
+    if (!lower_initial(word)) return false;
+    const std::string base = utf8::polish_base(folded);
+    if (std::find(kCounted.begin(), kCounted.end(), base) != kCounted.end()) return true;
+    if (utf8::characters(word) < 4) return false;
+    for (const std::string_view ending : kGenitivePlural)
+        if (folded.ends_with(ending)) return true;
+    // After 2, 3 or 4 (but 12 to 14) a Polish noun stands in the nominative plural: "562 rekordy",
+    // "563 wiersze", "564 zamówienia". Adverbs in "-ie" ("pilnie") and the adjectives a phone is
+    // described with ("czynny", "służbowy", "prywatne", "polski") are no count.
+    const bool few = end >= 1 && text[end - 1] >= '2' && text[end - 1] <= '4' && !(end >= 2 && text[end - 2] == '1');
+    const bool adjective = folded.ends_with("ny") || folded.ends_with("wy") || folded.ends_with("ne") ||
+                           folded.ends_with("we") || folded.ends_with("ski") || folded.ends_with("cki");
+    if (few && utf8::characters(word) >= 5 && !folded.ends_with("ie") && !adjective &&
+        (folded.ends_with('y') || folded.ends_with('e') || folded.ends_with("ia") || folded.ends_with('i')))
+        return true;
+    const bool ascii = std::all_of(word.begin(), word.end(), [](char c) { return ascii_letter(c); });
+    return ascii && folded.back() == 's' && !folded.ends_with("ss") && !folded.ends_with("us") &&
+           !folded.ends_with("is") && std::find(kNotPlural.begin(), kNotPlural.end(), folded) == kNotPlural.end();
 }
 
 bool isolated_phone(std::string_view text, std::size_t start, std::size_t end) {
@@ -314,6 +448,229 @@ bool isolated_phone(std::string_view text, std::size_t start, std::size_t end) {
 
 bool international_phone(std::string_view text, std::size_t start, std::size_t end) {
     return international(text, start, end) && !not_a_phone(text, start, end);
+}
+
+namespace {
+
+// Someone's role or post, or the close of a signature, lower case without marks: the start of the
+// word and its declensions.
+constexpr std::array<std::string_view, 48> kRoles = {
+    "kierowni", "dyzur",     "osoba",     "osoby",      "osobie",    "handlowc",  "handlowiec", "serwisant",
+    "opiekun",  "koordynator", "przedstawiciel", "technik", "kurier",  "kierowc",   "magazynier", "wlasciciel",
+    "prezes",   "dyrektor",  "ksiegow",   "sekretark",  "asystent",  "konsultant", "doradc",    "monter",
+    "instalator", "dyspozytor", "portier", "zastepc",   "szef",      "brygadzist", "mistrz",    "menedzer",
+    "manager",  "supervisor", "kierowca", "courier",    "technician", "engineer", "owner",     "representative",
+    "coordinator", "person",  "pozdrawiam", "pozdrowienia", "regards", "sincerely", "pracownik", "on-call"};
+
+// Words before a name that make one capitalised word a person: "Pan Jan", "pani Nowak", "Mr Smith".
+constexpr std::array<std::string_view, 13> kHonorifics = {"pan",  "pani", "pana", "panu", "panem", "pania", "panie",
+                                                         "panstwo", "mr", "mrs", "ms", "dr", "p"};
+
+bool role(std::string_view reduced_word) {
+    return std::any_of(kRoles.begin(), kRoles.end(), [&](std::string_view start) { return reduced_word.starts_with(start); });
+}
+
+bool honorific(std::string_view reduced_word) {
+    return std::find(kHonorifics.begin(), kHonorifics.end(), reduced_word) != kHonorifics.end();
+}
+
+// One word read backwards, and what parts it from the word or number after it.
+struct BackWord {
+    std::string_view text;
+    std::string reduced;
+    bool spaced = false;  // only spaces part it from the word after it
+    bool colon = false;   // a colon parts it from what follows
+    bool dot = false;     // a dot follows it directly ("p.", "J.")
+};
+
+// Words before `at`, read backwards over spaces, punctuation, HTML tags and at most `lines` line
+// breaks, never further than `reach` bytes; a digit or any other sign ends the reading.
+class BackWords {
+public:
+    BackWords(std::string_view text, std::size_t at, std::size_t reach, int lines)
+        : text_(text), p_(at), floor_(at > reach ? at - reach : 0), lines_(lines) {}
+
+    std::optional<BackWord> next() {
+        BackWord word;
+        word.spaced = true;
+        while (p_ > floor_) {
+            const char last = text_[p_ - 1];
+            if (last == '>') {
+                const std::size_t open = text_.substr(floor_, p_ - 1 - floor_).rfind('<');
+                if (open == std::string_view::npos) return std::nullopt;
+                p_ = floor_ + open;
+                word.spaced = false;
+                continue;
+            }
+            if (last == ';' && text_.substr(floor_, p_ - floor_).ends_with("&nbsp;")) {
+                p_ -= 6;
+                continue;
+            }
+            if (last == '\n') {
+                if (--lines_ < 0) return std::nullopt;
+                word.spaced = false;
+                --p_;
+                continue;
+            }
+            if (last == ' ' || last == '\t' || last == '\r') {
+                --p_;
+                continue;
+            }
+            if (std::string_view(":.,;()|/-*").find(last) != std::string_view::npos) {
+                word.spaced = false;
+                word.colon = word.colon || last == ':';
+                word.dot = last == '.';
+                --p_;
+                continue;
+            }
+            const std::size_t c = character_before(text_, p_, floor_);
+            const Back kind = back_class(text_, c, p_);
+            if (kind == Back::Part) {  // other spaces and dashes
+                // Only a space of another kind keeps the words a name's.
+                const utf8::Chars chars = utf8::decode(text_.substr(c, p_ - c));
+                word.spaced = word.spaced && chars.size() == 1 && utf8::white_space(chars[0]);
+                p_ = c;
+                continue;
+            }
+            if (kind != Back::Letter) return std::nullopt;
+            std::size_t start = p_;
+            while (start > floor_) {
+                const std::size_t b = character_before(text_, start, floor_);
+                if (back_class(text_, b, start) == Back::Letter) {
+                    start = b;
+                } else if (text_[b] == '-' && b > floor_ && ascii_letter(text_[b - 1])) {
+                    start = b;  // a double-barrelled name: "Nowak-Kowalska"
+                } else {
+                    break;
+                }
+            }
+            word.text = text_.substr(start, p_ - start);
+            word.reduced = reduced(word.text);
+            p_ = start;
+            return word;
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t p_;
+    std::size_t floor_;
+    int lines_;
+};
+
+// A capitalised word of letters that may be a name: "Jan", "Kowalski", "Nowak-Kowalska", "Łukasz".
+bool name_like(std::string_view word) {
+    const utf8::Chars chars = utf8::decode(word);
+    if (chars.size() < 2 || !utf8::uppercase(chars[0])) return false;
+    bool after_hyphen = false;
+    for (std::size_t i = 1; i < chars.size(); ++i) {
+        if (chars[i] == U'-') {
+            after_hyphen = true;
+            continue;
+        }
+        if (after_hyphen ? !utf8::uppercase(chars[i]) : !utf8::lowercase(chars[i])) return false;
+        after_hyphen = false;
+    }
+    return !after_hyphen;
+}
+
+// A word that names something else than a person: a label, or a word that only links others.
+bool label_word(const BackWord& word) {
+    return cue_of_reduced(word.reduced) != Cue::None || transparent(word.reduced) || honorific(word.reduced) ||
+           role(word.reduced);
+}
+
+// Two capitalised words joined by a space, as a first name and a surname are written, neither of
+// them a label ("File Size", "Order Number"). Many names are plain words too ("Anna", "Marek",
+// "Brown"), so the dictionary cannot tell them apart.
+bool name_pair(const BackWord& first, const BackWord& second) {
+    if (!first.spaced || !name_like(first.text) || !name_like(second.text)) return false;
+    return !label_word(first) && !label_word(second);
+}
+
+// The person's name after a number, on its line: "601234567 (Jan Kowalski)", "| 601234567 | Jan
+// Kowalski |".
+bool name_after(std::string_view text, std::size_t end) {
+    std::size_t p = end;
+    const std::size_t limit = std::min(text.size(), end + 40);
+    while (p < limit) {
+        const char c = text[p];
+        if (c == '<') {
+            const std::size_t close = text.substr(0, limit).find('>', p);
+            if (close == std::string_view::npos) return false;
+            p = close + 1;
+        } else if (std::string_view(" \t:,;()|/-").find(c) != std::string_view::npos) {
+            ++p;
+        } else {
+            break;
+        }
+    }
+    const std::string_view first = letters_at(text, std::min(p, text.size()));
+    if (first.empty() || first.size() + p >= text.size() || text[p + first.size()] != ' ') return false;
+    const std::string_view second = letters_at(text, p + first.size() + 1);
+    if (second.empty()) return false;
+    BackWord a{first, reduced(first), true, false, false};
+    BackWord b{second, reduced(second), true, false, false};
+    return name_pair(a, b);
+}
+
+}  // namespace
+
+bool beside_person(std::string_view text, std::size_t start, std::size_t end) {
+    // A signature's lines: the name or the post a line or two above the number.
+    BackWords back(text, start, 160, 2);
+    std::optional<BackWord> nearer = back.next();
+    if (!nearer) return name_after(text, end);
+    // A phrase that ends in a colon right before the number is read whole: "Numer do Pana Jana z
+    // magazynu:".
+    const bool phrase = nearer->colon;
+    const int words = phrase ? 8 : 4;
+    // A name still may be a document's owner: "Numer zlecenia Jana Kowalskiego: ...".
+    bool named = false;
+    for (int read = 1; read <= words && nearer; ++read) {
+        const Cue cue = cue_of_reduced(nearer->reduced);
+        if (cue == Cue::Document || cue == Cue::Amount) return false;
+        if (!named && (role(nearer->reduced) || (phrase && cue == Cue::Phone))) return true;
+        std::optional<BackWord> farther = back.next();
+        if (!farther) break;
+        if (read == 1 && name_pair(*farther, *nearer)) named = true;
+        // "Pan Jan", "p. Nowak", "J. Kowalski": right before the number, or anywhere in its phrase.
+        if ((read == 1 || phrase) && name_like(nearer->text) && !label_word(*nearer) &&
+            ((honorific(farther->reduced) && (farther->reduced != "p" || farther->dot)) || (farther->dot && utf8::characters(farther->text) == 1 &&
+                                             utf8::uppercase(utf8::decode(farther->text)[0]))))
+            named = true;
+        nearer = std::move(farther);
+    }
+    return named || name_after(text, end);
+}
+
+bool tax_label_before(std::string_view text, std::size_t at) {
+    static constexpr std::array<std::string_view, 20> kTax = {
+        "vat",  "tax",     "tin",      "ust",     "kontrahent", "nabywc", "sprzedawc", "dostawc", "odbiorc", "platnik",
+        "podatnik", "podatkow", "buyer", "seller", "supplier", "vendor", "contractor", "customer", "firma", "firmy"};
+    BackWords back(text, at, 80, 0);
+    std::optional<BackWord> word = back.next();
+    // "PL 5261040828": the country's code of a VAT number.
+    if (word && word->text == "PL" && word->spaced) return true;
+    for (int read = 0; read < 3 && word; ++read, word = back.next()) {
+        const Cue cue = cue_of_reduced(word->reduced);
+        if (cue == Cue::Nip) return true;
+        if (cue == Cue::Amount) return false;
+        for (const std::string_view start : kTax)
+            if (word->reduced.starts_with(start) && (start.size() > 3 || word->reduced == start)) return true;
+    }
+    return false;
+}
+
+bool id_label_before(std::string_view text, std::size_t at) {
+    BackWords back(text, at, 60, 0);
+    std::optional<BackWord> word = back.next();
+    while (word && transparent(word->reduced)) word = back.next();
+    if (!word || word->reduced != "id") return false;
+    // "order ID", "ID transakcji" name something else's identifier.
+    const std::optional<BackWord> before = back.next();
+    return !before || cue_of_reduced(before->reduced) == Cue::None || cue_of_reduced(before->reduced) == Cue::Identity;
 }
 
 }  // namespace secrets

@@ -25,8 +25,27 @@ Cue cue_before(std::string_view text, std::size_t at);
 // currency right before it: the number is an amount.
 bool amount_beside(std::string_view text, std::size_t start, std::size_t end);
 
-// An amount, or a number right after an invoice, order or amount label: never a phone.
+// An amount, a count, or a number right after an invoice, order, serial-number or amount label:
+// never a phone.
 bool not_a_phone(std::string_view text, std::size_t start, std::size_t end);
+
+// A unit or a counted noun right after the number: "512 345 678 rekordów", "601 234 567 B",
+// "601234567 rows". A number that counts something is no phone.
+bool count_after(std::string_view text, std::size_t end);
+
+// A person beside a mobile number that has no phone label: a name ("Jan Kowalski", "Pan Jan",
+// "J. Kowalski") right before or after it, in brackets, in the next table cell or on the lines of a
+// signature above it; or a role ("kierownik sklepu:", "Dyżur w weekend:", "handlowiec") a few words
+// before, or anywhere in the phrase that ends in the colon before it.
+bool beside_person(std::string_view text, std::size_t start, std::size_t end);
+
+// A label of a tax number a few words before `at` other than the word NIP: "VAT ID", "tax id",
+// "TIN", "kontrahent", "nabywca", or "PL" as a word of its own. Only the checksum makes the number
+// after it a NIP.
+bool tax_label_before(std::string_view text, std::size_t at);
+
+// "ID", "ID number", "national ID" right before `at`, not an order's or a transaction's id.
+bool id_label_before(std::string_view text, std::size_t at);
 
 // Checks of the rule table's phone rows: the shape check plus "not an amount or a document".
 bool isolated_phone(std::string_view text, std::size_t start, std::size_t end);

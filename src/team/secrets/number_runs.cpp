@@ -105,15 +105,31 @@ bool nip_grouping(const Group* first, const Group* last) {
 struct Scratch {
     std::vector<Group> groups;
     std::vector<char> separators;
+    std::vector<char> plain;
     std::string digits;
     std::vector<Group> waiting;
 };
 
+// The value of a group of at most three digits.
+unsigned small_value(std::string_view digits) {
+    unsigned value = 0;
+    for (const char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
+    return value;
+}
+
+bool leap(unsigned year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+bool date_of(unsigned year, unsigned month_number, unsigned day) {
+    static constexpr unsigned kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1900 || year > 2199 || month_number < 1 || month_number > 12 || day < 1) return false;
+    return day <= kDays[month_number - 1] && (month_number != 2 || day <= 28 || leap(year));
+}
+
 class Runs {
 public:
-    Runs(std::string_view text, Scratch& scratch)
-        : text_(text), groups_(scratch.groups), separators_(scratch.separators), digits_(scratch.digits),
-          waiting_(scratch.waiting) {
+    Runs(std::string_view text, Source source, Scratch& scratch)
+        : text_(text), source_(source), groups_(scratch.groups), separators_(scratch.separators),
+          plain_(scratch.plain), digits_(scratch.digits), waiting_(scratch.waiting) {
         waiting_.clear();
     }
 
@@ -133,6 +149,10 @@ public:
             at = collect(at);
             judge();
         }
+        // In a link only a phone written with its country's code is left to find: the rule rows
+        // read the numbers with a checksum, and a bare number in a path is an id.
+        if (source_ == Source::Link)
+            std::erase_if(finds_, [&](const NumberFind& find) { return !with_country_code(find); });
         // Expiry dates taken when a card came after them stand out of order.
         std::stable_sort(finds_.begin(), finds_.end(),
                          [](const NumberFind& a, const NumberFind& b) { return a.start < b.start; });
@@ -146,6 +166,14 @@ private:
         std::optional<std::string_view> label;
         bool with_country = false;
     };
+
+    // A phone with the country's code in one run: "48601234567", "+48601234567", "0048601234567".
+    bool with_country_code(const NumberFind& find) const {
+        if (find.kind != Kind::Phone) return false;
+        const std::string_view value = text_.substr(find.start, find.end - find.start);
+        return std::all_of(value.begin(), value.end(), ascii_digit) &&
+               ((value.size() == 11 && value.starts_with("48")) || (value.size() == 13 && value.starts_with("0048")));
+    }
 
     // The run that starts at the digit at `at`; returns where it ends.
     std::size_t collect(std::size_t at) {
@@ -187,6 +215,12 @@ private:
 
     bool glued_after(std::size_t end) const { return end < text_.size() && ascii_letter(text_[end]); }
 
+    // "PL" glued to the run, in either case: "PL61 1090 ...", "pl61 1090 ...".
+    bool glued_pl() const {
+        return glued_.size() == 2 && (glued_[0] == 'P' || glued_[0] == 'p') && (glued_[1] == 'L' || glued_[1] == 'l') &&
+               (glued_[0] == 'P') == (glued_[1] == 'L');
+    }
+
     // The stretch from group i to j is written with one separator throughout, which differs from
     // the separators that join it to the rest of its run.
     bool uniform(std::size_t i, std::size_t j) const {
@@ -218,9 +252,33 @@ private:
 
     // Only spaces and punctuation between the last card and `at`.
     bool right_after_card(std::size_t at) const {
-        if (last_card_end_ == kNone || at < last_card_end_ || at - last_card_end_ > 3) return false;
-        const std::string_view gap = text_.substr(last_card_end_, at - last_card_end_);
-        return gap.find_first_not_of(" ,;/|") == std::string_view::npos;
+        std::size_t gap_start = at;
+        while (gap_start > 0 && at - gap_start < 3 && std::string_view(" ,;/|").find(text_[gap_start - 1]) != std::string_view::npos)
+            --gap_start;
+        if (last_card_end_ != kNone && last_card_end_ >= gap_start && last_card_end_ <= at) return true;
+        // A card placeholder already in the text: "[card 1] 12/27".
+        const std::size_t floor = gap_start > 16 ? gap_start - 16 : 0;
+        const std::string_view head = text_.substr(floor, gap_start - floor);
+        const std::size_t open = head.rfind("[card");
+        return open != std::string_view::npos && head.back() == ']' && head.find(']', open) == head.size() - 1;
+    }
+
+    // The card stretch i..j is written in one grouping and the run goes on with the card's expiry
+    // date after the same separator: "4111 1111 1111 1111 12/27".
+    bool expiry_follows(std::size_t i, std::size_t j) const {
+        if (j + 2 >= groups_.size() || !uniform_inside(i, j)) return false;
+        const char after = separators_[j + 1];
+        return (after == '/' || after == '-') && month(text_.substr(groups_[j + 1].start, groups_[j + 1].size())) &&
+               (groups_[j + 2].size() == 2 || groups_[j + 2].size() == 4);
+    }
+
+    // One separator throughout the stretch, and another one before it.
+    bool uniform_inside(std::size_t i, std::size_t j) const {
+        if (i == j) return true;
+        const char kind = separators_[i];
+        for (std::size_t k = i; k < j; ++k)
+            if (separators_[k] != kind) return false;
+        return i == 0 || separators_[i - 1] != kind;
     }
 
     void add(std::size_t start, std::size_t end, std::optional<std::string_view> label, Kind kind) {
@@ -235,6 +293,61 @@ private:
             waiting_.clear();
         }
         if (kind == Kind::Phone) last_phone_end_ = end;
+        if (label == kExpiryLabel) last_expiry_end_ = end;
+    }
+
+    // Only spaces and punctuation between a card's expiry date and `at`: the code printed after it.
+    bool right_after_expiry(std::size_t at) const {
+        if (last_expiry_end_ == kNone || at < last_expiry_end_ || at - last_expiry_end_ > 3) return false;
+        const std::string_view gap = text_.substr(last_expiry_end_, at - last_expiry_end_);
+        return gap.find_first_not_of(" ,;/|") == std::string_view::npos;
+    }
+
+    // Groups read as what they are before any checksum: a dotted quad is an IP address, three
+    // groups of a day, a month and a year (either way round) a date. A label of a personal number
+    // before the run still has it read as one.
+    void read_plain() {
+        plain_.assign(groups_.size(), 0);
+        if (groups_.size() < 3) return;
+        bool any = false;
+        const auto text_of = [&](std::size_t k) { return text_.substr(groups_[k].start, groups_[k].size()); };
+        for (std::size_t k = 0; k < groups_.size(); ++k) {
+            const char kind = k < separators_.size() ? separators_[k] : 0;
+            // Joined on both sides by the same separator, the stretch would be part of a longer one.
+            if (kind == 0 || (k > 0 && separators_[k - 1] == kind)) continue;
+            const auto joined = [&](std::size_t count) {
+                if (k + count > groups_.size()) return false;
+                for (std::size_t m = k; m + 1 < k + count; ++m)
+                    if (separators_[m] != kind) return false;
+                return k + count == groups_.size() || separators_[k + count - 1] != kind;
+            };
+            const auto mark = [&](std::size_t count) {
+                for (std::size_t m = k; m < k + count; ++m) plain_[m] = 1;
+                any = true;
+            };
+            if (kind == '.' && joined(4)) {
+                bool quad = true;
+                for (std::size_t m = k; m < k + 4; ++m) {
+                    const std::string_view part = text_of(m);
+                    quad = quad && part.size() <= 3 && (part.size() == 1 || part[0] != '0') && small_value(part) <= 255;
+                }
+                if (quad) mark(4);
+            }
+            if ((kind == '.' || kind == '-' || kind == '/') && joined(3)) {
+                const std::string_view a = text_of(k), b = text_of(k + 1), c = text_of(k + 2);
+                const bool day_first = a.size() <= 2 && b.size() <= 2 && c.size() == 4 &&
+                                       date_of(small_value(c.substr(0, 2)) * 100 + small_value(c.substr(2)),
+                                               small_value(b), small_value(a));
+                const bool year_first = a.size() == 4 && b.size() <= 2 && c.size() <= 2 &&
+                                        date_of(small_value(a.substr(0, 2)) * 100 + small_value(a.substr(2)),
+                                                small_value(b), small_value(c));
+                if (day_first || year_first) mark(3);
+            }
+        }
+        if (!any) return;
+        const Cue said = cue(0);
+        if (said == Cue::Nip || said == Cue::Pesel || said == Cue::Phone || said == Cue::Account)
+            plain_.assign(groups_.size(), 0);
     }
 
     void judge() {
@@ -248,13 +361,16 @@ private:
             // Letters that are an identity document's series are read with its digits; other
             // letters that name no number ("a44051401359" in a hash) make it no number.
             if (identity_glued()) return;
-            if (glued_ != "PL" && !foreign_country() && cue_of(glued_) == Cue::None) i = 1;
+            if (!glued_pl() && !foreign_country() && cue_of(glued_) == Cue::None) i = 1;
         } else if (identity_after_word()) {
             return;
         }
+        read_plain();
         for (; i < groups_.size(); ++i) {
+            if (plain_[i]) continue;
             std::optional<Taken> best;
             for (std::size_t j = i, count = 0; j < groups_.size(); ++j) {
+                if (plain_[j]) break;
                 count += groups_[j].size();
                 if (count > kLongest) break;
                 if (j + 1 == groups_.size() && glued_after(groups_[j].end)) break;
@@ -267,11 +383,14 @@ private:
         }
     }
 
-    // Two capital letters glued to the run that may be a country's code of an account number.
+    // Two letters glued to the run that may be a country's code of an account number, in capitals
+    // or, as people type them, in lower case.
     bool foreign_country() const {
-        return glued_.size() == 2 && glued_ != "PL" && std::all_of(glued_.begin(), glued_.end(), [](char c) {
-                   return c >= 'A' && c <= 'Z';
-               });
+        if (glued_.size() != 2 || glued_pl()) return false;
+        const auto all = [&](char from, char to) {
+            return std::all_of(glued_.begin(), glued_.end(), [&](char c) { return c >= from && c <= to; });
+        };
+        return all('A', 'Z') || all('a', 'z');
     }
 
     // What the words before the run say, read once per run and only when a stretch needs it.
@@ -280,7 +399,7 @@ private:
         if (i > 0) return last_phone_end_ == groups_[i - 1].end ? Cue::Phone : Cue::None;
         if (!known_) {
             known_ = true;
-            if (!glued_.empty() && glued_ != "PL") {
+            if (!glued_.empty() && !glued_pl()) {
                 cue_ = cue_of(glued_);
             } else {
                 std::size_t head = groups_.front().start - glued_.size();
@@ -298,12 +417,12 @@ private:
         const std::size_t start = first->start, end = (last - 1)->end;
         const bool single = i == j;
         const bool same = uniform(i, j);
-        const bool country = i == 0 && glued_ == "PL";
+        const bool country = i == 0 && glued_pl();
         // An account of another country: its code glued to the digits ("DE89-3704-...").
         if (i == 0 && foreign_country()) {
             if (count < 12 || count > 30) return std::nullopt;
             digits_.clear();
-            digits_.append(glued_);
+            for (const char c : glued_) digits_.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
             for (const Group* group = first; group != last; ++group) digits_.append(text_.substr(group->start, group->size()));
             if (!iban(digits_, 0, digits_.size())) return std::nullopt;
             return Taken{j, Kind::Iban, std::nullopt, true};
@@ -314,6 +433,8 @@ private:
 
         // A security code after its label; an expiry date beside a card.
         if (single && (count == 3 || count == 4)) {
+            // "4111111111111111 12/27 123": the code printed after the expiry date.
+            if (right_after_expiry(start)) return taken(Kind::Secret, kCvvLabel);
             // A security code stands alone, not as a group of a longer number.
             if (groups_.size() != 1) return std::nullopt;
             const std::size_t floor = start > 40 ? start - 40 : 0;
@@ -353,7 +474,11 @@ private:
         const bool shaped =
             single || (same && !thousands && std::all_of(first, last, [](const Group& g) { return g.size() >= 2; }));
 
-        if (said == Cue::Phone)
+        // "48601234567": the country's code and a mobile number in one run. No PESEL begins so: its
+        // month field would be a birth in the 1800s or after 2100.
+        const bool country_mobile = count == 11 && single && digits_.starts_with("48") &&
+                                    mobile_range(std::string_view(digits_).substr(2)) && said != Cue::Pesel;
+        if (said == Cue::Phone || country_mobile)
             if (const auto phone = phone_number(i, j, count, said, is_amount)) return phone;
         if (count == kLongest && nrb(digits_, 0, digits_.size())) {
             Taken account = taken(Kind::Iban);
@@ -361,13 +486,15 @@ private:
             return account;
         }
         if (count >= 13 && count <= 19 && card(digits_, 0, digits_.size()) &&
-            (said == Cue::Card || (!is_amount() && (single || (same && card_grouping(first, last))))))
+            (said == Cue::Card ||
+             (!is_amount() && (single || ((same || expiry_follows(i, j)) && card_grouping(first, last))))))
             return taken(Kind::Card);
         if (count == 11 && pesel(digits_, 0, digits_.size()) &&
             (said == Cue::Pesel || (!is_amount() && shaped && said != Cue::Document)))
             return taken(Kind::Pesel);
         if (count == 10 && digits_[0] != '0' && nip(digits_, 0, digits_.size()) &&
-            (said == Cue::Nip || country || (!is_amount() && same && nip_grouping(first, last))))
+            (said == Cue::Nip || country || (!is_amount() && same && nip_grouping(first, last)) ||
+             (!is_amount() && same && i == 0 && tax_label_before(text_, start))))
             return taken(Kind::Nip);
         if (said != Cue::Phone)
             if (const auto phone = phone_number(i, j, count, said, is_amount)) return phone;
@@ -388,16 +515,44 @@ private:
             nine = all.substr(1);
         } else if (count == 11 && all.starts_with("48")) {
             nine = all.substr(2);
-            const std::size_t start = groups_[i].start;
-            plan_alone = i == 0 && glued_.empty() && start > 0 && text_[start - 1] == '+';
+            const std::size_t head = groups_[i].start;
+            plan_alone = i == 0 && glued_.empty() && head > 0 && text_[head - 1] == '+';
         } else if (count == 13 && all.starts_with("0048")) {
             nine = all.substr(4);
             plan_alone = true;
         } else {
+            return foreign_phone(j, count, said, is_amount);
+        }
+        if (!phone_plan(nine) || said == Cue::Document || said == Cue::Amount || is_amount()) {
             return std::nullopt;
         }
-        if (!phone_plan(nine) || said == Cue::Document || said == Cue::Amount || is_amount()) return std::nullopt;
-        if (said != Cue::Phone && !plan_alone && !written_as_phone(i, j, count, nine)) return std::nullopt;
+        const std::size_t start = groups_[i].start, end = groups_[j].end;
+        // "512 345 678 rekordów": a count; "601234567 bytes": a size.
+        if (said != Cue::Phone && count_after(text_, end)) return std::nullopt;
+        // 48 and a mobile number as one run, in a log line, a link or a JSON value, or with the
+        // mobile number's own grouping after it: "48 601 234 567".
+        if (count == 11 && i == 0 && glued_.empty() && mobile_range(nine) &&
+            (i == j || (j == 3 && groups_[0].size() == 2 && uniform(i, j) && separators_[0] != '.' &&
+                        separators_[0] != '/' && all_of_size(&groups_[1], &groups_[3] + 1, 3))))
+            plan_alone = true;
+        if (said != Cue::Phone && !plan_alone && !written_as_phone(i, j, count, nine) &&
+            !(count == 9 && mobile_range(nine) && uniform(i, j) && beside_person(text_, start, end)))
+            return std::nullopt;
+        return Taken{j, Kind::Phone, std::nullopt, false};
+    }
+
+    // A number of another country's plan after a phone label: a British one with its trunk "0"
+    // ("07700 900123", "020 7946 0958") or a North American one ("(415) 555-0132", "1-800-555-0199").
+    template <typename Amount>
+    std::optional<Taken> foreign_phone(std::size_t j, std::size_t count, Cue said, const Amount& is_amount) const {
+        if (said != Cue::Phone || is_amount()) return std::nullopt;
+        const std::string_view all = digits_;
+        const auto north_american = [](std::string_view ten) {
+            return ten.size() == 10 && ten[0] >= '2' && ten[3] >= '2';
+        };
+        const bool british = (count == 10 || count == 11) && all[0] == '0' && all[1] != '0';
+        const bool american = north_american(all) || (count == 11 && all[0] == '1' && north_american(all.substr(1)));
+        if (!british && !american) return std::nullopt;
         return Taken{j, Kind::Phone, std::nullopt, false};
     }
 
@@ -450,7 +605,8 @@ private:
         const Group& group = groups_.front();
         if (glued_after(group.end)) return false;
         // The label decides: a number mistyped by a digit is still someone's document.
-        if (cue_before(text_, start) != Cue::Identity) return false;
+        const Cue said = cue_before(text_, start);
+        if (said != Cue::Identity && !(said == Cue::Document && id_label_before(text_, start))) return false;
         const bool card_number = letters == 3;
         add(start, group.end, card_number ? kIdentityCardLabel : kPassportLabel, Kind::Secret);
         return true;
@@ -459,9 +615,11 @@ private:
     static constexpr std::size_t kNone = std::string_view::npos;
 
     std::string_view text_;
+    Source source_;
     std::vector<NumberFind> finds_;
     std::vector<Group>& groups_;
     std::vector<char>& separators_;
+    std::vector<char>& plain_;  // groups read as an address or a date
     std::string& digits_;
     std::string_view glued_;
     bool known_ = false;
@@ -469,13 +627,14 @@ private:
     std::size_t last_card_end_ = kNone;
     std::vector<Group>& waiting_;  // expiry dates with no card before them yet
     std::size_t last_phone_end_ = kNone;
+    std::size_t last_expiry_end_ = kNone;
 };
 
 }  // namespace
 
-std::vector<NumberFind> number_runs(std::string_view text) {
+std::vector<NumberFind> number_runs(std::string_view text, Source source) {
     thread_local Scratch scratch;
-    return Runs(text, scratch).run();
+    return Runs(text, source, scratch).run();
 }
 
 }  // namespace secrets

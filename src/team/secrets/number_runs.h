@@ -1,8 +1,10 @@
 // Personal numbers read off the runs of digits of a text, however they are grouped: digit groups
 // joined by single spaces, dots, hyphens or slashes are one run, and the kinds of number are tried
 // over the run and over its stretches by what each number is (its checksum, the telephone plan)
-// and by the label a few words before it. Amounts and document numbers stay as written. Beside a
-// card also its expiry date, after their labels a card's security code and identity documents.
+// and by the label a few words before it, or the person or role beside a mobile number. Amounts,
+// counts, document and serial numbers, addresses and dates stay as written. Beside a card also its
+// expiry date and the code after it, after their labels a card's security code and identity
+// documents.
 //
 // One pass over the text; each run is judged over a bounded number of stretches.
 #pragma once
@@ -13,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "team/secrets/scan.h"
 #include "team/secrets/vault.h"
 
 namespace secrets {
@@ -33,7 +36,9 @@ struct NumberFind {
     Kind kind = Kind::Secret;
 };
 
-// The numbers of the text's digit runs, ascending and disjoint.
-std::vector<NumberFind> number_runs(std::string_view text);
+// The numbers of the text's digit runs, ascending and disjoint. In a value taken out of a link only
+// phones written with the country's code are looked for; the other kinds there are the rule rows'
+// work.
+std::vector<NumberFind> number_runs(std::string_view text, Source source = Source::Text);
 
 }  // namespace secrets

@@ -231,7 +231,7 @@ public:
         if (indexes[kSchemeIndex]) url_credentials();
         if (indexes[kKeyStartIndex]) private_keys();
         if (indexes[kLabelIndex] && source_ == Source::Text) labelled();
-        if (indexes[kNumbersIndex] && source_ == Source::Text) numbers();
+        if (indexes[kNumbersIndex]) numbers();
         outside_data_and_placeholders();
         if (!placeholders_.empty()) numbered_placeholders();
         if (searcher_.failed()) return whole();
@@ -552,7 +552,7 @@ private:
     }
 
     void numbers() {
-        for (const NumberFind& find : number_runs(text_)) add(find.start, find.end, kNumbersOrder, find.label, find.kind);
+        for (const NumberFind& find : number_runs(text_, source_)) add(find.start, find.end, kNumbersOrder, find.label, find.kind);
     }
 
     void private_keys() {

@@ -87,6 +87,26 @@ TEST(Checks, Card) {
                                     {"2221000000000009", true},
                                     {"9111111111111110", false},  // passes Luhn, no such issuer
                                 });
+}
+
+// Every scheme's issuer range, and the Luhn-valid numbers of other things that share a prefix.
+TEST(Checks, CardSchemes) {
+    expect_check(secrets::card, {
+                                    {"6759898904493357", true},    // Maestro
+                                    {"5018213742831074", true},    // Maestro
+                                    {"3589872064363893", true},    // JCB
+                                    {"36739158024324", true},      // Diners
+                                    {"30950560545253", true},      // Diners
+                                    {"6271426835134152", true},    // UnionPay
+                                    {"8137716974813370", true},    // UnionPay
+                                    {"2200102248078782", true},    // Mir
+                                    {"6530514090451523", true},    // Discover
+                                    {"356938035643809", false},    // a phone's IMEI: 15 digits from 35
+                                    {"6901234567892", false},      // an EAN-13 from China
+                                    {"5901234123457", false},      // an EAN-13 from Poland
+                                    {"4222222222222", true},       // Visa's 13 digits
+                                    {"7111111111111114", false},   // no scheme begins with 7
+                                });
     const std::string glued = "x4111111111111111";
     EXPECT_FALSE(secrets::card(glued, 1, glued.size()));
     const std::string continued = "4111111111111111-5";

@@ -58,6 +58,12 @@ TEST(NumberContext, LabelBeforeTheNumber) {
         {"tel.\n|601|", Cue::None},
         {"telewizor |601|", Cue::None},
         {"|601|", Cue::None},
+        {"Nr seryjny urządzenia: |601|", Cue::Document},
+        {"numer seryjny tego urządzenia: |601|", Cue::Document},  // a serial's label reaches further
+        {"S/N: |601|", Cue::Document},
+        {"kontakt w godz. 9-17 pod nr |601|", Cue::Phone},
+        {"ID card number: |ABC|", Cue::Identity},
+        {"identity card |ABC|", Cue::Identity},
     };
     for (const Case& c : cases) {
         const Marked m = marked(c.text);
@@ -80,6 +86,87 @@ TEST(NumberContext, AmountsBesideTheNumber) {
     for (const Case& c : cases) {
         const Marked m = marked(c.text);
         EXPECT_EQ(secrets::amount_beside(m.text, m.start, m.end), c.amount) << c.text;
+    }
+}
+
+// A unit or a counted noun after the number, in either language; words that merely follow a phone
+// are none.
+TEST(NumberContext, CountsAfterTheNumber) {
+    struct Case {
+        std::string text;
+        bool count;
+    };
+    const Case cases[] = {
+        {"|512 345 678| rekordów", true},  {"|601 234 567| bajtów", true},     {"|601234567| B", true},
+        {"|601234567| KB", true},           {"|601234567|ms", true},            {"|601234567| ms", true},
+        {"|512345678| sztuk", true},        {"|512345678| zamówień", true},     {"|512345678| transakcji", true},
+        {"|601 234 562| rekordy", true},    {"|601 234 563| wiersze", true},    {"|601 234 512| rekordy", false},
+        {"|601234567| records", true},      {"|601234567| rows", true},         {"|601234567| people", true},
+        {"|601234567| this", false},        {"|601234567| thanks", false},      {"|601234567| status", false},
+        {"|601234567| Jan", false},         {"|601234567| jutro", false},       {"|601 234 562| pilnie", false},
+        {"|601234567| w godzinach", false}, {"|601234567|", false},             {"|601234567| s. 12", false},
+        {"|601234567| x", true},            {"|601234567| Kowalskis", false},
+        {"|601 234 562| czynny", false},    {"|601 234 563| prywatne", false},  {"|601 234 564| służbowy", false},
+    };
+    for (const Case& c : cases) {
+        const Marked m = marked(c.text);
+        EXPECT_EQ(secrets::count_after(m.text, m.end), c.count) << c.text;
+    }
+}
+
+// A person or a role beside a number: a name before or after it, in brackets, in a table cell or a
+// signature; a role a few words back or in the phrase before its colon. A label of something else
+// nearer than the person, plain words in capitals and a name far away say nothing.
+TEST(NumberContext, PersonBesideTheNumber) {
+    struct Case {
+        std::string text;
+        bool person;
+    };
+    const Case cases[] = {
+        {"Osoba na miejscu: Jan Kowalski |601234567|", true},
+        {"Jan Kowalski (|601234567|)", true},
+        {"Łukasz Dąbrowski-Kowal – |601234567|", true},
+        {"kierownik sklepu: |601234567|", true},
+        {"Dyżur w weekend: |512345678|", true},
+        {"Numer telefonu do Pana Jana z magazynu: |601234567|", true},
+        {"Handlowiec: p. Nowak, |661234567|", true},
+        {"J. Kowalski |661234567|", true},
+        {"<td>Marek Zieliński</td><td>|698765432|</td>", true},
+        {"<td>|698765432|</td><td>Marek Zieliński</td>", true},
+        {"|698765432| (Marek Zieliński)", true},
+        {"Pozdrawiam\nTomasz Wójcik\n|723456789|", true},
+        {"Tomasz Wójcik\nKierownik projektu\n|723456789|", true},
+        {"On-call engineer: |512345679|", true},
+        {"Jan Kowalski zamknął zgłoszenie |601234567|", false},
+        {"Kierownik zatwierdził fakturę |601234567|", false},
+        {"File Size |601234567|", false},
+        {"Jan Kowalski\nlinia 2\nlinia 3\n|601234567|", false},
+        {"Jan: Kowalski |601234567|", false},
+        {"Przetworzono |601234567|", false},
+        {"Pani Anna zamówiła |601234567|", false},
+        {"|601234567|", false},
+    };
+    for (const Case& c : cases) {
+        const Marked m = marked(c.text);
+        EXPECT_EQ(secrets::beside_person(m.text, m.start, m.end), c.person) << c.text << "\n";
+    }
+}
+
+TEST(NumberContext, TaxLabelBeforeTheNumber) {
+    struct Case {
+        std::string text;
+        bool tax;
+    };
+    const Case cases[] = {
+        {"VAT ID: |5261040828|", true},     {"Kontrahent PL |5261040828|", true}, {"tax id |5261040828|", true},
+        {"NIP/VAT: |5261040828|", true},    {"Nabywca: |5261040828|", true},      {"TIN |5261040828|", true},
+        {"numer identyfikacji podatkowej |5261040828|", true},
+        {"zamówienie |5261040828|", false}, {"vatowski |5261040828|", false},      {"|5261040828|", false},
+        {"PLN |5261040828|", false},
+    };
+    for (const Case& c : cases) {
+        const Marked m = marked(c.text);
+        EXPECT_EQ(secrets::tax_label_before(m.text, m.start), c.tax) << c.text;
     }
 }
 

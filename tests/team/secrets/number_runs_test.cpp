@@ -101,6 +101,43 @@ TEST(NumberRuns, PhonesByThePlanAndTheirLabel) {
     });
 }
 
+// A mobile number with no phone word is a phone beside a person or a role; 48 and a mobile number
+// in one run is one anywhere, in a link too; after a call word also another country's number.
+TEST(NumberRuns, PhonesBesidePeopleAndInOtherPlans) {
+    expect_shown({
+        {"Osoba na miejscu: Jan Kowalski 601234567", "Osoba na miejscu: Jan Kowalski <phone>"},
+        {"Jan Kowalski (601.234.567)", "Jan Kowalski (<phone>)"},
+        {"Dyżur w weekend: 512345678", "Dyżur w weekend: <phone>"},
+        {"w godz. 9-17 pod nr 601234567", "w godz. 9-17 pod nr <phone>"},
+        {"| 698765432 | Marek Zieliński |", "| <phone> | Marek Zieliński |"},
+        {"sent to 48601234567 status=OK", "sent to <phone> status=OK"},
+        {"{\"msisdn\": \"48601234567\"}", "{\"msisdn\": \"<phone>\"}"},
+        {"Contact John on 07700 900123", "Contact John on <phone>"},
+        {"call Mike (415) 555-0132", "call Mike (<phone>"},
+        {"call 1-800-555-0199", "call <phone>"},
+    });
+    EXPECT_EQ(shown("https://wa.me/48601234567", secrets::Source::Link), "https://wa.me/<phone>");
+    // In a link nothing but a phone is left to this pass, and a bare id no phone.
+    EXPECT_EQ(shown("https://x.pl/users/601234567/2024.01.15", secrets::Source::Link),
+              "https://x.pl/users/601234567/2024.01.15");
+}
+
+TEST(NumberRuns, NipAfterTaxLabelsCardSchemesAndLowerCaseIban) {
+    expect_shown({
+        {"VAT ID: 5261040828", "VAT ID: <nip>"},
+        {"Kontrahent PL 5261040828", "Kontrahent PL <nip>"},
+        {"tax id 5261040828", "tax id <nip>"},
+        {"Maestro 6759 6498 2643 8453", "Maestro <card>"},
+        {"Diners 3673 915802 4324", "Diners <card>"},
+        {"4111111111111111 12/27 123", "<card> [secret: card expiry] [secret: CVV]"},
+        {"[card 1], 12/27, 123", "[card], [secret: card expiry], [secret: CVV]"},
+        {"konto: pl61 1090 1014 0000 0712 1981 2874", "konto: <iban>"},
+        {"de89-3704-0044-0532-0130-00", "<iban>"},
+        {"ID card number: ABC123456", "ID card number: [secret: ID card]"},
+        {"NIP 123.159.08.35", "NIP <nip>"},  // the label says what looks like an address is not one
+    });
+}
+
 // Amounts, document numbers, dates, versions and the like pass as written.
 TEST(NumberRuns, LookalikesPassUnchanged) {
     const std::vector<std::string> texts = {
@@ -134,6 +171,20 @@ TEST(NumberRuns, LookalikesPassUnchanged) {
         "Seria ABC numer 12",
         "1 234 567 890 123 456",
         "Plan na 2025: 12 345 678 901",
+        "172.30.65.224",
+        "172.30.65.224/27 i 172.30.65.224:8080",
+        "Przetworzono 512 345 678 rekordów",
+        "Plik ma 601 234 567 bajtów",
+        "Nr seryjny urządzenia: 601-234-567",
+        "S/N: 601234567",
+        "Kopia: 601234567 ms",
+        "order 48601234567",
+        "VAT 23%, ticket 5261040828",
+        "karta 4111 1111 1111 1112 12/27 123",
+        "pl61 1090 1014 0000 0712 1981 2875",
+        "IMEI 356938035643809",
+        "Jan Kowalski zamknął zgłoszenie 601234567",
+        "Contact John on 12345",
     };
     for (const std::string& text : texts) EXPECT_EQ(shown(text), text) << text;
 }

@@ -93,6 +93,63 @@ const std::vector<Row>& rows() {
         {"phone", "Sekretariat: 81 234 56 78", {"234 56"}, "Sekretariat: [phone]"},
         {"phone", "telefon do Anna Kowalska: 601234572", {"601234572"}, ": [phone]"},
         {"pesel", "PESEL <b>Anna Kowalska</b> 44051401359", {"44051401359"}, " [pesel]"},
+        // A mobile number beside a person or a role, with no phone word.
+        {"phone beside", "Osoba na miejscu: Jan Kowalski 601234567", {"601234567"},
+         "Osoba na miejscu: Jan Kowalski [phone]"},
+        {"phone beside", "Jan Kowalski (601234567)", {"601234567"}, "Jan Kowalski ([phone])"},
+        {"phone beside", "kierownik sklepu: 601234567", {"601234567"}, "kierownik sklepu: [phone]"},
+        {"phone beside", "Dyżur w weekend: 512345678", {"512345678"}, "Dyżur w weekend: [phone]"},
+        {"phone beside", "kontakt telefoniczny w godz. 9-17 pod nr 601234567", {"601234567"},
+         "kontakt telefoniczny w godz. 9-17 pod nr [phone]"},
+        {"phone beside", "Numer telefonu do Pana Jana z magazynu: 601234567", {"601234567"},
+         "Numer telefonu do Pana Jana z magazynu: [phone]"},
+        {"phone beside", "| Marek Zieliński | 698765432 |", {"698765432"}, "| Marek Zieliński | [phone] |"},
+        {"phone beside", "| 698765433 | Marek Zieliński |", {"698765433"}, "| [phone] | Marek Zieliński |"},
+        {"phone beside", "Pozdrawiam\nTomasz Wójcik\nKierownik projektu\n723456789", {"723456789"},
+         "Kierownik projektu\n[phone]"},
+        {"phone beside", "Serwisant przyjedzie jutro, numer 788123456", {"788123456"},
+         "Serwisant przyjedzie jutro, numer [phone]"},
+        {"phone beside", "Handlowiec: p. Nowak, 661234567", {"661234567"}, "Handlowiec: p. Nowak, [phone]"},
+        {"phone beside", "On-call engineer: 512345679.", {"512345679"}, "On-call engineer: [phone]."},
+        {"phone beside", "Łukasz Dąbrowski-Kowal - 693214365", {"693214365"}, "Łukasz Dąbrowski-Kowal - [phone]"},
+        // The country's code and a mobile number as one run.
+        {"phone 48", "sent to 48601234567 status=OK", {"48601234567", "601234567"}, "sent to [phone] status=OK"},
+        {"phone 48", "{\"msisdn\": \"48512345678\"}", {"512345678"}, "{\"msisdn\": \"[phone]\"}"},
+        {"phone 48", "https://wa.me/48723456789", {"723456789"}, "https://wa.me/[phone]"},
+        {"phone 48", "SMS 48788123456: delivered", {"788123456"}, "SMS [phone]: delivered"},
+        // Foreign numbers after a call or contact word.
+        {"phone foreign", "Contact John on 07700 900123 after 5pm", {"07700", "900123"},
+         "Contact John on [phone] after 5pm"},
+        {"phone foreign", "call Mike (415) 555-0132", {"415", "555-0132"}, "call Mike ([phone]"},
+        {"phone foreign", "phone Sarah at 020 7946 0958 today", {"7946", "0958"}, "phone Sarah at [phone] today"},
+        {"phone foreign", "call 1-800-555-0199 for support", {"800-555", "0199"}, "call [phone] for support"},
+        // NIP after other labels, when its checksum is right.
+        {"nip label", "VAT ID: 5261040828", {"5261040828"}, "VAT ID: [nip]"},
+        {"nip label", "Kontrahent PL 5261040828", {"5261040828"}, "Kontrahent PL [nip]"},
+        {"nip label", "tax id 6493532592 (supplier)", {"6493532592"}, "tax id [nip] (supplier)"},
+        {"nip label", "NIP/VAT: 3252888742", {"3252888742"}, "NIP/VAT: [nip]"},
+        {"nip label", "Nabywca: 1226355416", {"1226355416"}, "Nabywca: [nip]"},
+        // Cards of every scheme, and the code after an expiry date.
+        {"card scheme", "Maestro 6759 6498 2643 8453", {"6759", "8453"}, "Maestro [card]"},
+        {"card scheme", "JCB 3589 8720 6436 3893 odrzucona", {"3589", "3893"}, "JCB [card] odrzucona"},
+        {"card scheme", "Diners 3673 915802 4324", {"915802"}, "Diners [card]"},
+        {"card scheme", "UnionPay 6271426835134152", {"6271426835134152"}, "UnionPay [card]"},
+        {"card scheme", "Mir 2200-1022-4807-8782", {"2200", "8782"}, "Mir [card]"},
+        {"card scheme", "Discover 6530 5140 9045 1523", {"6530", "1523"}, "Discover [card]"},
+        {"card scheme", "4111111111111111 12/27 123", {"4111111111111111", "12/27", "123"},
+         "[card] [secret: card expiry] [secret: CVV]"},
+        {"card scheme", "karta 5555 5555 5555 4444, 03/29, 456 - proszę obciążyć",
+         {"5555", "03/29", "456"}, "karta [card], [secret: card expiry], [secret: CVV] - proszę obciążyć"},
+        // An IBAN in lower case.
+        {"iban lower", "konto: pl61 1090 1014 0000 0712 1981 2874", {"1090", "2874"}, "konto: [iban]"},
+        {"iban lower", "przelew na de89 3704 0044 0532 0130 00.", {"3704", "0130"}, "przelew na [iban]."},
+        // English identity-document labels.
+        {"identity en", "ID card number: ABC123456", {"ABC123456"}, "ID card number: [secret: ID card]"},
+        {"identity en", "identity card AXY 101234, issued 2019", {"101234"}, "identity card [secret: ID card], issued 2019"},
+        {"identity en", "ID number: ABC123456", {"ABC123456"}, "ID number: [secret: ID card]"},
+        {"identity en", "national ID DEF 998765", {"998765"}, "national ID [secret: ID card]"},
+        {"phone 48", "numer 48 601 234 567 nie odpowiada", {"601 234 567"}, "numer [phone] nie odpowiada"},
+        {"phone foreign", "ring me at 07911 123 456", {"07911", "123 456"}, "ring me at [phone]"},
     };
     return kRows;
 }
@@ -119,6 +176,36 @@ const std::vector<std::string>& lookalikes() {
         "karta 4111.1111.1111.1112",
         "dowód osobisty wydany 2019-05-14",
         "2024-01-15 12:30, 15.01.2024, wersja 10.2.3.4",
+        // Addresses, dates and versions read as what they are before any checksum.
+        "serwer 172.30.65.224 nie odpowiada",
+        "10.20.30.40 i 172.30.65.224:8080, sieć 172.30.65.224/27",
+        "data 2026.12.13 i 13-12-2026, wersja 172.30.65.224",
+        // Counts and serial numbers.
+        "Przetworzono 512 345 678 rekordów",
+        "Plik ma 601 234 567 bajtów",
+        "Nr seryjny urządzenia: 601-234-567",
+        "S/N: 601234567",
+        "Numer seryjny tego urządzenia to 698 765 432",
+        "Import: 698765432 rows in 12 s",
+        "Rozmiar: 723456789 B",
+        "zamówiono 512 345 678 sztuk",
+        "Kopia zajęła 601234567 ms",
+        "Liczba wierszy: 512345678",
+        "Jan Kowalski zamknął zgłoszenie 601234567",
+        "Kierownik zatwierdził fakturę 601234567",
+        "Faktura VAT 601 234 567",
+        "Dziennik: 48601234567 zdarzeń",
+        "order 48601234567",
+        "wersja 5261040828",
+        "Order ID: ABC123456",
+        "ID transakcji ABC123456",
+        "Numer klienta: 601 234 567",
+        "licznik odwiedzin 601 234 567",
+        "Wyświetlenia: 601 234 567",
+        "Numer zlecenia Jana Kowalskiego: 601234567",
+        "Zamówienie Jana Kowalskiego 601234567",
+        "numer zamówienia 48 601 234 567",
+        "Baza ma 512 345 672 rekordy",
     };
     return kLookalikes;
 }
@@ -141,7 +228,7 @@ void run(std::string_view level) {
         std::string text = shown(velmora, 100 + n, level);
         for (const std::string& value : row.absent)
             EXPECT_EQ(text.find(value), std::string::npos) << level << ", " << row.family << ": " << text;
-        RE2::GlobalReplace(&text, R"(\[(phone|pesel|nip|iban|card) [0-9]+\])", R"([\1])");
+        RE2::GlobalReplace(&text, R"(\[(phone|pesel|nip|iban|card)(?: |%20)[0-9]+\])", R"([\1])");
         EXPECT_NE(text.find(row.shown), std::string::npos) << level << ", " << row.family << ": " << text;
     }
     for (std::size_t n = 0; n < lookalikes().size(); ++n) {
