@@ -73,8 +73,8 @@ json::Value entry(const CatalogueContext& context) {
 using proposals::RoadmapChange;
 
 // The roadmap as the agent sees it on the Roadmap screen, and what the checks need of the call.
-// Every row id, column key, team name and person name is compared byte for byte with the agent's
-// text, untrimmed: the screen shows them exactly so.
+// Every row id, column key and team name is compared byte for byte with the agent's text,
+// untrimmed: the screen shows them exactly so.
 struct Checks {
     const model::Cache& cache;
     const team::TeamSettings& team;

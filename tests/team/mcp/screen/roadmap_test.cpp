@@ -1,7 +1,7 @@
 // The Roadmap screen through the request handler: the columns and the headline over the whole
-// roadmap, `only` as an exact filter of the teams, the rows' texts and people by privacy level,
-// the budget spent team by team (subtasks first, then rows), and the column dates from the team's
-// sprint, stored or read off the tickets' cadence.
+// roadmap, `only` as a filter of the teams by the names the agent was shown or their real names,
+// the rows' texts and people by privacy level, the budget spent team by team (subtasks first,
+// then rows), and the column dates from the team's sprint, stored or read off the tickets' cadence.
 #include <gtest/gtest.h>
 
 #include <string>
