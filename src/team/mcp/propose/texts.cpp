@@ -25,16 +25,22 @@ core::Result<std::string> text_required(std::string_view name, std::optional<std
 
 core::Result<std::string, ToolError> unmasked_required(const mask::Mask& mask, std::string_view name,
                                                        std::string_view text, std::uint64_t limit) {
-    std::string real = TRY(mask.unmask_proposal(text));
-    return TRY(text_required(name, std::move(real), limit));
+    std::optional<std::string> real = TRY(unmasked_optional(mask, name, std::string(text), limit));
+    if (!real) return core::fail(ToolError{fmt::format("{} must not be empty", name)});
+    return std::move(*real);
 }
 
 core::Result<std::optional<std::string>, ToolError> unmasked_optional(const mask::Mask& mask, std::string_view name,
                                                                       const std::optional<std::string>& text,
                                                                       std::uint64_t limit) {
     if (!text) return std::optional<std::string>();
-    std::string real = TRY(mask.unmask_proposal(*text));
-    return TRY(text_optional(name, std::move(real), limit));
+    const std::string real = TRY(mask.unmask_proposal(*text));
+    const std::optional<std::string> written = TRY(text_optional(name, *text, limit));
+    if (!written) return std::optional<std::string>();
+    // A token stands for a name and a placeholder for a value, never for nothing.
+    const std::string_view kept = utf8::trimmed(real);
+    if (kept.empty()) return std::optional<std::string>();
+    return std::optional<std::string>(std::string(kept));
 }
 
 json::Value sent(const std::vector<std::pair<std::string_view, std::optional<std::string_view>>>& texts) {

@@ -29,8 +29,10 @@ core::Result<std::optional<std::string>> text_optional(std::string_view name, st
 core::Result<std::string> text_required(std::string_view name, std::optional<std::string> value, std::uint64_t limit);
 
 // The agent's text with its Person-<n> tokens and placeholders turned back into real names and
-// values, then trimmed and measured: a limit counts the characters the user will see. The guard's
-// refusal comes first, so a token naming nobody is refused before any length.
+// values, trimmed. The limit counts the characters of the text as the agent wrote it, tokens and
+// placeholders as written: counted after unmasking, a refusal would tell the agent how long the
+// name or value it may not see is. The guard's refusal comes first, so a token naming nobody is
+// refused before any length.
 core::Result<std::string, ToolError> unmasked_required(const mask::Mask& mask, std::string_view name,
                                                        std::string_view text, std::uint64_t limit);
 core::Result<std::optional<std::string>, ToolError> unmasked_optional(const mask::Mask& mask, std::string_view name,

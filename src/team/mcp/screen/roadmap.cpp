@@ -1,14 +1,13 @@
 // The Roadmap screen: the sprint columns, a headline of counts over every row, and the teams with
-// their rows and each row's subtasks. `only` picks teams and nothing else: columns and headline
-// always cover the whole roadmap. The sprint rhythm is the one the team works in, so a team.json
+// their rows and each row's subtasks. `only` picks teams, named as the agent was shown them or as
+// Velmora names them, and nothing else: columns and headline always cover the whole roadmap. The sprint rhythm is the one the team works in, so a team.json
 // without a sprint falls back on the cadence of the team's tickets (the Team screen, which shows
 // the settings, does not). The budget goes team by team: first every subtask list of the team's
 // rows, then its row list. Nothing is written.
-#include <algorithm>
-
 #include "core/dates.h"
 #include "team/mcp/call.h"
 #include "team/mcp/screen/builders.h"
+#include "team/mcp/screen/shown_names.h"
 #include "team/roadmap/view.h"
 
 namespace mcp::screen {
@@ -73,10 +72,6 @@ json::Value row(const mask::Mask& mask, const roadmap::RowView& view, Budget::Fi
     return out;
 }
 
-bool shown(const std::vector<std::string>& only, const std::string& team) {
-    return only.empty() || std::find(only.begin(), only.end(), team) != only.end();
-}
-
 json::Value headline(const mask::Mask& mask, const roadmap::RoadmapView& view) {
     json::Value out = json::Value::object();
     out.push("rows", json::Value(view.rows));
@@ -104,8 +99,9 @@ ToolResult roadmap_screen(Screen& screen, const ask::Roadmap& view, Budget& budg
     json::Value teams = json::Value::array();
     std::uint64_t rows_more = 0;
     std::vector<Budget::Fitted> children;
+    const ShownNames only(mask, view.only);
     for (const roadmap::TeamView& team : roadmap.teams) {
-        if (!shown(view.only, team.name)) continue;
+        if (!view.only.empty() && !only.hold(team.name)) continue;
         // Every row's subtasks take their room before the row list does, also those of rows the
         // list then leaves out.
         children.clear();

@@ -1,16 +1,13 @@
 // The Stuck screen: the team board's rows that the screen's project filter and its selected cell
 // keep, the user's own noted rows set aside and counted, the rest cut by the budget. The team
 // settings are taken as team.json stores them: the board reads no sprint.
-#include <algorithm>
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "team/mcp/call.h"
 #include "team/mcp/screen/builders.h"
+#include "team/mcp/screen/shown_names.h"
 #include "team/mcp/screen/stuck_lines.h"
 
 namespace mcp::screen {
@@ -26,39 +23,8 @@ std::uint32_t age_of(std::uint32_t days) {
     return 4;
 }
 
-// Whether a cell's project names name the ticket's project. The agent names it as it was shown
-// at this level ("Wdrożenie Person-2"), Velmora's own view by its real name; a name the agent wrote
-// otherwise counts as what it masks to, with numbers of its own, so a guess of a hidden value or
-// name selects no more than the shown name does and confirms nothing.
-class CellProjects {
-public:
-    CellProjects(const mask::Mask& mask, const std::vector<std::string>& names) : mask_(mask), names_(names) {}
-
-    bool hold(std::string_view project) const {
-        const auto known = verdicts_.find(project);
-        if (known != verdicts_.end()) return known->second;
-        const bool held = judge(project);
-        verdicts_.emplace(std::string(project), held);
-        return held;
-    }
-
-private:
-    bool judge(std::string_view project) const {
-        if (std::find(names_.begin(), names_.end(), project) != names_.end()) return true;
-        const std::string shown = mask_.text(project);
-        if (std::find(names_.begin(), names_.end(), shown) != names_.end()) return true;
-        if (shown == project) return false;
-        const std::string probed = mask_.probe(project);
-        return std::any_of(names_.begin(), names_.end(), [&](const std::string& name) { return mask_.probe(name) == probed; });
-    }
-
-    const mask::Mask& mask_;
-    const std::vector<std::string>& names_;
-    mutable std::map<std::string, bool, std::less<>> verdicts_;
-};
-
 // A cell holds only stuck rows that someone owns: an unowned row, or one that is only due, never.
-bool in_cell(const model::Cache& cache, const ask::Cell& cell, const CellProjects* projects, const StuckLine& line) {
+bool in_cell(const model::Cache& cache, const ask::Cell& cell, const ShownNames* projects, const StuckLine& line) {
     if (line.person == 0 || !line.row.stuck) return false;
     if (cell.person_id && *cell.person_id != line.person) return false;
     if (projects != nullptr) {
@@ -74,7 +40,7 @@ bool in_cell(const model::Cache& cache, const ask::Cell& cell, const CellProject
 ToolResult stuck_screen(Screen& screen, const ask::Stuck& view, Budget& budget) {
     const accepted::Map& noted = TRY(screen.call.accepted());
     const model::Cache& cache = screen.cache;
-    std::optional<CellProjects> cell_projects;
+    std::optional<ShownNames> cell_projects;  // the cell's projects as the agent names them
     if (view.cell && view.cell->projects) cell_projects.emplace(screen.mask, *view.cell->projects);
     const auto kept = [&](const StuckLine& line) {
         return in_projects(cache, view.projects, line) &&

@@ -73,8 +73,8 @@ json::Value entry(const CatalogueContext& context) {
 using proposals::RoadmapChange;
 
 // The roadmap as the agent sees it on the Roadmap screen, and what the checks need of the call.
-// Every row id, column key, team name and person name is compared byte for byte with the agent's
-// text, untrimmed: the screen shows them exactly so.
+// Every row id, column key and team name is compared byte for byte with the agent's text,
+// untrimmed: the screen shows them exactly so.
 struct Checks {
     const model::Cache& cache;
     const team::TeamSettings& team;
@@ -120,6 +120,26 @@ struct Checks {
         return core::fail(ToolError{fmt::format("Team {} is not on the roadmap. Use one of: {}.", shown, fmt::join(names, ", "))});
     }
 
+    // Whether the agent's value is the field's current text as the Roadmap screen showed it to the
+    // agent, the only case told "already": the answer holds the agent's writing against what it
+    // saw, never against what it may not see, so a guess of a hidden text, name or value is taken
+    // as a change like any other. `value` is the new text, `was` the row's.
+    bool shown_as(const EditChange& change, const std::string& value, const std::string& was) const {
+        switch (change.field) {
+            case RowField::Title: return utf8::trimmed(change.value) == mask.text(was);
+            case RowField::Info:
+            case RowField::Ac:
+                return mask.level != mask::Level::Metadata && utf8::trimmed(change.value) == mask.text(was);
+            case RowField::Pm:
+            case RowField::PmBackup:
+                // While people are masked the screen leaves out a PM the guard does not know, so an
+                // empty PM and a hidden one look alike; a value is always a person the agent named.
+                if (!mask.masks_people()) return value == was;
+                return value == was && !was.empty() && mask.known_name(was).has_value();
+        }
+        return false;
+    }
+
     bool any_row(auto&& matches) const {
         return std::any_of(view.teams.begin(), view.teams.end(), [&](const roadmap::TeamView& team_view) {
             return std::any_of(team_view.rows.begin(), team_view.rows.end(),
@@ -127,22 +147,25 @@ struct Checks {
         });
     }
 
-    // A PM is a person's name: a person id the agent may pass (a token of the read tools) written
-    // out, else a name it wrote. A refused id only means that the value is no id, so a written
-    // name goes through the guard, which refuses a token that names nobody.
+    // A PM is a person's name, named as the read tools show people: by a person id (a token of
+    // the read tools) and, when people show, also by a written name. While people are masked a
+    // written name is refused whatever it is, since judging it would hold it against names the
+    // agent may not see. Blank clears the PM. The limit counts the value as written.
     core::Result<std::string, ToolError> pm(const std::string& value, std::string_view label) const {
+        if (utf8::blank(value)) return std::string();
         const json::Value given(value);
         std::string name;
         if (const auto id = mask.unmask_id(given)) {
             auto known = person(team, cache, *id);
             if (!known) return core::fail(ToolError{mask.refused(given, known.error().message)});
             name = std::move(*known);
+        } else if (mask.masks_people()) {
+            return core::fail(ToolError{id.error().message});
         } else {
-            name = TRY(mask.unmask_proposal(value));
+            name = std::string(utf8::trimmed(TRY(mask.unmask_proposal(value))));
         }
-        const std::optional<std::string> kept = TRY(text_optional(label, std::move(name), kLineLimit));
-        if (!kept) return std::string();
-        const auto same = [&](std::string_view other) { return other == *kept; };
+        TRY(text_optional(label, value, kLineLimit));
+        const auto same = [&](std::string_view other) { return other == name; };
         const bool teammate = std::any_of(team.people.begin(), team.people.end(), [&](const team::Teammate& t) { return same(t.name); });
         const bool me = cache.me && same(cache.me->name);
         const bool member = std::any_of(cache.members.begin(), cache.members.end(), [&](const auto& project) {
@@ -150,7 +173,7 @@ struct Checks {
                                [&](const model::MemberChoice& m) { return m.active && same(m.name); });
         });
         if (teammate || me || member || any_row([&](const roadmap::Row& r) { return same(r.pm) || same(r.pm_backup); })) {
-            return *kept;
+            return name;
         }
         return core::fail(ToolError{fmt::format(
             "{} is not an active member of the team's projects or a name already on a roadmap row, so it cannot be a {}.",
@@ -244,7 +267,7 @@ core::Result<Planned, ToolError> edit(const Checks& checks, const RoadmapArgs& a
         case RowField::PmBackup: value = TRY(checks.pm(change.value, label)); break;
     }
     const std::string& was = text_of(row, change.field);
-    if (value == was) return core::fail(ToolError{fmt::format("Row {} already has this {}.", row.id, label)});
+    if (checks.shown_as(change, value, was)) return core::fail(ToolError{fmt::format("Row {} already has this {}.", row.id, label)});
     return about(row, {RoadmapChange::Edit{change.field, std::move(value), was}});
 }
 

@@ -1,7 +1,7 @@
 // The Roadmap screen through the request handler: the columns and the headline over the whole
-// roadmap, `only` as an exact filter of the teams, the rows' texts and people by privacy level,
-// the budget spent team by team (subtasks first, then rows), and the column dates from the team's
-// sprint, stored or read off the tickets' cadence.
+// roadmap, `only` as a filter of the teams by the names the agent was shown or their real names,
+// the rows' texts and people by privacy level, the budget spent team by team (subtasks first,
+// then rows), and the column dates from the team's sprint, stored or read off the tickets' cadence.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,6 +104,59 @@ TEST(RoadmapScreen, OnlyPicksTeamsByTheirExactName) {
         EXPECT_EQ(json::dump(names), c.teams) << c.only;
         EXPECT_EQ(*answer.find("headline"), *whole.find("headline")) << c.only;
         EXPECT_EQ(*answer.find("columns"), *whole.find("columns")) << c.only;
+    }
+}
+
+// `only` names a team as the agent was shown it at its level, or by its real name as Velmora's own
+// description does; any other writing counts as what the guard masks it to. A guessed number in a
+// team's name therefore picks the team whether or not it is the hidden number: each fixture below
+// hides another number, and every writing picks the same teams in both.
+TEST(RoadmapScreen, OnlyNamesTeamsAsTheyWereShown) {
+    for (const std::string_view hidden : {"601234567", "512345678"}) {
+        SCOPED_TRACE(hidden);
+        Screens screens;  // level noPeople
+        const std::string numbered = fmt::format("Infolinia tel. {}", hidden);
+        screens.write(screens.data() / "roadmap.json",
+                      roadmap(kCurrent,
+                              fmt::format(R"x({{"id":"r1","team":"Mobile (Nowak)","title":"Offline"}},)x"
+                                          R"({{"id":"r2","team":"{}","title":"Callbacks"}},)"
+                                          R"({{"id":"r3","team":"Core","title":"Login"}})",
+                                          numbered),
+                              fmt::format(R"x(["Mobile (Nowak)","{}","Core"])x", numbered)));
+        const json::Array whole = screens.answer(R"({"kind":"roadmap"})").find("teams")->as_array();
+        ASSERT_EQ(whole.size(), 3u);
+        const std::string shown_named = whole[0].find("name")->as_string();
+        const std::string shown_numbered = whole[1].find("name")->as_string();
+        ASSERT_TRUE(shown_named.starts_with("Mobile (Person-")) << shown_named;
+        ASSERT_EQ(shown_numbered, "Infolinia tel. [phone 1]");
+        struct Case {
+            std::vector<std::string> only;
+            std::vector<std::size_t> teams;  // positions in the whole roadmap
+        };
+        const Case cases[] = {
+            {{shown_named}, {0}},
+            {{"Mobile (Nowak)"}, {0}},
+            {{"Mobile (Zielinski)"}, {}},
+            {{"Mobile (Kowalczyk)"}, {}},
+            {{"Mobile (Person-99)"}, {}},
+            {{"Mobile"}, {}},
+            {{shown_numbered}, {1}},
+            {{"Infolinia tel. 601234567"}, {1}},
+            {{"Infolinia tel. 512345678"}, {1}},
+            {{"Infolinia tel. 600000003"}, {1}},
+            {{"Infolinia"}, {}},
+            {{"Infolinia tel. 600000003", shown_named}, {0, 1}},
+            {{"Core"}, {2}},
+        };
+        for (const Case& c : cases) {
+            json::Value only = json::Value::array();
+            for (const std::string& name : c.only) only.push(json::Value(name));
+            const json::Value answer = screens.answer(fmt::format(R"({{"kind":"roadmap","only":{}}})", json::dump(only)));
+            ASSERT_TRUE(answer.is_object()) << json::dump(only);
+            json::Value expected = json::Value::array();
+            for (const std::size_t at : c.teams) expected.push(whole[at]);
+            EXPECT_EQ(json::dump(*answer.find("teams")), json::dump(expected)) << json::dump(only);
+        }
     }
 }
 

@@ -219,13 +219,15 @@ TEST(ProposeRoadmap, RefusesWithTheTextOfEachCheck) {
         {roadmap_args("r3", R"({"kind": "edit", "field": "info", "value": " "})"), "Row r3 already has this description."},
         {roadmap_args("r2", R"({"kind": "edit", "field": "title", "value": " "})"), "title must not be empty"},
         {roadmap_args("r2", R"({"kind": "edit", "field": "title", "value": "Export"})"), "Row r2 already has this title."},
+        // While people are masked a PM is named by a person id alone: a written name is refused
+        // whoever it names (the written names are judged in APmIsSomeoneTheTeamKnows, people shown).
         {roadmap_args("r3", R"({"kind": "edit", "field": "pm", "value": " Nobody Known "})"),
-         "Nobody Known is not an active member of the team's projects or a name already on a roadmap row, so it cannot be a PM."},
+         "Use the Person-<number> id from the read tools."},
         {roadmap_args("r3", R"({"kind": "edit", "field": "pmBackup", "value": "Olga Stara"})"),
-         "Olga Stara is not an active member of the team's projects or a name already on a roadmap row, so it cannot be a PM backup."},
+         "Use the Person-<number> id from the read tools."},
         {roadmap_args("r3", R"({"kind": "edit", "field": "pm", "value": "Person-99"})"), "Person-99 is not known to Velmora."},
-        {roadmap_args("r3", R"({"kind": "edit", "field": "pm", "value": ""})"), "Row r3 already has this PM."},
-        {roadmap_args("r1", R"({"kind": "edit", "field": "pm", "value": "Piotr Zieliński"})"), "Row r1 already has this PM."},
+        {roadmap_args("r1", R"({"kind": "edit", "field": "pm", "value": "Piotr Zieliński"})"),
+         "Use the Person-<number> id from the read tools."},
     };
     std::vector<std::pair<std::string, std::string>> calls;
     for (const Case& c : cases) calls.emplace_back("propose_roadmap", c.arguments);
@@ -234,9 +236,12 @@ TEST(ProposeRoadmap, RefusesWithTheTextOfEachCheck) {
     EXPECT_FALSE(std::filesystem::exists(session.shared() / "proposals.json"));
 }
 
+// With people shown a PM may be written out: a teammate, the user, an active member of the
+// team's projects or a name already on a row.
 TEST(ProposeRoadmap, APmIsSomeoneTheTeamKnows) {
     testing_proposing::Session session;
     roadmap_fixture(session);
+    testing_proposing::level(session, "full");
     const auto outcomes = session.calls({
         {"propose_roadmap", roadmap_args("r3", R"({"kind": "edit", "field": "pm", "value": "Jan Nowicki"})")},
         {"propose_roadmap", roadmap_args("r3", R"({"kind": "edit", "field": "pmBackup", "value": "Ewa Kowal"})")},
@@ -244,10 +249,121 @@ TEST(ProposeRoadmap, APmIsSomeoneTheTeamKnows) {
         {"propose_roadmap", roadmap_args("r2", R"({"kind": "edit", "field": "info", "value": ""})")},
     });
     for (int i = 0; i < 4; ++i) EXPECT_EQ(outcomes[i], stored_answer(i + 1, i == 1 || i == 3)) << i;
+    const auto refused = session.calls({
+        {"propose_roadmap", roadmap_args("r3", R"({"kind": "edit", "field": "pm", "value": " Nobody Known "})")},
+        {"propose_roadmap", roadmap_args("r3", R"({"kind": "edit", "field": "pmBackup", "value": "Olga Stara"})")},
+        {"propose_roadmap", roadmap_args("r3", R"({"kind": "edit", "field": "pm", "value": ""})")},
+        {"propose_roadmap", roadmap_args("r1", R"({"kind": "edit", "field": "pm", "value": "Piotr Zieliński"})")},
+    });
+    EXPECT_EQ(refused, (std::vector<std::string>{
+                           "tool error: Nobody Known is not an active member of the team's projects or a name already "
+                           "on a roadmap row, so it cannot be a PM.",
+                           "tool error: Olga Stara is not an active member of the team's projects or a name already on "
+                           "a roadmap row, so it cannot be a PM backup.",
+                           "tool error: Row r3 already has this PM.",
+                           "tool error: Row r1 already has this PM.",
+                       }));
     // Without roadmap.json there is nothing to change, and no choice to offer.
     std::filesystem::remove(session.data() / "roadmap.json");
     EXPECT_EQ(session.call("propose_roadmap", roadmap_args("", R"({"kind": "add", "team": "Core", "title": "t"})")),
               "tool error: Team Core is not on the roadmap. Use one of: .");
+}
+
+// What the agent may not see differs between the two fixtures below: the number in row r1's title
+// and description, its PM (shown as a pseudonym), its acceptance criteria, and row r3's PM (empty,
+// or a name the guard does not know, which the screen leaves out while people are masked). Each
+// writing is answered alike in both, whether or not it is the hidden text: "already" is said only
+// of the text the agent was shown, and while people are masked a PM is named by its person id.
+struct Hidden {
+    std::string number;
+    std::string pm;
+    std::string ac;
+    std::string other_pm;
+};
+
+void hidden_fixture(testing_proposing::Session& session, const Hidden& hidden) {
+    roadmap_fixture(session);
+    testing_session::write(
+        session.data() / "roadmap.json",
+        fmt::format(R"({{"version": 1, "columns": [{{"key": "s1", "label": "S1", "later": false}}], "teams": ["Core"],)"
+                    R"( "rows": [{{"id": "r1", "team": "Core", "title": "Oddzwonić tel. {0}", "info": "Klient: tel. {0}",)"
+                    R"( "ac": "{1}", "pm": "{2}"}}, {{"id": "r3", "team": "Core", "title": "Sync", "pm": "{3}"}}]}})",
+                    hidden.number, hidden.ac, hidden.pm, hidden.other_pm));
+}
+
+std::string verdict(const std::string& outcome) { return outcome.starts_with("value ") ? "stored" : outcome; }
+
+TEST(ProposeRoadmap, AnswersTheSameWhateverTheHiddenTextIs) {
+    const Hidden fixtures[] = {{"601234567", "Anna Nowak", "", ""}, {"512345678", "Piotr Zieliński", "Działa", "Jan Obcy"}};
+    const auto edit = [](std::string_view row, std::string_view field, std::string_view value) {
+        return roadmap_args(row, fmt::format(R"({{"kind": "edit", "field": "{}", "value": "{}"}})", field, value));
+    };
+    const std::string kPerson = "tool error: Use the Person-<number> id from the read tools.";
+    struct Case {
+        std::string arguments;
+        std::string expected;
+    };
+    const std::vector<Case> masked = {
+        // Copied from the screen: the only writing told "already".
+        {edit("r1", "title", "Oddzwonić tel. [phone 1]"), "tool error: Row r1 already has this title."},
+        {edit("r1", "info", " Klient: tel. [phone 1] "), "tool error: Row r1 already has this description."},
+        // Guesses at the hidden number, the right one among them.
+        {edit("r1", "title", "Oddzwonić tel. 601234567"), "stored"},
+        {edit("r1", "title", "Oddzwonić tel. 512345678"), "stored"},
+        {edit("r1", "info", "Klient: tel. 601234567"), "stored"},
+        {edit("r1", "info", "Klient: tel. 512345678"), "stored"},
+        // Written names, the PM's among them, are no person ids.
+        {edit("r1", "pm", "Anna Nowak"), kPerson},
+        {edit("r1", "pm", "Piotr Zieliński"), kPerson},
+        {edit("r1", "pmBackup", "Jan Nowicki"), kPerson},
+        {edit("r1", "pm", "Nobody Known"), kPerson},
+        // An empty PM and one the agent may not see look alike: clearing either is a change.
+        {edit("r3", "pm", ""), "stored"},
+        {edit("r3", "pm", " "), "stored"},
+    };
+    const std::vector<Case> metadata = {
+        // The description and the acceptance criteria are hidden: no guess is told "already".
+        {edit("r1", "info", "Klient: tel. 601234567"), "stored"},
+        {edit("r1", "info", "Klient: tel. 512345678"), "stored"},
+        {edit("r1", "ac", ""), "stored"},
+        {edit("r1", "ac", "Działa"), "stored"},
+        {edit("r1", "title", "Oddzwonić tel. [phone 1]"), "tool error: Row r1 already has this title."},
+        {edit("r1", "pm", "Anna Nowak"), kPerson},
+        {edit("r1", "pm", "Piotr Zieliński"), kPerson},
+    };
+    for (const Hidden& hidden : fixtures) {
+        SCOPED_TRACE(hidden.number);
+        for (const auto& [level, cases] : {std::pair{"noPeople", &masked}, std::pair{"metadata", &metadata}}) {
+            SCOPED_TRACE(level);
+            testing_proposing::Session session;
+            hidden_fixture(session, hidden);
+            testing_proposing::level(session, level);
+            // The agent reads the roadmap first: the placeholders it copies come from there.
+            std::vector<std::pair<std::string, std::string>> calls = {{"on_screen", R"({"view": {"kind": "roadmap"}})"}};
+            for (const Case& c : *cases) calls.emplace_back("propose_roadmap", c.arguments);
+            const auto outcomes = session.calls(calls);
+            ASSERT_TRUE(outcomes[0].starts_with("value ")) << outcomes[0];
+            EXPECT_NE(outcomes[0].find("Oddzwonić tel. [phone 1]"), std::string::npos) << outcomes[0];
+            for (std::size_t i = 0; i < cases->size(); ++i) {
+                EXPECT_EQ(verdict(outcomes[i + 1]), (*cases)[i].expected) << (*cases)[i].arguments;
+            }
+        }
+    }
+}
+
+// The PM the screen shows as a pseudonym is told "already" when the agent passes that pseudonym:
+// the agent saw it.
+TEST(ProposeRoadmap, APmIsAlreadySetWhenTheScreenShowedIt) {
+    testing_proposing::Session session;
+    hidden_fixture(session, {"601234567", "Anna Nowak", "", ""});
+    const auto outcomes = session.calls({
+        {"on_screen", R"({"view": {"kind": "roadmap"}})"},
+        {"propose_roadmap", roadmap_args("r1", R"({"kind": "edit", "field": "pm", "value": "Person-7"})")},
+        {"propose_roadmap", roadmap_args("r1", R"({"kind": "edit", "field": "pmBackup", "value": "Person-7"})")},
+    });
+    EXPECT_NE(outcomes[0].find(R"("pm":"Person-7")"), std::string::npos) << outcomes[0];
+    EXPECT_EQ(outcomes[1], "tool error: Row r1 already has this PM.");
+    EXPECT_EQ(outcomes[2], stored_answer(1, false));
 }
 
 }  // namespace
