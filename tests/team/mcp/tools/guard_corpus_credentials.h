@@ -178,4 +178,103 @@ inline std::vector<Lookalike> credentials_lookalikes() {
     };
 }
 
+// Credentials by their issuers' formats and the protocols that carry them, recovery material, door
+// codes, keys in structure and over several lines, and what only looks like them.
+inline std::vector<Positive> formats_positives() {
+    const std::string b40 = "Xk2pQ9vL4mZ8rT1wYb6NcH3sJd7FgA0eUi5oKqWn";
+    const std::string h64 = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
+    return {
+        {"credentials", "SENDGRID_API_KEY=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", {"TwL2iGABf9DHoTf"}, "[secret: SendGrid key]"},
+        {"credentials", "<p>Jira token: <code>ATATT3xFfGF0T5Jz0pKjQmWv8s" + b40 + b40 + "=A1B2C3D4</code></p>", {"ATATT3xFfGF0T5Jz"}, "<code>[secret: Atlassian token]</code>"},
+        {"credentials", "stripe listen --api-key sk_test_51HqLyjWDarjtT1zdp7dcXt" + b40.substr(0, 20), {"51HqLyjWDarjtT1z"}, "[secret: Stripe key]"},
+        {"credentials", "const stripe = Stripe('pk_live_51HqLyjWDarjtT1zdp7dcXtAbCdEf');", {"51HqLyjWDarjtT1z"}, "Stripe('[secret: Stripe key]');"},
+        {"credentials", "STRIPE_WEBHOOK_SECRET: whsec_5d1A" + b40.substr(0, 28), {"whsec_5d1A"}, "[secret: webhook secret]"},
+        {"credentials", "<pre>[pypi]\n  username = __token__\n  password = pypi-AgEIcHlwaS5vcmcCJGI4ZTk" + b40 + "</pre>", {"AgEIcHlwaS5vcmcCJGI4"}, "[pypi]"},
+        {"credentials", "huggingface-cli login --token hf_kQmWvLxTzRbNcJdFgHsYpAeUiOoKqWnXtVr", {"hf_kQmWvLxTzRb"}, "[secret: Hugging Face token]"},
+        {"credentials", "GITLAB_TOKEN=glpat-Ab1Cd2Ef3Gh4Ij5Kl6MnOp7Qr.01.1j0vfmd8m ./release.sh", {"glpat-Ab1Cd2", "1j0vfmd8m"}, "./release.sh"},
+        {"credentials", "gitlab-runner register --token glrt-t3_Ab1Cd2Ef3Gh4Ij5Kl6MnOp --url https://gitlab.firma.pl", {"t3_Ab1Cd2Ef3"}, "--url https://gitlab.firma.pl"},
+        {"credentials", "curl -X POST -F token=glptt-0123456789abcdef0123456789abcdef01234567 -F ref=main https://gitlab.firma.pl/api/v4/projects/7/trigger/pipeline", {"glptt-0123456789abcdef"}, "-F ref=main"},
+        {"credentials", "echo dckr_pat_Ab1Cd2Ef3Gh4Ij5Kl6MnOp7Qr8 | docker login -u ci --password-stdin", {"dckr_pat_Ab1Cd2"}, "| docker login -u ci --password-stdin"},
+        {"credentials", "GROQ_API_KEY=\"gsk_" + b40 + "Zy8Xw7Vu6Ts5\"", {"gsk_Xk2pQ9vL"}, "[secret: Groq key]"},
+        {"credentials", "SLACK_APP_TOKEN=xapp-1-A05QWERTY12-5678901234567-" + h64, {"5678901234567-9f86"}, "[secret: Slack token]"},
+        {"credentials", "access_token ya29.a0AfB_byC" + b40 + b40 + " expires_in 3599", {"a0AfB_byC"}, "expires_in 3599"},
+        {"credentials", "NEW_RELIC_API_KEY=NRAK-7JSNZ0K3QXV1WPN5H9M2B4ZTD1C", {"7JSNZ0K3QXV1"}, "[secret: New Relic key]"},
+        {"credentials", "sessionId: 00D5g000004ABCD!AQ0AQH" + b40 + b40 + "\ninstance: https://firma.my.salesforce.com", {"AQ0AQH"}, "instance: https://firma.my.salesforce.com"},
+        {"credentials", "posthog.init('phc_" + b40.substr(0, 36) + "AbCdEfG', {api_host: 'https://eu.posthog.com'})", {"phc_Xk2p"}, "{api_host: 'https://eu.posthog.com'})"},
+        {"credentials", "PLANETSCALE: pscale_tkn_" + b40 + " / pscale_pw_" + b40, {"pscale_tkn_Xk2p", "pscale_pw_Xk2p"}, "[secret: PlanetScale token] / [secret: PlanetScale token]"},
+        {"credentials", "doctl auth init -t dop_v1_" + h64, {"dop_v1_9f86"}, "doctl auth init -t [secret: DigitalOcean token]"},
+        {"credentials", "X-Shopify-Access-Token: shpat_0123456789abcdef0123456789abcdef", {"shpat_0123"}, "X-Shopify-Access-Token: [secret"},
+        {"credentials", "twilio api:core:keys:list # SK0123456789abcdef0123456789abcdef / AC0123456789abcdef0123456789abcdef", {"SK0123456789", "AC0123456789"}, "# [secret: Twilio key] / [secret: Twilio key]"},
+        {"credentials", "mailgun: key-3ax6xnjp29jd6fds4gc373sgvjxteol0", {"3ax6xnjp29jd6"}, "mailgun: [secret: Mailgun key]"},
+        {"credentials", "LINEAR_API_KEY lin_api_" + b40, {"lin_api_Xk2p"}, "[secret: Linear key]"},
+        {"credentials", "notion: ntn_12345678901" + b40 + "Ab", {"ntn_1234567"}, "notion: [secret: Notion token]"},
+        {"credentials", "vault login hvs.CAESIJ" + b40 + b40, {"hvs.CAESIJ"}, "vault login [secret: Vault token]"},
+        {"credentials", "doppler configure set token dp.st.prd." + b40 + "Abc", {"dp.st.prd.Xk2p"}, "[secret: Doppler token]"},
+        {"credentials", "credentials \"app.terraform.io\" { token = \"Ab1Cd2Ef3Gh4Ij.atlasv1." + b40 + b40 + "\" }", {"atlasv1.Xk2p"}, "\" }"},
+        {"credentials", "databricks configure --token <<< dapi0123456789abcdef0123456789abcdef", {"dapi0123456789"}, "[secret: Databricks token]"},
+        {"credentials", "GF_TOKEN=glsa_" + b40.substr(0, 32) + "_0a1b2c3d", {"glsa_Xk2p"}, "[secret: Grafana token]"},
+        {"credentials", "SENTRY_AUTH_TOKEN=sntrys_eyJpYXQiOjE3MDA" + b40 + b40, {"sntrys_eyJ"}, "[secret: Sentry token]"},
+        {"credentials", "\xE2\x90\x9B[93msk-proj-Ab3dEf6hIj9kLm2nOp5qRs8tUvWx\xE2\x90\x9B[0m created", {"Ab3dEf6hIj9k"}, "[secret: OpenAI key]"},
+        {"credentials", "$ gh auth token\n\xE2\x90\x9B[32mghp_A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6Q7r8\xE2\x90\x9B[0m", {"A1b2C3d4E5f6"}, "[secret: GitHub token]"},
+        // Headers and cookies.
+        {"credentials", "<pre>GET /api/v1/users HTTP/1.1\nAuthorization: SSWS 00QCjAl4MlV-WPXM" + b40.substr(0, 26) + "\nAccept: application/json</pre>", {"00QCjAl4MlV"}, "Authorization: SSWS [secret: API key]\nAccept"},
+        {"credentials", "Authorization: NTLM TlRMTVNTUAADAAAAGAAYAHgAAAAYABgAkAAAAA==", {"TlRMTVNTUAAD"}, "Authorization: NTLM [credentials]"},
+        {"credentials", "curl -H \"Ocp-Apim-Subscription-Key: 0123456789abcdef0123456789abcdef\" https://api.firma.pl/v1", {"0123456789abcdef"}, "Ocp-Apim-Subscription-Key: [secret: API key]\" https://api.firma.pl/v1"},
+        {"credentials", "Set-Cookie: PHPSESSID=9ak3mf72nq1lp0vd8e6b5c4x2z; path=/; HttpOnly; SameSite=Lax", {"9ak3mf72nq1l"}, "PHPSESSID=[secret: session cookie]; path=/; HttpOnly; SameSite=Lax"},
+        {"credentials", "Cookie: csrftoken=Tz4x; sessionid=q8w7e6r5t4y3u2i1o0p9a8s7d6f5g4h3; theme=dark", {"q8w7e6r5t4y3"}, "sessionid=[secret: session cookie]; theme=dark"},
+        {"credentials", "JSESSIONID=3F2504E04F8911D39A0C0305E82C3301.node01 wygasł?", {"3F2504E04F89"}, "JSESSIONID=[secret: session cookie] wygasł?"},
+        {"credentials", "https://s3.eu-central-1.amazonaws.com/b/raport.pdf?X-Amz-Credential=AKIAIOSFODNN7EXAMPLE%2F20240101%2Feu-central-1%2Fs3%2Faws4_request&X-Amz-Date=20240101T000000Z&X-Amz-Signature=" + h64, {"9f86d081884c"}, "X-Amz-Signature=[secret]"},
+        // Recovery material and door codes.
+        {"credentials", "Klucz odzyskiwania BitLocker dla laptopa: 412962-063855-232243-509102-665610-311575-002706-183656", {"412962-063855"}, "laptopa: [secret: recovery key]"},
+        {"credentials", "Kody zapasowe do konta admin: 8f3k-2m9x, 4h7q-1p6z, 9v2c-7n3b", {"8f3k-2m9x", "9v2c-7n3b"}, "admin: [secret: backup codes]"},
+        {"credentials", "Recovery codes for root: 81726354, 19283746, 56473829", {"81726354", "56473829"}, "root: [secret: backup codes]"},
+        {"credentials", "Sekret TOTP: jbsw y3dp ehpk 3pxp", {"jbsw", "3pxp"}, "Sekret TOTP: [secret: TOTP seed]"},
+        {"credentials", "Klucz 2FA: JBSW Y3DP EHPK 3PXP", {"JBSW", "3PXP"}, "Klucz 2FA: [secret: TOTP seed]"},
+        {"credentials", "<pre>otpauth://totp/Firma:admin?secret=KRSXG5CTMVRXEZLU&amp;issuer=Firma</pre>", {"KRSXG5CTMVRXEZLU"}, "secret=[secret: TOTP seed]&amp;issuer=Firma"},
+        {"credentials", "Kod do alarmu w biurze: 4821", {"4821"}, "Kod do alarmu w biurze: [secret: door code]"},
+        {"credentials", "kod do drzwi serwerowni 7731#", {"7731"}, "kod do drzwi serwerowni [secret: door code]"},
+        {"credentials", "Gate code for the parking: 2580* (changes monthly)", {"2580"}, "[secret: door code] (changes monthly)"},
+        // Keys in structure and over several lines.
+        {"credentials", "<pre>{\"kty\":\"EC\",\"crv\":\"P-256\",\"x\":\"f83OJ3D2xF1Bg8vub9tLe1gHMzV76e8Tus9uPHvRVEU\",\"d\":\"jpsQnnGQmL-YBIffH1136cMdM9Z3o9cS7ASxjk1q1Eo\"}</pre>", {"jpsQnnGQmL"}, "\"x\":\"f83OJ3D2xF1Bg8vub9tLe1gHMzV76e8Tus9uPHvRVEU\""},
+        {"credentials", "<p>Client ID / secret: 0oa1b2c3d4e5f6g7h8 / Xy9z8W7v6U5t4S3r2Q1p</p>", {"Xy9z8W7v6U5t"}, " / [secret]</p>"},
+        {"credentials", "<p>klucz:</p><p>-----BEGIN RSA PRIVATE KEY-----</p><p>Reszta poniżej.</p><pre>MIIEpAIBAAKCAQEA0Z3VS5JJcds3xfn/ygWyF8PbnGy0AHB7MhgHcTz6sE2I2yPB\naFDrBz9vFqU4yB0x2Yk1+/Qw==\n-----END RSA PRIVATE KEY-----</pre>", {"MIIEpAIBAAKCAQEA", "aFDrBz9vFqU4"}, "<p>Reszta poniżej.</p>"},
+    };
+}
+
+inline std::vector<Lookalike> formats_lookalikes() {
+    return {
+        {"credentials", "commit 3f9c21b8e4d5a6f7081920a1b2c3d4e5f6a7b8c9 (HEAD, origin/main)"},
+        {"credentials", "sha256:9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"},
+        {"credentials", "request_id=550e8400-e29b-41d4-a716-446655440000 status=500"},
+        {"credentials", "pip install hf_transfer huggingface_hub==0.23.0"},
+        {"credentials", "The Stripe keys start with sk_live_ or sk_test_, the webhook secrets with whsec_."},
+        {"credentials", "Use dckr_pat_ tokens instead of your Docker password."},
+        {"credentials", "GitLab runner tokens now start with glrt- instead of the registration token."},
+        {"credentials", "SG.gov.pl i SG.example.com nie odpowiadają"},
+        {"credentials", "AC adapter, SK hynix DDR5, NRAK- means a user key"},
+        {"credentials", "secret_santa_assignments_for_the_winter_party_2024.xlsx"},
+        {"credentials", "key-value-store-for-sessions-in-the-redis-cluster"},
+        {"credentials", "Cookie: theme=dark; lang=pl; _ga=GA1.2.1234567890.1700000000"},
+        {"credentials", "Set-Cookie: sessionid=; Path=/; Max-Age=0"},
+        {"credentials", "Ocp-Apim-Subscription-Key: ${APIM_KEY}"},
+        {"credentials", "Ocp-Apim-Subscription-Key: {subscription-key}"},
+        {"credentials", "Idempotency-Key: 8e03978e-40d5-43e8-bc93-6894a57f9324"},
+        {"credentials", "Authorization: Negotiate fails after the domain move"},
+        {"credentials", "Kod błędu 404 po zalogowaniu na drzwi wejściowe"},
+        {"credentials", "Kod do alarmu wydaje ochrona w recepcji."},
+        {"credentials", "Recovery codes: wygenerowane ponownie po incydencie"},
+        {"credentials", "TOTP: wymagany dla wszystkich od stycznia"},
+        {"credentials", "2FA: włączone, seed w sejfie"},
+        {"credentials", "-----BEGIN PRIVATE KEY-----\nThe key above must go into the vault, not the ticket."},
+        {"credentials", "<p>Wklej klucz między -----BEGIN RSA PRIVATE KEY----- a -----END RSA PRIVATE KEY-----.</p>"},
+        {"credentials", "AUTH_TOKEN=&lt;an authorization token&gt;\nRestart the service afterwards."},
+        {"credentials", "<pre>AUTH_TOKEN=\nRESTART_DELAY=5</pre><p>Restart the service afterwards.</p>"},
+        {"credentials", "{\"kty\":\"RSA\",\"n\":\"0vx7agoebGcQSuuPiLJXZptN\",\"e\":\"AQAB\",\"kid\":\"2024-05\"}"},
+        {"credentials", "{\"d\":\"2024-05-01T10:00:00Z\",\"p\":\"Portal\",\"q\":\"status:open\"}"},
+        {"credentials", "123456-234567-345678-456789-567890-678901-789012-890123"},
+        {"credentials", "logo: data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg== (1x1)"},
+        {"credentials", "\xE2\x90\x9B[32mPASS\xE2\x90\x9B[0m tests/auth.test.ts (12 tests)"},
+    };
+}
+
 }  // namespace guard_corpus
