@@ -45,6 +45,9 @@ const std::vector<Shape>& shapes() {
         {"door code", "<p>Kod do alarmu w biurze: 4821</p>", {"4821"}, "<p>Kod do alarmu w biurze: [secret: door code]</p>"},
         {"JWK", "<pre>{\"kty\":\"oct\",\"k\":\"GawgguFyGrWKav7AX4VKUg\",\"alg\":\"HS256\"}</pre>", {"GawgguFyGrWKav7AX4VKUg"},
          "\"k\":\"[secret: private key]\",\"alg\":\"HS256\""},
+        // A placeholder inside a link reads as it does in text, so the agent can copy it back.
+        {"phone in a link", "<p><a href=\"https://api.example.com/v1/PhoneNumbers/+48601234567/calls\">log</a></p>",
+         {"601234567", "%20"}, "/PhoneNumbers/[phone 1]/calls"},
         // HTML cleaning drops the slot as an unknown tag: "AUTH_TOKEN=" ends its line, and the
         // sentence on the next is no value of it.
         {"slot read as a tag", "<pre>AUTH_TOKEN=<an authorization token>\nRestart the service afterwards.</pre>", {},
