@@ -25,6 +25,10 @@ bool code_list(std::string_view text, std::size_t start, std::size_t end) {
         if (p == item) break;
         const std::string_view one = list.substr(item, p - item);
         if (one.size() < 4 || std::none_of(one.begin(), one.end(), ascii_digit)) return false;
+        // A date ("Backup codes: 2024-05-01 regenerated") is no code.
+        const bool date = one.size() == 10 && std::count(one.begin(), one.end(), '-') == 2 &&
+                          std::count_if(one.begin(), one.end(), ascii_digit) == 8;
+        if (date) return false;
         ++items;
     }
     return items > 0;
@@ -152,10 +156,11 @@ constexpr Rule kHeaders[] = {
     {QUERY_KEY R"re((?i:X-Amz-(?:Signature|Credential|Security-Token|Key)|X-Goog-(?:Signature|Credential)|Signature))re"
      R"re(=(?P<v>[^\s&#"'<>]+))re",
      credential_value, "[secret]"},
-    {R"re((?-u:\b)(?:PHPSESSID|JSESSIONID|ASP\.NET_SessionId|ASPSESSIONID[A-Z]{8}|connect\.sid|laravel_session)re"
+    {R"re((?:(?-u:\b)(?:PHPSESSID|JSESSIONID|ASP\.NET_SessionId|ASPSESSIONID[A-Z]{8}|connect\.sid|laravel_session)re"
      R"re(|ci_session|sessionid|session_id|sessid|SESSID|CFID|CFTOKEN|(?:__Secure-|__Host-)?next-auth\.session-token)re"
-     R"re(|_[A-Za-z0-9]+_session|rack\.session|express\.sid|koa\.sess|S?SESS[0-9a-f]{32})re"
-     R"re(|wordpress_logged_in_[0-9a-f]{32}|remember_web_[0-9a-f]{40})=(?P<v>[^\s;,"'<>&]+))re",
+     R"re(|_[A-Za-z0-9]*_session|rack\.session|express\.sid|koa\.sess|S?SESS[0-9a-f]{32})re"
+     R"re(|wordpress_logged_in_[0-9a-f]{32}|remember_web_[0-9a-f]{40}))re"
+     R"re(|\.AspNetCore\.(?:Session|Cookies|Identity\.Application)|\.ASPXAUTH)=(?P<v>[^\s;,"'<>&]+))re",
      credential_value, "[secret: session cookie]"},
     // An OAuth client's id and secret written as one pair after a label that names both.
     {R"re((?i)(?-u:\b)(?:client|app|application|consumer)[ _\-]?id[ \t]*(?:/|&|,|\+|and|i|oraz)[ \t]*)re"

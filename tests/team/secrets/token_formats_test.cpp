@@ -100,6 +100,7 @@ TEST(TokenFormats, LookalikesOfTokensStay) {
         "Kod błędu 404 po zalogowaniu",
         "Recovery codes: wygenerowane ponownie",
         "backup codes are stored in the vault",
+        "Backup codes: 2024-05-01 regenerated, 10 left",
         "TOTP: wymagany od 2025 roku",
         "2FA: włączone dla wszystkich",
         "kod do drzwi wydaje recepcja",
@@ -147,6 +148,8 @@ TEST(TokenFormats, HeadersAndCookiesHideTheValueOnly) {
         {"Cookie: _shop_session=" + body(40), "Cookie: _shop_session=[secret: session cookie]"},
         {"Cookie: ga=GA1.2.3; auth_sid=" + body(30), "Cookie: ga=GA1.2.3; auth_sid=[secret: session cookie]"},
         {"sessionid=" + body(32) + " in the log", "sessionid=[secret: session cookie] in the log"},
+        {"Cookie: _session=" + body(24) + "; .AspNetCore.Session=CfDJ8" + body(30),
+         "Cookie: _session=[secret: session cookie]; .AspNetCore.Session=[secret: session cookie]"},
     };
     for (const Case& c : cases) EXPECT_EQ(masked(c.text), c.shown) << c.text;
 }

@@ -234,6 +234,10 @@ inline std::vector<Positive> formats_positives() {
         {"credentials", "Kod do alarmu w biurze: 4821", {"4821"}, "Kod do alarmu w biurze: [secret: door code]"},
         {"credentials", "kod do drzwi serwerowni 7731#", {"7731"}, "kod do drzwi serwerowni [secret: door code]"},
         {"credentials", "Gate code for the parking: 2580* (changes monthly)", {"2580"}, "[secret: door code] (changes monthly)"},
+        {"credentials", "Szyfr do sejfu w serwerowni - 907531", {"907531"}, "serwerowni - [secret: door code]"},
+        {"credentials", "Cookie: _ga=GA1.2.3; _shop_session=Zk3mQ9pL2xW7vB4nR8tY1cJ6; cart=1", {"Zk3mQ9pL2xW7"}, "_shop_session=[secret: session cookie]; cart=1"},
+        {"credentials", "Authorization: Negotiate YIIFyQYGKwYBBQUCoIIFvTCCBbmgMDAuBgkqhkiC9xIBAgIGCSqGSIb3", {"YIIFyQYGKwYB"}, "Authorization: Negotiate [credentials]"},
+        {"credentials", "MFA seed: KRSX G5CT MVRX EZLU ON2X E2LO", {"KRSX", "E2LO"}, "MFA seed: [secret: TOTP seed]"},
         // Keys in structure and over several lines.
         {"credentials", "<pre>{\"kty\":\"EC\",\"crv\":\"P-256\",\"x\":\"f83OJ3D2xF1Bg8vub9tLe1gHMzV76e8Tus9uPHvRVEU\",\"d\":\"jpsQnnGQmL-YBIffH1136cMdM9Z3o9cS7ASxjk1q1Eo\"}</pre>", {"jpsQnnGQmL"}, "\"x\":\"f83OJ3D2xF1Bg8vub9tLe1gHMzV76e8Tus9uPHvRVEU\""},
         {"credentials", "<p>Client ID / secret: 0oa1b2c3d4e5f6g7h8 / Xy9z8W7v6U5t4S3r2Q1p</p>", {"Xy9z8W7v6U5t"}, " / [secret]</p>"},
@@ -274,6 +278,16 @@ inline std::vector<Lookalike> formats_lookalikes() {
         {"credentials", "123456-234567-345678-456789-567890-678901-789012-890123"},
         {"credentials", "logo: data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg== (1x1)"},
         {"credentials", "\xE2\x90\x9B[32mPASS\xE2\x90\x9B[0m tests/auth.test.ts (12 tests)"},
+        {"credentials", "at com.firma.auth.SessionCookieFilter.doFilter(SessionCookieFilter.java:57)"},
+        {"credentials", "Set-Cookie header is missing the Secure flag for PHPSESSID"},
+        {"credentials", "Backup codes: 2024-05-01 regenerated, 10 left"},
+        {"credentials", "kod do drzwi zmieniony w 2024"},
+        {"credentials", "The door code changed in 2023 after the move"},
+        {"credentials", "Authorization: Digest"},
+        {"credentials", "otpauth://totp/Firma:admin?issuer=Firma&amp;period=30"},
+        {"credentials", "{\"kty\":\"EC\",\"crv\":\"P-256\",\"x\":\"f83OJ3D2xF1Bg8vub9tLe1gHMzV76e8Tus9uPHvRVEU\",\"y\":\"x_FEzRu9m36HLN_tue659LNpXW6pCyStikYjKIWI5a0\"}"},
+        {"credentials", "-----END RSA PRIVATE KEY----- must end the file, with no blank line after it"},
+        {"credentials", "Dockerfile: FROM python:3.12-slim AS build"},
     };
 }
 
