@@ -116,24 +116,6 @@ std::vector<Piece> decode(std::string_view link) {
     return out;
 }
 
-std::string percent_encoded(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char byte : text) {
-        const unsigned char b = static_cast<unsigned char>(byte);
-        const bool kept = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '-' ||
-                          b == '.' || b == '_' || b == '~' || b == '@';
-        if (kept) {
-            out.push_back(byte);
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[b >> 4]);
-            out.push_back(kHex[b & 15]);
-        }
-    }
-    return out;
-}
-
 // The link with its secrets replaced: only the secret's own characters change.
 std::string link_secrets(std::string_view link, const secrets::Vault& vault) {
     // Without escapes the link is its own decoded form.
@@ -157,10 +139,8 @@ std::string link_secrets(std::string_view link, const secrets::Vault& vault) {
     std::size_t next = 0;
     for (std::size_t k = 0; k < pieces.size();) {
         if (next < found.size() && offsets[k] == found[next].start) {
-            for (const char c : found[next].replacement) {
-                if (c == ' ') out += "%20";
-                else out.push_back(c);
-            }
+            // Written as the agent reads it anywhere else, so it can be copied back and restored.
+            out += found[next].replacement;
             while (k < pieces.size() && offsets[k] < found[next].end) ++k;
             ++next;
             continue;
@@ -174,7 +154,7 @@ std::string link_secrets(std::string_view link, const secrets::Vault& vault) {
 }  // namespace
 
 // A link with its people replaced (people are masked): matched on its decoded characters, each
-// replacement percent-encoded, every escape that was no part of a name kept as written.
+// replacement written as it is, every escape that was no part of a name kept as written.
 std::string Mask::link_people(std::string_view link) const {
     std::vector<Piece> pieces = decode(link);
     // A combining mark written as its own escape joins the letter before it.
@@ -208,7 +188,7 @@ std::string Mask::link_people(std::string_view link) const {
         }
         for (const Part& part : replacement(*hit)) {
             if (!part.copy) {
-                out += percent_encoded(part.text);
+                out += part.text;  // as readable as in the text around the link
                 continue;
             }
             for (std::size_t k = i + part.from; k < i + part.to; ++k) {

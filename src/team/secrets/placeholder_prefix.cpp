@@ -5,6 +5,7 @@
 
 #include "team/secrets/number_runs.h"
 #include "team/secrets/rules.h"
+#include "team/secrets/token_formats.h"
 #include "team/secrets/scan.h"
 
 namespace secrets {
@@ -33,6 +34,8 @@ bool partial_number(std::string_view text) {
 bool placeholder_prefix(std::string_view text) {
     if (partial_number(text)) return true;
     for (const Rule& rule : kRules)
+        if (rule.label && rule.label->starts_with(text)) return true;
+    for (const Rule& rule : added_rules())
         if (rule.label && rule.label->starts_with(text)) return true;
     for (const std::string_view label : kNumberLabels)
         if (label.starts_with(text)) return true;

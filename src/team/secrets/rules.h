@@ -30,7 +30,9 @@ inline constexpr std::array<Rule, 33> kRules = {{
      Kind::Secret},
     {R"re((?-u:\b)(?:gh[pousr]_[A-Za-z0-9]{36,}|github_pat_[A-Za-z0-9_]{22,}))re", any, "[secret: GitHub token]",
      Kind::Secret},
-    {R"re((?-u:\b)glpat-[A-Za-z0-9_\-]{20,})re", any, "[secret: GitLab token]", Kind::Secret},
+    // A routable token carries a version and a check after dots: they are part of it.
+    {R"re((?-u:\b)glpat-[A-Za-z0-9_\-]{20,}(?:\.[0-9A-Za-z]{2}\.[0-9A-Za-z_\-]{1,20})?)re", any,
+     "[secret: GitLab token]", Kind::Secret},
     {R"re((?-u:\b)xox[abeprs]-[A-Za-z0-9\-]{10,})re", any, "[secret: Slack token]", Kind::Secret},
     {R"re((?-u:\b)(?:AKIA|ASIA)[A-Z0-9]{16}(?-u:\b))re", any, "[secret: AWS key]", Kind::Secret},
     {R"re((?-u:\b)AIza[A-Za-z0-9_\-]{35})re", any, "[secret: Google key]", Kind::Secret},

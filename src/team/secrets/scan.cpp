@@ -9,8 +9,12 @@
 
 #include "core/utf8.h"
 #include "team/secrets/credential_shape.h"
+#include "team/secrets/jwk_members.h"
+#include "team/secrets/key_blocks.h"
 #include "team/secrets/labelled_values.h"
 #include "team/secrets/number_runs.h"
+#include "team/secrets/terminal_colours.h"
+#include "team/secrets/value_slot.h"
 
 namespace secrets {
 namespace {
@@ -18,11 +22,13 @@ namespace {
 using utf8::ascii_digit;
 using utf8::ascii_letter;
 
-// Orders after the rule rows' own (row + 1).
-constexpr unsigned kKeyValueOrder = kRules.size() + 1;
-constexpr unsigned kLongTokenOrder = kRules.size() + 2;
-constexpr unsigned kCredentialsOrder = kRules.size() + 3;
-constexpr unsigned kNumbersOrder = kRules.size() + 4;
+// Orders after the rule rows' own (row + 1): the added rows (token_formats.h) come next, so a
+// token's own format beats the generic passes at the same offset.
+constexpr unsigned kAddedOrder = kRules.size() + 1;
+constexpr unsigned kKeyValueOrder = kRules.size() + 2;
+constexpr unsigned kLongTokenOrder = kRules.size() + 3;
+constexpr unsigned kCredentialsOrder = kRules.size() + 4;
+constexpr unsigned kNumbersOrder = kRules.size() + 5;
 
 // Sorted, disjoint spans: the first one that overlaps [start, end), if any.
 const Span* first_overlap(const std::vector<Span>& spans, std::size_t start, std::size_t end) {
@@ -101,13 +107,6 @@ bool url_end_at(std::string_view text, std::size_t at) {
     return c == '"' || c == '\'' || c == '<' || c == '>' || white_space_at(text, at) > 0;
 }
 
-bool key_body_at(std::string_view text, std::size_t at) {
-    const char c = text[at];
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || ascii_digit(c) || c == '+' || c == '/' || c == '=' ||
-           white_space_at(text, at) > 0;
-}
-
-
 // The end of an HTML tag at `at` of one of the elements, opening or closing; `at` when there is none.
 std::size_t tag_end(std::string_view text, std::size_t at, std::initializer_list<std::string_view> names) {
     if (at >= text.size() || text[at] != '<') return at;
@@ -121,20 +120,6 @@ std::size_t tag_end(std::string_view text, std::size_t at, std::initializer_list
     if (close == std::string_view::npos) return at;
     if (text.substr(p, close - p).find_first_of("<\n") != std::string_view::npos) return at;
     return close + 1;
-}
-
-// The end of a line of a key's body at `at`: base64 characters only, with white space at its ends.
-// `at` when the line is no such line.
-std::size_t body_line_end(std::string_view text, std::size_t at) {
-    std::size_t p = at;
-    bool base64 = false;
-    while (p < text.size() && text[p] != '\n' && text[p] != '<' && key_body_at(text, p)) {
-        const std::size_t space = white_space_at(text, p);
-        base64 = base64 || space == 0;
-        p += std::max<std::size_t>(1, space);
-    }
-    const bool ends = p >= text.size() || text[p] == '\n' || text[p] == '<';
-    return base64 && ends ? p : at;
 }
 
 // White space, tags and nothing else between `from` and `to`.
@@ -214,10 +199,16 @@ public:
         if (text_.empty()) return {};
         const Indexes indexes = scanner_.indexes(text_, searcher_);
         if (searcher_.failed()) return whole();
-        if (indexes.none() && !keywords_.before && !keywords_.after) return {};
+        // A JSON Web Key's members are named by single letters no pattern of the set looks for.
+        const bool key_object = text_.find("kty") != std::string_view::npos;
+        if (indexes.none() && !keywords_.before && !keywords_.after && !key_object) return {};
 
         if (indexes[kPlaceholderIndex]) placeholders_ = searcher_.spans(scanner_.placeholder, text_);
         rules(indexes);
+        added(indexes);
+        if (key_object)
+            for (const Span& member : jwk_private_members(text_, searcher_))
+                add(member.start, member.end, kAddedOrder, kPrivateKeyLabel, Kind::Secret);
         if (indexes[kKeyValueIndex]) {
             key_values();
             next_line_values();
@@ -265,6 +256,24 @@ private:
                 }
                 if (span.end > span.start && rule.check(text_, span.start, span.end))
                     add(span.start, span.end, static_cast<unsigned>(row + 1), rule.label, rule.kind);
+            }
+        }
+    }
+
+    void added(const Indexes& indexes) {
+        const std::span<const Rule> rows = added_rules();
+        Match match;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (!indexes[kAddedIndex + row]) continue;
+            const Regex& regex = scanner_.added(row);
+            const int value = regex.group("v");
+            for (std::size_t from = 0; from <= text_.size() && searcher_.find(regex, text_, from, match);) {
+                const Span matched = match.span(text_);
+                from = std::max(matched.end, matched.start + 1);
+                const Span span = value >= 0 ? unquote(text_, match.span(text_, value).start, match.span(text_, value).end)
+                                             : matched;
+                if (span.end > span.start && rows[row].check(text_, span.start, span.end))
+                    add(span.start, span.end, kAddedOrder, rows[row].label, rows[row].kind);
             }
         }
     }
@@ -338,6 +347,7 @@ private:
                 continue;
             }
             from = std::max(from + 1, match.span(text_).end);
+            if (holds_value_slot(text_.substr(keyword.end, value.start - keyword.end))) continue;
             // A key named "...Name" or "...Id" holds a name ("SharedAccessKeyName=app"), not the secret.
             const std::string_view name = text_.substr(keyword.start, keyword.end - keyword.start);
             if (!password_group && (name.ends_with("Name") || name.ends_with("name") || name.ends_with("Id") ||
@@ -365,6 +375,12 @@ private:
             const Span keyword = match.span(text_, password_group ? p : k);
             std::size_t line = match.span(text_).end;
             from = line;
+            // A slot ("<an authorization token>") is no value, so the next line holds none of it.
+            const std::string_view assignment = text_.substr(keyword.end, line - keyword.end);
+            if (holds_value_slot(assignment)) continue;
+            // "KEY=" that ends its line is an empty value where config writes it so: the next line
+            // is taken only when it reads as a credential, never when it is a sentence.
+            const bool empty_assignment = source_ == Source::Text && assignment.find('=') != std::string_view::npos;
             std::size_t line_end = std::min(text_.find('\n', line), text_.size());
             // The value may stand in the next paragraph, after blank lines.
             while (line_end < text_.size() && blank_markup(text_, line, line_end)) {
@@ -385,7 +401,7 @@ private:
                 continue;
             if (label_around(keyword.start, span.start)) continue;
             key_value(text_.substr(keyword.start, keyword.end - keyword.start), password_group, span,
-                      judged(keyword, Span{match.span(text_).end, match.span(text_).end}));
+                      empty_assignment || judged(keyword, Span{match.span(text_).end, match.span(text_).end}));
         }
     }
 
@@ -557,44 +573,26 @@ private:
 
     void private_keys() {
         const std::vector<Span> pem_ends = searcher_.spans(scanner_.key_end, text_);
+        std::vector<Span> pem_starts;
         std::optional<std::vector<Span>> putty_ends;
         Match match;
         std::size_t from = 0;
         while (from < text_.size() && searcher_.find(scanner_.key_start, text_, from, match)) {
             const Span marker = match.span(text_);
             from = marker.end;
-            // A PuTTY key file runs to its MAC line, over its header lines and both keys.
-            const bool putty = text_[marker.start] == 'P';
-            if (putty && !putty_ends) putty_ends = searcher_.spans(scanner_.putty_end, text_);
-            const std::vector<Span>& ends = putty ? *putty_ends : pem_ends;
-            const auto end = std::lower_bound(ends.begin(), ends.end(), marker.end,
-                                              [](const Span& span, std::size_t offset) { return span.start < offset; });
-            std::size_t block_end = marker.end;
-            if (end != ends.end()) {
-                block_end = end->end;
-            } else if (putty) {
-                block_end = putty_lines_end(marker.end);
-            } else {
-                // Without an end marker the block runs on while its lines are base64, also across
-                // the line breaks and paragraph ends of HTML.
-                for (std::size_t p = marker.end; p < text_.size();) {
-                    if (key_body_at(text_, p)) {
-                        p += std::max<std::size_t>(1, white_space_at(text_, p));
-                        block_end = p;
-                        continue;
-                    }
-                    std::size_t after = p;
-                    for (std::size_t tag = tag_end(text_, after, {"br", "p", "div"}); tag != after;
-                         tag = tag_end(text_, after, {"br", "p", "div"})) {
-                        after = tag;
-                        while (after < text_.size() && white_space_at(text_, after) > 0) after += white_space_at(text_, after);
-                    }
-                    if (after == p || body_line_end(text_, after) == after) break;
-                    p = after;
-                }
+            if (text_[marker.start] != 'P') {
+                pem_starts.push_back(marker);
+                continue;
             }
+            // A PuTTY key file runs to its MAC line, over its header lines and both keys.
+            if (!putty_ends) putty_ends = searcher_.spans(scanner_.putty_end, text_);
+            const auto end = std::lower_bound(putty_ends->begin(), putty_ends->end(), marker.end,
+                                              [](const Span& span, std::size_t offset) { return span.start < offset; });
+            const std::size_t block_end = end != putty_ends->end() ? end->end : putty_lines_end(marker.end);
             add(marker.start, block_end, 0, kPrivateKeyLabel, Kind::Secret);
         }
+        for (const Span& block : key_blocks(text_, pem_starts, pem_ends))
+            add(block.start, block.end, 0, kPrivateKeyLabel, Kind::Secret);
     }
 
     // Values after a label in prose, in any of its word forms and with any linking word.
@@ -703,6 +701,10 @@ private:
 }  // namespace
 
 std::vector<Hit> scan(std::string_view text, Source source, Keywords keywords, const Scanner& scanner) {
+    if (may_hold_colours(text)) {
+        const std::string blanked = colours_blanked(text);
+        return Scan(blanked, source, keywords, scanner).run();
+    }
     return Scan(text, source, keywords, scanner).run();
 }
 

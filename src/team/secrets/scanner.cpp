@@ -116,6 +116,7 @@ Scanner::Scanner(Budget budget)
       digits(kDigits, budget.pattern),
       set_(set_options(budget.set), RE2::UNANCHORED) {
     for (const Rule& rule : kRules) rules_.emplace_back(rule.pattern, budget.pattern);
+    for (const Rule& rule : added_rules()) added_.emplace_back(rule.pattern, budget.pattern);
 
     std::vector<std::string> patterns;
     for (const Rule& rule : kRules) patterns.push_back(engine_syntax(rule.pattern));
@@ -125,6 +126,7 @@ Scanner::Scanner(Budget budget)
     for (const std::string_view pattern : {kKeyword, kScheme, kKeyStart, kPlaceholder, kDigits})
         patterns.push_back(engine_syntax(pattern));
     patterns.push_back(engine_syntax(label_pattern()));
+    for (const Rule& rule : added_rules()) patterns.push_back(engine_syntax(gate_pattern(rule.pattern)));
     bool added = true;
     for (const std::string& pattern : patterns) added = added && set_.Add(pattern, nullptr) >= 0;
     set_ready_ = added && set_.Compile();
@@ -153,6 +155,7 @@ Indexes Scanner::indexes(std::string_view text, Searcher& searcher) const {
     found[kPlaceholderIndex] = searcher.contains(placeholder, text);
     found[kLabelIndex] = searcher.contains(label, text);
     found[kNumbersIndex] = searcher.contains(digits, text);
+    for (std::size_t row = 0; row < added_.size(); ++row) found[kAddedIndex + row] = searcher.contains(added_[row], text);
     return found;
 }
 

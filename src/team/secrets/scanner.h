@@ -13,6 +13,7 @@
 
 #include "team/secrets/regex.h"
 #include "team/secrets/rules.h"
+#include "team/secrets/token_formats.h"
 
 namespace secrets {
 
@@ -24,7 +25,8 @@ inline constexpr std::size_t kKeyStartIndex = kKeyValueIndex + 3;
 inline constexpr std::size_t kPlaceholderIndex = kKeyValueIndex + 4;
 inline constexpr std::size_t kNumbersIndex = kKeyValueIndex + 5;  // digits worth reading as a number
 inline constexpr std::size_t kLabelIndex = kKeyValueIndex + 6;
-inline constexpr std::size_t kSetSize = kKeyValueIndex + 7;
+inline constexpr std::size_t kAddedIndex = kKeyValueIndex + 7;  // the added rows (token_formats.h) from here
+inline constexpr std::size_t kSetSize = kAddedIndex + kAddedRuleCount;
 
 using Indexes = std::bitset<kSetSize>;
 
@@ -60,6 +62,7 @@ public:
     bool set_ready() const { return set_ready_; }
 
     const Regex& rule(std::size_t row) const { return rules_[row]; }
+    const Regex& added(std::size_t row) const { return added_[row]; }
     const Regex key_value;
     const Regex key_value_link;
     const Regex keyword_line;
@@ -83,6 +86,7 @@ public:
 
 private:
     std::deque<Regex> rules_;
+    std::deque<Regex> added_;
     RE2::Set set_;
     bool set_ready_ = false;
 };

@@ -56,17 +56,18 @@ TEST(MaskText, Links) {
         std::string masked;
     };
     const std::vector<Case> cases = {
-        // Only the secret's characters change; other escapes stay as written.
-        {"see https://x.test/a%20b/c?phone=601%20234%20567&x=%41", "see https://x.test/a%20b/c?phone=[phone%201]&x=%41"},
-        {"https://x.test/q?who=Anna&x=1", "https://x.test/q?who=Person-2%2FPerson-4&x=1"},
-        {"https://x.test/q?m=anna%40example.com", "https://x.test/q?m=%5Bemail%5D"},
+        // Only the secret's characters change; other escapes stay as written. A placeholder is written
+        // as it reads in text, so that the agent can copy it back.
+        {"see https://x.test/a%20b/c?phone=601%20234%20567&x=%41", "see https://x.test/a%20b/c?phone=[phone 1]&x=%41"},
+        {"https://x.test/q?who=Anna&x=1", "https://x.test/q?who=Person-2/Person-4&x=1"},
+        {"https://x.test/q?m=anna%40example.com", "https://x.test/q?m=[email]"},
         {"https://x.test/q?n=Wi%C5%9Bniewski", "https://x.test/q?n=Person-3"},
         {"https://x.test/q?n=Wis%CC%81niewski", "https://x.test/q?n=Person-3"},
         {"<a href=\"https://x.test/users/10\">Jan Kowalski</a>", "<a href=\"https://x.test/users/Person-1\">Person-1</a>"},
         {"<a href='/users/13'>x</a>", "<a href='/users/Person-3'>x</a>"},
         {"<a href=\"\">Anna Nowak</a>", "<a href=\"\">Person-4</a>"},
         {"xhttps://x.test/users/10", "xhttps://x.test/users/Person-1"},
-        {"bad %E2%82 escape https://x.test/%E2%82%zz/Anna%", "bad %E2%82 escape https://x.test/%E2%82%zz/Person-2%2FPerson-4%"},
+        {"bad %E2%82 escape https://x.test/%E2%82%zz/Anna%", "bad %E2%82 escape https://x.test/%E2%82%zz/Person-2/Person-4%"},
         {"https://x.test/a\nAnna Nowak", "https://x.test/a\nPerson-4"},
     };
     for (const Case& c : cases) EXPECT_EQ(mask.text(c.text), c.masked) << c.text;

@@ -203,9 +203,9 @@ TEST(Scan, PrivateKeyBlocks) {
     expect_shown({
         {"key:\n-----BEGIN RSA PRIVATE KEY-----\nMIIBOgIBAAJBAK+x\n-----END RSA PRIVATE KEY-----\nbye",
          "key:\n[secret: private key]\nbye"},
-        // Without the end marker the block stops at the first character that is neither base64
-        // nor white space.
-        {"-----BEGIN PRIVATE KEY-----\nMIIEvQIBADAN\nBgkqhkiG9w0B\n(cut) Thanks", "[secret: private key](cut) Thanks"},
+        // Without the end marker the block stops at the end of the body's last line: the line feed
+        // and the prose after it stay.
+        {"-----BEGIN PRIVATE KEY-----\nMIIEvQIBADAN\nBgkqhkiG9w0B\n(cut) Thanks", "[secret: private key]\n(cut) Thanks"},
         {"-----BEGIN PGP PRIVATE KEY BLOCK-----\nlQOYBF\n-----END PGP PRIVATE KEY BLOCK-----",
          "[secret: private key]"},
         {"-----BEGIN PUBLIC KEY-----\nMIIB\n-----END PUBLIC KEY-----",

@@ -29,6 +29,7 @@ const std::vector<Positive>& positives() {
     static const std::vector<Positive> all = [] {
         std::vector<Positive> out;
         for (Positive& row : guard_corpus::credentials_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::formats_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::numbers_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::names_positives()) out.push_back(std::move(row));
         return out;
@@ -40,6 +41,7 @@ const std::vector<Lookalike>& lookalikes() {
     static const std::vector<Lookalike> all = [] {
         std::vector<Lookalike> out;
         for (Lookalike& row : guard_corpus::credentials_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::formats_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::numbers_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::names_lookalikes()) out.push_back(std::move(row));
         return out;

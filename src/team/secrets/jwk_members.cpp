@@ -1,0 +1,51 @@
+#include "team/secrets/jwk_members.h"
+
+#include <algorithm>
+
+namespace secrets {
+namespace {
+
+const Regex& jwk_member() {
+    static const Regex regex(
+        R"re((?:"|&quot;)(?:d|p|q|dp|dq|qi|k)(?:"|&quot;)\s*:\s*(?:"|&quot;)(?P<v>[A-Za-z0-9_\-+/]{8,}={0,2})(?:"|&quot;))re");
+    return regex;
+}
+
+// Where a "kty" member's name is written, from `from` on.
+std::size_t next_kty(std::string_view text, std::size_t from) {
+    const std::size_t plain = text.find("\"kty\"", from);
+    const std::size_t escaped = text.find("&quot;kty&quot;", from);
+    return std::min(plain, escaped);
+}
+
+}  // namespace
+
+std::vector<Span> jwk_private_members(std::string_view text, Searcher& searcher) {
+    std::vector<Span> out;
+    const Regex& regex = jwk_member();
+    const int value = regex.group("v");
+    std::size_t done = 0;  // objects are read once: the end of the last one
+    for (std::size_t kty = next_kty(text, 0); kty != std::string_view::npos; kty = next_kty(text, kty + 1)) {
+        if (kty < done) continue;
+        // A key's members are flat: its object opens at the last "{" before "kty" and closes at the
+        // first "}" after it.
+        const std::size_t open = text.substr(done, kty - done).rfind('{');
+        const std::size_t close = text.find('}', kty);
+        if (close == std::string_view::npos) break;
+        if (open == std::string_view::npos) {
+            done = kty;
+            continue;
+        }
+        Match match;
+        for (std::size_t from = done + open;
+             searcher.find(regex, text, from, match, Anchor::None, close);) {
+            const Span found = match.span(text, value);
+            out.push_back(found);
+            from = match.span(text).end;
+        }
+        done = close + 1;
+    }
+    return out;
+}
+
+}  // namespace secrets

@@ -1,0 +1,176 @@
+#include "team/secrets/key_blocks.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace secrets {
+namespace {
+
+bool key_character(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' ||
+           c == '=';
+}
+bool key_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+// Lines of a key's body, however it was pasted, are separated by line feeds, by tags (a paragraph
+// or a <br> of HTML) and by the escapes "\n" and "\r" of a string in code or JSON.
+std::size_t key_separator_at(std::string_view text, std::size_t at, std::size_t to) {
+    if (at >= to) return 0;
+    if (text[at] == '\n') return 1;
+    if (text[at] == '\\' && at + 1 < to && (text[at + 1] == 'n' || text[at + 1] == 'r')) return 2;
+    if (text[at] == '<') {
+        const std::size_t limit = std::min(to, at + 120);
+        for (std::size_t p = at + 1; p < limit; ++p) {
+            if (text[p] == '>') return p + 1 - at;
+            if (text[p] == '<' || text[p] == '\n') break;
+        }
+    }
+    return 0;
+}
+
+enum class KeyLine { Empty, Header, Body, ShortBody, Other };
+
+// Header lines of an encrypted key or a PGP block ("Proc-Type: 4,ENCRYPTED"): a name of letters
+// and hyphens, a colon and a space.
+bool key_header(std::string_view line) {
+    const std::size_t colon = line.find(": ");
+    if (colon == std::string_view::npos || colon == 0 || colon > 24) return false;
+    return std::all_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(colon),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-'; });
+}
+
+KeyLine key_line(std::string_view line) {
+    while (!line.empty() && key_blank(line.front())) line.remove_prefix(1);
+    while (!line.empty() && key_blank(line.back())) line.remove_suffix(1);
+    if (line.empty()) return KeyLine::Empty;
+    if (std::all_of(line.begin(), line.end(), key_character)) {
+        // A line of a body is random: a digit, a sign or its padding, or capitals among small
+        // letters. A word of prose on a line of its own ("Thanks", "Pozdrawiam") is none.
+        const auto count = [&](auto test) { return std::count_if(line.begin(), line.end(), test); };
+        const bool mark = count([](char c) { return (c >= '0' && c <= '9') || c == '+' || c == '/' || c == '='; }) > 0;
+        const bool capitals = count([](char c) { return c >= 'A' && c <= 'Z'; }) >= 2 &&
+                              count([](char c) { return c >= 'a' && c <= 'z'; }) >= 1;
+        if (line.size() >= 16 || (line.size() >= 4 && (mark || capitals))) return KeyLine::Body;
+        return mark ? KeyLine::ShortBody : KeyLine::Other;
+    }
+    return key_header(line) ? KeyLine::Header : KeyLine::Other;
+}
+
+struct KeyWalk {
+    std::optional<Span> body;  // from the first body line's start to the last one's end
+    std::size_t stop = 0;      // where the walk ended: `to`, or the start of the first other line
+};
+
+// Forward over the lines in [from, to): headers, then body lines, blank lines anywhere.
+KeyWalk walk_forward(std::string_view text, std::size_t from, std::size_t to) {
+    KeyWalk walk;
+    std::size_t line = from;
+    for (std::size_t p = from; p <= to;) {
+        const std::size_t separator = p < to ? key_separator_at(text, p, to) : 0;
+        if (p < to && separator == 0) {
+            ++p;
+            continue;
+        }
+        const KeyLine read = key_line(text.substr(line, p - line));
+        if (read == KeyLine::Other || (read == KeyLine::Header && walk.body) || (read == KeyLine::ShortBody && !walk.body)) {
+            walk.stop = line;
+            return walk;
+        }
+        if (read == KeyLine::Body || read == KeyLine::ShortBody) {
+            std::size_t start = line, end = p;
+            while (key_blank(text[start])) ++start;
+            while (key_blank(text[end - 1])) --end;
+            walk.body = Span{walk.body ? walk.body->start : start, end};
+        }
+        if (p == to) break;
+        p += separator;
+        line = p;
+    }
+    walk.stop = to;
+    return walk;
+}
+
+// Backward over the lines in [from, to) that end at `to`: body lines, blank lines between.
+std::optional<Span> walk_backward(std::string_view text, std::size_t from, std::size_t to) {
+    std::optional<Span> body;
+    std::size_t line_end = to;
+    for (std::size_t p = to; p >= from;) {
+        // The separator that ends at p, if any: a line feed, an escape or a tag.
+        std::size_t separator = 0;
+        if (p > from) {
+            if (text[p - 1] == '\n') {
+                separator = 1;
+            } else if (p - from >= 2 && text[p - 2] == '\\' && (text[p - 1] == 'n' || text[p - 1] == 'r')) {
+                separator = 2;
+            } else if (text[p - 1] == '>') {
+                const std::size_t limit = p - from > 120 ? p - 120 : from;
+                for (std::size_t q = p - 1; q-- > limit;) {
+                    if (text[q] == '<') {
+                        separator = p - q;
+                        break;
+                    }
+                    if (text[q] == '>' || text[q] == '\n') break;
+                }
+            }
+        }
+        if (p > from && separator == 0) {
+            --p;
+            continue;
+        }
+        const KeyLine read = key_line(text.substr(p, line_end - p));
+        if (read == KeyLine::Body || read == KeyLine::ShortBody) {
+            std::size_t start = p, end = line_end;
+            while (key_blank(text[start])) ++start;
+            while (key_blank(text[end - 1])) --end;
+            body = Span{start, body ? body->end : end};
+        } else if (read != KeyLine::Empty) {
+            break;
+        }
+        if (p == from) break;
+        p -= separator;
+        line_end = p;
+    }
+    // A body has one full line at least.
+    if (body && body->end - body->start < 16) return std::nullopt;
+    return body;
+}
+
+bool full_body(const std::optional<Span>& body) { return body && body->end - body->start >= 16; }
+
+}  // namespace
+
+std::vector<Span> key_blocks(std::string_view text, const std::vector<Span>& starts, const std::vector<Span>& ends) {
+    std::vector<Span> out;
+    std::size_t done = 0;  // the end of the last block, or of the last marker read
+    auto end = ends.begin();
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const Span start = starts[i];
+        if (start.start < done) continue;
+        const std::size_t next_start = i + 1 < starts.size() ? starts[i + 1].start : text.size();
+        // End markers before this start have no start of their own: the body above each is hidden.
+        for (; end != ends.end() && end->start < start.start; ++end) {
+            if (end->start < done) continue;
+            if (const auto body = walk_backward(text, done, end->start)) out.push_back(Span{body->start, end->end});
+            done = end->end;
+        }
+        const bool paired = end != ends.end() && end->start < next_start;
+        const KeyWalk walk = walk_forward(text, start.end, paired ? end->start : next_start);
+        if (paired && walk.stop == end->start && walk.body) {
+            out.push_back(Span{start.start, end->end});
+            done = end->end;
+            ++end;
+            continue;
+        }
+        if (full_body(walk.body)) out.push_back(Span{start.start, walk.body->end});
+        done = full_body(walk.body) ? walk.body->end : start.end;
+    }
+    for (; end != ends.end(); ++end) {
+        if (end->start < done) continue;
+        if (const auto body = walk_backward(text, done, end->start)) out.push_back(Span{body->start, end->end});
+        done = end->end;
+    }
+    return out;
+}
+
+}  // namespace secrets

@@ -1,0 +1,299 @@
+#include "team/secrets/token_formats.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/utf8.h"
+
+namespace secrets {
+namespace {
+
+using utf8::ascii_digit;
+
+bool ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
+bool ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// The value of a row whose group v is a list: its items, separated by commas, semicolons and white
+// space. Each must be four characters at least and hold a digit: "12" or "v2" is no code.
+bool code_list(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string_view list = text.substr(start, end - start);
+    std::size_t items = 0;
+    for (std::size_t p = 0; p < list.size();) {
+        while (p < list.size() && std::string_view(",; \t\r\n").find(list[p]) != std::string_view::npos) ++p;
+        const std::size_t item = p;
+        while (p < list.size() && std::string_view(",; \t\r\n").find(list[p]) == std::string_view::npos) ++p;
+        if (p == item) break;
+        const std::string_view one = list.substr(item, p - item);
+        if (one.size() < 4 || std::none_of(one.begin(), one.end(), ascii_digit)) return false;
+        // A date ("Backup codes: 2024-05-01 regenerated") is no code.
+        const bool date = one.size() == 10 && std::count(one.begin(), one.end(), '-') == 2 &&
+                          std::count_if(one.begin(), one.end(), ascii_digit) == 8;
+        if (date) return false;
+        ++items;
+    }
+    return items > 0;
+}
+
+// A seed of an authenticator in base32: a random one holds a digit; words of a sentence do not.
+bool base32_seed(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string_view value = text.substr(start, end - start);
+    return std::any_of(value.begin(), value.end(), ascii_digit);
+}
+
+// A negotiated token is long base64: a sentence's word after the scheme ("Negotiate fails") is none.
+bool encoded_token(std::string_view text, std::size_t start, std::size_t end) {
+    return end - start >= 12 && mixed(text, start, end);
+}
+
+// A door's code, unless it is a year written after the words with no mark between ("changed in 2024").
+bool door_code(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string_view value = text.substr(start, end - start);
+    const bool year = value.size() == 4 && (value.starts_with("19") || value.starts_with("20"));
+    if (!year) return true;
+    std::size_t before = start;
+    while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
+    return before > 0 && std::string_view(":=-").find(text[before - 1]) != std::string_view::npos;
+}
+
+// The credentials of a URL's query that carry the request's signature or its temporary key.
+#define QUERY_KEY R"re((?:[?&]|&amp;))re"
+
+// Service tokens. Published prefixes, then the body's alphabet and least length; a dotted or
+// suffixed tail that the format has belongs to the token.
+constexpr Rule kTokens[] = {
+    {R"re((?-u:\b)SG\.[A-Za-z0-9_\-]{16,32}\.[A-Za-z0-9_\-]{16,64})re", mixed, "[secret: SendGrid key]"},
+    {R"re((?-u:\b)(?:ATATT|ATCTT)3[A-Za-z0-9_\-=]{40,})re", any, "[secret: Atlassian token]"},
+    {R"re((?-u:\b)(?:sk|rk)_(?:test|live|prod)_[A-Za-z0-9]{16,})re", any, "[secret: Stripe key]"},
+    {R"re((?-u:\b)pk_(?:test|live)_[A-Za-z0-9]{16,})re", any, "[secret: Stripe key]"},
+    {R"re((?-u:\b)whsec_[A-Za-z0-9+/=]{24,})re", any, "[secret: webhook secret]"},
+    {R"re((?-u:\b)pypi-[A-Za-z0-9_\-]{40,})re", mixed, "[secret: PyPI token]"},
+    {R"re((?-u:\b)(?:hf_|api_org_)[A-Za-z0-9]{30,})re", mixed, "[secret: Hugging Face token]"},
+    {R"re((?-u:\b)(?:glrt|glrtr|glcbt|glptt|gldt|glft|glsoat|glagent|glimt|glffct|gloas|glwt))re"
+     R"re(-[A-Za-z0-9_\-]{20,}(?:\.[0-9A-Za-z]{2}\.[0-9A-Za-z_\-]{1,20})?)re",
+     any, "[secret: GitLab token]"},
+    {R"re((?-u:\b)_gitlab_session=(?P<v>[0-9a-f]{32}))re", any, "[secret: GitLab token]"},
+    {R"re((?-u:\b)dckr_(?:pat|oat)_[A-Za-z0-9_\-]{20,})re", any, "[secret: Docker token]"},
+    {R"re((?-u:\b)gsk_[A-Za-z0-9]{40,})re", mixed, "[secret: Groq key]"},
+    {R"re((?-u:\b)xapp-[0-9]-[A-Za-z0-9\-]{20,})re", any, "[secret: Slack token]"},
+    {R"re((?-u:\b)xoxe\.xox[bp]-[0-9]-[A-Za-z0-9\-]{40,})re", any, "[secret: Slack token]"},
+    {R"re((?-u:\b)ya29\.[A-Za-z0-9_\-]{30,})re", any, "[secret: Google token]"},
+    {R"re((?-u:\b)GOCSPX-[A-Za-z0-9_\-]{24,})re", any, "[secret: Google token]"},
+    {R"re((?-u:\b)1//0[A-Za-z0-9_\-]{40,})re", mixed, "[secret: Google token]"},
+    {R"re((?-u:\b)NR(?:AK|AA|II|IQ|JS|RA|SP)-[A-Za-z0-9]{19,})re", any, "[secret: New Relic key]"},
+    {R"re((?-u:\b)[a-f0-9]{36}NRAL(?-u:\b))re", any, "[secret: New Relic key]"},
+    {R"re((?-u:\b)00D[A-Za-z0-9]{12,15}![A-Za-z0-9._]{40,})re", any, "[secret: Salesforce token]"},
+    {R"re((?-u:\b)ph[cx]_[A-Za-z0-9]{30,})re", mixed, "[secret: PostHog key]"},
+    {R"re((?-u:\b)v1\.0-[a-f0-9]{24}-[a-f0-9]{100,})re", any, "[secret: Cloudflare key]"},
+    {R"re((?-u:\b)pscale_(?:tkn|pw|oauth)_[A-Za-z0-9_\-.]{30,})re", any, "[secret: PlanetScale token]"},
+    {R"re((?-u:\b)do[opr]_v1_[a-f0-9]{64})re", any, "[secret: DigitalOcean token]"},
+    {R"re((?-u:\b)shp(?:at|ca|pa|ss)_[a-fA-F0-9]{32})re", any, "[secret: Shopify token]"},
+    {R"re((?-u:\b)(?:SK|AC)[0-9a-f]{32}(?-u:\b))re", any, "[secret: Twilio key]"},
+    {R"re((?-u:\b)key-[0-9a-zA-Z]{32}(?-u:\b))re", mixed, "[secret: Mailgun key]"},
+    {R"re((?-u:\b)lin_(?:api|oauth)_[A-Za-z0-9]{32,})re", any, "[secret: Linear key]"},
+    {R"re((?-u:\b)(?:secret_[A-Za-z0-9]{43}|ntn_[0-9]{11}[A-Za-z0-9]{32,})(?-u:\b))re", mixed,
+     "[secret: Notion token]"},
+    {R"re((?-u:\b)hv[sbr]\.[A-Za-z0-9_\-]{20,})re", mixed, "[secret: Vault token]"},
+    {R"re((?-u:\b)dp\.(?:st|ct|sa|scim|audit|pt)(?:\.[a-z0-9_\-]{1,20})?\.[A-Za-z0-9]{40,})re", any,
+     "[secret: Doppler token]"},
+    {R"re((?-u:\b)[A-Za-z0-9]{14}\.atlasv1\.[A-Za-z0-9_\-=]{40,})re", any, "[secret: Terraform token]"},
+    {R"re((?-u:\b)dapi[a-f0-9]{32}(?:-[0-9])?(?-u:\b))re", any, "[secret: Databricks token]"},
+    {R"re((?:^|[^A-Za-z0-9_~.\-])(?P<v>[A-Za-z0-9_~.]{3}[0-9]Q~[A-Za-z0-9_~.\-]{31,34})(?:[^A-Za-z0-9_~.\-]|$))re",
+     any, "[secret: Azure key]"},
+    {R"re((?-u:\b)(?:glsa_[A-Za-z0-9]{32}_[A-Fa-f0-9]{8}|glc_[A-Za-z0-9+/]{32,}={0,2}))re", any,
+     "[secret: Grafana token]"},
+    {R"re((?-u:\b)(?:sntrys_[A-Za-z0-9+/=_]{50,}|sntryu_[a-f0-9]{64}))re", any, "[secret: Sentry token]"},
+    {R"re((?-u:\b)(?:sq0atp|sq0csp)-[A-Za-z0-9_\-]{22,})re", any, "[secret: Square token]"},
+    {R"re((?-u:\b)PMAK-[a-f0-9]{24}-[a-f0-9]{34})re", any, "[secret: Postman key]"},
+    {R"re((?-u:\b)pul-[a-f0-9]{40})re", any, "[secret: Pulumi token]"},
+    {R"re((?-u:\b)nfp_[A-Za-z0-9]{36,})re", mixed, "[secret: Netlify token]"},
+    {R"re((?-u:\b)(?:sbp_[a-f0-9]{40}|sb_secret_[A-Za-z0-9_\-]{20,}))re", any, "[secret: Supabase key]"},
+    {R"re((?-u:\b)(?:fo1_[A-Za-z0-9_\-]{40,}|fm[12][ar]?_[A-Za-z0-9+/=_\-]{50,}))re", any, "[secret: Fly token]"},
+    {R"re((?-u:\b)HRKU-[A-Za-z0-9_\-]{30,})re", any, "[secret: Heroku key]"},
+    {R"re((?-u:\b)AGE-SECRET-KEY-1[QPZRY9X8GF2TVDW0S3JN54KHCE6MUA7L]{58})re", any, "[secret: private key]"},
+    {R"re((?-u:\b)LTAI[A-Za-z0-9]{20}(?-u:\b))re", any, "[secret: Alibaba key]"},
+    {R"re((?-u:\b)ops_eyJ[A-Za-z0-9+/=_\-]{50,})re", any, "[secret: Password manager token]"},
+    {R"re((?-u:\b)dt0c01\.[A-Z0-9]{24}\.[A-Z0-9]{64})re", any, "[secret: Dynatrace token]"},
+    {R"re((?-u:\b)(?:pplx-[A-Za-z0-9]{40,}|xai-[A-Za-z0-9]{60,}|r8_[A-Za-z0-9]{36,}))re", mixed, "[secret: API key]"},
+    {R"re((?-u:\b)lsv2_(?:pt|sk)_[a-f0-9]{32}_[a-f0-9]{10})re", any, "[secret: API key]"},
+    {R"re((?-u:\b)figd_[A-Za-z0-9_\-]{40,})re", any, "[secret: Figma token]"},
+    {R"re((?-u:\b)pat[A-Za-z0-9]{14}\.[a-f0-9]{64})re", any, "[secret: Airtable token]"},
+    {R"re((?-u:\b)CFPAT-[A-Za-z0-9_\-]{43})re", any, "[secret: Contentful token]"},
+    {R"re((?-u:\b)(?:bkua_[a-f0-9]{40}|CCIPAT_[A-Za-z0-9]{22}_[a-f0-9]{40}))re", any, "[secret: CI token]"},
+    {R"re((?-u:\b)(?:rubygems_[a-f0-9]{48}|oy2[a-z0-9]{43}|CLOJARS_[a-z0-9]{60}))re", mixed, "[secret: package token]"},
+    {R"re((?-u:\b)(?:AKCp[A-Za-z0-9]{69}|cmVmdGtuOjAxOj[A-Za-z0-9]{34,}))re", any, "[secret: Artifactory token]"},
+    {R"re((?-u:\b)[A-Za-z0-9]{76}AZDO[A-Za-z0-9]{4}(?-u:\b))re", any, "[secret: Azure DevOps token]"},
+    {R"re((?-u:\b)(?:pk|sk|tk)\.eyJ[A-Za-z0-9_\-]{50,}\.[A-Za-z0-9_\-]{20,})re", any, "[secret: Mapbox token]"},
+    {R"re((?-u:\b)xkeysib-[a-f0-9]{64}-[A-Za-z0-9]{16})re", any, "[secret: Brevo key]"},
+    {R"re((?-u:\b)[0-9a-f]{32}-us[0-9]{1,2}(?-u:\b))re", any, "[secret: Mailchimp key]"},
+    {R"re((?-u:\b)sl\.(?:u\.)?[A-Za-z0-9_\-]{100,})re", any, "[secret: Dropbox token]"},
+    {R"re((?-u:\b)tskey-(?:api|auth|client|webhook|scim)-[A-Za-z0-9]{6,}-[A-Za-z0-9]{20,})re", any,
+     "[secret: Tailscale key]"},
+    {R"re((?-u:\b)pcsk_[A-Za-z0-9_]{40,})re", any, "[secret: Pinecone key]"},
+    {R"re((?-u:\b)sgp_[A-Za-z0-9]{40,})re", mixed, "[secret: Segment token]"},
+    {R"re((?-u:\b)[MNO][A-Za-z0-9_\-]{23,27}\.[A-Za-z0-9_\-]{6}\.[A-Za-z0-9_\-]{27,40}(?-u:\b))re", mixed,
+     "[secret: Discord token]"},
+};
+
+// Authorization headers of the schemes beside bearer and basic, API-key and token headers by the
+// words their names end in, signed URLs' query parameters, and session cookies.
+constexpr Rule kHeaders[] = {
+    {R"re((?i)(?-u:\b)authorization["']?[ \t]*[:=][ \t]*["']?(?:SSWS|GenieKey|Api-?Key|Key|Splunk|Bot|DPoP))re"
+     R"re([ \t]+(?P<v>[A-Za-z0-9._~+/=\-]+))re",
+     credential_value, "[secret: API key]"},
+    {R"re((?i)(?-u:\b)authorization["']?[ \t]*[:=][ \t]*["']?(?:NTLM|Negotiate|Kerberos))re"
+     R"re([ \t]+(?P<v>[A-Za-z0-9+/=]+))re",
+     encoded_token, "[credentials]"},
+    // These schemes carry their credentials as parameters: the whole rest of the header is hidden.
+    {R"re((?i)(?-u:\b)authorization["']?[ \t]*[:=][ \t]*["']?(?:Digest|OAuth|AWS4-HMAC-SHA256|Hawk|SCRAM-SHA-(?:1|256)))re"
+     R"re([ \t]+(?P<v>[^\r\n<]*[^\s<,;]))re",
+     any, "[credentials]"},
+    {R"re((?i)(?:^|[^A-Za-z0-9_\-])(?:[A-Za-z0-9]+-)*)re"
+     R"re((?:api-?key|apikey|auth-?key|auth-?token|access-?token|api-?token|secret-?key|subscription-key)re"
+     R"re(|private-token|session-?token|security-token|vault-token|consul-token|nomad-token|application-key)re"
+     R"re(|app-key|master-key|admin-key|license-key|client-secret|app-secret|webhook-secret|signing-secret))re"
+     R"re(["']?[ \t]*:[ \t]*["']?(?P<v>[^\s"'<>,;]+))re",
+     credential_value, "[secret: API key]"},
+    {QUERY_KEY R"re((?i:X-Amz-(?:Signature|Credential|Security-Token|Key)|X-Goog-(?:Signature|Credential)|Signature))re"
+     R"re(=(?P<v>[^\s&#"'<>]+))re",
+     credential_value, "[secret]"},
+    {R"re((?:(?-u:\b)(?:PHPSESSID|JSESSIONID|ASP\.NET_SessionId|ASPSESSIONID[A-Z]{8}|connect\.sid|laravel_session)re"
+     R"re(|ci_session|sessionid|session_id|sessid|SESSID|CFID|CFTOKEN|(?:__Secure-|__Host-)?next-auth\.session-token)re"
+     R"re(|_[A-Za-z0-9]*_session|rack\.session|express\.sid|koa\.sess|S?SESS[0-9a-f]{32})re"
+     R"re(|wordpress_logged_in_[0-9a-f]{32}|remember_web_[0-9a-f]{40}))re"
+     R"re(|\.AspNetCore\.(?:Session|Cookies|Identity\.Application)|\.ASPXAUTH)=(?P<v>[^\s;,"'<>&]+))re",
+     credential_value, "[secret: session cookie]"},
+    // An OAuth client's id and secret written as one pair after a label that names both.
+    {R"re((?i)(?-u:\b)(?:client|app|application|consumer)[ _\-]?id[ \t]*(?:/|&|,|\+|and|i|oraz)[ \t]*)re"
+     R"re((?:(?:client|app|application|consumer)[ _\-]?)?(?:secret|sekret|key|klucz)(?-u:\b)[^\n:=<>]{0,30}[:=][ \t]*)re"
+     R"re([^\s/,;:<>]{4,}[ \t]*(?:/|,|;|:|[ \t])[ \t]*(?P<v>[^\s,;"'<>]+))re",
+     credential_value, "[secret]"},
+    // A cookie header's cookie named after a session, a login or a token, whatever its name.
+    {R"re((?i)(?:^|[^A-Za-z0-9\-])(?:set-)?cookie[ \t]*:[ \t]*(?:[^\s;=]+=[^\s;]*;[ \t]*)*?)re"
+     R"re([A-Za-z0-9_.\-]{0,40}(?:sess|sid|auth|token|jwt|remember|login)[A-Za-z0-9_.\-]{0,40}=(?P<v>[^\s;,"'<>]+))re",
+     credential_value, "[secret: session cookie]"},
+};
+
+// Material that opens an account or a door after its password is lost: a disk's recovery key,
+// backup codes, an authenticator's seed, and codes of doors and alarms after the words that name
+// them.
+constexpr Rule kRecovery[] = {
+    {R"re((?-u:\b)[0-9]{6}(?:-[0-9]{6}){7}(?-u:\b))re", recovery_key, "[secret: recovery key]"},
+    // A list of codes, each holding a digit: the list ends at the first word of the sentence after it.
+    {R"re((?i)(?-u:\b)(?:(?:backup|recovery|scratch|emergency|zapasow[a-ząęóśżź]*|awaryjn[a-ząęóśżź]*)re"
+     R"re(|jednorazow[a-ząęóśżź]*)[ \t]+(?:codes?|kod[a-zó]*))re"
+     R"re(|kod[a-zó]*[ \t]+(?:zapasow|odzyskiwani|awaryjn|jednorazow|ratunkow)[a-ząęóśżź]*)(?-u:\b))re"
+     R"re((?:[ \t]+[^\s:=<>]{1,30}){0,4}?[ \t]*[:=][ \t]*(?:\r?\n[ \t]*)?)re"
+     R"re((?P<v>[A-Za-z0-9\-]{0,12}[0-9][A-Za-z0-9\-]{0,12})re"
+     R"re((?:(?:[ \t]*[,;][ \t]*|[ \t]+|[ \t]*\r?\n[ \t]*)[A-Za-z0-9\-]{0,12}[0-9][A-Za-z0-9\-]{0,12}){0,23}))re"
+     R"re((?:[^A-Za-z0-9\-]|$))re",
+     code_list, "[secret: backup codes]"},
+    {R"re((?i)(?-u:\b)(?:totp|2fa|mfa|otp|authenticator|authy|seed|setup[ \t]+key|klucz[ \t]+konfiguracyjny))re"
+     R"re((?-u:\b)(?:[ \t]+[^\s:=<>]{1,30}){0,4}?[ \t]*(?:[:=]|[ \t](?:to|is|jest))[ \t]*)re"
+     R"re((?P<v>[A-Za-z2-7]{4}(?:[ \t][A-Za-z2-7]{4}){3,15}(?:[ \t][A-Za-z2-7]{1,4})?|[A-Za-z2-7]{16,64}=*))re"
+     R"re((?:[^A-Za-z0-9]|$))re",
+     base32_seed, "[secret: TOTP seed]"},
+    {R"re((?i)otpauth://[^\s"'<>?]*\?(?:[^\s"'<>#]*?&)?secret=(?P<v>[A-Za-z2-7=]+))re", any, "[secret: TOTP seed]"},
+    {R"re((?i)(?:(?-u:\b)(?:kod[a-zó]*|szyfr[a-z]*|pin)(?:[ \t]+(?:do|od|of|for|to|the|na|przy))*[ \t]+)re"
+     R"re((?:alarm[a-z]*|drzwi|bram[a-zy]*|domofon[a-z]*|sejf[a-z]*|furtk[a-zi]*|wej[śs][a-ząęóśż]*|gara[żz][a-z]*)re"
+     R"re(|szafk[a-zi]*|klatk[a-zi]*|door[a-z]*|gate|safe|keypad|entry|building|lock[a-z]*)(?-u:\b))re"
+     R"re(|(?-u:\b)(?:alarm|door|gate|entry|keypad|safe|building|garage|lockbox)[ \t]+(?:code|pin)s?(?-u:\b)))re"
+     // Words between the label and the value need a mark after them ("w biurze: 4821"); without one,
+     // one word at most ("drzwi serwerowni 7731#"), so a sentence that goes on is no label.
+     R"re((?:(?:[ \t]+[^\s:=<>0-9]{1,30}){0,4}?[ \t]*(?:[:=\-–]|[ \t](?:to|jest|is))|(?:[ \t]+[^\s:=<>0-9]{1,30})?))re"
+     R"re([ \t]*(?P<v>[#*]?[0-9]{3,8}[#*]?)(?:[^0-9A-Za-z.,/:\-]|[.,][^0-9]|[.,]$|$))re",
+     door_code, "[secret: door code]"},
+};
+
+#undef QUERY_KEY
+
+template <std::size_t... N>
+constexpr std::array<Rule, (N + ...)> joined(const Rule (&... tables)[N]) {
+    std::array<Rule, (N + ...)> out{};
+    std::size_t at = 0;
+    ((std::copy(std::begin(tables), std::end(tables), out.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
+    return out;
+}
+
+constexpr auto kAdded = joined(kTokens, kHeaders, kRecovery);
+static_assert(kAdded.size() == kAddedRuleCount, "kAddedRuleCount must count every added row");
+
+}  // namespace
+
+bool mixed(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string_view value = text.substr(start, end - start);
+    const bool has_lower = std::any_of(value.begin(), value.end(), ascii_lower);
+    const bool has_upper = std::any_of(value.begin(), value.end(), ascii_upper);
+    const bool has_digit = std::any_of(value.begin(), value.end(), ascii_digit);
+    return int{has_lower} + int{has_upper} + int{has_digit} >= 2;
+}
+
+bool credential_value(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string_view value = text.substr(start, end - start);
+    if (value.size() < 6) return false;
+    if (std::string_view("${%<(*").find(value.front()) != std::string_view::npos) return false;
+    if (value.find("{{") != std::string_view::npos) return false;
+    const bool name = std::all_of(value.begin(), value.end(), [](char c) { return ascii_upper(c) || c == '_'; });
+    const bool word = std::all_of(value.begin(), value.end(), ascii_lower);
+    // A number of up to eight digits is a length or a time ("Access-Token-TTL: 3600").
+    const bool count = value.size() <= 8 && std::all_of(value.begin(), value.end(), ascii_digit);
+    return !name && !word && !count;
+}
+
+bool recovery_key(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string_view value = text.substr(start, end - start);
+    unsigned group = 0;
+    std::size_t digits = 0;
+    for (std::size_t p = 0; p <= value.size(); ++p) {
+        if (p < value.size() && ascii_digit(value[p])) {
+            group = group * 10 + static_cast<unsigned>(value[p] - '0');
+            ++digits;
+            continue;
+        }
+        if (digits != 6 || group % 11 != 0 || group / 11 >= 65536) return false;
+        group = 0;
+        digits = 0;
+    }
+    return true;
+}
+
+std::string gate_pattern(std::string_view pattern) {
+    // Enough characters that a prefix alone ("SG.", "AC") does not wake the row up.
+    constexpr unsigned kGateCount = 6;
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t p = 0; p < pattern.size(); ++p) {
+        const char c = pattern[p];
+        // An escape is copied as it is; "\x{2010}" or "\p{L}" names a character, not a repetition.
+        if (c == '\\' && p + 1 < pattern.size()) {
+            std::size_t end = p + 2;
+            if (std::string_view("xpP").find(pattern[p + 1]) != std::string_view::npos && end < pattern.size() &&
+                pattern[end] == '{' && pattern.find('}', end) != std::string_view::npos)
+                end = pattern.find('}', end) + 1;
+            out += pattern.substr(p, end - p);
+            p = end - 1;
+            continue;
+        }
+        std::size_t q = p + 1;
+        unsigned least = 0;
+        while (c == '{' && q < pattern.size() && ascii_digit(pattern[q]) && least < 10000)
+            least = least * 10 + static_cast<unsigned>(pattern[q++] - '0');
+        if (c != '{' || q == p + 1) {
+            out += c;
+            continue;
+        }
+        std::size_t close = q;
+        if (close < pattern.size() && pattern[close] == ',') ++close;
+        while (close < pattern.size() && ascii_digit(pattern[close])) ++close;
+        if (close >= pattern.size() || pattern[close] != '}') {
+            out += c;
+            continue;
+        }
+        out += "{" + std::to_string(std::min(least, kGateCount)) + ",}";
+        p = close;
+    }
+    return out;
+}
+
+std::span<const Rule> added_rules() { return kAdded; }
+
+}  // namespace secrets

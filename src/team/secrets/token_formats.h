@@ -1,0 +1,43 @@
+// Credentials recognised by how their issuers write them: service tokens by their published
+// prefixes and shapes, authorization headers and session cookies by the protocol that carries
+// them, recovery material and door codes after the words that name them. Each is one row of data
+// (pattern, check, label), compiled beside the rule table into the scanner's rule set, so that a
+// new format is a new row and never new code.
+//
+// A row with a group v replaces that group only (quotes and trailing punctuation kept outside);
+// any other row replaces its whole match. A token's row covers the whole token, its dotted or
+// suffixed tail included, so no part of it is ever shown.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "team/secrets/rules.h"
+
+namespace secrets {
+
+// The number of added rows: the rule set reserves an index for each.
+inline constexpr std::size_t kAddedRuleCount = 76;
+
+// At least two of: an ASCII lower-case letter, an upper-case letter, a digit. A word or a number
+// written after a prefix ("hf_transfer", "key-value-store") is no token.
+bool mixed(std::string_view text, std::size_t start, std::size_t end);
+// A header's or a cookie's value that stands for a credential: not a reference ("$TOKEN",
+// "${{ secrets.X }}", "{token}", "%s"), not a name in capitals ("YOUR_API_KEY"), not a plain
+// lower-case word, at least six characters.
+bool credential_value(std::string_view text, std::size_t start, std::size_t end);
+// Eight groups of six digits, each a multiple of 11 below 720 896: a disk's recovery key.
+bool recovery_key(std::string_view text, std::size_t start, std::size_t end);
+
+// The pattern the rule set looks for in place of a row's own: every counted repetition ("{43}",
+// "{16,64}", "{40,}") asks for a few characters at most and then any number, so the set says
+// "may match" wherever the row matches and stays small; the row's own pattern then decides.
+std::string gate_pattern(std::string_view pattern);
+
+// Every added row: the service tokens, then the headers, URL parameters and cookies, then
+// recovery material and door codes.
+std::span<const Rule> added_rules();
+
+}  // namespace secrets

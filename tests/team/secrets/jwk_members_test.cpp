@@ -1,0 +1,36 @@
+// The private members of a JSON Web Key are hidden, its public members and other JSON stay.
+#include "team/secrets/jwk_members.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "team/secrets/found.h"
+
+namespace team_secrets_jwk_members_test {
+
+TEST(JwkMembers, PrivateMembersOfAKeyAreHidden) {
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {R"({"kty":"RSA","n":"0vx7agoebGcQSuuPiLJXZptN","e":"AQAB","d":"X4cTteJY_gn4FYPsXB8rdXix5vwsg1FLN5E3EaG6RJoVH",)"
+         R"("p":"83i-7IvMGXoMXCskv73TKr8637Fi","q":"3dfOR9cuYq-0S-mkFLzgItgMEfFzB2q3","dp":"G4sPXkc6Ya9y8oJW9_ILj4xuppu0",)"
+         R"("dq":"s9lAH9fggBsoFR8Oac2R_E2gw282","qi":"GyM_p6JrXySiz1toFgKbWV-JdI3jQ4ypu9rbMWx3rQJBfmt0FoYzgUIZEVFEcOqwemRN81zoDAaa","kid":"k1"})",
+         R"({"kty":"RSA","n":"0vx7agoebGcQSuuPiLJXZptN","e":"AQAB","d":"[secret: private key]",)"
+         R"("p":"[secret: private key]","q":"[secret: private key]","dp":"[secret: private key]",)"
+         R"("dq":"[secret: private key]","qi":"[secret: private key]","kid":"k1"})"},
+        {R"({"keys":[{"k":"GawgguFyGrWKav7AX4VKUg","kty":"oct"}]})", R"({"keys":[{"k":"[secret: private key]","kty":"oct"}]})"},
+        {"{&quot;kty&quot;:&quot;EC&quot;, &quot;d&quot;: &quot;870MB6gfuTJ4HtUnUvYMyJpr5eUZNP4Bk43bVdj3eAE&quot;}",
+         "{&quot;kty&quot;:&quot;EC&quot;, &quot;d&quot;: &quot;[secret: private key]&quot;}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(secrets::mask_beside(c.text, secrets::Vault{}, {}), c.shown) << c.text;
+}
+
+TEST(JwkMembers, OtherObjectsStay) {
+    for (const std::string text : {R"({"d":"2024-05-01T10:00:00Z","p":"abcdefghijkl"})",
+                                   R"({"kty":"RSA","n":"0vx7agoebGcQSuuPiLJXZptN","e":"AQAB"})",
+                                   R"({"d":"AbCdEfGhIjKl"} {"kty":"oct"})", "kty without an object", "{\"kty\""})
+        EXPECT_EQ(secrets::mask_beside(text, secrets::Vault{}, {}), text);
+}
+
+}  // namespace team_secrets_jwk_members_test

@@ -1,0 +1,75 @@
+// Private keys in the layouts they are pasted in: the body between the markers is hidden with
+// them, a marker without a body is no secret, and no mask runs on into prose or swallows the
+// paragraphs between two markers that stand apart.
+#include "team/secrets/key_blocks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "team/secrets/found.h"
+
+namespace team_secrets_key_blocks_test {
+
+struct Case {
+    std::string text;
+    std::string shown;
+};
+
+const std::string kLine1 = "MIIEvQIBADANBgkqhkiG9w0BAQEFAASCBKcwggSjAgEAAoIBAQC7";
+const std::string kLine2 = "aFDrBz9vFqU4yB0x2Yk1+/Qw==";
+
+TEST(KeyBlocks, BodiesAreHiddenWithTheirMarkersAndNothingElse) {
+    const std::vector<Case> cases = {
+        {"-----BEGIN PRIVATE KEY-----\n" + kLine1 + "\n" + kLine2 + "\n-----END PRIVATE KEY-----\nThanks",
+         "[secret: private key]\nThanks"},
+        // In a string of code or JSON, with the line feeds escaped.
+        {R"("private_key": "-----BEGIN PRIVATE KEY-----\n)" + kLine1 + R"(\n-----END PRIVATE KEY-----\n",)",
+         R"("private_key": "[secret: private key]\n",)"},
+        // An encrypted key's header lines belong to it.
+        {"-----BEGIN RSA PRIVATE KEY-----\nProc-Type: 4,ENCRYPTED\nDEK-Info: AES-128-CBC,3F17F5316E2BA28B\n\n" + kLine1 +
+             "\n-----END RSA PRIVATE KEY-----",
+         "[secret: private key]"},
+        // Cut short of its end marker: the body lines, and the prose after them stays.
+        {"-----BEGIN OPENSSH PRIVATE KEY-----\n" + kLine1 + "\n" + kLine2 + "\nThe rest was cut off.",
+         "[secret: private key]\nThe rest was cut off."},
+        {"<p>-----BEGIN EC PRIVATE KEY-----<br>" + kLine1 + "<br>" + kLine2 + "</p><p>Reszta w sejfie.</p>",
+         "<p>[secret: private key]</p><p>Reszta w sejfie.</p>"},
+        // The start in one paragraph, the body and the end in a later one: the paragraph between stays.
+        {"<p>header=\"-----BEGIN RSA PRIVATE KEY-----</p><p>Potem wklej resztę klucza:</p><pre>" + kLine1 + "\n" +
+             kLine2 + "\n-----END RSA PRIVATE KEY-----\"</pre>",
+         "<p>header=\"-----BEGIN RSA PRIVATE KEY-----</p><p>Potem wklej resztę klucza:</p><pre>[secret: private key]\"</pre>"},
+        // Two keys, one after the other.
+        {"-----BEGIN PRIVATE KEY-----\n" + kLine1 + "\n-----END PRIVATE KEY-----\nand\n-----BEGIN PRIVATE KEY-----\n" +
+             kLine1 + "\n-----END PRIVATE KEY-----",
+         "[secret: private key]\nand\n[secret: private key]"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(secrets::mask_beside(c.text, secrets::Vault{}, {}), c.shown) << c.text;
+}
+
+TEST(KeyBlocks, MarkersWithoutABodyStay) {
+    const std::vector<std::string> texts = {
+        "-----BEGIN PRIVATE KEY-----\nThe key is missing from the file.",
+        "-----BEGIN PRIVATE KEY-----",
+        "Paste it between -----BEGIN RSA PRIVATE KEY----- and -----END RSA PRIVATE KEY----- lines.",
+        "-----BEGIN PRIVATE KEY-----\n...\n-----END PRIVATE KEY-----",
+        "-----BEGIN PRIVATE KEY-----\n<your key here>\n-----END PRIVATE KEY-----",
+        "error: -----END PRIVATE KEY----- not found",
+    };
+    for (const std::string& text : texts) EXPECT_EQ(secrets::mask_beside(text, secrets::Vault{}, {}), text);
+}
+
+TEST(KeyBlocks, SpansOfTheMarkersGiven) {
+    const std::string text = "a\n-----BEGIN PRIVATE KEY-----\n" + kLine1 + "\n-----END PRIVATE KEY-----\nb";
+    const std::size_t begin = text.find("-----BEGIN");
+    const std::size_t end = text.find("-----END");
+    const std::size_t marker = std::string("-----END PRIVATE KEY-----").size();
+    EXPECT_EQ(secrets::key_blocks(text, {{begin, begin + 27}}, {{end, end + marker}}),
+              (std::vector<secrets::Span>{{begin, end + marker}}));
+    EXPECT_EQ(secrets::key_blocks(text, {}, {{end, end + marker}}),
+              (std::vector<secrets::Span>{{text.find(kLine1), end + marker}}));
+    EXPECT_TRUE(secrets::key_blocks("", {}, {}).empty());
+}
+
+}  // namespace team_secrets_key_blocks_test

@@ -1,0 +1,213 @@
+// Credentials recognised by their issuers' formats, masked in free text: the value is gone, its
+// label stands in its place and everything around it is shown as written; and the lookalikes
+// (hashes, ids, words after a prefix, references) come back unchanged. The values are made up in
+// the published shapes; none is a live credential.
+#include "team/secrets/token_formats.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "team/secrets/found.h"
+#include "team/secrets/placeholder_prefix.h"
+#include "team/secrets/scanner.h"
+
+namespace team_secrets_token_formats_test {
+
+// A made-up body of n characters of mixed case and digits.
+std::string body(std::size_t n, std::string_view alphabet = "Xk2pQ9vL4mZ8rT1wYb6NcH3sJd7FgA0eUi5oKqWn") {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) out += alphabet[(i * 7 + i / alphabet.size()) % alphabet.size()];
+    return out;
+}
+std::string hex(std::size_t n) { return body(n, "0123456789abcdef"); }
+
+struct Case {
+    std::string text;
+    std::string shown;  // the whole text as masked
+};
+
+std::string masked(const std::string& text) { return secrets::mask_beside(text, secrets::Vault{}, {}); }
+
+TEST(TokenFormats, ServiceTokensAreHiddenWhole) {
+    const std::string sendgrid = "SG." + body(22) + "." + body(43);
+    const std::string atlassian = "ATATT3xFfGF0" + body(170) + "=1A2B3C4D";
+    const std::string gitlab_routable = "glpat-" + body(27) + ".01.1j0vfmd8m";
+    const std::vector<Case> cases = {
+        {"SENDGRID_API_KEY " + sendgrid + " (prod)", "SENDGRID_API_KEY [secret: SendGrid key] (prod)"},
+        {"token: " + atlassian, "token: [secret: Atlassian token]"},
+        {"stripe sk_test_" + body(24) + ", pk_live_" + body(24) + ", rk_test_" + body(24),
+         "stripe [secret: Stripe key], [secret: Stripe key], [secret: Stripe key]"},
+        {"signing whsec_" + body(32) + ".", "signing [secret: webhook secret]."},
+        {"pypi-AgEIcHlwaS5vcmc" + body(60) + " w .pypirc", "[secret: PyPI token] w .pypirc"},
+        {"export HF=hf_" + body(34), "export HF=[secret: Hugging Face token]"},
+        {"git clone https://oauth2:" + gitlab_routable + "@gitlab.com/x.git", "https://[credentials]@gitlab.com/x.git"},
+        {"GITLAB " + gitlab_routable + " ok", "GITLAB [secret: GitLab token] ok"},
+        {"runner glrt-" + body(20) + " i glcbt-64_" + body(20) + " i glptt-" + hex(40),
+         "runner [secret: GitLab token] i [secret: GitLab token] i [secret: GitLab token]"},
+        {"Cookie: _gitlab_session=" + hex(32) + "; a=b", "Cookie: _gitlab_session=[secret: GitLab token]; a=b"},
+        {"docker login -u ci --password-stdin <<< dckr_pat_" + body(27), "<<< [secret: Docker token]"},
+        {"GROQ gsk_" + body(52), "GROQ [secret: Groq key]"},
+        {"xapp-1-A0" + body(9) + "-1234567890123-" + hex(64), "[secret: Slack token]"},
+        {"Bearer-less ya29." + body(80) + " expired", "Bearer-less [secret: Google token] expired"},
+        {"NRAK-" + std::string("7JSNZ0K3QXV1WPN5H9M2B4ZTD1C") + " / NRJS-" + hex(19),
+         "[secret: New Relic key] / [secret: New Relic key]"},
+        {"sid 00D5g000004ABCD!AQ0AQ" + body(90) + " ok", "sid [secret: Salesforce token] ok"},
+        {"posthog phc_" + body(43) + " phx_" + body(43), "posthog [secret: PostHog key] [secret: PostHog key]"},
+        {"origin v1.0-" + hex(24) + "-" + hex(146), "origin [secret: Cloudflare key]"},
+        {"pscale_tkn_" + body(43) + " pscale_pw_" + body(43), "[secret: PlanetScale token] [secret: PlanetScale token]"},
+        {"DO dop_v1_" + hex(64), "DO [secret: DigitalOcean token]"},
+        {"shpat_" + hex(32) + " shpss_" + hex(32), "[secret: Shopify token] [secret: Shopify token]"},
+        {"twilio SK" + hex(32) + " AC" + hex(32), "twilio [secret: Twilio key] [secret: Twilio key]"},
+        {"mailgun key-" + body(32), "mailgun [secret: Mailgun key]"},
+        {"linear lin_api_" + body(40), "linear [secret: Linear key]"},
+        {"notion secret_" + body(43) + " ntn_" + std::string("12345678901") + body(35),
+         "notion [secret: Notion token] [secret: Notion token]"},
+        {"VAULT_TOKEN hvs." + body(90) + " hvb." + body(120), "VAULT_TOKEN [secret: Vault token] [secret: Vault token]"},
+        {"DOPPLER dp.st.prd." + body(43), "DOPPLER [secret: Doppler token]"},
+        {"credentials " + body(14) + ".atlasv1." + body(67), "credentials [secret: Terraform token]"},
+        {"databricks dapi" + hex(32) + "-2", "databricks [secret: Databricks token]"},
+        {"azure AbC8Q~" + body(34) + " app", "azure [secret: Azure key] app"},
+        {"grafana glsa_" + body(32) + "_" + hex(8) + " glc_eyJv" + body(60) + "==",
+         "grafana [secret: Grafana token] [secret: Grafana token]"},
+        {"sentry sntrys_eyJpYXQiOjE2" + body(80), "sentry [secret: Sentry token]"},
+        {"sk_live_" + body(24) + "EXAMPLE", "[secret: Stripe key]"},  // an example in the shape may go too
+    };
+    for (const Case& c : cases) {
+        const std::string out = masked(c.text);
+        EXPECT_NE(out.find(c.shown), std::string::npos) << c.text << "\n  shown: " << out;
+    }
+}
+
+TEST(TokenFormats, LookalikesOfTokensStay) {
+    const std::vector<std::string> texts = {
+        "commit 3f9c21b8e4d5a6f7081920a1b2c3d4e5f6a7b8c9 merged",
+        "sha256: 9e107d9d372bb6826bd81d3542a419d69e107d9d372bb6826bd81d3542a419d6",
+        "id 550e8400-e29b-41d4-a716-446655440000",
+        "pip install hf_transfer and huggingface_hub",
+        "key-value-store-for-sessions-in-redis-cluster",
+        "secret_santa_assignments_for_the_winter_party_2024",
+        "SG.gov.pl and SG.example.com",
+        "The Stripe keys start with sk_live_ or sk_test_ followed by the key",
+        "Use dckr_pat_ tokens instead of passwords",
+        "pk_test_ keys are public",
+        "dapi tokens expire",
+        "AC power adapter, SK hynix memory",
+        "NRAK- prefix means a user key",
+        "set v1.0-beta as the tag",
+        "hvs. tokens are service tokens",
+        "Kod błędu 404 po zalogowaniu",
+        "Recovery codes: wygenerowane ponownie",
+        "backup codes are stored in the vault",
+        "Backup codes: 2024-05-01 regenerated, 10 left",
+        "TOTP: wymagany od 2025 roku",
+        "2FA: włączone dla wszystkich",
+        "kod do drzwi wydaje recepcja",
+        "alarm code changed in 2024",
+        "Cookie: theme=dark; lang=pl",
+        "Set-Cookie: sessionid=; Path=/; Max-Age=0",
+        "Subscription-Key: $APIM_KEY",
+        "Ocp-Apim-Subscription-Key: {subscription-key}",
+        "Subscription-Key: YOUR_SUBSCRIPTION_KEY",
+        "Idempotency-Key: 8e03978e-40d5-43e8-bc93-6894a57f9324",
+        "-----BEGIN PRIVATE KEY-----\nThe key above goes into the vault.",
+        "Paste it between -----BEGIN RSA PRIVATE KEY----- and -----END RSA PRIVATE KEY----- lines.",
+        "AUTH_TOKEN=<an authorization token>\nNext we restart the service.",
+        "000000-000011-000022-000033-000044-000055-000066-00007",
+        "123456-234567-345678-456789-567890-678901-789012-890123",
+        "<img src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==\">",
+    };
+    for (const std::string& text : texts) EXPECT_EQ(masked(text), text);
+}
+
+TEST(TokenFormats, HeadersAndCookiesHideTheValueOnly) {
+    const std::vector<Case> cases = {
+        {"Authorization: SSWS 00QCjAl4MlV-WPXM" + body(26), "Authorization: SSWS [secret: API key]"},
+        {"Authorization: NTLM TlRMTVNTUAABAAAAB4IIogAAAAAAAAAAAAAAAAAAAAAGAbEdAAAADw==",
+         "Authorization: NTLM [credentials]"},
+        {"Proxy-Authorization: Negotiate YIIFyQYGKwYBBQUCoIIFvTCCBbmgMDAuBgkq",
+         "Proxy-Authorization: Negotiate [credentials]"},
+        {"Authorization: Digest username=\"admin\", realm=\"x\", response=\"6629fae49393a05397450978507c4ef1\"\nHost: a",
+         "Authorization: Digest [credentials]\nHost: a"},
+        {"curl -H 'Ocp-Apim-Subscription-Key: " + hex(32) + "' https://api.x",
+         "curl -H 'Ocp-Apim-Subscription-Key: [secret: API key]' https://api.x"},
+        {"X-Auth-Key: " + hex(37), "X-Auth-Key: [secret: API key]"},
+        {"Private-Token: " + body(20), "Private-Token: [secret: API key]"},
+        {"GET /b/o.zip?X-Amz-Algorithm=AWS4-HMAC-SHA256&X-Amz-Credential=AKIAIOSFODNN7EXAMPLE%2F20240101%2Fus-east-1"
+         "%2Fs3%2Faws4_request&X-Amz-Signature=" + hex(64) + "&x=1",
+         "GET /b/o.zip?X-Amz-Algorithm=AWS4-HMAC-SHA256&X-Amz-Credential=[secret: AWS key]%2F20240101%2Fus-east-1%2Fs3%2Faws4_request&X-Amz-Signature=[secret]&x=1"},
+        {"Set-Cookie: PHPSESSID=" + body(26) + "; path=/; HttpOnly",
+         "Set-Cookie: PHPSESSID=[secret: session cookie]; path=/; HttpOnly"},
+        {"Cookie: JSESSIONID=" + hex(32) + "; theme=dark", "Cookie: JSESSIONID=[secret: session cookie]; theme=dark"},
+        {"Cookie: theme=dark; connect.sid=s%3A" + body(40) + "; lang=pl",
+         "Cookie: theme=dark; connect.sid=[secret: session cookie]; lang=pl"},
+        {"Set-Cookie: laravel_session=eyJpdiI6" + body(40) + "; expires=Fri; Max-Age=7200; path=/; httponly",
+         "Set-Cookie: laravel_session=[secret: session cookie]; expires=Fri; Max-Age=7200; path=/; httponly"},
+        {"ASP.NET_SessionId=" + body(24) + "; path=/", "ASP.NET_SessionId=[secret: session cookie]; path=/"},
+        {"Cookie: _shop_session=" + body(40), "Cookie: _shop_session=[secret: session cookie]"},
+        {"Cookie: ga=GA1.2.3; auth_sid=" + body(30), "Cookie: ga=GA1.2.3; auth_sid=[secret: session cookie]"},
+        {"sessionid=" + body(32) + " in the log", "sessionid=[secret: session cookie] in the log"},
+        {"Cookie: _session=" + body(24) + "; .AspNetCore.Session=CfDJ8" + body(30),
+         "Cookie: _session=[secret: session cookie]; .AspNetCore.Session=[secret: session cookie]"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(masked(c.text), c.shown) << c.text;
+}
+
+TEST(TokenFormats, RecoveryMaterialAndDoorCodes) {
+    const std::vector<Case> cases = {
+        {"Klucz odzyskiwania BitLocker: 123464-251636-003377-660000-111122-472439-048598-231099 (laptop)",
+         "Klucz odzyskiwania BitLocker: [secret: recovery key] (laptop)"},
+        {"Kody zapasowe do konta admin: 8f3k-2m9x, 4h7q-1p6z, 9v2c-7n3b",
+         "Kody zapasowe do konta admin: [secret: backup codes]"},
+        {"Backup codes: 4821 9932 1187 5543 wygasają po użyciu", "Backup codes: [secret: backup codes] wygasają po użyciu"},
+        {"recovery codes:\n7731-2291\n8812-0044\nKeep them safe", "recovery codes:\n[secret: backup codes]\nKeep them safe"},
+        {"Sekret TOTP: jbsw y3dp ehpk 3pxp", "Sekret TOTP: [secret: TOTP seed]"},
+        {"Klucz 2FA: JBSW Y3DP EHPK 3PXP (Google Authenticator)", "Klucz 2FA: [secret: TOTP seed] (Google Authenticator)"},
+        {"MFA seed is JBSWY3DPEHPK3PXP.", "MFA seed is [secret: TOTP seed]."},
+        {"otpauth://totp/Firma:jan?secret=JBSWY3DPEHPK3PXP&issuer=Firma",
+         "otpauth://totp/Firma:jan?secret=[secret: TOTP seed]&issuer=Firma"},
+        {"Kod do alarmu w biurze: 4821", "Kod do alarmu w biurze: [secret: door code]"},
+        {"kod do drzwi serwerowni 7731#", "kod do drzwi serwerowni [secret: door code]"},
+        {"Szyfr do sejfu to 90210, nie mów nikomu", "Szyfr do sejfu to [secret: door code], nie mów nikomu"},
+        {"The door code is *2580# after 6pm", "The door code is [secret: door code] after 6pm"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(masked(c.text), c.shown) << c.text;
+}
+
+TEST(TokenFormats, ChecksOfTheRows) {
+    const auto check = [](bool (*f)(std::string_view, std::size_t, std::size_t), std::string_view value) {
+        return f(value, 0, value.size());
+    };
+    EXPECT_TRUE(check(secrets::recovery_key, "123464-251636-003377-660000-111122-472439-048598-231099"));
+    EXPECT_FALSE(check(secrets::recovery_key, "123465-251636-003377-660000-111122-472439-048598-231099"));  // not /11
+    EXPECT_FALSE(check(secrets::recovery_key, "720896-251636-003377-660000-111122-472439-048598-231099"));  // past 16 bits
+    EXPECT_TRUE(check(secrets::mixed, "Ab"));
+    EXPECT_TRUE(check(secrets::mixed, "a1"));
+    EXPECT_FALSE(check(secrets::mixed, "transfer"));
+    EXPECT_FALSE(check(secrets::mixed, "12345"));
+    for (const std::string_view value : {"$TOKEN", "${{secrets.X}}", "{token}", "YOUR_API_KEY", "expired", "3600", "abc"})
+        EXPECT_FALSE(check(secrets::credential_value, value)) << value;
+    for (const std::string_view value : {"0123abcd", "Zq9xY8w7", "a1b2c3d4e5f6789012"})
+        EXPECT_TRUE(check(secrets::credential_value, value)) << value;
+}
+
+TEST(TokenFormats, GatesAskForFewCharactersOfEachRepetition) {
+    EXPECT_EQ(secrets::gate_pattern(R"(SG\.[A-Z]{22}\.[a-z_\-]{16,64}x{2,3}y{40,})"), R"(SG\.[A-Z]{6,}\.[a-z_\-]{6,}x{2,}y{6,})");
+    EXPECT_EQ(secrets::gate_pattern(R"([ \x{2010}-\x{2013}]{3}\{7}\p{L}{9})"), R"([ \x{2010}-\x{2013}]{3,}\{7}\p{L}{6,})");
+    EXPECT_EQ(secrets::gate_pattern("{a}{,3}{}"), "{a}{,3}{}");
+}
+
+TEST(TokenFormats, EveryRowCompilesWithinTheBudgetAndLabelsArePlaceholders) {
+    const secrets::Scanner& scanner = secrets::Scanner::get();
+    for (std::size_t row = 0; row < secrets::added_rules().size(); ++row) {
+        EXPECT_TRUE(scanner.added(row).ok()) << row << ": " << scanner.added(row).engine().error();
+        const std::string_view label = *secrets::added_rules()[row].label;
+        // Every label is read back as a placeholder, and a text cut inside one is known to be.
+        EXPECT_EQ(masked("x " + std::string(label)), "x " + std::string(label)) << label;
+        EXPECT_TRUE(secrets::placeholder_prefix(label.substr(0, label.size() - 3))) << label;
+    }
+    EXPECT_TRUE(scanner.set_ready());
+}
+
+}  // namespace team_secrets_token_formats_test
