@@ -207,9 +207,16 @@ bool default_password(std::string_view word) {
 
 // One character makes up more than half of it: "aaaaaaaaAAAA" is no one's secret.
 bool monotonous(const Chars& chars) {
+    // Counted once over a sorted copy: a value may be a megabyte long.
+    Chars sorted = chars;
+    std::sort(sorted.begin(), sorted.end());
     std::size_t most = 0;
-    for (const char32_t c : chars)
-        most = std::max<std::size_t>(most, static_cast<std::size_t>(std::count(chars.begin(), chars.end(), c)));
+    for (std::size_t at = 0; at < sorted.size();) {
+        std::size_t end = at;
+        while (end < sorted.size() && sorted[end] == sorted[at]) ++end;
+        most = std::max(most, end - at);
+        at = end;
+    }
     return most * 2 > chars.size();
 }
 

@@ -18,6 +18,8 @@ namespace {
 
 // Far more than the words that stand after labels in a team's tickets; when full, it starts again.
 constexpr std::size_t kMemoWords = 50000;
+// Longer than any word of the dictionaries, in UTF-8 bytes.
+constexpr std::size_t kLongestWordBytes = 100;
 // A word of ASCII letters is tried with the Polish marks put back in at most this many ways.
 constexpr std::size_t kMarkedForms = 256;
 
@@ -43,7 +45,9 @@ public:
     bool loaded() const { return polish_ != nullptr || english_ != nullptr; }
 
     bool plain(std::string_view word) {
-        if (!loaded() || word.empty()) return false;
+        // No word of either language is this long; a longer one is never looked up, nor spelled
+        // out with its marks put back, however long the text hands it in.
+        if (!loaded() || word.empty() || word.size() > kLongestWordBytes) return false;
         const std::lock_guard<std::mutex> lock(mutex_);
         const std::string key(word);
         if (const auto known = memo_.find(key); known != memo_.end()) return known->second;
