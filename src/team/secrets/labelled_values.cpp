@@ -17,6 +17,10 @@ namespace {
 constexpr std::size_t kClauseWords = 12;
 // A word that links a label to its value ("Hasło to …") counts among the label's first words only.
 constexpr std::size_t kLinkWords = 5;
+// A word is read and judged no further than this many bytes: a label may stand every few bytes of
+// a megabyte without a blank (a minified file, base64), and each is read within this reach. A value
+// found so long is masked to its real end, which is then read once.
+constexpr std::size_t kJudgedBytes = 1024;
 
 // Words that say "is" between a label and its value.
 constexpr std::array<std::string_view, 10> kLinking = {"to",  "jest", "is", "are", "was", "brzmi", "wynosi",
@@ -157,12 +161,20 @@ struct Word {
     bool sentence_end = false;  // ".", "!", "?" or ";" ends it
     bool key = false;           // ":" ends it: a label of its own
     bool comma = false;
+    bool cut = false;           // it goes on past `written`
 };
 
-Word word_at(std::string_view text, std::size_t start) {
+// Where the word that starts at `start` ends, read no further than `limit`.
+std::size_t word_end(std::string_view text, std::size_t start, std::size_t limit) {
     std::size_t end = start;
-    while (end < text.size() && text[end] != '<' && !space_at(text, end)) end += character_at(text, end).length;
+    while (end < text.size() && end < limit && text[end] != '<' && !space_at(text, end)) end += character_at(text, end).length;
+    return end;
+}
+
+Word word_at(std::string_view text, std::size_t start) {
+    const std::size_t end = word_end(text, start, start + kJudgedBytes);
     Word word{{start, end}, {start, end}};
+    word.cut = end < text.size() && text[end] != '<' && !space_at(text, end);
     std::size_t& s = word.core.start;
     std::size_t& e = word.core.end;
     while (s < e && in("(\"'`[*", text[s])) ++s;
@@ -238,6 +250,7 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
         }
         const bool alone = word.sentence_end || word.comma || alone_in_clause(text, word.written.end);
         if (credential(core, family, place, alone)) {
+            if (word.cut) return LabelledValue{{word.core.start, word_end(text, word.core.start, text.size())}, password_family(family)};
             // A "!" or "?" after the value may be its own last character.
             std::size_t end = word.core.end;
             while (end < word.written.end && (text[end] == '!' || text[end] == '?')) ++end;
