@@ -108,8 +108,11 @@ public:
         if (name.empty()) return end;
         const Holds holds = key_holds(name);
         if (holds == Holds::Nothing) return end;
-        // A name right after ":" or "/" is the value of another pair ("username:password").
-        if (start > 0 && (text_[start - 1] == ':' || text_[start - 1] == '/' || text_[start - 1] == '@')) return end;
+        // A name right after "user:" or "user/" is the value of another pair ("username:password");
+        // a Ruby symbol (":password =>") is a key.
+        if (start > 1 && (text_[start - 1] == ':' || text_[start - 1] == '/' || text_[start - 1] == '@') &&
+            (key_char(text_[start - 2]) || text_[start - 2] == ':' || text_[start - 2] == '/'))
+            return end;
         key_ = name;
         holds_ = holds;
         flag_ = flag;
@@ -204,6 +207,7 @@ private:
 
     std::size_t value(std::size_t p, std::size_t limit, bool colon) {
         if (p >= limit) return p;
+        if (text_[p] == '(' || text_[p] == '[') return pair_of_literals(p, limit);
         if (const std::optional<QuotedLiteral> literal = literal_at(text_, p, limit)) {
             judge(literal->inner, true, literal->end, limit);
             return literal->end;
@@ -221,6 +225,24 @@ private:
         if (span.end <= span.start) return end;
         judge(span, false, span.end, limit);
         return end;
+    }
+
+    // auth=("api", "x"), credentials: ["user", "x"]: a user and password written as a pair.
+    std::size_t pair_of_literals(std::size_t p, std::size_t limit) {
+        const std::vector<std::string> words = key_words(key_);
+        if (words.empty() || (words.back() != "auth" && !words.back().starts_with("cred"))) return p + 1;
+        std::size_t q = past_blanks(text_, p + 1, limit);
+        const std::optional<QuotedLiteral> user = literal_at(text_, q, limit);
+        if (!user) return p + 1;
+        q = past_blanks(text_, user->end, limit);
+        if (q >= limit || text_[q] != ',') return user->end;
+        q = past_blanks(text_, q + 1, limit);
+        const std::optional<QuotedLiteral> password = literal_at(text_, q, limit);
+        if (!password) return q;
+        const std::string_view written = text_.substr(password->inner.start, password->inner.end - password->inner.start);
+        if (key_value_credential(written, "password", Holds::Password, true))
+            out_.push_back(Assigned{password->inner, true});
+        return password->end;
     }
 
     std::size_t call(std::size_t start, std::size_t paren, std::size_t limit) {

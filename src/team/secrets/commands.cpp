@@ -328,7 +328,7 @@ std::string command_pattern() {
         alternation += (alternation.empty() ? "" : "|") + escaped;
         p = end + 2;
     }
-    return "(?m)(?:^|[ \\t;|&(`$/\\\\])(?P<c>(?i:" + alternation + "))(?:\\.exe)?[ \\t]";
+    return "(?m)(?:^|[ \\t;|&(`$/\\\\])(?P<c>(?i:" + alternation + "))(?:\\.exe)?(?:[ \\t]|$)";
 }
 
 std::vector<Span> command_passwords(std::string_view text, const Regex& command, Searcher& searcher) {

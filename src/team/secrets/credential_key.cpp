@@ -167,7 +167,11 @@ constexpr std::string_view kWellKnown[] = {
     "optional", "auto",     "disabled", "enabled",   "n/a",       "na",       "tbd",        "todo",
     "fixme",    "example",  "sample",   "dummy",     "placeholder", "redacted", "hidden",   "masked",
     "removed",  "censored", "obfuscated", "sensitive", "char*",   "&str",     "securestring", "secretstr",
-    "secretstring", "optional[str]", "str|none", "bytes", "text", "varchar"};
+    "secretstring", "optional[str]", "str|none", "bytes", "text", "varchar",
+    // Words of code before an expression: "token = await getToken()".
+    "await", "new", "yield", "typeof", "function", "lambda", "async", "this", "self", "super", "return",
+    // Parameters of a prepared statement.
+    "?", "%s", "%d", "%(password)s"};
 
 bool masked_already(std::string_view value) {
     if (std::all_of(value.begin(), value.end(), [](char c) { return c == '*'; })) return true;
@@ -184,7 +188,7 @@ bool reference(std::string_view value) {
         value.starts_with("&lt;") || value.starts_with("ENC(") || value.starts_with("vault:") ||
         value.starts_with("!vault") || value.starts_with("(sensitive") || value.starts_with("$env:"))
         return true;
-    if (value.size() >= 2 && value[0] == '$' && name_start(value[1])) return true;
+    if (value.size() >= 2 && (value[0] == '$' || value[0] == '@' || value[0] == ':') && name_start(value[1])) return true;
     if (value.size() >= 3 && value.front() == '%' && value.back() == '%') return true;
     if (value.size() >= 2 && ((value.front() == '<' && value.back() == '>') || (value.front() == '{' && value.back() == '}') ||
                               (value.front() == '[' && value.back() == ']')))
@@ -327,6 +331,7 @@ bool holds_no_secret(std::string_view key, std::string_view value, bool quoted, 
     const bool code = std::all_of(key.begin(), key.end(), [](char c) { return name_char(c) || c == '.' || c == '-'; });
     if (code && key_holds(key) == Holds::Nothing) return true;
     if (!quoted && expression_follows(after)) return true;
+    if (after.starts_with("...") || after.starts_with("\u2026")) return true;  // an example cut short: "sk-..."
     const bool digits = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return utf8::ascii_digit(c); });
     return digits && (unit_follows(after) || squeezed(key) == "pass");
 }
@@ -379,6 +384,8 @@ bool label_holds_none(std::string_view label, std::string_view value, std::strin
 bool key_value_credential(std::string_view value, std::string_view key, Holds holds, bool quoted,
                           std::string_view after) {
     if (holds == Holds::Nothing || stands_for_none(value, key, quoted)) return false;
+    // An example cut short: "sk-...".
+    if (after.starts_with("...") || after.starts_with("\u2026")) return false;
     if (!quoted && expression_follows(after)) return false;
     if (value.find("://") != std::string_view::npos) return false;
     const bool digits = std::all_of(value.begin(), value.end(), [](char c) { return utf8::ascii_digit(c); });

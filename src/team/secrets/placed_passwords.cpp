@@ -82,7 +82,16 @@ public:
         password({p, end}, false);
     }
 
-    void call(std::string_view name, std::size_t p) {
+    // Whether the name is one of the calls; if so, its password is read.
+    bool call(std::string_view name, std::size_t p) {
+        read_call(name, p);
+        const std::string lower = utf8::folded(name);
+        return std::any_of(std::begin(kCalls), std::end(kCalls), [&](const PlacedCall& one) {
+            return lower == one.name || (one.name.starts_with('.') && lower == one.name.substr(1));
+        });
+    }
+
+    void read_call(std::string_view name, std::size_t p) {
         const std::string lower = utf8::folded(name);
         const auto row = std::find_if(std::begin(kCalls), std::end(kCalls), [&](const PlacedCall& one) {
             return lower == one.name || (one.name.starts_with('.') && lower == one.name.substr(1));
@@ -209,37 +218,38 @@ private:
 }  // namespace
 
 std::string placed_pattern() {
-    return R"((?i)(?P<sql>(?-u:\b)IDENTIFIED[ \t]+(?:WITH[ \t]+[A-Za-z0-9_]+[ \t]+)?BY[ \t]+(?:PASSWORD[ \t]+)?)"
-           R"(|(?-u:\b)PASSWORD[ \t]*(?:=[ \t]*)?(?:PASSWORD[ \t]*)?\(?[ \t]*))"
-           R"(|(?-u:\b)(?P<call>ConvertTo-SecureString|NetworkCredential|PSCredential|mysqli_connect|mysqli_real_connect)"
+    // No named groups: what matched tells which place it is. The pair comes before the calls, so
+    // that "login/hasło:" is read as a pair and not as the call ".login(".
+    return R"((?i)(?-u:\b)IDENTIFIED[ \t]+(?:WITH[ \t]+[A-Za-z0-9_]+[ \t]+)?BY[ \t]+(?:PASSWORD[ \t]+)?)"
+           R"(|(?-u:\b)PASSWORD[ \t]*(?:=[ \t]*)?(?:PASSWORD[ \t]*)?\(?[ \t]*)"
+           R"(|(?-u:\b)(?:dane[ \t]+(?:logowania|dost[ęe]powe|do[ \t]+logowania)|kont[oaue]m?|koncie)"
+           R"(|(?:login|user(?:name)?|u[żz]ytkownik)[ \t]*/[ \t]*(?:has[łl]o|password|pass|pwd))"
+           R"(|credentials|creds|account|logowanie|log[ \t]*in[ \t]+(?:with|as|using)|sign[ \t]+in[ \t]+(?:with|as))"
+           R"(|zaloguj[ \t]+si[ęe](?:[ \t]+jako)?)(?-u:\b))"
+           R"(|(?-u:\b)(?:ConvertTo-SecureString|NetworkCredential|PSCredential|mysqli_connect|mysqli_real_connect)"
            R"(|mysql_connect|PDO|getConnection|ldap_bind|ftp_login|ssh2_auth_password|imap_open|HTTPBasicAuth)"
            R"(|HTTPDigestAuth|UsernamePasswordCredentials|PasswordAuthentication|BasicAuth|setPassword|set_password)"
            R"(|login|CURLOPT_USERPWD|CURLOPT_PROXYUSERPWD|CURLOPT_PASSWORD)(?-u:\b))"
-           R"(|(?P<jdbc>(?-u:\b)jdbc:oracle:[a-z0-9]+:@?))"
-           R"(|(?P<pair>(?-u:\b)(?:dane[ \t]+(?:logowania|dost[ęe]powe|do[ \t]+logowania)|kont[oaue]m?|koncie)"
-           R"(|credentials|creds|account|logowanie|log[ \t]*in[ \t]+(?:with|as|using)|sign[ \t]+in[ \t]+(?:with|as))"
-           R"(|zaloguj[ \t]+si[ęe](?:[ \t]+jako)?)(?-u:\b)))";
+           R"(|(?-u:\b)jdbc:oracle:[a-z0-9]+:@?)";
 }
 
 std::vector<Span> placed_passwords(std::string_view text, const Regex& placed, Searcher& searcher) {
     std::vector<Span> out;
     Placed reader(text, out);
-    const int sql = placed.group("sql"), call = placed.group("call"), jdbc = placed.group("jdbc"),
-              pair = placed.group("pair");
     Match match;
     std::size_t from = 0;
     while (from < text.size() && searcher.find(placed, text, from, match)) {
         const Span whole = match.span(text);
         from = std::max(whole.end, whole.start + 1);
-        if (match.took_part(sql)) {
-            const Span clause = match.span(text, sql);
-            reader.sql(clause.start, whole.end, (text[clause.start] | 0x20) == 'i');
-        } else if (match.took_part(call)) {
-            const Span name = match.span(text, call);
-            reader.call(text.substr(name.start, name.end - name.start), name.end);
-        } else if (match.took_part(jdbc)) {
+        const std::string_view matched = text.substr(whole.start, whole.end - whole.start);
+        const std::string lower = utf8::folded(matched);
+        if (lower.starts_with("identified")) {
+            reader.sql(whole.start, whole.end, true);
+        } else if (lower.starts_with("password")) {
+            reader.sql(whole.start, whole.end, false);
+        } else if (lower.starts_with("jdbc:")) {
             reader.jdbc(whole.end);
-        } else if (match.took_part(pair)) {
+        } else if (!reader.call(matched, whole.end)) {
             reader.pair(whole.end);
         }
     }

@@ -15,8 +15,7 @@
 
 namespace secrets {
 
-// The pattern in the scanner's syntax that finds where such a password may follow: groups sql,
-// call, jdbc and pair.
+// The pattern in the scanner's syntax that finds where such a password may follow.
 std::string placed_pattern();
 
 // The passwords of the text, left to right. `placed` is the compiled placed_pattern.

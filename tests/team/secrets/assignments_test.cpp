@@ -30,6 +30,14 @@ void expect_whole(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) EXPECT_EQ(shown(text), text);
 }
 
+// A pattern that does not compile would make the scanner hide every text whole.
+TEST(Assignments, PatternsCompile) {
+    const secrets::Scanner& scanner = secrets::Scanner::get();
+    EXPECT_TRUE(scanner.set_ready());
+    for (const secrets::Regex* regex : {&scanner.assignment_key, &scanner.command, &scanner.placed})
+        EXPECT_TRUE(regex->ok()) << regex->engine().pattern();
+}
+
 TEST(CredentialKey, SplitsNamesIntoWords) {
     using Words = std::vector<std::string>;
     EXPECT_EQ(secrets::key_words("DB_PASSWORD"), (Words{"db", "password"}));
