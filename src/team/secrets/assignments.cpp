@@ -28,9 +28,10 @@ std::size_t past_blanks(std::string_view text, std::size_t p, std::size_t limit)
 
 // The end of the line holding `at`, or `at` + kValueReach when that comes first.
 std::size_t reach_end(std::string_view text, std::size_t at) {
-    const std::size_t feed = text.find('\n', at);
-    const std::size_t end = std::min(feed == std::string_view::npos ? text.size() : feed, at + kValueReach);
-    return std::min(end, text.size());
+    // Only the reach is searched for the line's end: a text without line feeds is read once.
+    const std::size_t end = std::min(text.size(), at + kValueReach);
+    const std::size_t feed = text.substr(0, end).find('\n', at);
+    return feed == std::string_view::npos ? end : feed;
 }
 
 // A quoted literal at `p`: its inside and where it ends, past the closing quote.
@@ -71,8 +72,8 @@ std::size_t closing_quote(std::string_view text, std::size_t p) {
 // The text of the line before `at`, at most kValueReach bytes of it.
 std::string_view line_before(std::string_view text, std::size_t at) {
     const std::size_t floor = at > kValueReach ? at - kValueReach : 0;
-    const std::size_t feed = text.substr(0, at).rfind('\n');
-    const std::size_t start = feed == std::string_view::npos || feed < floor ? floor : feed + 1;
+    const std::size_t feed = text.substr(floor, at - floor).rfind('\n');
+    const std::size_t start = feed == std::string_view::npos ? floor : floor + feed + 1;
     return text.substr(start, at - start);
 }
 
@@ -105,7 +106,8 @@ public:
         while (name.starts_with('-')) name.remove_prefix(1);
         while (name.ends_with('.') || name.ends_with('-')) name.remove_suffix(1);
         end = start + (text_.substr(start, end - start).find(name) + name.size());
-        if (name.empty()) return end;
+        // A run that long is a name of code or data, not a key.
+        if (name.empty() || name.size() > 96) return end;
         const Holds holds = key_holds(name);
         if (holds == Holds::Nothing) return end;
         // A name right after "user:" or "user/" is the value of another pair ("username:password");

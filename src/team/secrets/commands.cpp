@@ -161,8 +161,9 @@ public:
 
 private:
     std::size_t line_limit(std::size_t at) const {
-        const std::size_t feed = text_.find('\n', at);
-        return std::min({feed == std::string_view::npos ? text_.size() : feed, at + kCommandReach, text_.size()});
+        const std::size_t end = std::min(text_.size(), at + kCommandReach);
+        const std::size_t feed = text_.substr(0, end).find('\n', at);
+        return feed == std::string_view::npos ? end : feed;
     }
 
     bool same(Span span, std::string_view word) const {
@@ -272,8 +273,8 @@ private:
         if (p == 0 || text_[p - 1] != '|' || (p >= 2 && text_[p - 2] == '|')) return;
         const std::size_t pipe = p - 1;
         const std::size_t floor = pipe > kCommandReach ? pipe - kCommandReach : 0;
-        const std::size_t feed = text_.substr(0, pipe).rfind('\n');
-        std::size_t start = feed == std::string_view::npos || feed < floor ? floor : feed + 1;
+        const std::size_t feed = text_.substr(floor, pipe - floor).rfind('\n');
+        const std::size_t start = feed == std::string_view::npos ? floor : floor + feed + 1;
         const std::string_view segment = text_.substr(start, pipe - start);
         const std::size_t echo_at = segment.rfind("echo "), printf_at = segment.rfind("printf ");
         const std::size_t echo = echo_at == std::string_view::npos ? printf_at

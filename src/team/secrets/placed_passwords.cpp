@@ -40,8 +40,9 @@ std::size_t past_gaps(std::string_view text, std::size_t p, std::size_t limit) {
 }
 
 std::size_t placed_limit(std::string_view text, std::size_t at) {
-    const std::size_t feed = text.find('\n', at);
-    return std::min({feed == std::string_view::npos ? text.size() : feed, at + kPlacedReach, text.size()});
+    const std::size_t end = std::min(text.size(), at + kPlacedReach);
+    const std::size_t feed = text.substr(0, end).find('\n', at);
+    return feed == std::string_view::npos ? end : feed;
 }
 
 // A quoted text at `p` (double, single or HTML-escaped quotes): its inside and its end.

@@ -776,7 +776,8 @@ private:
     bool copies_of_secrets() {
         std::vector<std::string_view> values;
         for (const Hit& hit : hits_) {
-            if (hit.kind != Kind::Secret || !hit.label || hit.end - hit.start < 6) continue;
+            // Passwords and tokens, not blocks: a copy is looked for in the whole text.
+            if (hit.kind != Kind::Secret || !hit.label || hit.end - hit.start < 6 || hit.end - hit.start > 128) continue;
             const std::string_view value = text_.substr(hit.start, hit.end - hit.start);
             if (std::find(values.begin(), values.end(), value) == values.end()) values.push_back(value);
             if (values.size() >= kCopiedValues) break;
