@@ -119,10 +119,48 @@ public:
         holds_ = holds;
         flag_ = flag;
         const std::size_t limit = reach_end(text_, end);
+        if (!flag) {
+            if (const std::optional<std::size_t> named = named_value(start, end, limit)) return *named;
+        }
         return flag ? flag_value(end, limit) : assignment(start, end, limit);
     }
 
 private:
+    // The key written as the value of "name", its value under "value" beside it or on the next
+    // line: "- name: DB_PASSWORD" ⏎ "  value: x", {"name": "DB_PASSWORD", "value": "x"}.
+    std::optional<std::size_t> named_value(std::size_t start, std::size_t end, std::size_t limit) {
+        // Before the key: its opening quote, then "name:" or "\"name\":".
+        std::string_view before = utf8::trimmed_end(line_before(text_, start));
+        const auto without_quote = [](std::string_view text) {
+            for (const std::string_view quote : {"\"", "'", "&quot;"})
+                if (text.ends_with(quote)) return utf8::trimmed_end(text.substr(0, text.size() - quote.size()));
+            return text;
+        };
+        before = without_quote(before);
+        if (!before.ends_with(':')) return std::nullopt;
+        before = without_quote(before.substr(0, before.size() - 1));
+        const std::string lower = utf8::folded(before.substr(before.size() - std::min<std::size_t>(before.size(), 5)));
+        if (!lower.ends_with("name") || (before.size() > 4 && key_char(before[before.size() - 5]))) return std::nullopt;
+        std::size_t p = end + closing_quote(text_, end);
+        p = past_blanks(text_, p, limit);
+        if (p < limit && text_[p] == ',') p = past_blanks(text_, p + 1, limit);
+        std::size_t line_limit = limit;
+        if (p >= limit) {
+            // The next line.
+            if (limit >= text_.size() || text_[limit] != '\n') return std::nullopt;
+            p = limit + 1;
+            line_limit = reach_end(text_, p);
+            while (p < line_limit && (tab_or_space(text_[p]) || text_[p] == '-')) ++p;
+        }
+        const std::size_t quote = closing_quote(text_, p);
+        if (!text_.substr(p + quote).starts_with("value")) return std::nullopt;
+        std::size_t q = p + quote + 5;
+        q += closing_quote(text_, q);
+        q = past_blanks(text_, q, line_limit);
+        if (q >= line_limit || (text_[q] != ':' && text_[q] != '=')) return std::nullopt;
+        return value(past_blanks(text_, q + 1, line_limit), line_limit, true);
+    }
+
     std::size_t flag_value(std::size_t p, std::size_t limit) {
         if (p < limit && text_[p] == '=') return value(p + 1, limit, false);
         const std::size_t v = past_blanks(text_, p, limit);
@@ -147,6 +185,8 @@ private:
         bool colon = false;
         if (rest.starts_with(":=") || rest.starts_with("=>") || rest.starts_with("?=")) {
             op = 2;
+        } else if (rest.starts_with("=&gt;")) {
+            op = 5;  // "=>" in HTML
         } else if (rest.starts_with("=") && !rest.starts_with("==")) {
             op = 1;
         } else if (rest.starts_with(":") && !rest.starts_with("::")) {
@@ -194,13 +234,22 @@ private:
         const std::size_t v = past_blanks(text_, after_key, limit);
         if (v == after_key || v >= limit) return after_key;
         const std::string_view before = line_before(text_, start);
-        const std::string_view lead = utf8::trimmed(before);
+        std::string_view lead = utf8::trimmed(before);
+        // Tags before the key leave it at its line's start ("<pre>requirepass x").
+        while (lead.ends_with('>') && lead.rfind('<') != std::string_view::npos) lead = utf8::trimmed(lead.substr(0, lead.rfind('<')));
         const bool defined = lead.ends_with("define") && (lead.size() == 6 || !key_char(lead[lead.size() - 7]));
         if (defined) return value(v, limit, false);
         if (!lead.empty()) return after_key;
         const std::optional<QuotedLiteral> literal = literal_at(text_, v, limit);
         const std::size_t value_end = literal ? literal->end : bare_value_end(text_, v, limit);
-        if (past_blanks(text_, value_end, limit) != limit || value_end == v) return after_key;
+        if (value_end == v) return after_key;
+        // Nothing but blanks and closing tags after the value.
+        for (std::size_t q = past_blanks(text_, value_end, limit); q < limit;) {
+            if (text_[q] != '<') return after_key;
+            const std::size_t close = text_.substr(0, limit).find('>', q);
+            if (close == std::string_view::npos) return after_key;
+            q = past_blanks(text_, close + 1, limit);
+        }
         strict_ = true;
         const std::size_t out = value(v, limit, false);
         strict_ = false;

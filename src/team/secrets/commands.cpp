@@ -108,6 +108,18 @@ std::vector<Argument> arguments_of(std::string_view text, std::size_t at, std::s
         if (p >= limit || text[p] == '\r' || text[p] == '\n' || text[p] == '|' || text[p] == ';' ||
             text.substr(p).starts_with("&&") || text[p] == '<' || text[p] == '>')
             break;
+        // HTML writes the shell's quotes as entities.
+        for (const std::string_view entity : {std::string_view("&quot;"), std::string_view("&#39;")}) {
+            if (!text.substr(p).starts_with(entity)) continue;
+            const std::size_t close = text.substr(0, limit).find(entity, p + entity.size());
+            if (close == std::string_view::npos) break;
+            out.push_back(Argument{{p, close + entity.size()}, {p + entity.size(), close}});
+            p = close + entity.size();
+            break;
+        }
+        if (p < limit && !out.empty() && out.back().written.end == p && p > at &&
+            (text.substr(out.back().written.start).starts_with("&quot;") || text.substr(out.back().written.start).starts_with("&#39;")))
+            continue;
         const char quote = text[p];
         if (quote == '"' || quote == '\'') {
             const std::size_t close = text.substr(0, limit).find(quote, p + 1);
@@ -281,7 +293,8 @@ private:
                                  : printf_at == std::string_view::npos ? echo_at
                                                                        : std::max(echo_at, printf_at);
         if (echo == std::string_view::npos || (echo > 0 && !argument_gap(segment[echo - 1]) && segment[echo - 1] != ';' &&
-                                               segment[echo - 1] != '(' && segment[echo - 1] != '&'))
+                                               segment[echo - 1] != '(' && segment[echo - 1] != '&' &&
+                                               segment[echo - 1] != '>'))
             return;
         const std::vector<Argument> echoed = arguments_of(text_, start + echo + segment.substr(echo).find(' '), pipe);
         for (const Argument& word : echoed) {
@@ -329,7 +342,7 @@ std::string command_pattern() {
         alternation += (alternation.empty() ? "" : "|") + escaped;
         p = end + 2;
     }
-    return "(?m)(?:^|[ \\t;|&(`$/\\\\])(?P<c>(?i:" + alternation + "))(?:\\.exe)?(?:[ \\t]|$)";
+    return "(?m)(?:^|[ \\t;|&(`$/\\\\>])(?P<c>(?i:" + alternation + "))(?:\\.exe)?(?:[ \\t]|$)";
 }
 
 std::vector<Span> command_passwords(std::string_view text, const Regex& command, Searcher& searcher) {

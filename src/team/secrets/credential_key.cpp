@@ -139,12 +139,20 @@ bool name_start(char c) { return utf8::ascii_letter(c) || c == '_'; }
 bool name_char(char c) { return utf8::ascii_letter(c) || utf8::ascii_digit(c) || c == '_'; }
 
 // "self.password", "settings.API_KEY", "var.db_client_secret", "a->b", "A::B": names joined by
-// the marks of member access, each starting with a letter.
+// the marks of member access, each starting with a letter and none of them a random token.
 bool member_path(std::string_view value) {
     std::size_t p = 0, parts = 0;
     while (p < value.size()) {
         if (!name_start(value[p])) return false;
-        while (p < value.size() && name_char(value[p])) ++p;
+        const std::size_t part = p;
+        bool digit = false, upper = false, lower = false;
+        while (p < value.size() && name_char(value[p])) {
+            digit = digit || utf8::ascii_digit(value[p]);
+            upper = upper || (value[p] >= 'A' && value[p] <= 'Z');
+            lower = lower || (value[p] >= 'a' && value[p] <= 'z');
+            ++p;
+        }
+        if (p - part >= 8 && digit && upper && lower) return false;  // "s.Vt8kQ2mZ9pL4xW7n"
         ++parts;
         if (p == value.size()) break;
         if (value.substr(p).starts_with("->") || value.substr(p).starts_with("::")) {
@@ -185,7 +193,7 @@ bool masked_already(std::string_view value) {
 bool reference(std::string_view value) {
     if (value.starts_with("${") || value.starts_with("$(") || value.starts_with("#{") || value.starts_with("{{") ||
         value.starts_with("{%") || value.starts_with("<%") || value.starts_with("@{") || value.starts_with("%(") ||
-        value.starts_with("&lt;") || value.starts_with("ENC(") || value.starts_with("vault:") ||
+        value.starts_with("&lt;") || value.starts_with("&gt") || value.starts_with("ENC(") || value.starts_with("vault:") ||
         value.starts_with("!vault") || value.starts_with("(sensitive") || value.starts_with("$env:"))
         return true;
     if (value.size() >= 2 && (value[0] == '$' || value[0] == '@' || value[0] == ':') && name_start(value[1])) return true;
@@ -377,6 +385,9 @@ bool code_name(std::string_view token) {
 
 bool label_holds_none(std::string_view label, std::string_view value, std::string_view after) {
     if (stands_for_none(value, label, false) || expression_follows(after)) return true;
+    // Markup read as a word: "&quot;app&quot;", "pre>".
+    for (const std::string_view entity : {"&quot;", "&#39;", "&lt;", "&gt;"})
+        if (value.find(entity) != std::string_view::npos) return true;
     const bool digits = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return utf8::ascii_digit(c); });
     return digits && (unit_follows(after) || squeezed(label) == "pass");
 }

@@ -162,19 +162,20 @@ public:
         password({slash + 1, at}, false);
     }
 
-    // "admin / Qwerty123!", "test@firma.pl / Test1234!", "admin:Creds2024x" after an account's words.
+    // "admin / Qwerty123!", "test@firma.pl / Test1234!", "admin:Creds2024x" after an account's words;
+    // tags of emphasis around either ("<strong>admin</strong> / …") are passed over.
     void pair(std::size_t p) {
         const std::size_t limit = placed_limit(text_, p);
         // Up to three words of the label and its ":" or "-".
         for (int words = 0; words < 4; ++words) {
-            p = past_gaps(text_, p, limit);
+            p = past_markup(p, limit);
             if (p < limit && (text_[p] == ':' || text_[p] == '-')) {
-                p = past_gaps(text_, p + 1, limit);
+                p = past_markup(p + 1, limit);
                 break;
             }
             if (words == 3) return;
             const std::size_t start = p;
-            while (p < limit && !gap(text_[p]) && text_[p] != ':') ++p;
+            while (p < limit && !gap(text_[p]) && text_[p] != ':' && text_[p] != '<') ++p;
             const std::string_view word = text_.substr(start, p - start);
             if (p == start || word.find('/') != std::string_view::npos) {
                 p = start;
@@ -182,19 +183,19 @@ public:
             }
             if (p < limit && text_[p] == ':') continue;
             // The user may follow the words without a mark ("Log in with admin / x").
-            const std::size_t after = past_gaps(text_, p, limit);
+            const std::size_t after = past_markup(p, limit);
             if (after < limit && text_[after] == '/') {
                 p = start;
                 break;
             }
         }
         const std::size_t user = p;
-        while (p < limit && !gap(text_[p]) && text_[p] != '/' && text_[p] != ':' && text_[p] != ',') ++p;
+        while (p < limit && !gap(text_[p]) && text_[p] != '/' && text_[p] != ':' && text_[p] != ',' && text_[p] != '<') ++p;
         if (p == user) return;
-        std::size_t q = past_gaps(text_, p, limit);
-        if (q >= limit || (text_[q] != '/' && text_[q] != ':')) return;
-        if (text_[q] == ':' && q != p) return;  // "user : x" is a sentence
-        q = past_gaps(text_, q + 1, limit);
+        const std::size_t sign = past_markup(p, limit);
+        if (sign >= limit || (text_[sign] != '/' && text_[sign] != ':')) return;
+        if (text_[sign] == ':' && sign != p) return;  // "user : x" is a sentence
+        const std::size_t q = past_markup(sign + 1, limit);
         std::size_t end = q;
         while (end < limit && !gap(text_[end]) && text_[end] != '<') ++end;
         while (end > q && std::string_view(".,;)").find(text_[end - 1]) != std::string_view::npos) --end;
@@ -202,6 +203,17 @@ public:
         const std::string_view value = text_.substr(q, end - q);
         if (!credential(value, Family::Password, Place::Beside, true)) return;
         password({q, end}, false);
+    }
+
+    // Past blanks and tags, within the limit.
+    std::size_t past_markup(std::size_t p, std::size_t limit) const {
+        for (;;) {
+            p = past_gaps(text_, p, limit);
+            if (p >= limit || text_[p] != '<') return p;
+            const std::size_t close = text_.substr(0, limit).find('>', p);
+            if (close == std::string_view::npos) return p;
+            p = close + 1;
+        }
     }
 
 private:

@@ -111,6 +111,29 @@ TEST(Assignments, KeysInEverySyntax) {
     });
 }
 
+// Tickets hold HTML: the same writings inside tags and with their quotes as entities.
+TEST(Assignments, WritingsInsideHtml) {
+    expect_shown({
+        {"<pre><code>DB_PASSWORD=Html2024pw</code></pre>", "<pre><code>DB_PASSWORD=[password]</code></pre>"},
+        {"<pre>&quot;password&quot;: &quot;Esc2024pw&quot;</pre>", "<pre>&quot;password&quot;: &quot;[password]&quot;</pre>"},
+        {"<pre>'db_pass' =&gt; 'Arrow2024pw',</pre>", "<pre>'db_pass' =&gt; '[password]',</pre>"},
+        {"<pre>docker login -u x -p Dock2024pw reg</pre>", "<pre>docker login -u x -p [password] reg</pre>"},
+        {"<pre>echo &quot;Sudo2024ht&quot; | sudo -S ls</pre>", "<pre>echo &quot;[password]&quot; | sudo -S ls</pre>"},
+        {"<pre>requirepass Req2024html</pre>", "<pre>requirepass [password]</pre>"},
+        {"<p>Dane logowania: <strong>admin</strong> / <strong>Strong2024!</strong></p>",
+         "<p>Dane logowania: <strong>admin</strong> / <strong>[password]</strong></p>"},
+        // A key written as the value of "name", with its value under "value".
+        {"<pre>- name: DB_PASSWORD\n  value: K8sEnv2024x</pre>", "<pre>- name: DB_PASSWORD\n  value: [password]</pre>"},
+        {R"({"name": "API_TOKEN", "value": "Tk8mQ2wZ9pL4"})", R"({"name": "API_TOKEN", "value": "[secret]"})"},
+    });
+    expect_whole({
+        "<pre>ERROR: password authentication failed for user &quot;app&quot;</pre>",
+        "<pre>Caused by: org.example.BadCredentialsException: Bad credentials</pre>",
+        "<pre>- name: DB_PASSWORD\n  valueFrom:\n    secretKeyRef:\n      key: password</pre>",
+        "<pre>export VAULT_ADDR=https://vault.example.pl:8200</pre>",
+    });
+}
+
 // Once a value is known to be a credential, every copy of it is one.
 TEST(Assignments, CopiesOfAValue) {
     expect_shown({
