@@ -113,7 +113,7 @@ public:
         // A name right after "user:" or "user/" is the value of another pair ("username:password");
         // a Ruby symbol (":password =>") is a key.
         if (start > 1 && (text_[start - 1] == ':' || text_[start - 1] == '/' || text_[start - 1] == '@') &&
-            (key_char(text_[start - 2]) || text_[start - 2] == ':' || text_[start - 2] == '/'))
+            key_char(text_[start - 2]) && !line_before(text_, start).ends_with("env:"))
             return end;
         key_ = name;
         holds_ = holds;

@@ -48,7 +48,12 @@ constexpr std::string_view kAbout[] = {
 constexpr std::string_view kStillTheValue[] = {
     "data",  "value", "val",     "b64",  "base64", "hex",  "str",     "plain", "plaintext", "raw",   "encoded", "content",
     "contents", "literal", "cleartext", "clear", "base", "secret", "s", "prod", "production", "dev", "development",
-    "test", "testing", "staging", "stage", "live", "old", "new", "current", "override", "enc", "bytes"};
+    "test", "testing", "staging", "stage", "live", "old", "new", "current", "override", "enc", "bytes",
+    // Whose it is: "PASSWORD_ADMIN", "TOKEN_GITHUB".
+    "admin", "administrator", "root", "user", "master", "app", "db", "database", "sa", "system", "service", "svc",
+    "backup", "initial", "temp", "tmp", "default", "primary", "secondary", "local", "remote", "readonly", "smtp",
+    "mail", "ldap", "redis", "mysql", "postgres", "pg", "mongo", "ftp", "ssh", "sftp", "vpn", "wifi", "api",
+    "github", "gitlab", "aws", "azure", "gcp", "slack", "docker", "registry", "npm", "pypi", "jenkins", "ci"};
 // Words that make "key" a credential's key: "APP_KEY", "api-key", "signing key".
 constexpr std::string_view kSecretKeys[] = {
     "app",    "api",    "secret",  "private", "access",  "master",  "encryption", "encrypt", "enc",
@@ -197,6 +202,10 @@ bool reference(std::string_view value) {
         value.starts_with("!vault") || value.starts_with("(sensitive") || value.starts_with("$env:"))
         return true;
     if (value.size() >= 2 && (value[0] == '$' || value[0] == '@' || value[0] == ':') && name_start(value[1])) return true;
+    // A tag of YAML before its argument: "!Ref AdminPassword", "!vault |".
+    if (value.size() >= 2 && value[0] == '!' &&
+        std::all_of(value.begin() + 1, value.end(), [](char c) { return utf8::ascii_letter(c); }))
+        return true;
     if (value.size() >= 3 && value.front() == '%' && value.back() == '%') return true;
     if (value.size() >= 2 && ((value.front() == '<' && value.back() == '>') || (value.front() == '{' && value.back() == '}') ||
                               (value.front() == '[' && value.back() == ']')))

@@ -115,6 +115,9 @@ public:
             return;
         }
         p = past_gaps(text_, p, limit);
+        // [System.Net.NetworkCredential]::new(…)
+        for (const std::string_view constructor : {"]::new", "::new", "]::New", "::New"})
+            if (text_.substr(p).starts_with(constructor)) p = past_gaps(text_, p + constructor.size(), limit);
         if (p < limit && text_[p] != '(') {
             // Only a cmdlet takes its arguments without parentheses; "$pdo = new PDO(…)" names a variable.
             if (row->name.find('-') == std::string_view::npos) return;

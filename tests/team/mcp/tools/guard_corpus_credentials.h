@@ -161,6 +161,14 @@ inline std::vector<Positive> credentials_positives() {
         {"credentials", "Dane logowania: serwis / Serw1s2031!", {"Serw1s2031"}, "serwis / [password]"},
         {"credentials", "Konto testowe: qa_user / QaUser77x", {"QaUser77x"}, "qa_user / [password]"},
         {"credentials", "Log in with operator / Op3rat0r! on the test box", {"Op3rat0r"}, "operator / [password] on"},
+        // The same writings inside a ticket's HTML, and keys named after whose they are.
+        {"credentials", "<pre>- name: SMTP_PASSWORD\n  value: SmtpK8s2031x</pre>", {"SmtpK8s2031x"}, "value: [password]"},
+        {"credentials", "<pre>requirepass Rq8Html2031</pre>", {"Rq8Html2031"}, "requirepass [password]"},
+        {"credentials", "<pre>docker login -u bot -p DckHtml2031 reg.example.pl</pre>", {"DckHtml2031"}, "-p [password] reg.example.pl"},
+        {"credentials", "<p>Dane logowania: <strong>serwis</strong> / <strong>Serw2031x!</strong></p>", {"Serw2031x"}, "<strong>[password]</strong>"},
+        {"credentials", "PASSWORD_ADMIN=PwAdm2031x", {"PwAdm2031x"}, "PASSWORD_ADMIN=[password]"},
+        {"credentials", "adminPass: AdmPass2031x", {"AdmPass2031x"}, "adminPass: [password]"},
+        {"credentials", "os.environ[\"DB_PASSWORD\"] = \"PyEnv2031x\"", {"PyEnv2031x"}, "= \"[password]\""},
     };
 }
 
@@ -317,6 +325,14 @@ inline std::vector<Lookalike> credentials_lookalikes() {
         {"credentials", "docker login -u $CI_USER -p $CI_TOKEN $CI_REGISTRY"},
         {"credentials", "echo $PASSWORD | docker login --password-stdin"},
         {"credentials", "Log in with your company account / SSO on staging"},
+        {"credentials", "adminPass: !Ref AdminPassword"},
+        {"credentials", "password.minLength: 8"},
+        {"credentials", "token.expiration: 3600s"},
+        {"credentials", "Zmieniłem hasło, działa."},
+        {"credentials", "password_encryption = scram-sha-256"},
+        {"credentials", "tokens_per_minute: 90000"},
+        {"credentials", "<pre>- name: DB_PASSWORD\n  valueFrom:\n    secretKeyRef:\n      key: password</pre>"},
+        {"credentials", "<pre>ERROR: password authentication failed for user app</pre>"},
     };
 }
 
