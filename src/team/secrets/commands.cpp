@@ -109,17 +109,17 @@ std::vector<Argument> arguments_of(std::string_view text, std::size_t at, std::s
             text.substr(p).starts_with("&&") || text[p] == '<' || text[p] == '>')
             break;
         // HTML writes the shell's quotes as entities.
+        bool entity_word = false;
         for (const std::string_view entity : {std::string_view("&quot;"), std::string_view("&#39;")}) {
             if (!text.substr(p).starts_with(entity)) continue;
             const std::size_t close = text.substr(0, limit).find(entity, p + entity.size());
             if (close == std::string_view::npos) break;
             out.push_back(Argument{{p, close + entity.size()}, {p + entity.size(), close}});
             p = close + entity.size();
+            entity_word = true;
             break;
         }
-        if (p < limit && !out.empty() && out.back().written.end == p && p > at &&
-            (text.substr(out.back().written.start).starts_with("&quot;") || text.substr(out.back().written.start).starts_with("&#39;")))
-            continue;
+        if (entity_word) continue;
         const char quote = text[p];
         if (quote == '"' || quote == '\'') {
             const std::size_t close = text.substr(0, limit).find(quote, p + 1);
@@ -141,6 +141,7 @@ std::vector<Argument> arguments_of(std::string_view text, std::size_t at, std::s
                 continue;
             }
         }
+        if (p == start) break;  // a mark no word starts with
         out.push_back(Argument{{start, p}, {start, p}});
     }
     return out;

@@ -236,4 +236,9 @@ TEST(Assignments, LookalikesComeBackWhole) {
     });
 }
 
+// A command line cut off inside an HTML-quoted argument is read to its end and no further.
+TEST(Assignments, UnclosedQuotesEndTheCommandLine) {
+    expect_whole({"htpasswd -b &quot;a&quot;&quot;b", "sudo -S &quot;x&quot;&#39;", "docker login -p \"unclosed"});
+}
+
 }  // namespace team_secrets_assignments_test
