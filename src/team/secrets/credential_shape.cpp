@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/utf8.h"
 #include "team/secrets/plain_words.h"

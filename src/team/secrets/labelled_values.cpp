@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/utf8.h"
+#include "team/secrets/credential_key.h"
 #include "team/secrets/credential_shape.h"
 
 namespace secrets {
@@ -89,6 +90,7 @@ struct Gap {
     std::size_t end = 0;
     bool mark = false;  // ":", "=", "-", a cell boundary: the next word is the value's place
     bool open = true;   // false: the label's line ends without a clause
+    bool pipe = false;  // the mark is a table's "|": a header's next cell need not be its value
 };
 
 Gap gap_after(std::string_view text, std::size_t at) {
@@ -135,6 +137,7 @@ Gap gap_after(std::string_view text, std::size_t at) {
         }
         if (c == ':' || c == '=' || c == '|' || (c == '>' && gap.mark)) {
             gap.mark = true;
+            gap.pipe = gap.pipe || c == '|';
             ++p;
             continue;
         }
@@ -179,14 +182,14 @@ Word word_at(std::string_view text, std::size_t start) {
     std::size_t& e = word.core.end;
     while (s < e && in("(\"'`[*", text[s])) ++s;
     std::size_t closed = e;  // without closing quotes and brackets
-    while (closed > s && in(")\"'`]*", text[closed - 1])) --closed;
+    while (closed > s && in(")\"'`]*}", text[closed - 1])) --closed;
     if (closed > s) {
         const char last = text[closed - 1];
         word.sentence_end = in(".!?;", last);
         word.key = last == ':';
         word.comma = last == ',';
     }
-    while (e > s && in(",.;:)]\"'`|*!?", text[e - 1])) --e;
+    while (e > s && in(",.;:)]\"'`|*!?}", text[e - 1])) --e;
     return word;
 }
 
@@ -215,6 +218,7 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
     bool mark = gap.mark;
     bool value_place = gap.mark;
     bool comma = false;
+    bool located = false;  // the word before said where: "w KeePassie", "in 1Password"
     std::size_t p = gap.end;
     for (std::size_t count = 1; count <= kClauseWords; ++count) {
         p = next_visible(text, p);
@@ -230,6 +234,8 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
             }
             continue;
         }
+        // "Secret rotation:", "Hasło reklamowe": the label is about a credential, not one.
+        if (count == 1 && !mark && about_word(core)) return std::nullopt;
         if (!mark && !needs_mark && count <= kLinkWords) {
             if (!comma && one_of(core, kLinking)) {
                 mark = value_place = true;
@@ -243,7 +249,16 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
             return std::nullopt;  // the next label's clause
         }
         if (text[word.core.start] == '[') return std::nullopt;  // a placeholder already
-        const Place place = value_place ? Place::Value : (count == 1 && !mark ? Place::Beside : Place::Later);
+        Place place = value_place ? Place::Value : (count == 1 && !mark ? Place::Beside : Place::Later);
+        if (gap.pipe && place == Place::Value) place = Place::Beside;
+        const bool where = located || password_store(core);
+        located = place_word(core);
+        if (where) {
+            value_place = false;
+            comma = comma || word.comma;
+            if (word.sentence_end) return std::nullopt;
+            continue;
+        }
         if (family == Family::Passphrase) {
             if (place != Place::Value || one_of(core, kNoValue)) return std::nullopt;
             return LabelledValue{{word.core.start, phrase_end(text, word.core.start)}, true};
@@ -301,11 +316,19 @@ std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& l
         const Span found = match.span(text, l);
         from = std::max(found.end, match.span(text).start + 1);
         if (!ends_word(text, found.end) || inside(skipped, found.start)) continue;
+        // A label that is itself a value or a quoted name: "grant_type=password", "user:password",
+        // "type=\"password\"", "-w \"password\"".
+        if (found.start > 0) {
+            const char before = text[found.start - 1];
+            if (before == '=' || before == ':' || before == '/') continue;
+            if ((before == '"' || before == '\'') && found.end < text.size() && text[found.end] == before) continue;
+        }
         const std::string_view written = text.substr(found.start, found.end - found.start);
         const std::string lower = utf8::folded(written);
         const bool needs_mark = lower == "pass" || lower == "pwd";
         if (const std::optional<LabelledValue> value = value_after(text, found.end, family_of(written), needs_mark)) {
             out.push_back(*value);
+            out.back().label = found;
             from = std::max(from, value->span.end);
         }
     }

@@ -15,6 +15,7 @@ namespace secrets {
 struct LabelledValue {
     Span span;
     bool password = false;  // shown as "[password]", else "[secret]"
+    Span label;             // the label it was found after
 };
 
 // The label pattern in the scanner's syntax: a label in any of its forms as group l.

@@ -8,6 +8,9 @@
 #include <utility>
 
 #include "core/utf8.h"
+#include "team/secrets/assignments.h"
+#include "team/secrets/commands.h"
+#include "team/secrets/credential_key.h"
 #include "team/secrets/credential_shape.h"
 #include "team/secrets/jwk_members.h"
 #include "team/secrets/key_blocks.h"
@@ -15,6 +18,7 @@
 #include "team/secrets/number_runs.h"
 #include "team/secrets/terminal_colours.h"
 #include "team/secrets/value_slot.h"
+#include "team/secrets/placed_passwords.h"
 
 namespace secrets {
 namespace {
@@ -29,6 +33,9 @@ constexpr unsigned kKeyValueOrder = kRules.size() + 2;
 constexpr unsigned kLongTokenOrder = kRules.size() + 3;
 constexpr unsigned kCredentialsOrder = kRules.size() + 4;
 constexpr unsigned kNumbersOrder = kRules.size() + 5;
+constexpr unsigned kCopyOrder = kRules.size() + 6;
+// Distinct credentials whose copies are looked for: each costs one search of the text.
+constexpr std::size_t kCopiedValues = 16;
 
 // Sorted, disjoint spans: the first one that overlaps [start, end), if any.
 const Span* first_overlap(const std::vector<Span>& spans, std::size_t start, std::size_t end) {
@@ -223,10 +230,15 @@ public:
         if (indexes[kKeyStartIndex]) private_keys();
         if (indexes[kLabelIndex] && source_ == Source::Text) labelled();
         if (indexes[kNumbersIndex]) numbers();
+        if (indexes[kAssignmentIndex] && source_ == Source::Text) assigned();
+        if (indexes[kCommandIndex] && source_ == Source::Text) commands();
+        if (indexes[kPlacedIndex]) placed();
         outside_data_and_placeholders();
         if (!placeholders_.empty()) numbered_placeholders();
         if (searcher_.failed()) return whole();
-        return resolve();
+        resolve();
+        if (copies_of_secrets()) resolve();
+        return std::move(hits_);
     }
 
 private:
@@ -253,6 +265,20 @@ private:
                 if (value >= 0) {
                     const Span group = match.span(text_, value);
                     span = unquote(text_, group.start, group.end);
+                }
+                // A password option's value that names or stands for none ("--password <password>"),
+                // or a word of prose after an option named in a sentence ("--password is insecure").
+                if (rule.label == kPasswordLabel && span.end > span.start) {
+                    const std::string_view option = text_.substr(span.start, span.end - span.start);
+                    const bool quoted = span.start != match.span(text_, value).start;
+                    if (quoted ? stands_for_none(option, "password", true)
+                               : !key_value_credential(option, "password", Holds::Password, false))
+                        continue;
+                }
+                if (rule.label == kCredentialsLabel && value >= 0 && span.end > span.start) {
+                    const std::string_view pair = text_.substr(span.start, span.end - span.start);
+                    const std::size_t colon = pair.find(':');
+                    if (colon != std::string_view::npos && stands_for_none(pair.substr(colon + 1), "password", false)) continue;
                 }
                 if (span.end > span.start && rule.check(text_, span.start, span.end))
                     add(span.start, span.end, static_cast<unsigned>(row + 1), rule.label, rule.kind);
@@ -309,10 +335,15 @@ private:
         // A value ends where a link of the text begins.
         const std::size_t link = text_.substr(value.start, value.end - value.start).find(kLinkMark);
         if (link != std::string_view::npos) value.end = value.start + link;
+        // A bare value ends where the next key of its connection string or form body begins.
+        if (value.end > value.start && text_[value.start] != '"' && text_[value.start] != '\'' && text_[value.start] != '&')
+            value.end = bare_value_end(text_, value.start, value.end);
         const Span span = unquote(text_, value.start, value.end);
         const std::string_view text = text_.substr(span.start, span.end - span.start);
         const bool password = password_group || password_like(keyword);
         if (text.empty() || text.find("://") != std::string_view::npos) return;
+        if (holds_no_secret(keyword, text, span.start != value.start, text_.substr(span.end, std::min<std::size_t>(40, text_.size() - span.end))))
+            return;
         if (!password && text.size() <= 8 && std::all_of(text.begin(), text.end(), ascii_digit)) return;
         const bool quoted = span.start != value.start;
         if (judge && !quoted) {
@@ -348,6 +379,21 @@ private:
             }
             from = std::max(from + 1, match.span(text_).end);
             if (holds_value_slot(text_.substr(keyword.end, value.start - keyword.end))) continue;
+            // A name right after ":" or "/" is the value of another pair ("username:password :5000").
+            if (keyword.start > 0 && (text_[keyword.start - 1] == ':' || text_[keyword.start - 1] == '/')) continue;
+            // "Hasło reklamowe na baner:", "Password policy:": the words after the label make it about one.
+            if (password_group) {
+                std::size_t word = keyword.end;
+                while (word < value.start && white_space_at(text_, word) > 0) word += white_space_at(text_, word);
+                std::size_t word_end = word;
+                while (word_end < value.start && white_space_at(text_, word_end) == 0 && text_[word_end] != ':') ++word_end;
+                if (about_word(text_.substr(word, word_end - word))) continue;
+            }
+            // A header cell's neighbour is its value only when it has a credential's shape.
+            const std::string_view between = text_.substr(keyword.end, value.start - keyword.end);
+            if (between.find('|') != std::string_view::npos &&
+                !credential(text_.substr(value.start, value.end - value.start), Family::Password, Place::Beside, true))
+                continue;
             // A key named "...Name" or "...Id" holds a name ("SharedAccessKeyName=app"), not the secret.
             const std::string_view name = text_.substr(keyword.start, keyword.end - keyword.start);
             if (!password_group && (name.ends_with("Name") || name.ends_with("name") || name.ends_with("Id") ||
@@ -400,6 +446,12 @@ private:
                 own.span(text_).start < span.end)
                 continue;
             if (label_around(keyword.start, span.start)) continue;
+            // A value from the next line has a credential's shape: after "sudo passwords:" the next
+            // line's "ansible-playbook" is a command.
+            const Span next = unquote(text_, span.start, span.end);
+            if (next.start == span.start &&
+                !credential(text_.substr(next.start, next.end - next.start), Family::Password, Place::Beside, true))
+                continue;
             key_value(text_.substr(keyword.start, keyword.end - keyword.start), password_group, span,
                       empty_assignment || judged(keyword, Span{match.span(text_).end, match.span(text_).end}));
         }
@@ -524,6 +576,9 @@ private:
                 const Span token = match.span(text_);
                 from = token.end;
                 if (!random_looking(text_.substr(token.start, token.end - token.start))) continue;
+                if (code_name(text_.substr(token.start, token.end - token.start))) continue;
+                // What an encrypted setting holds: "ENC(G6N718Uu…)".
+                if (token.start >= 4 && text_.substr(token.start - 4, 4) == "ENC(") continue;
                 // Every URL holds "://": without one there is no span to look for.
                 if (!urls)
                     urls = text_.find("://") == std::string_view::npos ? std::vector<Span>{}
@@ -595,11 +650,37 @@ private:
             add(block.start, block.end, 0, kPrivateKeyLabel, Kind::Secret);
     }
 
-    // Values after a label in prose, in any of its word forms and with any linking word.
-    void labelled() {
-        for (const LabelledValue& value : labelled_values(text_, scanner_.label, searcher_, placeholders_))
+    // Values of keys that name a credential, in the syntax of code, configuration and commands.
+    void assigned() {
+        for (const Assigned& value : assignments(text_, scanner_.assignment_key, searcher_))
             add(value.span.start, value.span.end, kKeyValueOrder, value.password ? kPasswordLabel : kSecretLabel,
                 Kind::Secret);
+    }
+
+    // What follows a value on its line, a few words of it.
+    std::string_view after(std::size_t end) const {
+        return text_.substr(end, std::min<std::size_t>(40, text_.size() - end));
+    }
+
+    void commands() {
+        for (const Span& value : command_passwords(text_, scanner_.command, searcher_))
+            add(value.start, value.end, kKeyValueOrder, kPasswordLabel, Kind::Secret);
+    }
+
+    void placed() {
+        for (const Span& value : placed_passwords(text_, scanner_.placed, searcher_))
+            add(value.start, value.end, kKeyValueOrder, kPasswordLabel, Kind::Secret);
+    }
+
+    // Values after a label in prose, in any of its word forms and with any linking word.
+    void labelled() {
+        for (const LabelledValue& value : labelled_values(text_, scanner_.label, searcher_, placeholders_)) {
+            const std::string_view label = text_.substr(value.label.start, value.label.end - value.label.start);
+            const std::string_view found = text_.substr(value.span.start, value.span.end - value.span.start);
+            if (label_holds_none(label, found, after(value.span.end))) continue;
+            add(value.span.start, value.span.end, kKeyValueOrder, value.password ? kPasswordLabel : kSecretLabel,
+                Kind::Secret);
+        }
     }
 
     // A PuTTY key file cut short of its MAC line: it runs on over its "Name: value" lines and the
@@ -672,7 +753,7 @@ private:
 
     // The earliest start wins an overlap, then the lowest order; a later, longer hit never
     // displaces an accepted one.
-    std::vector<Hit> resolve() {
+    void resolve() {
         const auto before = [](const Hit& a, const Hit& b) {
             return a.start != b.start ? a.start < b.start : a.order < b.order;
         };
@@ -686,7 +767,37 @@ private:
             hits_[kept++] = hit;
         }
         hits_.resize(kept);
-        return std::move(hits_);
+    }
+
+    // Once a value is known to be a credential, every copy of it in the text is one too:
+    // "account:abcPr1Gg! password:abcPr1Gg!". Whether any copy was added.
+    bool copies_of_secrets() {
+        std::vector<std::string_view> values;
+        for (const Hit& hit : hits_) {
+            // Passwords and tokens, not blocks: a copy is looked for in the whole text.
+            if (hit.kind != Kind::Secret || !hit.label || hit.end - hit.start < 6 || hit.end - hit.start > 128) continue;
+            const std::string_view value = text_.substr(hit.start, hit.end - hit.start);
+            if (std::find(values.begin(), values.end(), value) == values.end()) values.push_back(value);
+            if (values.size() >= kCopiedValues) break;
+        }
+        const std::size_t before = hits_.size();
+        for (const std::string_view value : values) {
+            const std::string_view label = password_of(value);
+            for (std::size_t at = text_.find(value); at != std::string_view::npos; at = text_.find(value, at + 1)) {
+                const std::size_t end = at + value.size();
+                const bool glued = (at > 0 && (utf8::ascii_letter(text_[at - 1]) || ascii_digit(text_[at - 1]))) ||
+                                   (end < text_.size() && (utf8::ascii_letter(text_[end]) || ascii_digit(text_[end])));
+                if (!glued) add(at, end, kCopyOrder, label, Kind::Secret);
+            }
+        }
+        return hits_.size() > before;
+    }
+
+    // The label the first hit of this value was shown with.
+    std::string_view password_of(std::string_view value) const {
+        for (const Hit& hit : hits_)
+            if (text_.substr(hit.start, hit.end - hit.start) == value && hit.label) return *hit.label;
+        return kSecretLabel;
     }
 
     std::string_view text_;

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "team/secrets/assignments.h"
+#include "team/secrets/commands.h"
 #include "team/secrets/labelled_values.h"
+#include "team/secrets/placed_passwords.h"
 #include "team/secrets/syntax.h"
 
 namespace secrets {
@@ -114,6 +117,9 @@ Scanner::Scanner(Budget budget)
       label(label_pattern(), budget.pattern),
       putty_end(kPuttyEnd, budget.pattern),
       digits(kDigits, budget.pattern),
+      assignment_key(assignment_key_pattern(), budget.pattern),
+      command(command_pattern(), budget.pattern),
+      placed(placed_pattern(), budget.pattern),
       set_(set_options(budget.set), RE2::UNANCHORED) {
     for (const Rule& rule : kRules) rules_.emplace_back(rule.pattern, budget.pattern);
     for (const Rule& rule : added_rules()) added_.emplace_back(rule.pattern, budget.pattern);
@@ -126,6 +132,9 @@ Scanner::Scanner(Budget budget)
     for (const std::string_view pattern : {kKeyword, kScheme, kKeyStart, kPlaceholder, kDigits})
         patterns.push_back(engine_syntax(pattern));
     patterns.push_back(engine_syntax(label_pattern()));
+    patterns.push_back(engine_syntax(assignment_key_pattern()));
+    patterns.push_back(engine_syntax(command_pattern()));
+    patterns.push_back(engine_syntax(placed_pattern()));
     for (const Rule& rule : added_rules()) patterns.push_back(engine_syntax(gate_pattern(rule.pattern)));
     bool added = true;
     for (const std::string& pattern : patterns) added = added && set_.Add(pattern, nullptr) >= 0;
@@ -155,6 +164,9 @@ Indexes Scanner::indexes(std::string_view text, Searcher& searcher) const {
     found[kPlaceholderIndex] = searcher.contains(placeholder, text);
     found[kLabelIndex] = searcher.contains(label, text);
     found[kNumbersIndex] = searcher.contains(digits, text);
+    found[kAssignmentIndex] = searcher.contains(assignment_key, text);
+    found[kCommandIndex] = searcher.contains(command, text);
+    found[kPlacedIndex] = searcher.contains(placed, text);
     for (std::size_t row = 0; row < added_.size(); ++row) found[kAddedIndex + row] = searcher.contains(added_[row], text);
     return found;
 }

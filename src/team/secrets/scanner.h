@@ -25,7 +25,10 @@ inline constexpr std::size_t kKeyStartIndex = kKeyValueIndex + 3;
 inline constexpr std::size_t kPlaceholderIndex = kKeyValueIndex + 4;
 inline constexpr std::size_t kNumbersIndex = kKeyValueIndex + 5;  // digits worth reading as a number
 inline constexpr std::size_t kLabelIndex = kKeyValueIndex + 6;
-inline constexpr std::size_t kAddedIndex = kKeyValueIndex + 7;  // the added rows (token_formats.h) from here
+inline constexpr std::size_t kAssignmentIndex = kKeyValueIndex + 7;  // a name that may hold a credential
+inline constexpr std::size_t kCommandIndex = kKeyValueIndex + 8;     // a command that takes a password
+inline constexpr std::size_t kPlacedIndex = kKeyValueIndex + 9;      // SQL, a call, a pair: a password by place
+inline constexpr std::size_t kAddedIndex = kKeyValueIndex + 10;      // the added rows (token_formats.h) from here
 inline constexpr std::size_t kSetSize = kAddedIndex + kAddedRuleCount;
 
 using Indexes = std::bitset<kSetSize>;
@@ -83,6 +86,9 @@ public:
     const Regex label;            // a credential's label in any of its word forms: group l
     const Regex putty_end;        // the last line of a PuTTY key file
     const Regex digits;  // the digit-run pass's entry of the rule set
+    const Regex assignment_key;   // assignments.h: group k
+    const Regex command;          // commands.h: group c
+    const Regex placed;           // placed_passwords.h
 
 private:
     std::deque<Regex> rules_;

@@ -231,7 +231,8 @@ TEST(Scan, LinkValuesStopAtAmpersand) {
     expect_shown({{"?token=abc123xyz&page=2", "?token=[secret]&page=2"},
                   {"?a=1&amp;sig=Zq9xY8w7&amp;b=2", "?a=1&amp;sig=[secret]&amp;b=2"}},
                  Source::Link);
-    EXPECT_EQ(shown("token=abc123xyz&page=2"), "token=[secret]");
+    // In free text too, a form body's value ends before the next key.
+    EXPECT_EQ(shown("token=abc123xyz&page=2"), "token=[secret]&page=2");
 }
 
 TEST(Scan, PersonalNumbersBesideCredentials) {

@@ -92,6 +92,15 @@ const std::vector<Shape>& shapes() {
         {"Telegram API path", "curl https://api.telegram.org/bot" + kTelegram + "/getMe", {kTelegram.substr(10)},
          "/getMe"},
         {"auth in a URL", "see https://cdn.example.com/file.zip?auth=Zq9xY8w7Vb&x=1 now", {"Zq9xY8w7Vb"}, "now"},
+        // A key's words name the credential; commands, SQL and pairs place it.
+        {"key split into words", "DB_PW=EnvPw2024x", {"EnvPw2024x"}, "DB_PW=[password]"},
+        {"misspelt key", "PASWORD:=Pasw2024x", {"Pasw2024x"}, "PASWORD:=[password]"},
+        {"command's password flag", "docker login -u deploy -p Docker2024x registry.firma.pl", {"Docker2024x"},
+         "-p [password] registry.firma.pl"},
+        {"SQL", "ALTER USER scott IDENTIFIED BY Tiger2024z;", {"Tiger2024z"}, "IDENTIFIED BY [password];"},
+        {"pair after account words", "Dane logowania: admin / Qwerty123!", {"Qwerty123"}, "admin / [password]"},
+        {"every copy of a value", "account:abcPr1Gg! password:abcPr1Gg!", {"abcPr1Gg"},
+         "account:[password] password:[password]"},
     };
     return kShapes;
 }
@@ -114,6 +123,11 @@ const std::vector<std::string>& lookalikes() {
         "Sekret: tylko dla zespołu",
         "hasłem jest imię psa",
         "Passphrase: brak",
+        "PASS: 120  FAIL: 2  SKIP: 5",
+        "minUserPasswordLength=8",
+        "Using --password is now a hard error",
+        "existingSecret: postgres-secret",
+        "Secret rotation: Q1 2027.",
     };
     return kTexts;
 }

@@ -1,0 +1,390 @@
+// One pattern finds the names that may be keys of a credential; the rest is read here, from the
+// key forward, over a bounded stretch of its line, so the pass stays linear in the text. A value
+// never comes from another line.
+#include "team/secrets/assignments.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "core/utf8.h"
+#include "team/secrets/credential_key.h"
+#include "team/secrets/credential_shape.h"
+#include "team/secrets/scan.h"
+
+namespace secrets {
+namespace {
+
+// How far past its key a value is looked for, and how long it may be.
+constexpr std::size_t kValueReach = 256;
+
+bool key_char(char c) { return utf8::ascii_letter(c) || utf8::ascii_digit(c) || c == '_'; }
+bool tab_or_space(char c) { return c == ' ' || c == '\t'; }
+
+std::size_t past_blanks(std::string_view text, std::size_t p, std::size_t limit) {
+    while (p < limit && tab_or_space(text[p])) ++p;
+    return p;
+}
+
+// The end of the line holding `at`, or `at` + kValueReach when that comes first.
+std::size_t reach_end(std::string_view text, std::size_t at) {
+    // Only the reach is searched for the line's end: a text without line feeds is read once.
+    const std::size_t end = std::min(text.size(), at + kValueReach);
+    const std::size_t feed = text.substr(0, end).find('\n', at);
+    return feed == std::string_view::npos ? end : feed;
+}
+
+// A quoted literal at `p`: its inside and where it ends, past the closing quote.
+struct QuotedLiteral {
+    Span inner;
+    std::size_t end = 0;
+};
+
+std::optional<QuotedLiteral> literal_at(std::string_view text, std::size_t p, std::size_t limit) {
+    if (p >= limit) return std::nullopt;
+    for (const std::string_view entity : {std::string_view("&quot;"), std::string_view("&#39;")}) {
+        if (!text.substr(p).starts_with(entity)) continue;
+        const std::size_t close = text.substr(0, limit).find(entity, p + entity.size());
+        if (close == std::string_view::npos) return std::nullopt;
+        return QuotedLiteral{{p + entity.size(), close}, close + entity.size()};
+    }
+    const char quote = text[p];
+    if (quote != '"' && quote != '\'' && quote != '`') return std::nullopt;
+    for (std::size_t q = p + 1; q < limit; ++q) {
+        if (text[q] == '\\') {
+            ++q;
+            continue;
+        }
+        if (text[q] == quote) return QuotedLiteral{{p + 1, q}, q + 1};
+    }
+    return std::nullopt;
+}
+
+// A quote that closes a quoted key: its length, 0 when none stands at `p`.
+std::size_t closing_quote(std::string_view text, std::size_t p) {
+    if (p >= text.size()) return 0;
+    if (text[p] == '"' || text[p] == '\'' || text[p] == '`') return 1;
+    if (text.substr(p).starts_with("&quot;")) return 6;
+    if (text.substr(p).starts_with("&#39;")) return 5;
+    return 0;
+}
+
+// The text of the line before `at`, at most kValueReach bytes of it.
+std::string_view line_before(std::string_view text, std::size_t at) {
+    const std::size_t floor = at > kValueReach ? at - kValueReach : 0;
+    const std::size_t feed = text.substr(floor, at - floor).rfind('\n');
+    const std::size_t start = feed == std::string_view::npos ? floor : floor + feed + 1;
+    return text.substr(start, at - start);
+}
+
+// "str", "Optional[str]", "string | null": a type written between a parameter's ":" and its "=".
+std::size_t type_end(std::string_view text, std::size_t p, std::size_t limit) {
+    const std::size_t start = p;
+    while (p < limit && (key_char(text[p]) || std::string_view(".[]|?<>*& ").find(text[p]) != std::string_view::npos))
+        ++p;
+    while (p > start && tab_or_space(text[p - 1])) --p;
+    return p;
+}
+
+// Words naming a lookup whose first argument is the name looked up, not the value.
+bool lookup_call(std::string_view callee) {
+    const std::string lower = utf8::folded(callee);
+    for (const std::string_view word : {"get", "env", "fetch", "lookup", "read", "load", "param", "config", "setting",
+                                        "secret", "var", "arg", "prop", "find", "value", "key", "vault", "decrypt"})
+        if (lower.find(word) != std::string::npos) return true;
+    return false;
+}
+
+class AssignmentReader {
+public:
+    AssignmentReader(std::string_view text, std::vector<Assigned>& out) : text_(text), out_(out) {}
+
+    // Reads the key at [start, end) and what follows it; the offset the search goes on from.
+    std::size_t key(std::size_t start, std::size_t end) {
+        std::string_view name = text_.substr(start, end - start);
+        const bool flag = name.starts_with('-');
+        while (name.starts_with('-')) name.remove_prefix(1);
+        while (name.ends_with('.') || name.ends_with('-')) name.remove_suffix(1);
+        end = start + (text_.substr(start, end - start).find(name) + name.size());
+        // A run that long is a name of code or data, not a key.
+        if (name.empty() || name.size() > 96) return end;
+        const Holds holds = key_holds(name);
+        if (holds == Holds::Nothing) return end;
+        // A name right after "user:" or "user/" is the value of another pair ("username:password");
+        // a Ruby symbol (":password =>") is a key.
+        if (start > 1 && (text_[start - 1] == ':' || text_[start - 1] == '/' || text_[start - 1] == '@') &&
+            key_char(text_[start - 2]) && !line_before(text_, start).ends_with("env:"))
+            return end;
+        key_ = name;
+        holds_ = holds;
+        flag_ = flag;
+        const std::size_t limit = reach_end(text_, end);
+        if (!flag) {
+            if (const std::optional<std::size_t> named = named_value(start, end, limit)) return *named;
+        }
+        return flag ? flag_value(end, limit) : assignment(start, end, limit);
+    }
+
+private:
+    // The key written as the value of "name", its value under "value" beside it or on the next
+    // line: "- name: DB_PASSWORD" ⏎ "  value: x", {"name": "DB_PASSWORD", "value": "x"}.
+    std::optional<std::size_t> named_value(std::size_t start, std::size_t end, std::size_t limit) {
+        // Before the key: its opening quote, then "name:" or "\"name\":".
+        std::string_view before = utf8::trimmed_end(line_before(text_, start));
+        const auto without_quote = [](std::string_view text) {
+            for (const std::string_view quote : {"\"", "'", "&quot;"})
+                if (text.ends_with(quote)) return utf8::trimmed_end(text.substr(0, text.size() - quote.size()));
+            return text;
+        };
+        before = without_quote(before);
+        if (!before.ends_with(':')) return std::nullopt;
+        before = without_quote(before.substr(0, before.size() - 1));
+        const std::string lower = utf8::folded(before.substr(before.size() - std::min<std::size_t>(before.size(), 5)));
+        if (!lower.ends_with("name") || (before.size() > 4 && key_char(before[before.size() - 5]))) return std::nullopt;
+        std::size_t p = end + closing_quote(text_, end);
+        p = past_blanks(text_, p, limit);
+        if (p < limit && text_[p] == ',') p = past_blanks(text_, p + 1, limit);
+        std::size_t line_limit = limit;
+        if (p >= limit) {
+            // The next line.
+            if (limit >= text_.size() || text_[limit] != '\n') return std::nullopt;
+            p = limit + 1;
+            line_limit = reach_end(text_, p);
+            while (p < line_limit && (tab_or_space(text_[p]) || text_[p] == '-')) ++p;
+        }
+        const std::size_t quote = closing_quote(text_, p);
+        if (!text_.substr(p + quote).starts_with("value")) return std::nullopt;
+        std::size_t q = p + quote + 5;
+        q += closing_quote(text_, q);
+        q = past_blanks(text_, q, line_limit);
+        if (q >= line_limit || (text_[q] != ':' && text_[q] != '=')) return std::nullopt;
+        return value(past_blanks(text_, q + 1, line_limit), line_limit, true);
+    }
+
+    std::size_t flag_value(std::size_t p, std::size_t limit) {
+        if (p < limit && text_[p] == '=') return value(p + 1, limit, false);
+        const std::size_t v = past_blanks(text_, p, limit);
+        if (v == p || v >= limit || text_[v] == '-') return p;
+        return value(v, limit, false);
+    }
+
+    std::size_t assignment(std::size_t start, std::size_t end, std::size_t limit) {
+        std::size_t p = end;
+        const std::size_t quote = closing_quote(text_, p);
+        const bool quoted_key = quote > 0 && start >= quote && closing_quote(text_, start - quote) == quote;
+        if (quote > 0 && !quoted_key) return end;
+        p += quote;
+        if (quoted_key) {
+            if (const std::optional<std::size_t> attribute = attribute_value(start - quote, p, limit)) return *attribute;
+        }
+        if (p < limit && text_[p] == ']') ++p;
+        const std::size_t after_key = p;
+        p = past_blanks(text_, p, limit);
+        const std::string_view rest = text_.substr(p, limit - p);
+        std::size_t op = 0;
+        bool colon = false;
+        if (rest.starts_with(":=") || rest.starts_with("=>") || rest.starts_with("?=")) {
+            op = 2;
+        } else if (rest.starts_with("=&gt;")) {
+            op = 5;  // "=>" in HTML
+        } else if (rest.starts_with("=") && !rest.starts_with("==")) {
+            op = 1;
+        } else if (rest.starts_with(":") && !rest.starts_with("::")) {
+            // "key : value" with a space before the colon is prose or a command line, not a key.
+            if (p > after_key && !quoted_key) return end;
+            op = 1;
+            colon = true;
+        } else if (rest.starts_with(",") && quoted_key) {
+            op = 1;  // define('KEY', 'value'), setenv("KEY", "value")
+        } else {
+            return spaced(start, after_key, limit);
+        }
+        p = past_blanks(text_, p + op, limit);
+        if (colon && !quoted_key && p < limit && (utf8::ascii_letter(text_[p]) || text_[p] == '_')) {
+            // A parameter's type, and its default after "=": def f(passwd: str = "x").
+            const std::size_t type = type_end(text_, p, limit);
+            const std::size_t eq = past_blanks(text_, type, limit);
+            if (eq < limit && text_[eq] == '=' && (eq + 1 >= limit || text_[eq + 1] != '=') && eq > p)
+                return value(past_blanks(text_, eq + 1, limit), limit, false);
+        }
+        return value(p, limit, colon);
+    }
+
+    // <add key="SmtpPassword" value="x"/>, <property name="password" value="x"/>.
+    std::optional<std::size_t> attribute_value(std::size_t open, std::size_t p, std::size_t limit) {
+        const std::string_view before = utf8::trimmed_end(text_.substr(0, open));
+        if (!before.ends_with('=')) return std::nullopt;
+        const std::string_view attribute = utf8::trimmed_end(before.substr(0, before.size() - 1));
+        const std::string lower = utf8::folded(attribute.substr(attribute.size() - std::min<std::size_t>(attribute.size(), 4)));
+        if (!lower.ends_with("key") && !lower.ends_with("name") && !lower.ends_with("id")) return std::nullopt;
+        std::size_t q = past_blanks(text_, p, limit);
+        if (q == p || !text_.substr(q).starts_with("value")) return std::nullopt;
+        q = past_blanks(text_, q + 5, limit);
+        if (q >= limit || text_[q] != '=') return std::nullopt;
+        q = past_blanks(text_, q + 1, limit);
+        const std::optional<QuotedLiteral> literal = literal_at(text_, q, limit);
+        if (!literal) return std::nullopt;
+        judge(literal->inner, true, literal->end, limit);
+        return literal->end;
+    }
+
+    // A key and its value apart by blanks only: "%define token x", "#define PASSWORD x", and a
+    // line of configuration that holds just the two ("requirepass x", "rootpw x").
+    std::size_t spaced(std::size_t start, std::size_t after_key, std::size_t limit) {
+        const std::size_t v = past_blanks(text_, after_key, limit);
+        if (v == after_key || v >= limit) return after_key;
+        const std::string_view before = line_before(text_, start);
+        std::string_view lead = utf8::trimmed(before);
+        // Tags before the key leave it at its line's start ("<pre>requirepass x").
+        while (lead.ends_with('>') && lead.rfind('<') != std::string_view::npos) lead = utf8::trimmed(lead.substr(0, lead.rfind('<')));
+        const bool defined = lead.ends_with("define") && (lead.size() == 6 || !key_char(lead[lead.size() - 7]));
+        if (defined) return value(v, limit, false);
+        if (!lead.empty()) return after_key;
+        const std::optional<QuotedLiteral> literal = literal_at(text_, v, limit);
+        const std::size_t value_end = literal ? literal->end : bare_value_end(text_, v, limit);
+        if (value_end == v) return after_key;
+        // Nothing but blanks and closing tags after the value.
+        for (std::size_t q = past_blanks(text_, value_end, limit); q < limit;) {
+            if (text_[q] != '<') return after_key;
+            const std::size_t close = text_.substr(0, limit).find('>', q);
+            if (close == std::string_view::npos) return after_key;
+            q = past_blanks(text_, close + 1, limit);
+        }
+        strict_ = true;
+        const std::size_t out = value(v, limit, false);
+        strict_ = false;
+        return out;
+    }
+
+    std::size_t value(std::size_t p, std::size_t limit, bool colon) {
+        if (p >= limit) return p;
+        if (text_[p] == '(' || text_[p] == '[') return pair_of_literals(p, limit);
+        if (const std::optional<QuotedLiteral> literal = literal_at(text_, p, limit)) {
+            judge(literal->inner, true, literal->end, limit);
+            return literal->end;
+        }
+        const std::size_t end = bare_value_end(text_, p, limit);
+        if (end == p) return p;
+        // A call: the literals it is given may be the value's default ("getenv(\"X\", \"x\")").
+        const std::string_view bare = text_.substr(p, end - p);
+        const std::size_t paren = bare.find('(');
+        if (paren != std::string_view::npos && paren > 0 && key_char(bare[paren - 1]) &&
+            (utf8::ascii_letter(bare[0]) || bare[0] == '_'))
+            return call(p, p + paren, limit);
+        (void)colon;
+        const Span span = unquote(text_, p, end);
+        if (span.end <= span.start) return end;
+        judge(span, false, span.end, limit);
+        return end;
+    }
+
+    // auth=("api", "x"), credentials: ["user", "x"]: a user and password written as a pair.
+    std::size_t pair_of_literals(std::size_t p, std::size_t limit) {
+        const std::vector<std::string> words = key_words(key_);
+        if (words.empty() || (words.back() != "auth" && !words.back().starts_with("cred"))) return p + 1;
+        std::size_t q = past_blanks(text_, p + 1, limit);
+        const std::optional<QuotedLiteral> user = literal_at(text_, q, limit);
+        if (!user) return p + 1;
+        q = past_blanks(text_, user->end, limit);
+        if (q >= limit || text_[q] != ',') return user->end;
+        q = past_blanks(text_, q + 1, limit);
+        const std::optional<QuotedLiteral> password = literal_at(text_, q, limit);
+        if (!password) return q;
+        const std::string_view written = text_.substr(password->inner.start, password->inner.end - password->inner.start);
+        if (key_value_credential(written, "password", Holds::Password, true))
+            out_.push_back(Assigned{password->inner, true});
+        return password->end;
+    }
+
+    std::size_t call(std::size_t start, std::size_t paren, std::size_t limit) {
+        const bool lookup = lookup_call(text_.substr(start, paren - start));
+        int depth = 0;
+        std::size_t argument = 0;
+        for (std::size_t q = paren; q < limit; ++q) {
+            const char c = text_[q];
+            if (c == '(' || c == '[' || c == '{') {
+                ++depth;
+            } else if (c == ')' || c == ']' || c == '}') {
+                if (--depth <= 0) return q + 1;
+            } else if (c == ',' && depth == 1) {
+                ++argument;
+            } else if (const std::optional<QuotedLiteral> literal = literal_at(text_, q, limit)) {
+                // Only a lookup's default is the value: other calls take their own arguments
+                // ("jwt.encode(payload, key, algorithm=\"HS256\")").
+                if (depth == 1 && argument > 0 && lookup) judge(literal->inner, true, literal->end, limit);
+                q = literal->end - 1;
+            }
+        }
+        return limit;
+    }
+
+    void judge(Span span, bool quoted, std::size_t after, std::size_t limit) {
+        if (span.end <= span.start) return;
+        std::string_view value = text_.substr(span.start, span.end - span.start);
+        // After an option's value come the command's other options, not more of an expression.
+        const std::string_view rest = flag_ ? std::string_view() : text_.substr(after, limit - after);
+        if (strict_ && !credential(value, Family::Password, Place::Beside, true)) return;
+        // A user and password under a key that names both: only the password is hidden.
+        const std::vector<std::string> words = key_words(key_);
+        const bool pair = !words.empty() && (words.back() == "auth" || words.back().starts_with("cred"));
+        const std::size_t colon = value.find(':');
+        if (pair && colon != std::string_view::npos && colon > 0 && colon + 1 < value.size() &&
+            std::all_of(value.begin(), value.begin() + static_cast<std::ptrdiff_t>(colon),
+                        [](char c) { return key_char(c) || c == '.' || c == '-' || c == '@'; })) {
+            const std::string_view password = value.substr(colon + 1);
+            if (key_value_credential(password, "password", Holds::Password, quoted, rest))
+                out_.push_back(Assigned{{span.start + colon + 1, span.end}, true});
+            return;
+        }
+        if (!key_value_credential(value, key_, holds_, quoted, rest)) return;
+        out_.push_back(Assigned{span, holds_ == Holds::Password || holds_ == Holds::Pin});
+    }
+
+    std::string_view text_;
+    std::vector<Assigned>& out_;
+    std::string_view key_;
+    Holds holds_ = Holds::Nothing;
+    bool strict_ = false;
+    bool flag_ = false;
+};
+
+}  // namespace
+
+std::string assignment_key_pattern() {
+    return R"((?m)(?:^|[^A-Za-z0-9_.\-])(?P<k>[A-Za-z0-9_.\-]*(?i:pa?s|pw|secret|token|key|auth|cred|pin|seed|pat)[A-Za-z0-9_.\-]*))";
+}
+
+std::size_t bare_value_end(std::string_view text, std::size_t start, std::size_t limit) {
+    std::size_t end = start;
+    while (end < limit && !tab_or_space(text[end]) && text[end] != '\r' && text[end] != '\n' &&
+           std::string_view("\"'`<").find(text[end]) == std::string_view::npos)
+        ++end;
+    // A ";", "&" or "," followed by the next key and its "=" or ":" ends the value.
+    for (std::size_t q = start + 1; q < end; ++q) {
+        if (text[q] != ';' && text[q] != '&' && text[q] != ',') continue;
+        std::size_t r = q + 1;
+        if (text[q] == '&' && text.substr(r).starts_with("amp;")) r += 4;
+        r = past_blanks(text, r, end);
+        const std::size_t name = r;
+        while (r < end && (key_char(text[r]) || text[r] == '-' || text[r] == '.')) ++r;
+        if (r > name && r < end && (text[r] == '=' || text[r] == ':')) return q;
+    }
+    return end;
+}
+
+std::vector<Assigned> assignments(std::string_view text, const Regex& key, Searcher& searcher) {
+    std::vector<Assigned> out;
+    AssignmentReader reader(text, out);
+    const int k = key.group("k");
+    Match match;
+    std::size_t from = 0;
+    while (from < text.size() && searcher.find(key, text, from, match)) {
+        const Span name = match.span(text, k);
+        // The value is read again for keys of its own: "key=\"SmtpPassword\" value=\"…\"".
+        reader.key(name.start, name.end);
+        from = std::max(name.end, match.span(text).start + 1);
+    }
+    return out;
+}
+
+}  // namespace secrets

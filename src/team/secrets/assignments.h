@@ -1,0 +1,32 @@
+// Credentials written as a key and its value, in the syntax of code, configuration and commands:
+// "DB_PW=EnvPw2024x", "password: x", "\"auth\": \"…\"", "'password' => 'x'", "define('DB_PASSWORD',
+// 'x')", "<add key=\"SmtpPassword\" value=\"x\"/>", "--db-password x", "--password=x",
+// "def connect(passwd: str = \"x\")", "%define token x", "requirepass x", and the default of an
+// environment lookup ("getenv(\"NAME\", \"x\")"). The key's words say whether the value is a
+// credential (credential_key.h); the value ends at its syntax's delimiter, and only it is masked.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "team/secrets/regex.h"
+
+namespace secrets {
+
+struct Assigned {
+    Span span;
+    bool password = false;  // shown as "[password]", else "[secret]"
+};
+
+// The pattern in the scanner's syntax that finds the names of keys that may hold a credential.
+std::string assignment_key_pattern();
+
+// Every credential value of the text, left to right. `key` is the compiled assignment_key_pattern.
+std::vector<Assigned> assignments(std::string_view text, const Regex& key, Searcher& searcher);
+
+// Where an unquoted value that starts at `start` ends: at white space, a quote, a tag, or the
+// ";", "&" or "," that goes on to the next key of a connection string, form body or option list.
+std::size_t bare_value_end(std::string_view text, std::size_t start, std::size_t limit);
+
+}  // namespace secrets

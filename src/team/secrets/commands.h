@@ -1,0 +1,25 @@
+// Passwords given to a command as its arguments, from one table of commands and the way each takes
+// its password: after a flag ("docker login -p x", "ldapsearch -w x", "keytool -storepass x"),
+// glued to it ("7z -px"), after a user ("smbclient -U user%x", "http -a user:x"), in a form of
+// its own ("openssl -passin pass:x", "sqlplus user/x@db"), by position ("htpasswd -b file user x")
+// or on its standard input ("echo x | sudo -S"). The command line is read as the shell splits it;
+// only the value right after the flag is masked, never the argument after it, and a flag named in
+// prose holds no value.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "team/secrets/regex.h"
+
+namespace secrets {
+
+// The pattern in the scanner's syntax that finds the table's commands: group c.
+std::string command_pattern();
+
+// The passwords given to commands in the text, left to right, as spans of their values.
+// `command` is the compiled command_pattern.
+std::vector<Span> command_passwords(std::string_view text, const Regex& command, Searcher& searcher);
+
+}  // namespace secrets

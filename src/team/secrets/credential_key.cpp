@@ -1,0 +1,432 @@
+// A key is judged by its words, not by its spelling: the last credential word of the name says
+// what is kept, the words around it may turn it into something about a credential. Everything
+// here looks at one key or one value of bounded length, never at the text around them.
+#include "team/secrets/credential_key.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/utf8.h"
+#include "team/secrets/credential_shape.h"
+
+namespace secrets {
+namespace {
+
+template <std::size_t N>
+bool listed(std::string_view word, const std::string_view (&list)[N]) {
+    return std::find(std::begin(list), std::end(list), word) != std::end(list);
+}
+
+// Words that name a password, and words that are slips or run-together forms of them.
+constexpr std::string_view kPasswordWords[] = {
+    "password", "passwd", "passwort", "pwd", "pswd", "pw", "pass", "passcode", "passwords", "haslo", "hasło", "passw"};
+constexpr std::string_view kSecretWords[] = {
+    "secret", "secrets", "token",  "tokens", "apikey", "apikeys", "cred",
+    "creds",  "credential", "credentials", "pat", "auth", "sekret", "passkey"};
+// Words that end a run-together name and make it a password's or a secret's: "MYSQLPASS",
+// "rootpw", "authtoken", "clientsecret".
+constexpr std::string_view kPasswordEndings[] = {"password", "passwd", "pwd", "pswd", "pass", "pw",
+                                                             "passwort", "passphrase"};
+constexpr std::string_view kSecretEndings[] = {"token", "secret", "apikey", "accesskey"};
+// Words that end in "pass" or "pw" and name no password.
+constexpr std::string_view kNotPasswords[] = {"bypass", "compass", "surpass", "overpass", "underpass",
+                                                           "trespass", "encompass", "impass", "firstpass",
+                                                           "multipass", "onepass", "subpass"};
+
+// Words before a key's credential word that make the key about it: "minPasswordLength",
+// "existingSecret", "show_password", "forgotPassword".
+constexpr std::string_view kAbout[] = {
+    "existing", "min",     "max",      "minimum",  "maximum", "has",      "is",       "use",     "uses",
+    "show",     "hide",    "forgot",   "forgotten", "enable", "enabled",  "require",  "required", "allow",
+    "allowed",  "num",     "number",   "count",    "len",     "length",   "generate", "validate", "validation",
+    "no",       "skip",    "ignore",   "expire",   "expires", "expiry",   "ttl",      "input",   "field",
+    "label",    "placeholder", "msg",  "message",  "error",   "hint",     "prompt",   "help",    "policy",
+    "encoder",  "hasher",  "type",     "mode",     "format",  "regex",    "pattern",  "strength", "rotation",
+    "lifetime", "history", "attempts", "change"};
+// Words after a key's credential word that still name the credential itself: "client-key-data",
+// "SECRET_KEY_BASE", "password_prod".
+constexpr std::string_view kStillTheValue[] = {
+    "data",  "value", "val",     "b64",  "base64", "hex",  "str",     "plain", "plaintext", "raw",   "encoded", "content",
+    "contents", "literal", "cleartext", "clear", "base", "secret", "s", "prod", "production", "dev", "development",
+    "test", "testing", "staging", "stage", "live", "old", "new", "current", "override", "enc", "bytes",
+    // Whose it is: "PASSWORD_ADMIN", "TOKEN_GITHUB".
+    "admin", "administrator", "root", "user", "master", "app", "db", "database", "sa", "system", "service", "svc",
+    "backup", "initial", "temp", "tmp", "default", "primary", "secondary", "local", "remote", "readonly", "smtp",
+    "mail", "ldap", "redis", "mysql", "postgres", "pg", "mongo", "ftp", "ssh", "sftp", "vpn", "wifi", "api",
+    "github", "gitlab", "aws", "azure", "gcp", "slack", "docker", "registry", "npm", "pypi", "jenkins", "ci"};
+// Words that make "key" a credential's key: "APP_KEY", "api-key", "signing key".
+constexpr std::string_view kSecretKeys[] = {
+    "app",    "api",    "secret",  "private", "access",  "master",  "encryption", "encrypt", "enc",
+    "signing", "sign",  "client",  "consumer", "auth",   "hmac",    "aes",        "session", "service",
+    "account", "storage", "shared", "subscription", "admin", "root", "gpg",       "pgp",     "deploy",
+    "webhook", "license", "licence", "jwt",  "crypto",  "cipher", "master"};
+// Words that make "key" something else's key: "sort_key", "primary key", "public_key".
+constexpr std::string_view kOtherKeys[] = {
+    "primary", "foreign", "sort",    "partition", "public", "pub",  "cache", "object", "map",     "dict",
+    "lookup",  "unique",  "composite", "index",   "routing", "hot", "short", "shortcut", "translation", "i18n",
+    "row",     "column",  "field",   "idempotency", "dedup", "group", "host", "ssh",   "registry", "gpg_public"};
+
+// Damerau distance one from "password": "pasword", "passwrod", "passsword", "passw0rd".
+bool slip_of_password(std::string_view word) {
+    static constexpr std::string_view kWord = "password";
+    if (word == kWord || word.size() + 1 < kWord.size() || word.size() > kWord.size() + 1) return false;
+    std::size_t i = 0;
+    while (i < word.size() && i < kWord.size() && word[i] == kWord[i]) ++i;
+    if (i < 3) return false;  // the slip keeps "pas"
+    const auto same = [&](std::size_t a, std::size_t b) { return word.substr(a) == kWord.substr(b); };
+    if (word.size() == kWord.size()) {
+        if (same(i + 1, i + 1)) return true;  // one letter changed
+        return i + 1 < word.size() && word[i] == kWord[i + 1] && word[i + 1] == kWord[i] && same(i + 2, i + 2);
+    }
+    return word.size() < kWord.size() ? same(i, i + 1) : same(i + 1, i);
+}
+
+bool password_word(std::string_view word) {
+    if (listed(word, kPasswordWords) || slip_of_password(word)) return true;
+    if (word.starts_with("hasł") || word.starts_with("hasl") || word.starts_with("haseł") || word.starts_with("hasel"))
+        return word.size() <= 9;
+    if (listed(word, kNotPasswords)) return false;
+    for (const std::string_view ending : kPasswordEndings)
+        if (word.size() >= ending.size() + 2 && word.ends_with(ending)) return true;
+    return false;
+}
+
+bool secret_word(std::string_view word) {
+    if (listed(word, kSecretWords)) return true;
+    for (const std::string_view ending : kSecretEndings)
+        if (word.size() >= ending.size() + 3 && word.ends_with(ending)) return true;
+    return false;
+}
+
+Holds word_holds(std::string_view word) {
+    if (word == "passphrase" || word == "passphrases") return Holds::Password;
+    if (password_word(word)) return Holds::Password;
+    if (secret_word(word)) return Holds::Secret;
+    if (word == "key" || word == "keys" || word == "seed" || word == "klucz") return Holds::Key;
+    if (word == "pin") return Holds::Pin;
+    return Holds::Nothing;
+}
+
+struct KeyReading {
+    Holds holds = Holds::Nothing;
+    bool about = false;  // a credential word, made about one by its neighbours
+};
+
+KeyReading read_key(std::string_view name) {
+    const std::vector<std::string> words = key_words(name);
+    std::size_t last = words.size();
+    for (std::size_t i = words.size(); i-- > 0;) {
+        if (word_holds(words[i]) != Holds::Nothing) {
+            last = i;
+            break;
+        }
+    }
+    if (last == words.size()) return {};
+    const auto about = [] { return KeyReading{Holds::Nothing, true}; };
+    for (std::size_t i = last + 1; i < words.size(); ++i)
+        if (!listed(std::string_view(words[i]), kStillTheValue)) return about();
+    for (std::size_t i = 0; i < last; ++i)
+        if (listed(std::string_view(words[i]), kAbout)) return about();
+    Holds holds = word_holds(words[last]);
+    if (holds == Holds::Key && words[last] != "seed") {
+        if (last > 0 && word_holds(words[last - 1]) == Holds::Password) return about();  // "userPasswordKey"
+        bool secret = false;
+        for (std::size_t i = 0; i < last; ++i) {
+            if (listed(std::string_view(words[i]), kOtherKeys)) return {};
+            secret = secret || listed(std::string_view(words[i]), kSecretKeys) || word_holds(words[i]) != Holds::Nothing;
+        }
+        if (secret) holds = Holds::Secret;
+    }
+    return {holds, false};
+}
+
+bool name_start(char c) { return utf8::ascii_letter(c) || c == '_'; }
+bool name_char(char c) { return utf8::ascii_letter(c) || utf8::ascii_digit(c) || c == '_'; }
+
+// "self.password", "settings.API_KEY", "var.db_client_secret", "a->b", "A::B": names joined by
+// the marks of member access, each starting with a letter and none of them a random token.
+bool member_path(std::string_view value) {
+    std::size_t p = 0, parts = 0;
+    while (p < value.size()) {
+        if (!name_start(value[p])) return false;
+        const std::size_t part = p;
+        bool digit = false, upper = false, lower = false;
+        while (p < value.size() && name_char(value[p])) {
+            digit = digit || utf8::ascii_digit(value[p]);
+            upper = upper || (value[p] >= 'A' && value[p] <= 'Z');
+            lower = lower || (value[p] >= 'a' && value[p] <= 'z');
+            ++p;
+        }
+        if (p - part >= 8 && digit && upper && lower) return false;  // "s.Vt8kQ2mZ9pL4xW7n"
+        ++parts;
+        if (p == value.size()) break;
+        if (value.substr(p).starts_with("->") || value.substr(p).starts_with("::")) {
+            p += 2;
+        } else if (value[p] == '.') {
+            ++p;
+        } else {
+            return false;
+        }
+    }
+    return parts >= 2;
+}
+
+// Values that say there is none, or name a type, a scheme or a credential rather than being one.
+constexpr std::string_view kWellKnown[] = {
+    "true",     "false",    "yes",      "no",        "on",        "off",      "null",       "nil",
+    "none",     "undefined", "empty",   "string",    "str",       "int",      "integer",    "bool",
+    "boolean",  "number",   "object",   "any",       "void",      "bearer",   "basic",      "digest",
+    "token",    "password", "passwd",   "pass",      "pwd",       "secret",   "key",        "required",
+    "optional", "auto",     "disabled", "enabled",   "n/a",       "na",       "tbd",        "todo",
+    "fixme",    "example",  "sample",   "dummy",     "placeholder", "redacted", "hidden",   "masked",
+    "removed",  "censored", "obfuscated", "sensitive", "char*",   "&str",     "securestring", "secretstr",
+    "secretstring", "optional[str]", "str|none", "bytes", "text", "varchar",
+    // Words of code before an expression: "token = await getToken()".
+    "await", "new", "yield", "typeof", "function", "lambda", "async", "this", "self", "super", "return",
+    // Parameters of a prepared statement.
+    "?", "%s", "%d", "%(password)s"};
+
+bool masked_already(std::string_view value) {
+    if (std::all_of(value.begin(), value.end(), [](char c) { return c == '*'; })) return true;
+    if (value.size() < 3) return false;
+    return std::all_of(value.begin(), value.end(), [](char c) { return c == '*' || c == '.' || c == '#'; }) ||
+           std::all_of(value.begin(), value.end(), [](char c) { return c == 'x' || c == 'X'; }) ||
+           value == "\u2026" || value.find("\u2022\u2022") != std::string_view::npos ||
+           value.find("***") != std::string_view::npos;
+}
+
+bool reference(std::string_view value) {
+    if (value.starts_with("${") || value.starts_with("$(") || value.starts_with("#{") || value.starts_with("{{") ||
+        value.starts_with("{%") || value.starts_with("<%") || value.starts_with("@{") || value.starts_with("%(") ||
+        value.starts_with("&lt;") || value.starts_with("&gt") || value.starts_with("ENC(") || value.starts_with("vault:") ||
+        value.starts_with("!vault") || value.starts_with("(sensitive") || value.starts_with("$env:"))
+        return true;
+    if (value.size() >= 2 && (value[0] == '$' || value[0] == '@' || value[0] == ':') && name_start(value[1])) return true;
+    // A tag of YAML before its argument: "!Ref AdminPassword", "!vault |".
+    if (value.size() >= 2 && value[0] == '!' &&
+        std::all_of(value.begin() + 1, value.end(), [](char c) { return utf8::ascii_letter(c); }))
+        return true;
+    if (value.size() >= 3 && value.front() == '%' && value.back() == '%') return true;
+    if (value.size() >= 2 && ((value.front() == '<' && value.back() == '>') || (value.front() == '{' && value.back() == '}') ||
+                              (value.front() == '[' && value.back() == ']')))
+        return true;
+    return false;
+}
+
+// "your_api_key", "YOUR-TOKEN-HERE", "my-secret-token": words standing in for the value.
+bool stand_in(std::string_view lower) {
+    if (!std::all_of(lower.begin(), lower.end(), [](char c) { return utf8::ascii_letter(c) || c == '_' || c == '-'; }))
+        return false;
+    return lower.starts_with("your") || lower.starts_with("my_") || lower.starts_with("my-") ||
+           lower.starts_with("some") || lower.ends_with("here") || lower.starts_with("insert") ||
+           lower.starts_with("enter") || lower.starts_with("change_me") || lower.starts_with("replace");
+}
+
+// The letters and digits of a text in lower case: "DB_PASSWORD" and "db-password" alike.
+std::string squeezed(std::string_view text) {
+    std::string out;
+    for (const char c : text)
+        if (name_char(c) && c != '_') out.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+    return out;
+}
+
+// Words of a count's unit after a number: "10 bytes", "12 characters".
+bool unit_follows(std::string_view after) {
+    static constexpr std::string_view kUnits[] = {
+        "bytes", "byte", "chars", "characters", "znaków", "znakow", "days",   "hours",
+        "minutes", "seconds", "dni", "godzin", "minut", "sekund", "times", "attempts"};
+    std::size_t p = 0;
+    while (p < after.size() && (after[p] == ' ' || after[p] == '\t')) ++p;
+    if (p == 0) return false;
+    std::size_t end = p;
+    while (end < after.size() && after[end] != ' ' && after[end] != '\t' && after[end] != ',' && after[end] != '.' &&
+           after[end] != ';' && after[end] != ')')
+        ++end;
+    return listed(utf8::folded(after.substr(p, end - p)), kUnits);
+}
+
+}  // namespace
+
+std::vector<std::string> key_words(std::string_view name) {
+    std::vector<std::string> out;
+    std::string word;
+    const auto flush = [&] {
+        if (!word.empty()) out.push_back(utf8::folded(word));
+        word.clear();
+    };
+    const utf8::Chars chars = utf8::decode(name);
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        if (!utf8::alphabetic(c)) {
+            flush();
+            continue;
+        }
+        if (!word.empty() && utf8::uppercase(c)) {
+            const bool after_lower = i > 0 && utf8::lowercase(chars[i - 1]);
+            const bool ends_capitals = i > 0 && utf8::uppercase(chars[i - 1]) && i + 1 < chars.size() &&
+                                       utf8::lowercase(chars[i + 1]);
+            if (after_lower || ends_capitals) flush();
+        }
+        utf8::append(word, c);
+    }
+    flush();
+    return out;
+}
+
+Holds key_holds(std::string_view name) { return read_key(name).holds; }
+
+bool key_about_credential(std::string_view name) { return read_key(name).about; }
+
+bool stands_for_none(std::string_view value, std::string_view key, bool quoted) {
+    value = utf8::trimmed(value);
+    if (value.empty() || masked_already(value) || reference(value)) return true;
+    const std::string lower = utf8::folded(value);
+    if (listed(std::string_view(lower), kWellKnown) || stand_in(lower)) return true;
+    const std::string name = squeezed(value);
+    if (name.size() == value.size() || lower.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-.") == std::string::npos) {
+        // The key's own name, or one of its words: "password=password", "--token TOKEN".
+        if (name == squeezed(key)) return true;
+        for (const std::string& word : key_words(key))
+            if (name == word) return true;
+    }
+    // The name of another key: "password: DB_PASSWORD", "key=\"SmtpPassword\"".
+    if ((code_name(value) || std::all_of(value.begin(), value.end(), [](char c) { return name_char(c) || c == '.' || c == '-'; })) &&
+        !std::any_of(value.begin(), value.end(), [](char c) { return utf8::ascii_digit(c); }) && key_holds(value) != Holds::Nothing)
+        return true;
+    if (password_store(value)) return true;
+    // An account of SQL, 'user'@'host'.
+    if (value.find("'@'") != std::string_view::npos || value.find("\"@\"") != std::string_view::npos ||
+        value.find("`@`") != std::string_view::npos)
+        return true;
+    if (quoted) return false;
+    // Written bare: an option ("--from-file=x"), another key's assignment ("cn=Users"), a path or
+    // a type's name ("kubernetes.io/basic-auth").
+    if (value.size() >= 2 && value[0] == '-' && (utf8::ascii_letter(value[1]) || value[1] == '-')) return true;
+    {
+        std::size_t p = 0;
+        while (p < value.size() && (name_char(value[p]) || value[p] == '.' || value[p] == '-')) ++p;
+        if (p > 0 && name_start(value[0]) && p + 1 < value.size() && value[p] == '=' && value[p + 1] != '=') return true;
+    }
+    if (value.find('/') != std::string_view::npos &&
+        std::all_of(value.begin(), value.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || utf8::ascii_digit(c) || c == '.' || c == '/' || c == '_' || c == '-';
+        }))
+        return true;
+    // A command of PowerShell, Verb-Noun: "ConvertTo-SecureString", "Get-Secret".
+    {
+        const std::size_t hyphen = value.find('-');
+        if (hyphen != std::string_view::npos && hyphen > 1 && hyphen + 2 < value.size() && value[0] >= 'A' && value[0] <= 'Z' &&
+            value[hyphen + 1] >= 'A' && value[hyphen + 1] <= 'Z' &&
+            std::all_of(value.begin(), value.end(), [](char c) { return utf8::ascii_letter(c) || c == '-'; }) &&
+            std::count(value.begin(), value.end(), '-') == 1)
+            return true;
+    }
+    // Written bare, code: a call, an index, a member.
+    const std::size_t open = value.find_first_of("([");
+    if (open != std::string_view::npos && open > 0 && name_char(value[open - 1])) {
+        const std::string_view callee = value.substr(0, open);
+        if (name_start(callee[0]) &&
+            std::all_of(callee.begin(), callee.end(), [](char c) { return name_char(c) || c == '.' || c == ':' || c == '-' || c == '>'; }))
+            return true;
+    }
+    return member_path(value);
+}
+
+// Written bare and followed by more of an expression: "= ConvertTo-SecureString $plain -AsPlainText".
+static bool expression_follows(std::string_view after) {
+    std::size_t p = 0;
+    while (p < after.size() && (after[p] == ' ' || after[p] == '\t')) ++p;
+    if (p == 0 || p >= after.size()) return false;
+    // A variable, a quoted argument or a parameter ("-AsPlainText") goes on with the expression.
+    if (after[p] == '$' || after[p] == '"' || after[p] == '\'') return true;
+    return after[p] == '-' && p + 1 < after.size() && utf8::ascii_letter(after[p + 1]);
+}
+
+bool holds_no_secret(std::string_view key, std::string_view value, bool quoted, std::string_view after) {
+    if (key_about_credential(key) || stands_for_none(value, key, quoted)) return true;
+    // A name of code that only holds a credential's letters: "pwdump", "PasswordEncoderConfig".
+    const bool code = std::all_of(key.begin(), key.end(), [](char c) { return name_char(c) || c == '.' || c == '-'; });
+    if (code && key_holds(key) == Holds::Nothing) return true;
+    if (!quoted && expression_follows(after)) return true;
+    if (after.starts_with("...") || after.starts_with("\u2026")) return true;  // an example cut short: "sk-..."
+    const bool digits = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return utf8::ascii_digit(c); });
+    return digits && (unit_follows(after) || squeezed(key) == "pass");
+}
+
+bool about_word(std::string_view word) {
+    static constexpr std::string_view kAboutNouns[] = {
+        "rotation", "policy",  "policies", "length",    "expiry",   "expiration", "reset",   "manager",
+        "hint",     "strength", "requirements", "complexity", "history", "rules", "field", "prompt",
+        "lifetime", "ttl",     "timeout",  "change",    "changes",  "recovery",   "reklamowe", "reklamowy",
+        "reklamowego", "reklamowym", "przewodnie", "wyborcze", "kampanii", "dnia", "type", "format"};
+    return listed(std::string_view(utf8::folded(word)), kAboutNouns);
+}
+
+bool password_store(std::string_view word) {
+    static constexpr std::string_view kStores[] = {"keepass", "keepassxc", "1password", "bitwarden", "lastpass",
+                                                   "passbolt", "dashlane", "keeper", "vaultwarden", "enpass",
+                                                   "nordpass", "teampass", "psono", "keychain"};
+    const std::string lower = utf8::folded(word);
+    for (const std::string_view store : kStores)
+        if (lower.starts_with(store)) return true;
+    return false;
+}
+
+bool place_word(std::string_view word) {
+    static constexpr std::string_view kPlaces[] = {"w", "we", "in", "u", "from", "at", "see", "patrz", "into", "inside"};
+    return listed(std::string_view(utf8::folded(word)), kPlaces);
+}
+
+bool code_name(std::string_view token) {
+    std::size_t piece = 0;
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        const char c = token[i];
+        if (!utf8::ascii_letter(c)) return false;
+        const bool capital = c >= 'A' && c <= 'Z';
+        if (capital && i > 0 && !(token[i - 1] >= 'A' && token[i - 1] <= 'Z')) {
+            if (piece < 3) return false;
+            piece = 0;
+        }
+        ++piece;
+    }
+    return piece >= 3;
+}
+
+bool label_holds_none(std::string_view label, std::string_view value, std::string_view after) {
+    if (stands_for_none(value, label, false) || expression_follows(after)) return true;
+    // Markup read as a word: "&quot;app&quot;", "pre>".
+    for (const std::string_view entity : {"&quot;", "&#39;", "&lt;", "&gt;"})
+        if (value.find(entity) != std::string_view::npos) return true;
+    const bool digits = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return utf8::ascii_digit(c); });
+    return digits && (unit_follows(after) || squeezed(label) == "pass");
+}
+
+bool key_value_credential(std::string_view value, std::string_view key, Holds holds, bool quoted,
+                          std::string_view after) {
+    if (holds == Holds::Nothing || stands_for_none(value, key, quoted)) return false;
+    // An example cut short: "sk-...".
+    if (after.starts_with("...") || after.starts_with("\u2026")) return false;
+    if (!quoted && expression_follows(after)) return false;
+    if (value.find("://") != std::string_view::npos) return false;
+    const bool digits = std::all_of(value.begin(), value.end(), [](char c) { return utf8::ascii_digit(c); });
+    if (digits) {
+        if (unit_follows(after)) return false;
+        // "PASS: 120  FAIL: 2": a count of passed tests.
+        if (holds == Holds::Password && squeezed(key) == "pass") return false;
+    }
+    switch (holds) {
+        case Holds::Password: {
+            const std::vector<std::string> words = key_words(key);
+            const bool phrase = !words.empty() && words.back().starts_with("passphrase");
+            if (phrase && !digits && value.size() >= 8) return true;
+            return credential(value, Family::Password, Place::Value, true);
+        }
+        case Holds::Pin: return credential(value, Family::Pin, Place::Value, true);
+        case Holds::Secret: return credential(value, Family::Secret, Place::Value, true);
+        case Holds::Key: return !digits && credential(value, Family::Key, Place::Value, true);
+        case Holds::Nothing: break;
+    }
+    return false;
+}
+
+}  // namespace secrets

@@ -1,0 +1,72 @@
+// What the name of a key says of the value written beside it. Code, configuration and commands
+// name their keys in words joined every way ("DB_PASSWORD", "client-key-data", "smtpPassword",
+// "spring.datasource.password", "MYSQLPASS"); the name is split into its words and each word is
+// judged, abbreviations and slips of the pen included, so a new spelling of a familiar key needs
+// no new entry. The words after the credential word say what is kept under it: a key that names
+// the password's length, file or time to live holds no password.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace secrets {
+
+enum class Holds : std::uint8_t {
+    Nothing,   // no credential, or something about one (a length, a file, a flag)
+    Password,  // shown as "[password]"
+    Secret,    // a token, a key or a secret: shown as "[secret]"
+    Key,       // a bare key or seed: a value passes only with a credential's shape
+    Pin,       // a code of digits
+};
+
+// The words of a name, in lower case: split at every character other than a letter or a digit,
+// where a lower-case letter meets an upper-case one, before the last capital of a run that a
+// lower-case letter follows ("APIKey": "api", "key"), and where letters meet digits (digits drop).
+std::vector<std::string> key_words(std::string_view name);
+
+// What a key of this name holds.
+Holds key_holds(std::string_view name);
+
+// Whether the name holds a credential word but its other words make it about one instead
+// ("minPasswordLength", "DB_PASSWORD_FILE", "token_type", "existingSecret").
+bool key_about_credential(std::string_view name);
+
+// Whether a value that a credential key holds stands for none: a reference or template slot
+// ("${DB_PASSWORD}", "$(X)", "{{ x }}", "%X%", "<password>", "****"), a well-known value or a type
+// ("Bearer", "true", "null", "string"), the key's own name, or, written bare, an expression of code
+// ("self.password", "getenv(…)", "os.environ[…]"). `quoted`: written between quotes.
+bool stands_for_none(std::string_view value, std::string_view key, bool quoted);
+
+// Whether a value written after a key that holds `holds` is the credential: not standing for none,
+// and with a credential's shape or no word of the language (credential_shape.h). `after`: the
+// text right after the value on its line, which tells a count with its unit ("10 bytes").
+bool key_value_credential(std::string_view value, std::string_view key, Holds holds, bool quoted,
+                          std::string_view after = {});
+
+// Whether a value found beside a credential word by another pass is, by the key's words or by what
+// it is, no credential: the key is about one ("minUserPasswordLength=8"), the value stands for
+// none, or it is a count ("PASS: 120", "postgresql-password: 10 bytes").
+bool holds_no_secret(std::string_view key, std::string_view value, bool quoted, std::string_view after);
+
+// As holds_no_secret for a value after a label of prose ("PIN-u", "Hasło", "tokenem"), which is a
+// word of a sentence and not a key: only what the value is, and what follows it, count.
+bool label_holds_none(std::string_view label, std::string_view value, std::string_view after);
+
+// A word right after a credential's label that makes the label about one: "Secret rotation",
+// "Password policy", "Hasło reklamowe" (a slogan).
+bool about_word(std::string_view word);
+
+// Where passwords are kept, not a password: "KeePass", "1Password", "Bitwarden".
+bool password_store(std::string_view word);
+
+// A word that says where something is: "w", "in", "na", "see".
+bool place_word(std::string_view word);
+
+// A name of code run together from words: "getRefreshTokenFromStorageAsync",
+// "JwtTokenProviderImpl". Letters only, every word of it at least three letters long; a random
+// token changes case every letter or two.
+bool code_name(std::string_view token);
+
+}  // namespace secrets

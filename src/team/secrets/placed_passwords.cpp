@@ -1,0 +1,275 @@
+// One pattern finds the words that place a password (an SQL clause, a call's name, a connect
+// string's scheme, an account's words); what follows is read here over a bounded stretch of the
+// line, so the pass stays linear in the text. Each value is judged as a password is
+// (credential_key.h): a variable, a reference or a plain word passed in its place is none.
+#include "team/secrets/placed_passwords.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/utf8.h"
+#include "team/secrets/credential_key.h"
+#include "team/secrets/credential_shape.h"
+
+namespace secrets {
+namespace {
+
+constexpr std::size_t kPlacedReach = 384;
+
+// A call and the argument that is the password, counted from 1; 0: the first quoted text after
+// the name, as "user:password" ("CURLOPT_USERPWD, \"u:x\"").
+struct PlacedCall {
+    std::string_view name;
+    int argument;
+};
+
+constexpr PlacedCall kCalls[] = {
+    {"convertto-securestring", 1}, {"networkcredential", 2},  {"pscredential", 2},     {"mysqli_connect", 3},
+    {"mysqli_real_connect", 4},    {"mysql_connect", 3},      {"pdo", 3},              {"getconnection", 3},
+    {"ldap_bind", 3},              {"ftp_login", 3},          {"ssh2_auth_password", 3}, {"imap_open", 3},
+    {"httpbasicauth", 2},          {"httpdigestauth", 2},     {"usernamepasswordcredentials", 2},
+    {"passwordauthentication", 2}, {"basicauth", 2},          {"setpassword", 1},      {"set_password", 1},
+    {".login", 2},                 {"curlopt_userpwd", 0},    {"curlopt_proxyuserpwd", 0}, {"curlopt_password", -1},
+};
+
+bool gap(char c) { return c == ' ' || c == '\t'; }
+
+std::size_t past_gaps(std::string_view text, std::size_t p, std::size_t limit) {
+    while (p < limit && gap(text[p])) ++p;
+    return p;
+}
+
+std::size_t placed_limit(std::string_view text, std::size_t at) {
+    const std::size_t end = std::min(text.size(), at + kPlacedReach);
+    const std::size_t feed = text.substr(0, end).find('\n', at);
+    return feed == std::string_view::npos ? end : feed;
+}
+
+// A quoted text at `p` (double, single or HTML-escaped quotes): its inside and its end.
+std::optional<std::pair<Span, std::size_t>> quoted_at(std::string_view text, std::size_t p, std::size_t limit) {
+    if (p >= limit) return std::nullopt;
+    for (const std::string_view entity : {std::string_view("&quot;"), std::string_view("&#39;")}) {
+        if (!text.substr(p).starts_with(entity)) continue;
+        const std::size_t close = text.substr(0, limit).find(entity, p + entity.size());
+        if (close == std::string_view::npos) return std::nullopt;
+        return std::pair{Span{p + entity.size(), close}, close + entity.size()};
+    }
+    const char quote = text[p];
+    if (quote != '"' && quote != '\'') return std::nullopt;
+    for (std::size_t q = p + 1; q < limit; ++q) {
+        if (text[q] == '\\') {
+            ++q;
+            continue;
+        }
+        if (text[q] == quote) return std::pair{Span{p + 1, q}, q + 1};
+    }
+    return std::nullopt;
+}
+
+class Placed {
+public:
+    Placed(std::string_view text, std::vector<Span>& out) : text_(text), out_(out) {}
+
+    void sql(std::size_t start, std::size_t p, bool identified) {
+        const std::size_t limit = placed_limit(text_, p);
+        // "type=\"password\" name=…": the word in quotes is a value, and a literal right after
+        // the word with nothing between is none of SQL's.
+        if (!identified && (p == start + 8 || (start > 0 && (text_[start - 1] == '"' || text_[start - 1] == '\'')))) return;
+        if (const auto literal = quoted_at(text_, p, limit)) return password(literal->first, true);
+        if (!identified) return;
+        // "IDENTIFIED BY Tiger2024z;": a bare word up to the statement's end.
+        std::size_t end = p;
+        while (end < limit && !gap(text_[end]) && text_[end] != ';' && text_[end] != ',' && text_[end] != ')') ++end;
+        password({p, end}, false);
+    }
+
+    // Whether the name is one of the calls; if so, its password is read.
+    bool call(std::string_view name, std::size_t p) {
+        read_call(name, p);
+        const std::string lower = utf8::folded(name);
+        return std::any_of(std::begin(kCalls), std::end(kCalls), [&](const PlacedCall& one) {
+            return lower == one.name || (one.name.starts_with('.') && lower == one.name.substr(1));
+        });
+    }
+
+    void read_call(std::string_view name, std::size_t p) {
+        const std::string lower = utf8::folded(name);
+        const auto row = std::find_if(std::begin(kCalls), std::end(kCalls), [&](const PlacedCall& one) {
+            return lower == one.name || (one.name.starts_with('.') && lower == one.name.substr(1));
+        });
+        if (row == std::end(kCalls)) return;
+        if (row->name.starts_with('.') && (name.data() == text_.data() || *(name.data() - 1) != '.')) return;
+        const std::size_t limit = placed_limit(text_, p);
+        if (row->argument <= 0) {
+            // The next quoted text after the option's name.
+            for (std::size_t q = p; q < limit; ++q) {
+                if (const auto literal = quoted_at(text_, q, limit)) {
+                    const Span inner = literal->first;
+                    if (row->argument < 0) return password(inner, true);
+                    const std::string_view pair = text_.substr(inner.start, inner.end - inner.start);
+                    const std::size_t colon = pair.find(':');
+                    if (colon != std::string_view::npos && colon > 0) password({inner.start + colon + 1, inner.end}, true);
+                    return;
+                }
+            }
+            return;
+        }
+        p = past_gaps(text_, p, limit);
+        // [System.Net.NetworkCredential]::new(…)
+        for (const std::string_view constructor : {"]::new", "::new", "]::New", "::New"})
+            if (text_.substr(p).starts_with(constructor)) p = past_gaps(text_, p + constructor.size(), limit);
+        if (p < limit && text_[p] != '(') {
+            // Only a cmdlet takes its arguments without parentheses; "$pdo = new PDO(…)" names a variable.
+            if (row->name.find('-') == std::string_view::npos) return;
+            // A command's arguments: the first quoted text that is no option's.
+            for (std::size_t q = p; q < limit; ++q) {
+                if (text_[q] == '|' || text_[q] == ';') return;
+                if (const auto literal = quoted_at(text_, q, limit)) return password(literal->first, true);
+                if (text_[q] == '$') return;  // a variable passed in its place
+            }
+            return;
+        }
+        int depth = 0, argument = 1;
+        bool started = false;  // the argument's first character was seen
+        for (std::size_t q = p; q < limit; ++q) {
+            const char c = text_[q];
+            if (c == '(' || c == '[' || c == '{') {
+                ++depth;
+                continue;
+            }
+            if (c == ')' || c == ']' || c == '}') {
+                if (--depth <= 0) return;
+                continue;
+            }
+            if (depth != 1) continue;
+            if (c == ',') {
+                ++argument;
+                started = false;
+                continue;
+            }
+            if (gap(c)) continue;
+            if (const auto literal = quoted_at(text_, q, limit)) {
+                if (argument == row->argument && !started) return password(literal->first, true);
+                q = literal->second - 1;
+            }
+            started = true;
+        }
+    }
+
+    void jdbc(std::size_t p) {
+        const std::size_t limit = placed_limit(text_, p);
+        const std::size_t slash = text_.substr(0, limit).find_first_of("/@ \t\"'", p);
+        if (slash == std::string_view::npos || text_[slash] != '/' || slash == p) return;
+        const std::size_t at = text_.substr(0, limit).find_first_of("@ \t\"'", slash + 1);
+        if (at == std::string_view::npos || text_[at] != '@' || at == slash + 1) return;
+        password({slash + 1, at}, false);
+    }
+
+    // "admin / Qwerty123!", "test@firma.pl / Test1234!", "admin:Creds2024x" after an account's words;
+    // tags of emphasis around either ("<strong>admin</strong> / …") are passed over.
+    void pair(std::size_t p) {
+        const std::size_t limit = placed_limit(text_, p);
+        // Up to three words of the label and its ":" or "-".
+        for (int words = 0; words < 4; ++words) {
+            p = past_markup(p, limit);
+            if (p < limit && (text_[p] == ':' || text_[p] == '-')) {
+                p = past_markup(p + 1, limit);
+                break;
+            }
+            if (words == 3) return;
+            const std::size_t start = p;
+            while (p < limit && !gap(text_[p]) && text_[p] != ':' && text_[p] != '<') ++p;
+            const std::string_view word = text_.substr(start, p - start);
+            if (p == start || word.find('/') != std::string_view::npos) {
+                p = start;
+                break;
+            }
+            if (p < limit && text_[p] == ':') continue;
+            // The user may follow the words without a mark ("Log in with admin / x").
+            const std::size_t after = past_markup(p, limit);
+            if (after < limit && text_[after] == '/') {
+                p = start;
+                break;
+            }
+        }
+        const std::size_t user = p;
+        while (p < limit && !gap(text_[p]) && text_[p] != '/' && text_[p] != ':' && text_[p] != ',' && text_[p] != '<') ++p;
+        if (p == user) return;
+        const std::size_t sign = past_markup(p, limit);
+        if (sign >= limit || (text_[sign] != '/' && text_[sign] != ':')) return;
+        if (text_[sign] == ':' && sign != p) return;  // "user : x" is a sentence
+        const std::size_t q = past_markup(sign + 1, limit);
+        std::size_t end = q;
+        while (end < limit && !gap(text_[end]) && text_[end] != '<') ++end;
+        while (end > q && std::string_view(".,;)").find(text_[end - 1]) != std::string_view::npos) --end;
+        if (end <= q) return;
+        const std::string_view value = text_.substr(q, end - q);
+        if (!credential(value, Family::Password, Place::Beside, true)) return;
+        password({q, end}, false);
+    }
+
+    // Past blanks and tags, within the limit.
+    std::size_t past_markup(std::size_t p, std::size_t limit) const {
+        for (;;) {
+            p = past_gaps(text_, p, limit);
+            if (p >= limit || text_[p] != '<') return p;
+            const std::size_t close = text_.substr(0, limit).find('>', p);
+            if (close == std::string_view::npos) return p;
+            p = close + 1;
+        }
+    }
+
+private:
+    void password(Span value, bool quoted) {
+        if (value.end <= value.start) return;
+        const std::string_view written = text_.substr(value.start, value.end - value.start);
+        if (!key_value_credential(written, "password", Holds::Password, quoted)) return;
+        out_.push_back(value);
+    }
+
+    std::string_view text_;
+    std::vector<Span>& out_;
+};
+
+}  // namespace
+
+std::string placed_pattern() {
+    // No named groups: what matched tells which place it is. The pair comes before the calls, so
+    // that "login/hasło:" is read as a pair and not as the call ".login(".
+    return R"((?i)(?-u:\b)IDENTIFIED[ \t]+(?:WITH[ \t]+[A-Za-z0-9_]+[ \t]+)?BY[ \t]+(?:PASSWORD[ \t]+)?)"
+           R"(|(?-u:\b)PASSWORD[ \t]*(?:=[ \t]*)?(?:PASSWORD[ \t]*)?\(?[ \t]*)"
+           R"(|(?-u:\b)(?:dane[ \t]+(?:logowania|dost[ęe]powe|do[ \t]+logowania)|kont[oaue]m?|koncie)"
+           R"(|(?:login|user(?:name)?|u[żz]ytkownik)[ \t]*/[ \t]*(?:has[łl]o|password|pass|pwd))"
+           R"(|credentials|creds|account|logowanie|log[ \t]*in[ \t]+(?:with|as|using)|sign[ \t]+in[ \t]+(?:with|as))"
+           R"(|zaloguj[ \t]+si[ęe](?:[ \t]+jako)?)(?-u:\b))"
+           R"(|(?-u:\b)(?:ConvertTo-SecureString|NetworkCredential|PSCredential|mysqli_connect|mysqli_real_connect)"
+           R"(|mysql_connect|PDO|getConnection|ldap_bind|ftp_login|ssh2_auth_password|imap_open|HTTPBasicAuth)"
+           R"(|HTTPDigestAuth|UsernamePasswordCredentials|PasswordAuthentication|BasicAuth|setPassword|set_password)"
+           R"(|login|CURLOPT_USERPWD|CURLOPT_PROXYUSERPWD|CURLOPT_PASSWORD)(?-u:\b))"
+           R"(|(?-u:\b)jdbc:oracle:[a-z0-9]+:@?)";
+}
+
+std::vector<Span> placed_passwords(std::string_view text, const Regex& placed, Searcher& searcher) {
+    std::vector<Span> out;
+    Placed reader(text, out);
+    Match match;
+    std::size_t from = 0;
+    while (from < text.size() && searcher.find(placed, text, from, match)) {
+        const Span whole = match.span(text);
+        from = std::max(whole.end, whole.start + 1);
+        const std::string_view matched = text.substr(whole.start, whole.end - whole.start);
+        const std::string lower = utf8::folded(matched);
+        if (lower.starts_with("identified")) {
+            reader.sql(whole.start, whole.end, true);
+        } else if (lower.starts_with("password")) {
+            reader.sql(whole.start, whole.end, false);
+        } else if (lower.starts_with("jdbc:")) {
+            reader.jdbc(whole.end);
+        } else if (!reader.call(matched, whole.end)) {
+            reader.pair(whole.end);
+        }
+    }
+    return out;
+}
+
+}  // namespace secrets

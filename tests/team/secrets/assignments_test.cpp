@@ -1,0 +1,244 @@
+// Credentials written as a key and its value, passed to commands and calls, and placed by SQL or a
+// user and password pair: each table holds a text and the text as the scanner leaves it, so the
+// value is absent, its placeholder stands in its place and everything around it is unchanged.
+// The lookalikes beside them name a credential or sit where one might, and come back whole.
+#include "team/secrets/assignments.h"
+#include "team/secrets/credential_key.h"
+#include "scan_shown.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "team/secrets/plain_words.h"
+
+namespace team_secrets_assignments_test {
+
+using scan_shown::shown;
+
+struct Case {
+    std::string text;
+    std::string shown;
+};
+
+void expect_shown(const std::vector<Case>& cases) {
+    for (const Case& c : cases) EXPECT_EQ(shown(c.text), c.shown) << c.text;
+}
+
+void expect_whole(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) EXPECT_EQ(shown(text), text);
+}
+
+// A pattern that does not compile would make the scanner hide every text whole.
+TEST(Assignments, PatternsCompile) {
+    const secrets::Scanner& scanner = secrets::Scanner::get();
+    EXPECT_TRUE(scanner.set_ready());
+    for (const secrets::Regex* regex : {&scanner.assignment_key, &scanner.command, &scanner.placed})
+        EXPECT_TRUE(regex->ok()) << regex->engine().pattern();
+}
+
+TEST(CredentialKey, SplitsNamesIntoWords) {
+    using Words = std::vector<std::string>;
+    EXPECT_EQ(secrets::key_words("DB_PASSWORD"), (Words{"db", "password"}));
+    EXPECT_EQ(secrets::key_words("smtpPassword"), (Words{"smtp", "password"}));
+    EXPECT_EQ(secrets::key_words("APIKey2"), (Words{"api", "key"}));
+    EXPECT_EQ(secrets::key_words("client-key-data"), (Words{"client", "key", "data"}));
+    EXPECT_EQ(secrets::key_words("spring.datasource.password"), (Words{"spring", "datasource", "password"}));
+}
+
+TEST(CredentialKey, KeysByTheirWords) {
+    using secrets::Holds;
+    const std::vector<std::pair<std::string, Holds>> cases = {
+        {"DB_PW", Holds::Password},           {"MYSQLPASS", Holds::Password},      {"PSWD", Holds::Password},
+        {"PASWORD", Holds::Password},         {"passwrod", Holds::Password},       {"rootpw", Holds::Password},
+        {"GPG_PASSPHRASE", Holds::Password},  {"client_secret", Holds::Secret},    {"authToken", Holds::Secret},
+        {"APP_KEY", Holds::Secret},           {"client-key-data", Holds::Secret},  {"SECRET_KEY_BASE", Holds::Secret},
+        {"BASIC_AUTH", Holds::Secret},        {"GITLAB_PAT", Holds::Secret},       {"seed", Holds::Key},
+        {"key", Holds::Key},                  {"sim_pin", Holds::Pin},
+        // About a credential, or no credential at all.
+        {"minUserPasswordLength", Holds::Nothing}, {"DB_PASSWORD_FILE", Holds::Nothing},
+        {"token_type", Holds::Nothing},       {"existingSecret", Holds::Nothing}, {"userPasswordKey", Holds::Nothing},
+        {"password_reset_token_ttl", Holds::Nothing}, {"sort_key", Holds::Nothing}, {"public_key", Holds::Nothing},
+        {"compass", Holds::Nothing},          {"bypass", Holds::Nothing},          {"pwdump", Holds::Nothing},
+        {"keyboard", Holds::Nothing},         {"JwtTokenProviderImpl", Holds::Nothing},
+    };
+    for (const auto& [name, holds] : cases) EXPECT_EQ(secrets::key_holds(name), holds) << name;
+}
+
+TEST(CredentialKey, ValuesThatStandForNone) {
+    for (const std::string value : {"${DB_PASSWORD}", "$(WPDB_PW)", "$TOKEN", "{{ db_password }}", "%DB_PASS%",
+                                    "<password>", "****", "*", "ENC(abc)", "Bearer", "true", "null", "string",
+                                    "your_api_key", "DB_PASSWORD", "SmtpPassword", "KeePass"})
+        EXPECT_TRUE(secrets::stands_for_none(value, "password", true)) << value;
+    for (const std::string value : {"self.password", "os.environ[\"X\"]", "getenv(\"X\")", "--from-file=a.md",
+                                    "cn=Users,dc=x", "kubernetes.io/basic-auth"})
+        EXPECT_TRUE(secrets::stands_for_none(value, "password", false)) << value;
+    for (const std::string value : {"Zima2024x", "hunter2", "s3cr3t!", "base64:Hq3nZt8p"})
+        EXPECT_FALSE(secrets::stands_for_none(value, "password", false)) << value;
+}
+
+// Keys in the syntax of code and configuration: only the value is masked, up to its delimiter.
+TEST(Assignments, KeysInEverySyntax) {
+    expect_shown({
+        {"DB_PW=EnvPw2024x", "DB_PW=[password]"},
+        {"export GPG_PASSPHRASE=correct-horse-battery-staple", "export GPG_PASSPHRASE=[password]"},
+        {"BASIC_AUTH=admin:Basic2024x", "BASIC_AUTH=admin:[password]"},
+        {"credentials: admin:Creds2024x", "credentials: admin:[password]"},
+        {"  client-key-data: LS0tLS1CRUdJTiBSU0EgUFJJVkFURSBLRVk", "  client-key-data: [secret]"},
+        {R"({"auths":{"r.example.pl":{"auth":"ZGVwbG95OkRvY2tlcjIwMjR4"}}})",
+         R"({"auths":{"r.example.pl":{"auth":"[secret]"}}})"},
+        {"user: admin, pw: PwAbbr2024x", "user: admin, pw: [password]"},
+        {"ID:master,PW:dipX10Yy!", "ID:master,PW:[password]"},
+        {"(PW:Abc1Defg)", "(PW:[password])"},
+        {"MYSQLPASS: Mysql2024pass", "MYSQLPASS: [password]"},
+        {"PSWD:=Pswd2024x", "PSWD:=[password]"},
+        {"PASWORD:=Pasw2024x", "PASWORD:=[password]"},
+        {"define('DB_PASSWORD', 'WpPass2024x');", "define('DB_PASSWORD', '[password]');"},
+        {R"(<add key="SmtpPassword" value="WebCfg2024x" />)", R"(<add key="SmtpPassword" value="[password]" />)"},
+        {R"("password" => "Arrow2024x",)", R"("password" => "[password]",)"},
+        {R"(def connect(passwd: str = "cq2tXr1a2"):)", R"(def connect(passwd: str = "[password]"):)"},
+        {"%define token 4b9a7c2e1f3d5a6b8c0e", "%define token [secret]"},
+        {"requirepass Foobared2024", "requirepass [password]"},
+        {R"(if SECRET := getenv("NAME", "Default1S"):)", R"(if SECRET := getenv("NAME", "[secret]"):)"},
+        {"mytool --password=FlagEq2024x --host db", "mytool --password=[password] --host db"},
+        {"mytool --db-password Flag2024x --host db", "mytool --db-password [password] --host db"},
+        {"password:abcd1234;database=finserv-db;encrypt=disable", "password:[password];database=finserv-db;encrypt=disable"},
+        {"grant_type=password&username=reader&password=Reader2024x",
+         "grant_type=password&username=reader&password=[password]"},
+        {"kubectl create secret generic db --from-literal=password=Lit2024x",
+         "kubectl create secret generic db --from-literal=password=[password]"},
+    });
+}
+
+// Tickets hold HTML: the same writings inside tags and with their quotes as entities.
+TEST(Assignments, WritingsInsideHtml) {
+    expect_shown({
+        {"<pre><code>DB_PASSWORD=Html2024pw</code></pre>", "<pre><code>DB_PASSWORD=[password]</code></pre>"},
+        {"<pre>&quot;password&quot;: &quot;Esc2024pw&quot;</pre>", "<pre>&quot;password&quot;: &quot;[password]&quot;</pre>"},
+        {"<pre>'db_pass' =&gt; 'Arrow2024pw',</pre>", "<pre>'db_pass' =&gt; '[password]',</pre>"},
+        {"<pre>docker login -u x -p Dock2024pw reg</pre>", "<pre>docker login -u x -p [password] reg</pre>"},
+        {"<pre>echo &quot;Sudo2024ht&quot; | sudo -S ls</pre>", "<pre>echo &quot;[password]&quot; | sudo -S ls</pre>"},
+        {"<pre>requirepass Req2024html</pre>", "<pre>requirepass [password]</pre>"},
+        {"<p>Dane logowania: <strong>admin</strong> / <strong>Strong2024!</strong></p>",
+         "<p>Dane logowania: <strong>admin</strong> / <strong>[password]</strong></p>"},
+        // A key written as the value of "name", with its value under "value".
+        {"<pre>- name: DB_PASSWORD\n  value: K8sEnv2024x</pre>", "<pre>- name: DB_PASSWORD\n  value: [password]</pre>"},
+        {R"({"name": "API_TOKEN", "value": "Tk8mQ2wZ9pL4"})", R"({"name": "API_TOKEN", "value": "[secret]"})"},
+    });
+    expect_whole({
+        "<pre>ERROR: password authentication failed for user &quot;app&quot;</pre>",
+        "<pre>Caused by: org.example.BadCredentialsException: Bad credentials</pre>",
+        "<pre>- name: DB_PASSWORD\n  valueFrom:\n    secretKeyRef:\n      key: password</pre>",
+        "<pre>export VAULT_ADDR=https://vault.example.pl:8200</pre>",
+    });
+}
+
+// Once a value is known to be a credential, every copy of it is one.
+TEST(Assignments, CopiesOfAValue) {
+    expect_shown({
+        {"Passwd:Abc23Db#@ Abc23Db#@", "Passwd:[password] [password]"},
+        {"account:abcPr1Gg! password:abcPr1Gg!", "account:[password] password:[password]"},
+        // A copy glued to other letters is another word.
+        {"password: Zima2024x, old Zima2024xy", "password: [password], old Zima2024xy"},
+    });
+}
+
+TEST(Assignments, CommandsFromTheirTable) {
+    expect_shown({
+        {"docker login -u deploy -p Docker2024x registry.firma.pl", "docker login -u deploy -p [password] registry.firma.pl"},
+        {"redis-cli -h cache.firma.pl -a Redis2024x ping", "redis-cli -h cache.firma.pl -a [password] ping"},
+        {R"(ldapsearch -x -D "cn=admin,dc=firma,dc=pl" -w Ldap2024x -b "dc=firma,dc=pl")",
+         R"(ldapsearch -x -D "cn=admin,dc=firma,dc=pl" -w [password] -b "dc=firma,dc=pl")"},
+        {"keytool -importkeystore -storepass Store2024x -keypass Key2024x",
+         "keytool -importkeystore -storepass [password] -keypass [password]"},
+        {"smbclient //srv01/dane -U admin%Smb2024x", "smbclient //srv01/dane -U admin%[password]"},
+        {R"(net use Z: \\srv01\dane /user:FIRMA\admin Admin2024x)", R"(net use Z: \\srv01\dane /user:FIRMA\admin [password])"},
+        {R"(echo "Sudo2024x" | sudo -S apt update)", R"(echo "[password]" | sudo -S apt update)"},
+        {"sqlplus system/Oracle2024x@ORCL", "sqlplus system/[password]@ORCL"},
+        {"jdbc:oracle:thin:scott/Tiger2024x@db.firma.pl:1521:ORCL", "jdbc:oracle:thin:scott/[password]@db.firma.pl:1521:ORCL"},
+        {"gpg --batch --passphrase Gpg2024xyz --decrypt a.gpg", "gpg --batch --passphrase [password] --decrypt a.gpg"},
+        {"htpasswd -b -c /etc/nginx/.htpasswd admin Htp2024x", "htpasswd -b -c /etc/nginx/.htpasswd admin [password]"},
+        {"http -a admin:Httpie2024x :5000/environments", "http -a admin:[password] :5000/environments"},
+        {"openssl pkcs12 -export -in a.crt -passout pass:Ossl2024x -out a.p12",
+         "openssl pkcs12 -export -in a.crt -passout pass:[password] -out a.p12"},
+    });
+}
+
+TEST(Assignments, SqlCallsAndPairs) {
+    expect_shown({
+        {"CREATE USER 'app'@'%' IDENTIFIED BY 'Ident2024x';", "CREATE USER 'app'@'%' IDENTIFIED BY '[password]';"},
+        {"ALTER USER scott IDENTIFIED BY Tiger2024z;", "ALTER USER scott IDENTIFIED BY [password];"},
+        {"SET PASSWORD FOR 'user'@'localhost' = PASSWORD('Mypass2024');",
+         "SET PASSWORD FOR 'user'@'localhost' = PASSWORD('[password]');"},
+        {"CREATE ROLE app LOGIN PASSWORD 'Role2024x';", "CREATE ROLE app LOGIN PASSWORD '[password]';"},
+        {R"($pw = ConvertTo-SecureString "Ps2024x!" -AsPlainText -Force)",
+         R"($pw = ConvertTo-SecureString "[password]" -AsPlainText -Force)"},
+        {R"(var c = new NetworkCredential("svc_app", "NetCred2024x");)",
+         R"(var c = new NetworkCredential("svc_app", "[password]");)"},
+        {R"($db = mysqli_connect("localhost", "root", "Mysqli2024x", "shop");)",
+         R"($db = mysqli_connect("localhost", "root", "[password]", "shop");)"},
+        {R"($pdo = new PDO("mysql:host=localhost;dbname=shop", "root", "Pdo2024x");)",
+         R"($pdo = new PDO("mysql:host=localhost;dbname=shop", "root", "[password]");)"},
+        {R"(curl_easy_setopt(curl, CURLOPT_USERPWD, "root:dkb82VddSD");)",
+         R"(curl_easy_setopt(curl, CURLOPT_USERPWD, "root:[password]");)"},
+        {"Dane logowania: admin / Qwerty123!", "Dane logowania: admin / [password]"},
+        {"Konto testowe: tester / Tester2024x", "Konto testowe: tester / [password]"},
+        {"Konto: test@firma.pl / Test1234!", "Konto: test@firma.pl / [password]"},
+        {"Log in with admin / Qwerty123! on staging", "Log in with admin / [password] on staging"},
+    });
+}
+
+// What a credential key holds when it is no secret, flags named in prose, and technical text.
+TEST(Assignments, LookalikesComeBackWhole) {
+    if (!secrets::has_word_list()) GTEST_SKIP() << "without a dictionary every word after a label is taken";
+    expect_whole({
+        "PASS: 120  FAIL: 2  SKIP: 5",
+        "Tests pass: 124, fail: 3",
+        "at com.firma.auth.JwtTokenProviderImpl.validateToken(JwtTokenProviderImpl.java:88)",
+        "TypeError: getRefreshTokenFromStorageAsync is not a function",
+        R"(<input type="password" name="password" autocomplete="current-password">)",
+        "grant_type=password&client_id=portal",
+        "Hasło: w KeePassie, wpis Portal PROD.",
+        "Hasło jest w 1Password w sejfie Portal.",
+        "Secret rotation: Q1 2027.",
+        "Hasło reklamowe na baner: BlackWeek2026",
+        R"(curl -u "$USER:$PASSWORD" https://api.firma.pl)",
+        "CREATE USER test WITH PASSWORD '$TEST_USER_PASS';",
+        R"("SecretApiKey": "string")",
+        "masked_password = *****",
+        "pwdump=C:\\tools\\pwdump.exe",
+        "Using --password is now a hard error",
+        "WARNING! Using --password via the CLI is insecure. Use --password-stdin.",
+        "redis-cli --pass option not in warning message",
+        " usename | usesysid | passwd | valuntil",
+        R"({"error":"Token is expired or invalid."})",
+        "sudo passwords:\nansible-playbook site.yml",
+        "password: ${DB_PASSWORD}",
+        "TOKEN=$TOKEN",
+        "$Password = ConvertTo-SecureString $plain -AsPlainText -Force",
+        "PASSWORD=$(kubectl get secret db -o jsonpath='{.data.password}' | base64 -d)",
+        R"(DB_PASSWORD_FILE: "/run/secrets/postgres")",
+        "existingSecret: postgres-secret",
+        "userPasswordKey: password",
+        "kubectl create secret generic x --from-file=README.md",
+        "kubectl create secret generic x --type kubernetes.io/basic-auth",
+        "minUserPasswordLength=8",
+        "postgresql-password:  10 bytes",
+        R"("token_type": "Bearer")",
+        R"(ldapsearch -w "password" -h 10.0.0.139 -b "cn=Users,dc=firma,dc=pl")",
+        "http -a username:password :5000/environments",
+        "password = get_password()",
+        "token = self.token",
+        "password = request.form['password']",
+        "docker login -u $CI_USER -p $CI_TOKEN $CI_REGISTRY",
+        "new NetworkCredential(user, pass)",
+    });
+}
+
+// A command line cut off inside an HTML-quoted argument is read to its end and no further.
+TEST(Assignments, UnclosedQuotesEndTheCommandLine) {
+    expect_whole({"htpasswd -b &quot;a&quot;&quot;b", "sudo -S &quot;x&quot;&#39;", "docker login -p \"unclosed"});
+}
+
+}  // namespace team_secrets_assignments_test
