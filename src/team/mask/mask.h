@@ -59,6 +59,10 @@ struct Pattern {
     std::vector<Id> ids;   // each once, in order of arrival
     bool lower = false;    // stored lowercased, compared with the lowercased text
     bool mention = false;  // made from "@" and a login
+    // Only a person where the text's word is no plain word of the language: a small-letter form
+    // without its Polish letters ("kasie" of Kasię, no "kasie" of "kasa"), a bare login of somebody
+    // off the team.
+    bool yields = false;
     bool operator==(const Pattern&) const = default;
 };
 

@@ -12,6 +12,7 @@
 #include "team/mask/forms.h"
 #include "team/mask/mask.h"
 #include "team/mask/tables.h"
+#include "team/secrets/plain_words.h"
 #include "core/utf8.h"
 
 namespace mask {
@@ -223,6 +224,12 @@ void add_id(std::vector<Id>& ids, Id id) {
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
 }
 
+// Whether the characters at `at` are a plain word of the language as written. Asked only of a
+// pattern that yields to one, once it has matched.
+bool plain_word_at(View text, std::size_t at, std::size_t length) {
+    return secrets::plain_word(utf8::encode(text.substr(at, length)));
+}
+
 
 // The run of letters of a text at i, lowercase in `scratch` when it is short enough, and where the
 // first further word of a CamelCase token starts inside it (`camel`, the run's end when none
@@ -380,6 +387,7 @@ std::optional<Hit> first_pattern(const Mask& mask, View text, std::size_t i, std
         if (!pattern.lower && lower_first && start >= 2 && joiner(text[start - 1]) && letter_or_digit(text[start - 2])) {
             return false;
         }
+        if (pattern.yields && !surname && plain_word_at(text, start, pattern.chars.size())) return false;
         if (surname) {
             out = Hit{Hit::Kind::Name, surname->ids, end - i + 1 + surname->length, false, {}};
         } else {

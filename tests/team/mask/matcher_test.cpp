@@ -120,7 +120,9 @@ TEST(Matcher, UserIdsInLinksAndFilters) {
 }
 
 TEST(Matcher, PeopleOffTheTeamAndMentions) {
-    const People people("pl");
+    People people("pl");
+    // The other Ewa Zając signs in as an ordinary word.
+    people.cache.lookups.logins[23] = "zima";
     const mask::Mask mask = people.make();
     expect_masked(mask, {
                             {"od Grzegorza Białego", "od Person-5"},
@@ -130,9 +132,12 @@ TEST(Matcher, PeopleOffTheTeamAndMentions) {
                             {"Panie Janie Nowicki", "Panie Person-6"},
                             {"Białego", "Person-5"},
                             {"ping @gbialy now", "ping @Person-5 now"},
-                            {"gbialy", "gbialy"},
+                            // A login off the team is the person's bare too, as a teammate's is,
+                            // unless it is an ordinary word; then only after "@".
+                            {"gbialy, gbialy.old, GBialy", "Person-5, Person-5.old, Person-5"},
                             {"ping @jan.k", "ping @Person-1"},
-                            {"x@gbialy", "x@gbialy"},
+                            {"x@gbialy", "x@Person-5"},
+                            {"zima, Zima i @zima", "zima, Zima i @Person-8"},
                             {"jan.nowicki", "Person-6"},
                             {"@ci", "@Person-7"},
                         });
