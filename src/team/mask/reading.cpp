@@ -130,27 +130,6 @@ std::optional<Reference> reference_at(std::string_view text, std::size_t at) {
     return std::nullopt;
 }
 
-// A JSON escape of a character at `at` ("\\u015b", a surrogate pair for one beyond the first
-// plane), ending before `limit`; none for a lone surrogate or the character 0.
-std::optional<Reference> json_escape_at(std::string_view text, std::size_t at, std::size_t limit) {
-    const auto unit_at = [&](std::size_t p) -> std::optional<std::uint32_t> {
-        if (p + 6 > limit || text[p] != '\\' || text[p + 1] != 'u') return std::nullopt;
-        std::uint32_t value = 0;
-        for (std::size_t k = p + 2; k < p + 6; ++k) {
-            const int digit = hex_value(text[k]);
-            if (digit < 0) return std::nullopt;
-            value = value * 16 + static_cast<std::uint32_t>(digit);
-        }
-        return value;
-    };
-    const auto unit = unit_at(at);
-    if (!unit || *unit == 0 || (*unit >= 0xDC00 && *unit <= 0xDFFF)) return std::nullopt;
-    if (*unit < 0xD800 || *unit > 0xDBFF) return Reference{6, static_cast<char32_t>(*unit)};
-    const auto low = unit_at(at + 6);
-    if (!low || *low < 0xDC00 || *low > 0xDFFF) return std::nullopt;
-    return Reference{12, static_cast<char32_t>(0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00))};
-}
-
 // Inline elements: markup inside a line of text, never between words by itself.
 bool inline_element(std::string_view name) {
     static constexpr std::array<std::string_view, 30> kInline = {
@@ -269,6 +248,25 @@ std::size_t region_end(std::string_view text, std::size_t j) {
 }
 
 }  // namespace
+
+std::optional<Escaped> json_escape_at(std::string_view text, std::size_t at, std::size_t limit) {
+    const auto unit_at = [&](std::size_t p) -> std::optional<std::uint32_t> {
+        if (p + 6 > limit || text[p] != '\\' || text[p + 1] != 'u') return std::nullopt;
+        std::uint32_t value = 0;
+        for (std::size_t k = p + 2; k < p + 6; ++k) {
+            const int digit = hex_value(text[k]);
+            if (digit < 0) return std::nullopt;
+            value = value * 16 + static_cast<std::uint32_t>(digit);
+        }
+        return value;
+    };
+    const auto unit = unit_at(at);
+    if (!unit || *unit == 0 || (*unit >= 0xDC00 && *unit <= 0xDFFF)) return std::nullopt;
+    if (*unit < 0xD800 || *unit > 0xDBFF) return Reference{6, static_cast<char32_t>(*unit)};
+    const auto low = unit_at(at + 6);
+    if (!low || *low < 0xDC00 || *low > 0xDFFF) return std::nullopt;
+    return Reference{12, static_cast<char32_t>(0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00))};
+}
 
 std::optional<Escaped> percent_escape_at(std::string_view text, std::size_t at, std::size_t limit) {
     limit = std::min(limit, text.size());

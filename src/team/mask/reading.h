@@ -45,6 +45,10 @@ struct Escaped {
 // "%20"); none when they spell no valid character.
 std::optional<Escaped> percent_escape_at(std::string_view text, std::size_t at, std::size_t limit);
 
+// The JSON escape at `at`, ending before `limit`, of one character ("\u015b", or a surrogate pair
+// for a character beyond the first plane); none for a lone surrogate or the character 0.
+std::optional<Escaped> json_escape_at(std::string_view text, std::size_t at, std::size_t limit);
+
 // Who reads: the secret scanner, or the name matcher, which also reads emphasis marks of
 // Markdown inside a word ("Wój**cik**") as nothing.
 enum class Reader : std::uint8_t { Secrets, Names };

@@ -148,7 +148,17 @@ std::string Mask::link_people(std::string_view link) const {
     merged.reserve(pieces.size());
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
+    std::size_t escaped_end = 0;  // the end of a JSON escape read as one character
     for (const Piece& piece : pieces) {
+        if (piece.start < escaped_end) continue;
+        // A link copied out of JSON may hold a name's letters as "\u" escapes.
+        if (piece.c == U'\\' && piece.end == piece.start + 1) {
+            if (const auto escaped = json_escape_at(link, piece.start, link.size())) {
+                escaped_end = piece.start + escaped->length;
+                merged.push_back(Piece{piece.start, escaped->c, escaped_end});
+                continue;
+            }
+        }
         if (!merged.empty() && piece.c >= 0x300 && piece.c <= 0x36F && U_SUCCESS(status)) {
             const UChar32 composed =
                 normalizer->composePair(static_cast<UChar32>(merged.back().c), static_cast<UChar32>(piece.c));

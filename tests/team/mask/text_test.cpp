@@ -128,6 +128,7 @@ TEST(MaskText, NamesInsideEscapes) {
         {"dir/Jan%20Kowalski/Grzegorz%20Bia%C5%82y%2Fa", "dir/Person-1/Person-5%2Fa"},
         {"Wi&sacute;niewski, Bia&lstrok;ego, Kowalsk&iacute;", "Person-3, Person-5, Kowalsk&iacute;"},
         {"https://x.test/q?n=Jan+Kowalski&p=a+b", "https://x.test/q?n=Person-1&p=a+b"},
+        {R"({"url": "https://x.test/u/Wi\u015bniewski/\u0041"})", R"({"url": "https://x.test/u/Person-3/\u0041"})"},
         {R"(Wi\\u015bniewski, Jan+Kowalski, 50%25)", R"(Wi\\u015bniewski, Person-1+Person-1, 50%25)"},
     };
     for (const Case& c : cases) {
