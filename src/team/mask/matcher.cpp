@@ -224,10 +224,14 @@ void add_id(std::vector<Id>& ids, Id id) {
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
 }
 
-// Whether the characters at `at` are a plain word of the language as written. Asked only of a
-// pattern that yields to one, once it has matched.
-bool plain_word_at(View text, std::size_t at, std::size_t length) {
-    return secrets::plain_word(utf8::encode(text.substr(at, length)));
+// Whether the characters at `at` are an ordinary word of the language, which a pattern that yields
+// gives way to; asked only once it has matched. A folded nickname is no ordinary word when only
+// its own form is ("jaska" of "jaśka", a bean), the plain-word test putting the marks back.
+bool ordinary_word_at(const Tables& tables, View text, std::size_t at, std::size_t length) {
+    const View word = text.substr(at, length);
+    if (!secrets::plain_word(utf8::encode(word))) return false;
+    const auto unfolded = tables.unfolded.find(word);
+    return unfolded == tables.unfolded.end() || !secrets::plain_word(utf8::encode(unfolded->second));
 }
 
 
@@ -387,7 +391,7 @@ std::optional<Hit> first_pattern(const Mask& mask, View text, std::size_t i, std
         if (!pattern.lower && lower_first && start >= 2 && joiner(text[start - 1]) && letter_or_digit(text[start - 2])) {
             return false;
         }
-        if (pattern.yields && !surname && plain_word_at(text, start, pattern.chars.size())) return false;
+        if (pattern.yields && !surname && ordinary_word_at(mask.tables(), text, start, pattern.chars.size())) return false;
         if (surname) {
             out = Hit{Hit::Kind::Name, surname->ids, end - i + 1 + surname->length, false, {}};
         } else {

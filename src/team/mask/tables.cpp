@@ -66,9 +66,14 @@ public:
         put(text, id, false, mention);
         const Chars upper = utf8::upper(text);
         if (letters > 3) {
-            // A small-letter form without its Polish letters may be some ordinary word ("kaski"
-            // of Kaśki, "kasie" of Kasię): the text's word decides.
-            if (marked(text)) put(plain(text), id, false, mention, utf8::lowercase(text[0]));
+            if (marked(text)) {
+                // A nickname's small-letter form without its Polish letters may be some ordinary
+                // word ("kaski" of Kaśki, "kasie" of Kasię): the text's word decides.
+                const Chars folded = plain(text);
+                const bool yields = capitals_ == Capitals::FromFourLetters && utf8::lowercase(text[0]);
+                if (yields) unfolded_.try_emplace(folded, text);
+                put(folded, id, false, mention, yields);
+            }
             // Without diacritics the plain capitals are the capitals, added next anyway.
             if (marked(upper)) put(plain(upper), id, false, mention);
         }
@@ -85,6 +90,7 @@ public:
     }
     // A diminutive's forms. In capitals only from four letters on: "AGI", "AGO" or "AGU" written
     // in capitals is an acronym, never a nickname, while a full name in capitals is still a name.
+    // Its small-letter forms folded to ASCII yield to ordinary words.
     void add_diminutive(const std::vector<Chars>& texts, Id id) {
         capitals_ = Capitals::FromFourLetters;
         add(texts, id);
@@ -95,6 +101,7 @@ public:
     void bucket(Tables& mask) && {
         slots_.clear();
         hashes_.clear();
+        mask.unfolded = std::move(unfolded_);
         std::stable_sort(list_.begin(), list_.end(),
                          [](const Pattern& a, const Pattern& b) { return a.chars.size() > b.chars.size(); });
         for (Pattern& pattern : list_) {
@@ -147,6 +154,7 @@ private:
     enum class Capitals { Always, FromFourLetters };
     Capitals capitals_ = Capitals::Always;
     bool yielding_ = false;
+    CharsMap<Chars> unfolded_;
     std::vector<Pattern> list_;
     std::vector<std::size_t> hashes_;  // of each pattern of the list
     std::vector<std::size_t> slots_;   // position in the list + 1; 0 is free

@@ -8,6 +8,7 @@
 
 #include "people_fixture.h"
 #include "team/mask/mask.h"
+#include "team/team.h"
 
 namespace team_mask_matcher_test {
 
@@ -140,6 +141,25 @@ TEST(Matcher, PeopleOffTheTeamAndMentions) {
                             {"zima, Zima i @zima", "zima, Zima i @Person-8"},
                             {"jan.nowicki", "Person-6"},
                             {"@ci", "@Person-7"},
+                        });
+}
+
+// A nickname's small-letter forms without their Polish letters give way to the ordinary words they
+// spell ("kasie" of Kasię, the till's "kasie"), unless only the nickname's own form is one ("jaska"
+// of "jaśka"); its short forms are no capitals ("ANI" of Ania). Its other forms stay masked.
+TEST(Matcher, NicknamesAndTheWordsTheyFoldInto) {
+    People people;
+    people.team.people.push_back(team::Teammate{.id = 15, .name = "Katarzyna Lis", .login = "klis", .roles = {}});
+    const mask::Mask mask = people.make();
+    const std::string kasia = "Person-" + std::to_string(mask.number(15));
+    expect_masked(mask, {
+                            {"Błąd w kasie nr 3, przy kasie kolejka", "Błąd w kasie nr 3, przy kasie kolejka"},
+                            {"kaski BHP, kaska, w kasce", "kaski BHP, kaska, w kasce"},
+                            {"Moduł ANI, ASI", "Moduł ANI, ASI"},
+                            {"dla kasi, pozdrów kasię i kaśkę", "dla " + kasia + ", pozdrów " + kasia + " i " + kasia},
+                            {"Kasię, Kasie, KASIĘ", kasia + ", " + kasia + ", " + kasia},
+                            {"jaśka i jaska", "Person-1 i Person-1"},
+                            {"Ania, ANIA", "Person-2/Person-4, Person-2/Person-4"},
                         });
 }
 
