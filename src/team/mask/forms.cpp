@@ -246,12 +246,15 @@ Chars decline_word(View word, Case grammatical_case) {
     return Chars(word);
 }
 
-std::vector<Chars> forms(View word) {
+namespace {
+
+// The forms of a word, and the stems its family's names are built on ("Nowak": Nowakowie,
+// Nowakowa; "Stępień": Stępniowie, Stępniowa).
+std::vector<Chars> forms_and_stems(View word, std::vector<Chars>& plural_stems) {
     using Class = Shape::Class;
     Forms out(word);
     const Shape found = shape(word);
     const View stem = found.stem;
-    std::vector<Chars> plural_stems;
     switch (found.kind) {
         case Class::Ski:
             out.add_each(word, {U"ego", U"emu", U"m"});
@@ -291,6 +294,33 @@ std::vector<Chars> forms(View word) {
     if (found.kind == Class::Y) out.add_each(stem, {U"ych", U"ymi"});
     if (found.kind == Class::A) out.add(join(stem, U"ej"));
     return std::move(out).take();
+}
+
+}  // namespace
+
+std::vector<Chars> forms(View word) {
+    std::vector<Chars> plural_stems;
+    return forms_and_stems(word, plural_stems);
+}
+
+std::vector<Chars> married_forms(View surname) {
+    using Class = Shape::Class;
+    const Shape found = shape(surname);
+    if (found.kind != Class::Consonant && found.kind != Class::Ek) return {};
+    if (utf8::count_alphabetic(surname) < 3) return {};
+    std::vector<Chars> stems;
+    forms_and_stems(surname, stems);
+    // An "-ek" surname also keeps its "e", as its own forms do (Kowalczeka, Kowalczekowa).
+    if (found.kind == Class::Ek) stems.emplace_back(surname);
+    std::vector<Chars> out;
+    // The wife's name is declined as an adjective, the daughter's as a noun.
+    for (const Chars& stem : stems) {
+        for (const View ending : {U"owa", U"owej", U"ową", U"owo", U"ówna", U"ówny", U"ównie", U"ównę", U"ówną", U"ówno"}) {
+            Chars form = join(stem, ending);
+            if (std::find(out.begin(), out.end(), form) == out.end()) out.push_back(std::move(form));
+        }
+    }
+    return out;
 }
 
 std::vector<View> words(View text) {

@@ -33,6 +33,9 @@ Shape shape(std::u32string_view word);
 Chars decline_word(std::u32string_view word, Case grammatical_case);
 // Every form under which the word may stand in a text, the word first, without repeats.
 std::vector<Chars> forms(std::u32string_view word);
+// The names a man's surname gives his wife and his daughter ("Nowak": Nowakowa, Nowakówna), in
+// every case; none for a surname whose class makes no such names (Kowalski, Wiśniewska, Zaręba).
+std::vector<Chars> married_forms(std::u32string_view surname);
 // A full name in that case: feminine names keep consonant surnames, initials stay.
 Chars decline(std::u32string_view name, Case grammatical_case);
 

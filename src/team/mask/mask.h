@@ -60,6 +60,10 @@ struct Pattern {
     std::vector<Id> ids;   // each once, in order of arrival
     bool lower = false;    // stored lowercased, compared with the lowercased text
     bool mention = false;  // made from "@" and a login
+    // Only a person where the text's word is no plain word of the language: a nickname's
+    // small-letter form without its Polish letters ("kasie" of Kasię, no "kasie" of "kasa"), a bare
+    // login of somebody off the team.
+    bool yields = false;
     bool operator==(const Pattern&) const = default;
 };
 
@@ -139,6 +143,10 @@ struct Tables {
     // The buckets of `patterns` keyed by two ASCII characters, as bits (first * 128 + second): most
     // word starts have no bucket, and a bit is asked for far more cheaply than the hash.
     std::array<std::uint64_t, 128 * 128 / 64> ascii_buckets{};
+    // A nickname's small-letter forms folded to ASCII, to the forms they were folded from: a word
+    // that is plain only as the nickname's own form with its marks back ("jaska" of "jaśka") is
+    // still the nickname.
+    CharsMap<Chars> unfolded;
     // The patterns whose first word (its letters, lowercase) has two characters or more, by that
     // word: positions of the bucket of the word's first two characters. Only they can match where
     // a text's word is that word.

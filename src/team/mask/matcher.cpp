@@ -12,6 +12,7 @@
 #include "team/mask/forms.h"
 #include "team/mask/mask.h"
 #include "team/mask/tables.h"
+#include "team/secrets/plain_words.h"
 #include "core/utf8.h"
 
 namespace mask {
@@ -239,6 +240,16 @@ bool one_typo(View w, View n) {
 }
 
 
+// Whether the characters at `at` are an ordinary word of the language, which a pattern that yields
+// gives way to; asked only once it has matched. A folded nickname is no ordinary word when only
+// its own form is ("jaska" of "jaśka", a bean), the plain-word test putting the marks back.
+bool ordinary_word_at(const Tables& tables, View text, std::size_t at, std::size_t length) {
+    const View word = text.substr(at, length);
+    if (!secrets::plain_word(utf8::encode(word))) return false;
+    const auto unfolded = tables.unfolded.find(word);
+    return unfolded == tables.unfolded.end() || !secrets::plain_word(utf8::encode(unfolded->second));
+}
+
 
 // The run of letters of a text at i, lowercase in `scratch`, and where the first further word of a
 // CamelCase token starts inside it (`camel`, the run's end when none does). One pass, ASCII
@@ -403,6 +414,7 @@ std::optional<Hit> first_pattern(const Mask& mask, View text, std::size_t i, std
         if (!pattern.lower && lower_first && start >= 2 && joiner(text[start - 1]) && letter_or_digit(text[start - 2])) {
             return false;
         }
+        if (pattern.yields && !surname && ordinary_word_at(mask.tables(), text, start, pattern.chars.size())) return false;
         if (surname) {
             out = Hit{Hit::Kind::Name, surname->ids, end - i + 1 + surname->length, false, {}};
         } else {

@@ -1,6 +1,7 @@
 #include "team/mask/nicknames.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/utf8.h"
 
@@ -39,8 +40,52 @@ bool common(std::u32string_view word) {
     return std::find(std::begin(kCommon), std::end(kCommon), lowered) != std::end(kCommon);
 }
 
+namespace {
+
+// Common first names that have no diminutive above, Polish and English. Only a known first name
+// tells a surname from it: a name with none has every word masked on its own, so without these
+// "Marek" alone would be masked for a "Marek Wójcik" off the team, whose first name alone stays.
+constexpr std::u32string_view kGivenNames[] = {
+    U"Marek",     U"Marcin",    U"Robert",   U"Rafał",     U"Kamil",     U"Mariusz",   U"Sebastian", U"Artur",
+    U"Damian",    U"Daniel",    U"Dominik",  U"Patryk",    U"Konrad",    U"Norbert",   U"Hubert",    U"Igor",
+    U"Oskar",     U"Wiktor",    U"Błażej",   U"Leszek",    U"Krystian",  U"Marian",    U"Roman",     U"Zdzisław",
+    U"Waldemar",  U"Witold",    U"Wiesław",  U"Czesław",   U"Edward",    U"Zenon",     U"Bogdan",    U"Jerzy",
+    U"Janusz",    U"Jacek",     U"Adrian",   U"Karol",     U"Mikołaj",   U"Miłosz",    U"Julian",    U"Ignacy",
+    U"Franciszek", U"Bartosz",  U"Cezary",   U"Emil",      U"Eryk",      U"Fabian",    U"Gabriel",   U"Jędrzej",
+    U"Juliusz",   U"Kornel",    U"Leon",     U"Ludwik",    U"Maksymilian", U"Mieczysław", U"Nikodem", U"Oliwer",
+    U"Remigiusz", U"Stefan",    U"Tobiasz",  U"Wacław",    U"Zygmunt",   U"Borys",     U"Albert",    U"Bogusław",
+    U"Bronisław", U"Eugeniusz", U"Feliks",   U"Florian",   U"Tymon",     U"Tymoteusz", U"Ewelina",   U"Beata",
+    U"Renata",    U"Monika",    U"Sylwia",   U"Paulina",   U"Kinga",     U"Klaudia",   U"Martyna",   U"Patrycja",
+    U"Aneta",     U"Edyta",     U"Ilona",    U"Lucyna",    U"Grażyna",   U"Halina",    U"Teresa",    U"Irena",
+    U"Bożena",    U"Wanda",     U"Marianna", U"Alina",     U"Aldona",    U"Amelia",    U"Angelika",  U"Anita",
+    U"Antonina",  U"Celina",    U"Dagmara",  U"Daria",     U"Diana",     U"Dominika",  U"Eliza",     U"Gabriela",
+    U"Helena",    U"Janina",    U"Kamila",   U"Karina",    U"Klara",     U"Laura",     U"Lena",      U"Lidia",
+    U"Liliana",   U"Łucja",     U"Marlena",  U"Marzena",   U"Michalina", U"Milena",    U"Mariola",   U"Nikola",
+    U"Oliwia",    U"Sabina",    U"Sandra",   U"Stefania",  U"Wioletta",  U"Żaneta",    U"Adrianna",  U"Marcelina",
+    U"Bernadeta", U"Elwira",    U"Matylda",  U"John",      U"Michael",   U"David",     U"William",   U"Richard",
+    U"Thomas",    U"Peter",     U"Steven",   U"Andrew",    U"George",    U"Christopher", U"Matthew", U"Anthony",
+    U"Kevin",     U"Brian",     U"Jason",    U"Mary",      U"Patricia",  U"Jennifer",  U"Linda",     U"Elizabeth",
+    U"Susan",     U"Jessica",   U"Sarah",    U"Karen",     U"Emily",     U"James",     U"Emma",      U"Olivia",
+};
+
+}  // namespace
+
+const std::vector<std::u32string_view>& first_names() {
+    static const std::vector<std::u32string_view> all = [] {
+        std::vector<std::u32string_view> out;
+        for (const auto& [diminutive, full] : kNicknames) {
+            out.push_back(diminutive);
+            out.push_back(full);
+        }
+        out.insert(out.end(), std::begin(kGivenNames), std::end(kGivenNames));
+        return out;
+    }();
+    return all;
+}
+
 bool full_first_name(std::u32string_view word) {
-    return std::any_of(kNicknames.begin(), kNicknames.end(), [&](const auto& row) { return row.second == word; });
+    return std::any_of(kNicknames.begin(), kNicknames.end(), [&](const auto& row) { return row.second == word; }) ||
+           std::find(std::begin(kGivenNames), std::end(kGivenNames), word) != std::end(kGivenNames);
 }
 
 }  // namespace mask

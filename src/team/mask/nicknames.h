@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace mask {
 
@@ -16,7 +17,12 @@ extern const std::array<std::pair<std::u32string_view, std::u32string_view>, 82>
 // Whether the word, lowercased, is a first name that is also an ordinary word ("róża", "maja").
 bool common(std::u32string_view word);
 
-// Whether the word is a full first name of kNicknames (exactly, case included).
+// Every first name known: the diminutives and full names of kNicknames and the common first names
+// that have none.
+const std::vector<std::u32string_view>& first_names();
+
+// Whether the word is a full first name (exactly, case included): of kNicknames, or one of the
+// common first names that have no diminutive there.
 bool full_first_name(std::u32string_view word);
 
 }  // namespace mask

@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include <unicode/normalizer2.h>
+
 #include "core/utf8.h"
 #include "team/secrets/scan.h"
 
@@ -51,16 +53,53 @@ std::size_t invisible_at(std::string_view text, std::size_t at) {
 
 // A character reference at `at`: its length and the character it stands for. Only the references
 // people and editors write into ticket texts are read; any other stays as written.
-struct Reference {
-    std::size_t length = 0;
-    char32_t c = 0;
-};
+using Reference = Escaped;
+
+int hex_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// A letter named as editors name it: a base letter and its mark ("sacute", "aogon", "zdot",
+// "Ccaron", "ouml"), composed as Unicode composes them, or one of the letters no mark makes
+// ("lstrok", "oslash", "szlig"). Case matters: "Sacute" is a capital.
+std::optional<char32_t> named_letter(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, char32_t>, 20> kLetters = {{
+        {"lstrok", U'ł'}, {"Lstrok", U'Ł'}, {"dstrok", U'đ'}, {"Dstrok", U'Đ'}, {"hstrok", U'ħ'},
+        {"Hstrok", U'Ħ'}, {"tstrok", U'ŧ'}, {"Tstrok", U'Ŧ'}, {"oslash", U'ø'}, {"Oslash", U'Ø'},
+        {"szlig", U'ß'}, {"aelig", U'æ'}, {"AElig", U'Æ'}, {"oelig", U'œ'}, {"OElig", U'Œ'},
+        {"eth", U'ð'}, {"ETH", U'Ð'}, {"thorn", U'þ'}, {"THORN", U'Þ'}, {"imath", U'ı'},
+    }};
+    static constexpr std::array<std::pair<std::string_view, char32_t>, 13> kMarks = {{
+        {"acute", 0x301}, {"grave", 0x300}, {"circ", 0x302}, {"tilde", 0x303}, {"macr", 0x304},
+        {"breve", 0x306}, {"dot", 0x307}, {"uml", 0x308}, {"ring", 0x30A}, {"dblac", 0x30B},
+        {"caron", 0x30C}, {"cedil", 0x327}, {"ogon", 0x328},
+    }};
+    for (const auto& [word, c] : kLetters)
+        if (name == word) return c;
+    if (name.size() < 2 || !ascii_letter(name[0])) return std::nullopt;
+    const std::string_view mark = name.substr(1);
+    for (const auto& [word, combining] : kMarks) {
+        if (mark != word) continue;
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
+        if (U_FAILURE(status)) return std::nullopt;
+        const UChar32 composed = normalizer->composePair(static_cast<UChar32>(name[0]), static_cast<UChar32>(combining));
+        if (composed < 0) return std::nullopt;
+        return static_cast<char32_t>(composed);
+    }
+    return std::nullopt;
+}
 
 std::optional<Reference> reference_at(std::string_view text, std::size_t at) {
     static constexpr std::array<std::pair<std::string_view, char32_t>, 8> kNamed = {{
         {"amp", U'&'}, {"lt", U'<'}, {"gt", U'>'}, {"quot", U'"'}, {"apos", U'\''}, {"nbsp", U'\u00A0'},
         {"shy", U'\u00AD'}, {"zwsp", U'\u200B'},
     }};
+    // The longest name read: a letter and the longest mark ("aacute", "Lstrok").
+    constexpr std::size_t kLongestName = 7;
     std::size_t p = at + 1;
     if (p < text.size() && text[p] == '#') {
         ++p;
@@ -83,10 +122,11 @@ std::optional<Reference> reference_at(std::string_view text, std::size_t at) {
         return Reference{p + 1 - at, static_cast<char32_t>(value)};
     }
     const std::size_t name = p;
-    while (p < text.size() && p - name <= 4 && ascii_letter(text[p])) ++p;
+    while (p < text.size() && p - name < kLongestName && ascii_letter(text[p])) ++p;
     if (p >= text.size() || text[p] != ';') return std::nullopt;
     for (const auto& [word, c] : kNamed)
         if (equal_folded(text.substr(name, p - name), word)) return Reference{p + 1 - at, c};
+    if (const auto letter = named_letter(text.substr(name, p - name))) return Reference{p + 1 - at, *letter};
     return std::nullopt;
 }
 
@@ -209,6 +249,53 @@ std::size_t region_end(std::string_view text, std::size_t j) {
 
 }  // namespace
 
+std::optional<Escaped> json_escape_at(std::string_view text, std::size_t at, std::size_t limit) {
+    const auto unit_at = [&](std::size_t p) -> std::optional<std::uint32_t> {
+        if (p + 6 > limit || text[p] != '\\' || text[p + 1] != 'u') return std::nullopt;
+        std::uint32_t value = 0;
+        for (std::size_t k = p + 2; k < p + 6; ++k) {
+            const int digit = hex_value(text[k]);
+            if (digit < 0) return std::nullopt;
+            value = value * 16 + static_cast<std::uint32_t>(digit);
+        }
+        return value;
+    };
+    const auto unit = unit_at(at);
+    if (!unit || *unit == 0 || (*unit >= 0xDC00 && *unit <= 0xDFFF)) return std::nullopt;
+    if (*unit < 0xD800 || *unit > 0xDBFF) return Reference{6, static_cast<char32_t>(*unit)};
+    const auto low = unit_at(at + 6);
+    if (!low || *low < 0xDC00 || *low > 0xDFFF) return std::nullopt;
+    return Reference{12, static_cast<char32_t>(0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00))};
+}
+
+std::optional<Escaped> percent_escape_at(std::string_view text, std::size_t at, std::size_t limit) {
+    limit = std::min(limit, text.size());
+    const auto byte_at = [&](std::size_t p) -> int {
+        if (p + 3 > limit || text[p] != '%') return -1;
+        const int high = hex_value(text[p + 1]);
+        const int low = hex_value(text[p + 2]);
+        return high < 0 || low < 0 ? -1 : high * 16 + low;
+    };
+    const int lead = byte_at(at);
+    if (lead < 0) return std::nullopt;
+    std::size_t count = 0;
+    if (lead < 0x80) count = 1;
+    else if ((lead & 0xE0) == 0xC0) count = 2;
+    else if ((lead & 0xF0) == 0xE0) count = 3;
+    else if ((lead & 0xF8) == 0xF0) count = 4;
+    if (count == 0) return std::nullopt;
+    std::string bytes;
+    for (std::size_t k = 0; k < count; ++k) {
+        const int byte = byte_at(at + 3 * k);
+        if (byte < 0) return std::nullopt;
+        bytes.push_back(static_cast<char>(byte));
+    }
+    // Exactly one valid character: no overlong form, no surrogate, nothing left over.
+    const utf8::Chars decoded = utf8::decode(bytes);
+    if (decoded.size() != 1 || decoded[0] == U'\uFFFD' || utf8::encode(decoded) != bytes) return std::nullopt;
+    return Escaped{3 * count, decoded[0]};
+}
+
 std::vector<Stretch> link_regions(std::string_view text) {
     std::vector<Stretch> out;
     if (text.find("http") == std::string_view::npos && text.find("href=") == std::string_view::npos &&
@@ -253,9 +340,23 @@ void Reading::build(Reader reader) {
     std::array<bool, 256> special{};
     for (const int c : {int{'<'}, int{'&'}, 0xC2, 0xE2, 0xEE, 0xEF}) special[static_cast<std::size_t>(c)] = true;
     if (names)
-        for (const char c : {'*', '~', '`'}) special[static_cast<unsigned char>(c)] = true;
+        for (const char c : {'*', '~', '`', '%', '\\', '+'}) special[static_cast<unsigned char>(c)] = true;
     auto link = links_.begin();
     std::size_t at = 0;
+    // Whether a "+" at `plus` stands for a space: between two characters of a word, in a token
+    // that has a query's "?" or "=" before it. What was looked at once is not looked at again.
+    std::size_t looked = 0;
+    bool in_query = false;
+    const auto query_space = [&](std::size_t plus, std::size_t limit) {
+        for (; looked < plus; ++looked) {
+            const char b = source_[looked];
+            if (b == '?' || b == '=') in_query = true;
+            else if (space(b)) in_query = false;
+        }
+        if (!in_query || plus == 0 || plus + 1 >= limit) return false;
+        const auto worded = [](char b) { return ascii_letter(b) || ascii_digit(b) || b == '%' || (b & 0x80) != 0; };
+        return worded(source_[plus - 1]) && worded(source_[plus + 1]);
+    };
     // The reading so far ends with a letter: an emphasis mark after it may split a word.
     const auto after_letter = [&](std::size_t source_at) {
         if (identity_) return source_at > 0 && utf8::alphabetic(last_character(source_.substr(0, source_at)));
@@ -287,20 +388,33 @@ void Reading::build(Reader reader) {
             while (link != links_.end() && link->start < end) ++link;  // a tag's links go with it
             continue;
         }
-        if (c == '&') {
-            const auto found = reference_at(source_, at);
-            if (!found) {
+        // A character written as an escape reads as that character, a space in a query string
+        // too: the escape stands for it wherever it is found.
+        std::optional<Reference> escaped;
+        if (c == '&') escaped = reference_at(source_, at);
+        if (names && c == '%') escaped = percent_escape_at(source_, at, next_link);
+        if (names && c == '\\') {
+            // An escaped backslash escapes nothing after it.
+            if (at + 1 < next_link && source_[at + 1] == '\\') {
+                at += 2;
+                continue;
+            }
+            escaped = json_escape_at(source_, at, next_link);
+        }
+        if (names && c == '+' && query_space(at, next_link)) escaped = Reference{1, U' '};
+        if (c == '&' || c == '%' || c == '\\' || c == '+') {
+            if (!escaped) {
                 ++at;
                 continue;
             }
-            if (invisible(found->c)) {
-                add(Kind::Dropped, at, at + found->length, {});
+            if (invisible(escaped->c)) {
+                add(Kind::Dropped, at, at + escaped->length, {});
             } else {
                 std::string bytes;
-                utf8::append(bytes, found->c == kLinkStandIn ? U'\uFFFD' : found->c);
-                add(Kind::Character, at, at + found->length, bytes);
+                utf8::append(bytes, escaped->c == kLinkStandIn ? U'\uFFFD' : escaped->c);
+                add(Kind::Character, at, at + escaped->length, bytes);
             }
-            at += found->length;
+            at += escaped->length;
             continue;
         }
         if (c == '*' || c == '~' || c == '`') {

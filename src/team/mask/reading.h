@@ -2,9 +2,11 @@
 // bytes of the text it came from, so that what is found in the reading can be cut out of the text.
 // Invisible characters (soft hyphens, zero-width spaces and joiners, word joiners, the byte order
 // mark) and inline tags that carry nothing to read drop out; character references read as the
-// characters they stand for; every link or link attribute value reads as one stand-in character,
-// which the link's own pass masks. A word split by markup or a soft hyphen therefore reads whole,
-// and a sentence reads whole across its links.
+// characters they stand for, and for the name matcher so do JSON "\u" escapes, percent-escapes
+// and a "+" between the words of a query string, as systems write names; every link or link
+// attribute value reads as one stand-in character, which the link's own pass masks. A word split
+// by markup, a soft hyphen or an escape therefore reads whole, and a sentence reads whole across
+// its links.
 //
 // It never fails and never changes the text; a text with nothing of the kind reads as itself,
 // without a copy. The text must outlive the reading.
@@ -12,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +34,20 @@ struct Stretch {
     std::size_t end = 0;
     bool operator==(const Stretch&) const = default;
 };
+
+// A character written as an escape: the bytes the escape takes and the character.
+struct Escaped {
+    std::size_t length = 0;
+    char32_t c = 0;
+};
+
+// The percent-escapes at `at`, ending before `limit`, that spell one UTF-8 character ("%C5%9B",
+// "%20"); none when they spell no valid character.
+std::optional<Escaped> percent_escape_at(std::string_view text, std::size_t at, std::size_t limit);
+
+// The JSON escape at `at`, ending before `limit`, of one character ("\u015b", or a surrogate pair
+// for a character beyond the first plane); none for a lone surrogate or the character 0.
+std::optional<Escaped> json_escape_at(std::string_view text, std::size_t at, std::size_t limit);
 
 // Who reads: the secret scanner, or the name matcher, which also reads emphasis marks of
 // Markdown inside a word ("Wój**cik**") as nothing.

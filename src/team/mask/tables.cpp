@@ -66,7 +66,14 @@ public:
         put(text, id, false, mention);
         const Chars upper = utf8::upper(text);
         if (letters > 3) {
-            if (marked(text)) put(plain(text), id, false, mention);
+            if (marked(text)) {
+                // A nickname's small-letter form without its Polish letters may be some ordinary
+                // word ("kaski" of Kaśki, "kasie" of Kasię): the text's word decides.
+                const Chars folded = plain(text);
+                const bool yields = capitals_ == Capitals::FromFourLetters && utf8::lowercase(text[0]);
+                if (yields) unfolded_.try_emplace(folded, text);
+                put(folded, id, false, mention, yields);
+            }
             // Without diacritics the plain capitals are the capitals, added next anyway.
             if (marked(upper)) put(plain(upper), id, false, mention);
         }
@@ -75,8 +82,15 @@ public:
     void add(const std::vector<Chars>& texts, Id id) {
         for (const Chars& text : texts) add(text, id, false, false);
     }
+    // A login only where the word is no plain word of the language.
+    void add_yielding(View text, Id id, bool lower, bool mention) {
+        yielding_ = true;
+        add(text, id, lower, mention);
+        yielding_ = false;
+    }
     // A diminutive's forms. In capitals only from four letters on: "AGI", "AGO" or "AGU" written
     // in capitals is an acronym, never a nickname, while a full name in capitals is still a name.
+    // Its small-letter forms folded to ASCII yield to ordinary words.
     void add_diminutive(const std::vector<Chars>& texts, Id id) {
         capitals_ = Capitals::FromFourLetters;
         add(texts, id);
@@ -87,6 +101,7 @@ public:
     void bucket(Tables& mask) && {
         slots_.clear();
         hashes_.clear();
+        mask.unfolded = std::move(unfolded_);
         std::stable_sort(list_.begin(), list_.end(),
                          [](const Pattern& a, const Pattern& b) { return a.chars.size() > b.chars.size(); });
         for (Pattern& pattern : list_) {
@@ -103,8 +118,9 @@ private:
 
     // An open-addressing index over the list: each (characters, lower, mention) once, found without
     // copying the characters of a pattern already held.
-    void put(View chars, Id id, bool lower, bool mention) {
+    void put(View chars, Id id, bool lower, bool mention, bool yields = false) {
         if (!lower && stop_word(chars)) return;
+        yields = yields || yielding_;
         if ((list_.size() + 1) * 2 > slots_.size()) grow();
         const std::size_t hashed = hash(chars, lower, mention);
         const std::size_t mask = slots_.size() - 1;
@@ -112,12 +128,14 @@ private:
             if (slots_[at] == 0) {
                 slots_[at] = list_.size() + 1;
                 hashes_.push_back(hashed);
-                list_.push_back(Pattern{Chars(chars), {id}, lower, mention});
+                list_.push_back(Pattern{Chars(chars), {id}, lower, mention, yields});
                 return;
             }
             Pattern& held = list_[slots_[at] - 1];
             if (hashes_[slots_[at] - 1] == hashed && held.lower == lower && held.mention == mention && held.chars == chars) {
                 if (std::find(held.ids.begin(), held.ids.end(), id) == held.ids.end()) held.ids.push_back(id);
+                // A form some name really takes is that name's whatever word it also is.
+                held.yields = held.yields && yields;
                 return;
             }
         }
@@ -135,6 +153,8 @@ private:
 
     enum class Capitals { Always, FromFourLetters };
     Capitals capitals_ = Capitals::Always;
+    bool yielding_ = false;
+    CharsMap<Chars> unfolded_;
     std::vector<Pattern> list_;
     std::vector<std::size_t> hashes_;  // of each pattern of the list
     std::vector<std::size_t> slots_;   // position in the list + 1; 0 is free
@@ -142,8 +162,9 @@ private:
 
 
 // The forms a surname takes beyond those of a name word: "-ek" forms whose stem the class rules
-// do not keep (Kowalczek: Kowalczeka, not Kowalczka), and the family in the plural, which a feminine "-ska" or an "-a" surname shares with the masculine one ("o
-// Wiśniewskich", "u Zarębów").
+// do not keep (Kowalczek: Kowalczeka, not Kowalczka), the family in the plural, which a feminine
+// "-ska" or an "-a" surname shares with the masculine one ("o Wiśniewskich", "u Zarębów"), and
+// the names of a wife and a daughter ("Nowakowa", "Nowakówna").
 std::vector<Chars> family_forms(View part) {
     std::vector<Chars> out;
     const auto each = [&](View stem, std::initializer_list<View> endings) {
@@ -158,6 +179,8 @@ std::vector<Chars> family_forms(View part) {
     if (found.kind == Shape::Class::A && utf8::count_alphabetic(part) > 3) {
         each(found.stem, {U"owie", U"ów", U"om", U"ami", U"ach"});
     }
+    // A wife or a daughter named by the man's surname ("Pani Nowakowa", "Smithowa").
+    for (Chars& form : married_forms(part)) out.push_back(std::move(form));
     return out;
 }
 
@@ -234,31 +257,49 @@ void add_given(Tables& mask, View name, Id id) {
 // diminutives and the surnames in every form, and the initials. (Of people off the team the
 // first name and surnames are added with their patterns.)
 enum class Member { Team, Other };
+
+// The first letter of a name word, as an initial in a joined name is written.
+void add_initial(std::vector<char32_t>& initials, View word) {
+    const char32_t letter = plain(key(word[0]));
+    if (std::find(initials.begin(), initials.end(), letter) == initials.end()) initials.push_back(letter);
+}
+
 void add_joined(Tables& mask, View name, Id id, Member member) {
     const std::vector<View> all = words(name);
     if (all.empty()) return;
-    const auto initial = [](std::vector<char32_t>& initials, View word) {
-        const char32_t letter = plain(key(word[0]));
-        if (std::find(initials.begin(), initials.end(), letter) == initials.end()) initials.push_back(letter);
-    };
     for (const View raw : parts(all[first_name(name)])) {
         const View part = trimmed(raw);
         if (utf8::count_alphabetic(part) < 2) continue;
         for (const Chars& form : forms(part)) add_word(mask.given_words, form, id);
         if (member != Member::Team) continue;
-        initial(mask.initials[id], part);
+        add_initial(mask.initials[id], part);
         for (const auto& [diminutive, full] : kNicknames) {
             if (full != part || diminutive == part) continue;
             for (const Chars& form : forms(diminutive)) add_word(mask.given_words, form, id);
-            initial(mask.initials[id], diminutive);
+            add_initial(mask.initials[id], diminutive);
         }
     }
     const Unknown unknown = member == Member::Team ? Unknown::FirstWordIsFirstName : Unknown::EveryWord;
     surname_parts(name, unknown, [&](View part) {
         if (utf8::count_alphabetic(part) < 2) return;
         surname_forms(part, [&](const Chars& form) { add_word(mask.surname_words, form, id); });
-        if (member == Member::Team) initial(mask.surname_initials[id], part);
+        if (member == Member::Team) add_initial(mask.surname_initials[id], part);
     });
+}
+
+// The initials of somebody off the team who has a login, which systems make of the same initials
+// ("t.lewandowski", "lewandowski_t", "tomasz.l"): of the first name, and of each surname.
+void add_initials(Tables& mask, View name, Id id) {
+    const std::vector<View> all = words(name);
+    if (all.size() < 2) return;
+    const std::size_t first = first_name(name);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (const View raw : parts(all[i])) {
+            const View part = trimmed(raw);
+            if (utf8::count_alphabetic(part) < 2) continue;
+            add_initial(i == first ? mask.initials[id] : mask.surname_initials[id], part);
+        }
+    }
 }
 
 // A first name and a surname run together in one lowercase word, as logins and addresses are made
@@ -296,6 +337,19 @@ void add_run_together(Collector& collector, View name, Id id, Member member) {
             if (member == Member::Team && utf8::count_alphabetic(surname) >= 4) add(first.substr(0, 1) + surname);
         }
     }
+}
+
+// Whether a login is no more than a word of its owner's name or a first name ("anna", "mazur"):
+// such a word stays where it stands alone, as small-letter surnames and first names of people off
+// the team do.
+bool name_word_login(View login, View name) {
+    const Chars folded = unmarked_lower(login);
+    for (const View word : words(name)) {
+        for (const View part : parts(word))
+            if (unmarked_lower(trimmed(part)) == folded) return true;
+    }
+    const std::vector<View>& names = first_names();
+    return std::any_of(names.begin(), names.end(), [&](View first) { return unmarked_lower(first) == folded; });
 }
 
 void add_full_name(Collector& collector, View name, Id id) {
@@ -457,6 +511,10 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
 
     // Everybody else, under every spelling seen: the full name and the surnames, never a first
     // name alone.
+    const auto has_login = [&](Id id) {
+        const auto login = cache.lookups.logins.find(id);
+        return login != cache.lookups.logins.end() && !utf8::blank(login->second);
+    };
     for (const auto& [id, name] : mask.people) {
         if (is_known(id)) continue;
         const Chars characters = normal(name);
@@ -464,6 +522,7 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
         add_surnames(collector, mask, characters, id);
         add_given(mask, characters, id);
         add_run_together(collector, characters, id, Member::Other);
+        if (has_login(id)) add_initials(mask, characters, id);
     }
     for (const auto& [id, name] : seen.list) {
         const auto known = known_names_by_id.find(id);
@@ -475,18 +534,25 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
         add_given(mask, characters, id);
         const Member member = is_known(id) ? Member::Team : Member::Other;
         if (member == Member::Team) add_joined(mask, characters, id, member);
+        if (member == Member::Other && has_login(id)) add_initials(mask, characters, id);
         add_run_together(collector, characters, id, member);
     }
 
-    // Logins of everybody else: a plain word ("anna") only as a mention, since it is too likely an
-    // ordinary word.
+    // Logins of everybody else, as the team's are written: bare (with a suffix too) and as
+    // mentions. A login of letters alone may be an ordinary word ("admin") or a name word
+    // ("anna"): bare, it is the person's only where it is no word of a name and the text's word is
+    // no plain word of the language, and only from four characters on, shorter ones being as
+    // often an acronym.
     for (const auto& [id, login] : cache.lookups.logins) {
         if (is_known(id) || login.empty()) continue;
         const Chars characters = normal(login);
         const bool marked = std::any_of(characters.begin(), characters.end(), [](char32_t c) {
             return c == U'-' || c == U'.' || c == U'_' || (c >= U'0' && c <= U'9');
         });
+        const auto person = mask.people.find(id);
+        const Chars name = person != mask.people.end() ? normal(person->second) : Chars();
         if (marked) collector.add(characters, id, true, false);
+        else if (characters.size() >= 4 && !name_word_login(characters, name)) collector.add_yielding(characters, id, true, false);
         collector.add(characters, id, true, true);
     }
 
@@ -499,7 +565,10 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
                     if (full != part || diminutive == part) continue;
                     collector.add_diminutive(forms(diminutive), id);
                     if (utf8::count_alphabetic(diminutive) >= 4 && !common(diminutive) && !common(part)) {
-                        for (const Case each : kCases) collector.add(lowered(decline_word(diminutive, each)), id, false, false);
+                        std::vector<Chars> lower;
+                        for (const Case each : kCases) lower.push_back(lowered(decline_word(diminutive, each)));
+                        // "ani" of Ania is no "ANI" either.
+                        collector.add_diminutive(lower, id);
                     }
                 }
             }

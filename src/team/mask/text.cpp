@@ -32,13 +32,6 @@ std::size_t sequence_length(unsigned char lead) {
     return 0;
 }
 
-// The character the bytes spell exactly, when they are one valid UTF-8 sequence.
-std::optional<char32_t> one_character(std::string_view bytes) {
-    const Chars decoded = utf8::decode(bytes);
-    if (decoded.size() != 1 || decoded[0] == U'\uFFFD' || utf8::encode(decoded) != bytes) return std::nullopt;
-    return decoded[0];
-}
-
 // The characters of a valid UTF-8 text with the byte offset of each, and the text's size last.
 struct Decoded {
     Chars chars;
@@ -65,42 +58,15 @@ struct Piece {
     std::size_t end = 0;
 };
 
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// The byte of a percent-escape at p, or none.
-std::optional<unsigned char> escape_at(std::string_view link, std::size_t p) {
-    if (p + 2 >= link.size() || link[p] != '%') return std::nullopt;
-    const int high = hex_value(link[p + 1]);
-    const int low = hex_value(link[p + 2]);
-    if (high < 0 || low < 0) return std::nullopt;
-    return static_cast<unsigned char>(high * 16 + low);
-}
-
 // Percent-decoding that never fails: what is no valid escaped character stands for itself.
 std::vector<Piece> decode(std::string_view link) {
     std::vector<Piece> out;
     out.reserve(link.size());
     for (std::size_t p = 0; p < link.size();) {
-        if (const auto lead = escape_at(link, p)) {
-            const std::size_t n = sequence_length(*lead);
-            std::string bytes;
-            for (std::size_t k = 0; k < n; ++k) {
-                const auto byte = escape_at(link, p + 3 * k);
-                if (!byte) break;
-                bytes.push_back(static_cast<char>(*byte));
-            }
-            if (n > 0 && bytes.size() == n) {
-                if (const auto c = one_character(bytes)) {
-                    out.push_back(Piece{p, *c, p + 3 * n});
-                    p += 3 * n;
-                    continue;
-                }
-            }
+        if (const auto escaped = percent_escape_at(link, p, link.size())) {
+            out.push_back(Piece{p, escaped->c, p + escaped->length});
+            p += escaped->length;
+            continue;
         }
         const auto byte = static_cast<unsigned char>(link[p]);
         if (byte < 0x80) {
@@ -162,7 +128,17 @@ std::string Mask::link_people(std::string_view link) const {
     merged.reserve(pieces.size());
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
+    std::size_t escaped_end = 0;  // the end of a JSON escape read as one character
     for (const Piece& piece : pieces) {
+        if (piece.start < escaped_end) continue;
+        // A link copied out of JSON may hold a name's letters as "\u" escapes.
+        if (piece.c == U'\\' && piece.end == piece.start + 1) {
+            if (const auto escaped = json_escape_at(link, piece.start, link.size())) {
+                escaped_end = piece.start + escaped->length;
+                merged.push_back(Piece{piece.start, escaped->c, escaped_end});
+                continue;
+            }
+        }
         if (!merged.empty() && piece.c >= 0x300 && piece.c <= 0x36F && U_SUCCESS(status)) {
             const UChar32 composed =
                 normalizer->composePair(static_cast<UChar32>(merged.back().c), static_cast<UChar32>(piece.c));
@@ -173,6 +149,14 @@ std::string Mask::link_people(std::string_view link) const {
             }
         }
         merged.push_back(piece);
+    }
+    // In the query a "+" between two words is a space, as forms send it ("?name=Jan+Kowalski").
+    bool query = false;
+    for (std::size_t k = 0; k < merged.size(); ++k) {
+        const bool literal = merged[k].end == merged[k].start + 1;
+        if (literal && merged[k].c == U'?') query = true;
+        if (!query || !literal || merged[k].c != U'+' || k == 0 || k + 1 == merged.size()) continue;
+        if (utf8::alphanumeric(merged[k - 1].c) && utf8::alphanumeric(merged[k + 1].c)) merged[k].c = U' ';
     }
     Chars chars;
     chars.reserve(merged.size());

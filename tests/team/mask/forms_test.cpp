@@ -150,6 +150,34 @@ TEST(NameForms, FormsReachDeclinedSurnamesTheClassRulesMiss) {
     for (const Row& c : cases) EXPECT_THAT(forms_of(c.word), testing::IsSupersetOf(c.includes)) << c.word;
 }
 
+// The wife's and the daughter's names made of a man's surname, on the stem its family's forms use;
+// surnames of the adjective and feminine classes make none.
+TEST(NameForms, MarriedFormsOfASurname) {
+    const auto married = [](std::string_view word) {
+        std::vector<std::string> out;
+        for (const utf8::Chars& form : mask::married_forms(of(word))) out.push_back(text(form));
+        return out;
+    };
+    EXPECT_EQ(married("Nowak"), (std::vector<std::string>{"Nowakowa", "Nowakowej", "Nowakową", "Nowakowo", "Nowakówna",
+                                                          "Nowakówny", "Nowakównie", "Nowakównę", "Nowakówną", "Nowakówno"}));
+    struct Row {
+        std::string word;
+        std::vector<std::string> includes;
+    };
+    const std::vector<Row> cases = {
+        {"Smith", {"Smithowa", "Smithowej", "Smithówna"}},
+        {"Wróbel", {"Wróblowa", "Wróblową"}},
+        {"Stępień", {"Stępniowa", "Stępniówna"}},
+        {"Kowalczek", {"Kowalczkowa", "Kowalczekowa"}},
+        {"Mazur", {"Mazurowa", "Mazurówną"}},
+        {"Wójcik", {"Wójcikowa"}},
+    };
+    for (const Row& c : cases) EXPECT_THAT(married(c.word), testing::IsSupersetOf(c.includes)) << c.word;
+    for (const std::string_view none : {"Kowalski", "Wiśniewska", "Zaręba", "Biały", "Bruno", "Li", ""}) {
+        EXPECT_TRUE(married(none).empty()) << none;
+    }
+}
+
 TEST(NameForms, DeclineFullNames) {
     struct Row {
         std::string name;
@@ -180,7 +208,9 @@ TEST(NameForms, FirstNameIsTheFirstKnownFullFirstName) {
     };
     const std::vector<Row> cases = {
         {"Kowalski Jan", 1, "Jan"},   {"Xyz Abc", 0, "Xyz"},          {"Jan Kowalski", 0, "Jan"},
-        {"Nowak, Marcin", 0, "Nowak,"}, {"Nowak-Anna Maria", 0, "Nowak-Anna"}, {"Marta Nowak", 0, "Marta"},
+        {"Nowak, Bożydar", 0, "Nowak,"}, {"Nowak-Anna Maria", 0, "Nowak-Anna"}, {"Marta Nowak", 0, "Marta"},
+        // Common first names without a diminutive count too.
+        {"Nowak, Marcin", 1, "Marcin"}, {"Wójcik Marek", 1, "Marek"}, {"Smith John", 1, "John"},
         {"", 0, ""},
     };
     for (const Row& c : cases) {

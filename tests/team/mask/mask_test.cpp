@@ -165,8 +165,8 @@ TEST(Mask, PatternsOfTheTeam) {
         {"Kowalczeku", false, false, {10}},
         {"Jana", false, false, {10}},
         {"jana", false, false, {}},  // a first name of three letters gets no lowercase forms
-        {"Mareka", false, false, {16}},  // "-ek" extras are for surnames: "Marek Mróz" has no known first name
-        {"Marka", false, false, {19, 16}},
+        {"Mareka", false, false, {}},  // "-ek" extras are for surnames: "Marek" is a first name
+        {"Marka", false, false, {19}},  // so "Marek Mróz" off the team has no pattern of it alone
         {"marka", false, false, {}},  // an everyday word
         {"markowi", false, false, {19}},
         {"Kasia", false, false, {11}},
@@ -214,9 +214,10 @@ TEST(Mask, PatternsOfEverybodyElse) {
         {"mróz", false, false, {}},
         {"Kamieniem", false, false, {21}},
         {"kamieniem", false, false, {}},
-        {"Marcina", false, false, {22}},  // no known first name: every word on its own
+        {"Marcina", false, false, {}},        // "Nowak Marcin": Marcin is the first name
+        {"Nowakowi", false, false, {11, 20, 22}},  // and Nowak the surname
         {"Wróbla", false, false, {23}},   // "Wróbel, Jan"
-        {"Zenona", false, false, {18}},
+        {"Zenona", false, false, {}},
         {"Gościa", false, false, {18}},
         {"tomek-n2", true, false, {20}},
         {"tomek-n2", true, true, {20}},

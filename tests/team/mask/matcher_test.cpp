@@ -8,6 +8,7 @@
 
 #include "people_fixture.h"
 #include "team/mask/mask.h"
+#include "team/team.h"
 
 namespace team_mask_matcher_test {
 
@@ -120,7 +121,9 @@ TEST(Matcher, UserIdsInLinksAndFilters) {
 }
 
 TEST(Matcher, PeopleOffTheTeamAndMentions) {
-    const People people("pl");
+    People people("pl");
+    // The other Ewa Zając signs in as an ordinary word.
+    people.cache.lookups.logins[23] = "zima";
     const mask::Mask mask = people.make();
     expect_masked(mask, {
                             {"od Grzegorza Białego", "od Person-5"},
@@ -130,11 +133,33 @@ TEST(Matcher, PeopleOffTheTeamAndMentions) {
                             {"Panie Janie Nowicki", "Panie Person-6"},
                             {"Białego", "Person-5"},
                             {"ping @gbialy now", "ping @Person-5 now"},
-                            {"gbialy", "gbialy"},
+                            // A login off the team is the person's bare too, as a teammate's is,
+                            // unless it is an ordinary word; then only after "@".
+                            {"gbialy, gbialy.old, GBialy", "Person-5, Person-5.old, Person-5"},
                             {"ping @jan.k", "ping @Person-1"},
-                            {"x@gbialy", "x@gbialy"},
+                            {"x@gbialy", "x@Person-5"},
+                            {"zima, Zima i @zima", "zima, Zima i @Person-8"},
                             {"jan.nowicki", "Person-6"},
                             {"@ci", "@Person-7"},
+                        });
+}
+
+// A nickname's small-letter forms without their Polish letters give way to the ordinary words they
+// spell ("kasie" of Kasię, the till's "kasie"), unless only the nickname's own form is one ("jaska"
+// of "jaśka"); its short forms are no capitals ("ANI" of Ania). Its other forms stay masked.
+TEST(Matcher, NicknamesAndTheWordsTheyFoldInto) {
+    People people;
+    people.team.people.push_back(team::Teammate{.id = 15, .name = "Katarzyna Lis", .login = "klis", .roles = {}});
+    const mask::Mask mask = people.make();
+    const std::string kasia = "Person-" + std::to_string(mask.number(15));
+    expect_masked(mask, {
+                            {"Błąd w kasie nr 3, przy kasie kolejka", "Błąd w kasie nr 3, przy kasie kolejka"},
+                            {"kaski BHP, kaska, w kasce", "kaski BHP, kaska, w kasce"},
+                            {"Moduł ANI, ASI", "Moduł ANI, ASI"},
+                            {"dla kasi, pozdrów kasię i kaśkę", "dla " + kasia + ", pozdrów " + kasia + " i " + kasia},
+                            {"Kasię, Kasie, KASIĘ", kasia + ", " + kasia + ", " + kasia},
+                            {"jaśka i jaska", "Person-1 i Person-1"},
+                            {"Ania, ANIA", "Person-2/Person-4, Person-2/Person-4"},
                         });
 }
 

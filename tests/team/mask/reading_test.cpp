@@ -62,6 +62,56 @@ TEST(Reading, FindsMapBackToTheWholeStretch) {
     EXPECT_EQ(reading.tags_within(stretch), (std::vector<Stretch>{{text.find("</em>"), text.find("</em>") + 5}}));
 }
 
+// The layers systems encode a text in read as the characters they stand for: for the name matcher
+// JSON escapes, percent-escapes and a query's "+"; for both readers the named letters of HTML. What
+// spells no character stays as written.
+TEST(Reading, EscapesReadAsTheirCharacters) {
+    struct Case {
+        std::string text;
+        Reader reader;
+        std::string read;
+    };
+    const std::vector<Case> cases = {
+        {R"({"lastname": "Wi\u015bniewska", "name": "Pawe\u0142 Zieli\u0144ski"})", Reader::Names,
+         R"({"lastname": "Wiśniewska", "name": "Paweł Zieliński"})"},
+        {R"(Wi\u015Bniewska \uD83D\uDE00 \u0041B)", Reader::Names, "Wiśniewska \U0001F600 AB"},
+        // A lone surrogate, the character 0, a short escape and an escaped backslash.
+        {R"(\uD800x \uDC00 \u0000 \u15b \\u015b)", Reader::Names, R"(\uD800x \uDC00 \u0000 \u15b \\u015b)"},
+        {"GET /api/users?lastname=Wi%C5%9Bniewska", Reader::Names, "GET /api/users?lastname=Wiśniewska"},
+        {"smb://serwer/Dokumenty/Pawe%c5%82%20Zieli%C5%84ski/umowa.pdf", Reader::Names,
+         "smb://serwer/Dokumenty/Paweł Zieliński/umowa.pdf"},
+        {"100%zz, 5 %C5 %E2%82 %C0%AF %", Reader::Names, "100%zz, 5 %C5 %E2%82 %C0%AF %"},
+        {"/users?q=Jan+Kowalski&x=Wi%C5%9Bniewska+Anna", Reader::Names, "/users?q=Jan Kowalski&x=Wiśniewska Anna"},
+        {"C++ and 2+2, a+b; q=1 a+b", Reader::Names, "C++ and 2+2, a+b; q=1 a+b"},
+        {"&#347; &#x15B; &sacute; &Sacute; &lstrok; &Lstrok; &oacute; &zdot; &Zdot; &aogon; &eogon; &nacute; &cacute;",
+         Reader::Secrets, "ś ś ś Ś ł Ł ó ż Ż ą ę ń ć"},
+        {"&ouml; &Ccaron; &szlig; &Xogon; &sacutex; &SACUTE;", Reader::Names, "ö Č ß &Xogon; &sacutex; &SACUTE;"},
+        // The secret scanner reads the other layers as written.
+        {"Wi\\u015bniewska Wi%C5%9Bniewska a+b?q=c+d", Reader::Secrets, "Wi\\u015bniewska Wi%C5%9Bniewska a+b?q=c+d"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Reading(c.text, c.reader).text(), c.read) << c.text;
+}
+
+// A name found in the reading is cut out of the text with every escape it was written in.
+TEST(Reading, EscapedFindsMapBackToTheWholeEscape) {
+    const std::string text = R"(x "Wi\u015bniewska" smb://s/Pawe%C5%82%20Zieli%C5%84ski/ ?n=Jan+Nowak Wi&sacute;niewska)";
+    const Reading reading(text, Reader::Names);
+    const std::string read(reading.text());
+    const auto stretch_of = [&](std::string_view word) {
+        const std::size_t at = read.find(word);
+        const Stretch stretch = reading.source(at, at + word.size());
+        return text.substr(stretch.start, stretch.end - stretch.start);
+    };
+    EXPECT_EQ(stretch_of("Wiśniewska\""), "Wi\\u015bniewska\"");
+    EXPECT_EQ(stretch_of("Paweł Zieliński"), "Pawe%C5%82%20Zieli%C5%84ski");
+    EXPECT_EQ(stretch_of("Jan Nowak"), "Jan+Nowak");
+    EXPECT_EQ(stretch_of("Wiśniewska"), "Wi\\u015bniewska");
+    EXPECT_EQ(stretch_of("ś"), "\\u015b");
+    const std::size_t last = read.rfind("Wiśniewska");
+    const Stretch stretch = reading.source(last, last + std::string("Wiśniewska").size());
+    EXPECT_EQ(text.substr(stretch.start, stretch.end - stretch.start), "Wi&sacute;niewska");
+}
+
 TEST(Reading, ATextWithNothingToDropReadsAsItself) {
     const std::string text = "Nothing here, 5 < 6 & 7 > 3";
     const Reading reading(text, Reader::Names);

@@ -111,6 +111,33 @@ TEST(MaskText, NamesAsTheyRead) {
     }
 }
 
+// A name written in escapes (JSON, percent, a query's "+", HTML letters) is found in the characters
+// they stand for, and the whole escaped span becomes the pseudonym; escapes around it, and escapes
+// that spell no name, stay as written.
+TEST(MaskText, NamesInsideEscapes) {
+    const People people;
+    const mask::Mask mask = people.make();
+    const mask::Mask full = people.make(Level::Full);
+    struct Case {
+        std::string text;
+        std::string masked;
+    };
+    const std::vector<Case> cases = {
+        {R"({"n": "Wi\u015bniewski", "m": "Micha\u0142 Wi\u015Bniewski\u0020"})", R"({"n": "Person-3", "m": "Person-3\u0020"})"},
+        {R"(["Grzegorz Bia\u0142y", "Grzegorz"])", R"(["Person-5", "Grzegorz"])"},
+        {"/u?n=Jan+Kowalski&m=Wi%C5%9Bniewskiego+x", "/u?n=Person-1&m=Person-3+x"},
+        {"dir/Jan%20Kowalski/Grzegorz%20Bia%C5%82y%2Fa", "dir/Person-1/Person-5%2Fa"},
+        {"Wi&sacute;niewski, Bia&lstrok;ego, Kowalsk&iacute;", "Person-3, Person-5, Kowalsk&iacute;"},
+        {"https://x.test/q?n=Jan+Kowalski&p=a+b", "https://x.test/q?n=Person-1&p=a+b"},
+        {R"({"url": "https://x.test/u/Wi\u015bniewski/\u0041"})", R"({"url": "https://x.test/u/Person-3/\u0041"})"},
+        {R"(Wi\\u015bniewski, Jan+Kowalski, 50%25)", R"(Wi\\u015bniewski, Person-1+Person-1, 50%25)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(mask.text(c.text), c.masked) << c.text;
+        EXPECT_EQ(full.text(c.text), c.text) << c.text;
+    }
+}
+
 // Secrets are found in one scan of the whole text as it reads, so a keyword and its value meet
 // across links, markup and soft hyphens; every level masks them.
 TEST(MaskText, SecretsInTheWholeTextAsItReads) {

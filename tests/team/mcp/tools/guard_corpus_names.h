@@ -1,9 +1,12 @@
 // The guard's corpus for people written the way systems write them: names folded to ASCII and
 // joined, initials with surnames, logins with a suffix, names run together in CamelCase, in small
-// letters or before digits, and the family in the plural; and lookalikes that only hold a name's
-// letters or a short acronym in capitals. The runner's team is numbered in team order: the user
-// Agnieszka Nowak is Person-0, James Smith Person-1, Katarzyna Wiśniewska Person-2, Emily Brown
-// Person-3, Paweł Zieliński Person-4.
+// letters or before digits, the family in the plural, a wife's and a daughter's name, names inside
+// JSON, percent and HTML escapes, and the logins of people off the team; and lookalikes that only
+// hold a name's letters, a short acronym in capitals, an ordinary word a nickname folds into, or an
+// escape that spells no name. The runner's team is numbered in team order: the user Agnieszka
+// Nowak is Person-0, James Smith Person-1, Katarzyna Wiśniewska Person-2, Emily Brown Person-3,
+// Paweł Zieliński Person-4; off the team Tomasz Lewandowski (login tlewandowski) is Person-5, Marek
+// Wójcik (mwojcik) Person-6, Zofia Mazur (zmazur) Person-7.
 #pragma once
 
 #include <string>
@@ -99,6 +102,51 @@ inline std::vector<Positive> names_positives() {
         row("o Nowakach, u Nowaków", {"Nowak"}, "o Person-0, u Person-0"),
         row("Smithowie i Brownowie", {"Smith", "Brown"}, "Person-1 i Person-3"),
         row("WIŚNIEWSKICH nie ma", {"WIŚNIEWSK"}, "Person-2 nie ma"),
+        // Names inside the escapes of JSON, URLs and HTML: the whole escaped span is replaced.
+        row(R"({"lastname": "Wi\u015bniewska"})", {"Wi\\u015bniewska"}, R"({"lastname": "Person-2"})"),
+        row(R"({"name": "Pawe\u0142 Zieli\u0144ski"})", {"Pawe\\u0142", "Zieli\\u0144ski"}, R"({"name": "Person-4"})"),
+        row(R"({"first_name":"Katarzyna","last_name":"Wi\u015Bniewska"})", {"Katarzyna", "Wi\\u015B"},
+            R"({"first_name":"Person-2","last_name":"Person-2"})"),
+        row(R"(log: user=Zieli\u0144ski action=login)", {"Zieli\\u0144ski"}, "log: user=Person-4 action=login"),
+        row(R"({"assignee": "Marek W\u00f3jcik", "reporter": "Zofia Mazur"})", {"W\\u00f3jcik", "Mazur"},
+            R"({"assignee": "Person-6", "reporter": "Person-7"})"),
+        row(R"('author': 'Tomasz Lewandowski', 'cc': 'Wi\u015bniewskiej')", {"Lewandowski", "Wi\\u015b"},
+            "'author': 'Person-5', 'cc': 'Person-2'"),
+        row("GET /api/users?lastname=Wi%C5%9Bniewska", {"Wi%C5%9Bniewska"}, "GET /api/users?lastname=Person-2"),
+        row("smb://serwer/Dokumenty/Pawe%C5%82%20Zieli%C5%84ski/umowa.pdf", {"Pawe%C5%82", "Zieli%C5%84ski"},
+            "smb://serwer/Dokumenty/Person-4/umowa.pdf"),
+        row("POST /search?q=Tomasz+Lewandowski", {"Tomasz", "Lewandowski"}, "POST /search?q=Person-5"),
+        row("\\\\nas\\skany\\Marek%20W%C3%B3jcik.pdf", {"Marek", "W%C3%B3jcik"}, "\\\\nas\\skany\\Person-6.pdf"),
+        row("file:///home/Zofia%20Mazur/raport.xlsx", {"Zofia", "Mazur"}, "file:///home/Person-7/raport.xlsx"),
+        row("?owner=Wi%c5%9bniewska, ?owner=Wi%C5%9Bniewskiej", {"niewsk"}, "?owner=Person-2, ?owner=Person-2"),
+        row("https://crm.example.com/contacts?name=Zofia+Mazur", {"Zofia", "Mazur"},
+            "https://crm.example.com/contacts?name=Person-7"),
+        row("Wi&sacute;niewska i Zieli&#324;ski", {"niewska", "Zieli"}, "Person-2 i Person-4"),
+        row("W&oacute;jcik, Pawe&#x142; i Mazur&oacute;wna", {"jcik", "Pawe", "Mazur"}, "Person-6, Person-4 i Person-7"),
+        // Logins of people off the team, in every form a teammate's login takes.
+        row("@tlewandowski możesz zerknąć?", {"tlewandowski"}, "@Person-5 możesz zerknąć?"),
+        row("Przypisz do user:tlewandowski", {"tlewandowski"}, "Przypisz do user:Person-5"),
+        row("konto t.lewandowski", {"lewandowski"}, "konto Person-5"),
+        row("stare konta: tlewandowski.old i tlewandowski-test", {"tlewandowski"}, "stare konta: Person-5.old i Person-5-test"),
+        row("tlewandowski01 zalogowany", {"tlewandowski"}, "Person-5 zalogowany"),
+        row("assignee: mwojcik", {"mwojcik"}, "assignee: Person-6"),
+        row("cc @mwojcik i @zmazur", {"mwojcik", "zmazur"}, "cc @Person-6 i @Person-7"),
+        row("ssh zmazur@bastion", {"zmazur"}, "ssh Person-7@bastion"),
+        row("m.wojcik i z_mazur w AD", {"wojcik", "mazur"}, "Person-6 i Person-7 w AD"),
+        row("konto lewandowski.t wygasło", {"lewandowski"}, "konto Person-5 wygasło"),
+        row("/home/mwojcik/.bashrc", {"mwojcik"}, "/home/Person-6/.bashrc"),
+        row("grupa: ZMAZUR_ADM", {"ZMAZUR"}, "grupa: Person-7_ADM"),
+        row("mwojcik2 i zmazur_test", {"mwojcik", "zmazur"}, "Person-6 i Person-7_test"),
+        // A wife's or a daughter's name made of a surname, declined.
+        row("Pani Nowakowa z księgowości", {"Nowakowa"}, "Pani Person-0 z księgowości"),
+        row("Smithowa nie odpisuje", {"Smith"}, "Person-1 nie odpisuje"),
+        row("zapytaj u Nowakowej", {"Nowakow"}, "zapytaj u Person-0"),
+        row("rozmawiałam z Nowakową", {"Nowakow"}, "rozmawiałam z Person-0"),
+        row("Brownowa przyjdzie", {"Brown"}, "Person-3 przyjdzie"),
+        row("pani Wójcikowa dzwoniła", {"Wójcik"}, "pani Person-6 dzwoniła"),
+        row("Mazurówna jest na urlopie", {"Mazur"}, "Person-7 jest na urlopie"),
+        row("dla Mazurowej", {"Mazur"}, "dla Person-7"),
+        row("Nowakówna i Smithówna", {"Nowak", "Smith"}, "Person-0 i Person-1"),
     };
 }
 
@@ -120,6 +168,14 @@ inline std::vector<Lookalike> names_lookalikes() {
              // CamelCase and digits that are no name.
              "JavaScript i GitHub", "iPhone, PowerShell", "YouTube", "LinkedIn", "WordPress", "DevOps", "OpenAPI",
              "PayPal", "MP3", "H2O", "COVID19", "x86_64", "Win11", "k8s",
+             // Ordinary words a nickname's forms fold into, and short capitals.
+             "Błąd przy płatności w kasie nr 3, przy kasie stoi kolejka.", "Zamówić kaski BHP", "kaska się zgadza",
+             "podejdź do kasy przy kasce", "Moduł ANI", "ASI i ANI",
+             // Ordinary words of the letters of people off the team.
+             "mazurek na Wielkanoc", "Mazury latem", "lewandowski", "wójt gminy", "Mazurka Dąbrowskiego",
+             // Escapes and pluses that spell no name.
+             "C++ i C#", "a+b=c", "rabat 20%", "100%20", "%C5%9B", "\\u0105\\u0119", "&amp;&lt;&gt;",
+             "x=1+2", "?q=nowa+wersja",
          }) {
         out.push_back(Lookalike{"names", text});
     }

@@ -60,8 +60,10 @@ void lay(Velmora& velmora, std::string_view level) {
                               R"({"id":8,"name":"Katarzyna Wiśniewska","login":"kwisniewska"},)"
                               R"({"id":12,"name":"Emily Brown","login":"ebrown"},)"
                               R"({"id":21,"name":"Paweł Zieliński","login":"pzielinski"}]})");
+    // People off the team, with logins: Tomasz Lewandowski (30), Marek Wójcik (31), Zofia Mazur (32).
     testing_files::write_text(velmora.shared() / "logins.json",
-                              R"({"3":"anowak","5":"jsmith","8":"kwisniewska","12":"ebrown","21":"pzielinski"})");
+                              R"({"3":"anowak","5":"jsmith","8":"kwisniewska","12":"ebrown","21":"pzielinski",)"
+                              R"("30":"tlewandowski","31":"mwojcik","32":"zmazur"})");
     std::vector<std::string> texts;
     for (const Positive& row : positives()) texts.push_back(row.text);
     std::string issues = shape_tickets::issues(texts, 100, kAuthor);
@@ -71,8 +73,9 @@ void lay(Velmora& velmora, std::string_view level) {
     velmora.cache(cache_json("{" + issues + "}",
                              R"("me":{"id":3,"login":"anowak","name":"Agnieszka Nowak"},)"
                              R"("lookups":{"users":{"3":"Agnieszka Nowak","5":"James Smith","8":"Katarzyna Wiśniewska",)"
-                             R"("12":"Emily Brown","21":"Paweł Zieliński"},)"
-                             R"("members":{"1":[3,5,8,12,21]},"issue_people":[3,5,8,12,21]})"));
+                             R"("12":"Emily Brown","21":"Paweł Zieliński","30":"Tomasz Lewandowski",)"
+                             R"("31":"Marek Wójcik","32":"Zofia Mazur"},)"
+                             R"("members":{"1":[3,5,8,12,21,30,31,32]},"issue_people":[3,5,8,12,21,30,31,32]})"));
 }
 
 using shape_tickets::shown;

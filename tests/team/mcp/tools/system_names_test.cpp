@@ -1,11 +1,13 @@
 // People written the way systems and file names write them, through the request handler at every
 // privacy level: names folded to ASCII and joined ("katarzyna.wisniewska", "k_wisniewska"), logins
 // with a suffix ("kwisniewska_adm", "ebrown2"), names run together ("KatarzynaWisniewska",
-// "umowaNowak.pdf"), a family in the plural ("o Wiśniewskich"), and a teammate whose login only
-// logins.json knows. Each row is a ticket's description (levels full and noPeople) and subject
-// (level metadata): where people are masked the real value never shows, the pseudonym stands in
-// its place and the text around it stays; at level full the text stays as written. Lookalikes
-// (short acronyms in capitals, words that hold a name's letters) stay at every level.
+// "umowaNowak.pdf"), a family in the plural ("o Wiśniewskich"), a wife's or daughter's name
+// ("Nowakowa"), names inside JSON, percent and HTML escapes, the logins of people off the team,
+// and a teammate whose login only logins.json knows. Each row is a ticket's description (levels
+// full and noPeople) and subject (level metadata): where people are masked the real value never
+// shows, the pseudonym stands in its place and the text around it stays; at level full the text
+// stays as written. Lookalikes (short acronyms in capitals, words that hold a name's letters,
+// ordinary words a nickname folds into) stay at every level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,7 +38,9 @@ constexpr std::string_view kTeam = R"({"people":[{"id":3,"name":"Agnieszka Nowak
                                    R"({"id":8,"name":"Katarzyna Wiśniewska","login":"kwisniewska"},)"
                                    R"({"id":12,"name":"Emily Brown","login":"ebrown"},)"
                                    R"({"id":21,"name":"Paweł Zieliński","login":"pzielinski"}]})";
-constexpr std::string_view kLogins = R"({"3":"anowak","5":"jsmith","8":"kwisniewska","12":"ebrown","21":"pzielinski"})";
+// People off the team have logins too: Tomasz Lewandowski (30), Marek Wójcik (31), Zofia Mazur (32).
+constexpr std::string_view kLogins = R"({"3":"anowak","5":"jsmith","8":"kwisniewska","12":"ebrown","21":"pzielinski",)"
+                                     R"("30":"tlewandowski","31":"mwojcik","32":"zmazur"})";
 
 class Velmora {
 public:
@@ -62,8 +66,9 @@ public:
             fmt::format(R"({{"baseUrl":"https://tickets.example.com","fetchedAt":"2024-02-07T08:00:00Z",)"
                         R"("me":{{"id":3,"login":"anowak","name":"Agnieszka Nowak"}},)"
                         R"("lookups":{{"users":{{"3":"Agnieszka Nowak","5":"James Smith","8":"Katarzyna Wiśniewska",)"
-                        R"("12":"Emily Brown","21":"Paweł Zieliński"}},"members":{{"1":[3,5,8,12,21]}},)"
-                        R"("issue_people":[3,5,8,12,21]}},"issues":{{{}}}}})",
+                        R"("12":"Emily Brown","21":"Paweł Zieliński","30":"Tomasz Lewandowski","31":"Marek Wójcik",)"
+                        R"("32":"Zofia Mazur"}},"members":{{"1":[3,5,8,12,21,30,31,32]}},)"
+                        R"("issue_people":[3,5,8,12,21,30,31,32]}},"issues":{{{}}}}})",
                         issues));
     }
 
@@ -214,21 +219,88 @@ TEST(SystemNames, LoginKnownOnlyFromLoginsJson) {
     });
 }
 
-// What only looks like a name passes unchanged at every level.
-TEST(SystemNames, LookalikesStay) {
-    const std::vector<std::string> texts = {
-        "Moduł AGI", "3 days AGO", "AGU", "firma AGA", "AGI, AGO i AGU", "API, AGD, SLA, ETA",
-        "Nowakowski", "Nowakowska przyszła", "Browning", "Smithsonian", "blacksmith", "Pawełczyk",
-        "Agata", "nowak", "brown bag", "e.g. i.e. p.s.", "a.m. k.o.", "smith.txt", "JavaScript i GitHub",
-        "iPhone, PowerShell", "Nowak2go", "v2.brown", "x.nowak", "b.smith",
-    };
-    Velmora velmora(kTeam, texts);
+// Names as systems escape them: JSON "\\u" escapes (PHP and Python write Polish letters so),
+// percent-encoding in paths and query strings, HTML character references. The whole escaped span
+// becomes the pseudonym.
+TEST(SystemNames, NamesInsideEscapes) {
+    expect_masked(kTeam, {
+        {R"({"lastname": "Wi\u015bniewska", "id": 8})", {"Wi\\u015bniewska"}, R"("lastname": "Person-8", "id": 8)"},
+        {R"({"name": "Pawe\u0142 Zieli\u0144ski"})", {"Pawe\\u0142", "Zieli\\u0144ski"}, R"("name": "Person-21")"},
+        {R"(author=Wi\u015Bniewska; Micha\u0142 i Zieli\u0144skiego)", {"Wi\\u015B", "Zieli"}, "author=Person-8; Micha"},
+        {R"({"who": "Marek W\u00f3jcik", "cc": "Mazur\u00f3wna"})", {"W\\u00f3jcik", "Mazur"}, R"("who": "Person-31", "cc": "Person-32")"},
+        {"GET /api/users?lastname=Wi%C5%9Bniewska HTTP/1.1", {"Wi%C5%9Bniewska"}, "GET /api/users?lastname=Person-8 HTTP/1.1"},
+        {"smb://serwer/Dokumenty/Pawe%C5%82%20Zieli%C5%84ski/umowa.pdf", {"Pawe%C5%82", "Zieli%C5%84ski"},
+         "smb://serwer/Dokumenty/Person-21/umowa.pdf"},
+        {"plik Pawe%c5%82%20Zieli%c5%84ski.pdf, kopia dla Tomasz%20Lewandowski", {"Zieli", "Lewandowski"},
+         "plik Person-21.pdf, kopia dla Person-30"},
+        {"/search?q=Tomasz+Lewandowski, sort=asc", {"Tomasz", "Lewandowski"}, "/search?q=Person-30, sort=asc"},
+        {"https://crm.example.com/find?who=Marek+W%C3%B3jcik", {"Marek", "W%C3%B3jcik"},
+         "https://crm.example.com/find?who=Person-31"},
+    });
+}
+
+// Logins of people off the team, known from logins.json, in every form a teammate's login takes.
+TEST(SystemNames, LoginsOfPeopleOffTheTeam) {
+    expect_masked(kTeam, {
+        {"@tlewandowski możesz zerknąć?", {"tlewandowski"}, "@Person-30 możesz zerknąć?"},
+        {"Przypisz do user:tlewandowski", {"tlewandowski"}, "Przypisz do user:Person-30"},
+        {"konto t.lewandowski i m_wojcik", {"lewandowski", "wojcik"}, "konto Person-30 i Person-31"},
+        {"lewandowski.t, wojcik-m, zofia.m", {"lewandowski", "wojcik", "zofia"}, "Person-30, Person-31, Person-32"},
+        {"tlewandowski.old, tlewandowski-test, tlewandowski01", {"tlewandowski"}, "Person-30.old, Person-30-test, Person-30"},
+        {"mwojcik i ZMazur zalogowani", {"mwojcik", "ZMazur"}, "Person-31 i Person-32 zalogowani"},
+        {"/home/zmazur/.ssh/id_rsa, svc-mwojcik", {"zmazur", "mwojcik"}, "/home/Person-32/.ssh/id_rsa, svc-Person-31"},
+        {"Owner: zmazur_adm (disabled)", {"zmazur"}, "Owner: Person-32_adm (disabled)"},
+    });
+}
+
+// The names a man's surname gives his wife and his daughter, declined, of the team and off it.
+TEST(SystemNames, WifeAndDaughterNames) {
+    expect_masked(kTeam, {
+        {"Pani Nowakowa z księgowości", {"Nowakowa"}, "Pani Person-0 z księgowości"},
+        {"Smithowa nie odpisuje", {"Smith"}, "Person-5 nie odpisuje"},
+        {"u Nowakowej, z Nowakową", {"Nowakow"}, "u Person-0, z Person-0"},
+        {"Brownówna i BROWNOWA", {"Brown", "BROWN"}, "Person-12 i Person-12"},
+        {"pani Mazurowa dzwoniła, Wójcikówny nie ma", {"Mazur", "Wójcik"}, "pani Person-32 dzwoniła, Person-31 nie ma"},
+        {"Tomasz Lewandowski i Wojcikowa", {"Lewandowski", "Wojcik"}, "Person-30 i Person-31"},
+    });
+}
+
+void expect_unchanged(std::string_view team, const std::vector<std::string>& texts) {
+    Velmora velmora(team, texts);
     for (const std::string_view level : kLevels) {
         const std::vector<std::string> shown = velmora.shown(level, texts.size());
         for (std::size_t n = 0; n < texts.size(); ++n) {
             EXPECT_NE(shown[n].find(texts[n]), std::string::npos) << level << ": " << texts[n] << "\n  shown: " << shown[n];
         }
     }
+}
+
+// What only looks like a name passes unchanged at every level.
+TEST(SystemNames, LookalikesStay) {
+    expect_unchanged(kTeam, {
+        "Moduł AGI", "3 days AGO", "AGU", "firma AGA", "AGI, AGO i AGU", "API, AGD, SLA, ETA",
+        "Nowakowski", "Nowakowska przyszła", "Browning", "Smithsonian", "blacksmith", "Pawełczyk",
+        "Agata", "nowak", "brown bag", "e.g. i.e. p.s.", "a.m. k.o.", "smith.txt", "JavaScript i GitHub",
+        "iPhone, PowerShell", "Nowak2go", "v2.brown", "x.nowak", "b.smith",
+        // Ordinary words of the letters of people off the team, and escapes that spell no name.
+        "mazurek wielkanocny", "lewandowski", "t.lew", "C++ i a+b", "100%20 osób", "x\\u0041y",
+    });
+}
+
+// A nickname's small-letter forms without their Polish letters, and its short forms in capitals,
+// are often ordinary words and acronyms: those stay, while the nickname itself is still masked.
+TEST(SystemNames, WordsANicknameFoldsInto) {
+    constexpr std::string_view kWithAnna = R"({"people":[{"id":3,"name":"Agnieszka Nowak","login":"anowak"},)"
+                                           R"({"id":8,"name":"Katarzyna Wiśniewska","login":"kwisniewska"},)"
+                                           R"({"id":40,"name":"Anna Zając","login":"azajac"}]})";
+    expect_unchanged(kWithAnna, {
+        "Błąd przy płatności w kasie nr 3, przy kasie stoi kolejka.",
+        "Zamówić kaski BHP", "kaska na koncie", "w tej kasce", "Moduł ANI", "ANI i API",
+    });
+    expect_masked(kWithAnna, {
+        {"pozdrów kasię i kaśkę, dla kasi", {"kasię", "kaśkę", "kasi"}, "pozdrów Person-8 i Person-8, dla Person-8"},
+        {"Kasię i Anię, dla ANIA", {"Kasię", "Anię", "ANIA"}, "Person-8 i Person-30, dla Person-30"},
+    });
 }
 
 }  // namespace team_mcp_tools_system_names_test
