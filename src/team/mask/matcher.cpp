@@ -219,11 +219,6 @@ bool one_typo(View w, View n) {
     return false;
 }
 
-void add_id(std::vector<Id>& ids, Id id) {
-    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-}
-
-
 // The run of letters of a text at i, lowercase in `scratch` when it is short enough, and where the
 // first further word of a CamelCase token starts inside it (`camel`, the run's end when none
 // does). One pass, ASCII without a lookup: it is read at every word start of every text.

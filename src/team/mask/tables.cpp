@@ -140,10 +140,6 @@ private:
     std::vector<std::size_t> slots_;   // position in the list + 1; 0 is free
 };
 
-void add_id(std::vector<Id>& ids, Id id) {
-    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-}
-
 // The forms a surname takes beyond those of a name word: "-ek" forms whose stem the class rules
 // do not keep (Kowalczek: Kowalczeka, not Kowalczka), and the family in the plural, which a feminine "-ska" or an "-a" surname shares with the masculine one ("o
 // Wiśniewskich", "u Zarębów").

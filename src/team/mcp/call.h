@@ -126,8 +126,9 @@ public:
     Part<model::Cache> synced();
 
     // mask.cpp: the call's Mask, from its privacy level, language, team and cache, holding the
-    // process's vault; the tool error when pseudonyms.json cannot be saved. Built once: a tool
-    // that waits for a ticket asks for it after the wait. The run's end saves what it handed out.
+    // process's vault and the numbers it has seen given; the tool error when pseudonyms.json
+    // cannot be saved. Built once: a tool that waits for a ticket asks for it after the wait. The
+    // run's end saves what it handed out.
     Part<mask::Mask> mask();
     // mask.cpp: the run's end: with a Mask built, its numbers handed out saved (Mask::done), or the
     // conflict that runs the call again; without one, the value as it is.
