@@ -15,18 +15,30 @@ namespace mask {
 
 namespace {
 
-// Everybody listed has a number in the file once this returns; level full writes nothing.
-core::Result<Pseudonyms> numbers_for(Level level, const std::filesystem::path& data_dir, const std::vector<Id>& list) {
+// Everybody listed has a number in the file once this returns; level full writes nothing. Numbers
+// handed out start above every number the process has seen given: a file that was deleted,
+// damaged or renumbered since never has one of those handed to somebody else, and the process
+// then doubts the numbers it has not shown itself (given.h).
+core::Result<Pseudonyms> numbers_for(Level level, const std::filesystem::path& data_dir, const std::vector<Id>& list,
+                                     const Given& given) {
     const bool masked = level != Level::Full;
-    std::uint64_t floor = 0;
+    std::uint64_t floor = given.highest();
+    bool restarted = false;
     auto read = shared::load<Pseudonyms>(data_dir, kPseudonymsStem);
     if (read) {
+        // A sound file's "next" stands above every number it ever held; one that stands no higher
+        // than a number this process saw given was started afresh by somebody who never saw it.
+        restarted = floor > 0 && read->next <= floor;
         const bool missing = std::any_of(list.begin(), list.end(), [&](Id id) { return !read->ids.contains(id); });
-        if (!masked || !missing) return std::move(*read);
+        if (!masked || (!missing && !restarted)) {
+            if (restarted) given.doubt();
+            return std::move(*read);
+        }
     } else {
         if (!masked) return Pseudonyms{};
+        restarted = read.error().kind != shared::IoError::Kind::Other;
         // A damaged file's numbers stay out of use: numbering restarts above all of them.
-        if (auto bytes = shared::read_file(shared::data_file(data_dir, kPseudonymsStem))) floor = floor_of(*bytes);
+        if (auto bytes = shared::read_file(shared::data_file(data_dir, kPseudonymsStem))) floor = std::max(floor, floor_of(*bytes));
     }
     // So do those of a damaged file set aside earlier: its numbers were shown to the agent too.
     const std::filesystem::path aside = shared::set_aside_name(shared::data_file(data_dir, kPseudonymsStem));
@@ -39,6 +51,7 @@ core::Result<Pseudonyms> numbers_for(Level level, const std::filesystem::path& d
     });
     if (!edited) return core::fail(unsaved(edited.error().message));
     if (used_up) return core::fail(unsaved(kNumbersUsedUp));
+    if (restarted) given.doubt();
     return std::move(*edited);
 }
 
@@ -58,15 +71,22 @@ core::Result<Mask> Mask::make(Level level, const std::filesystem::path& data_dir
 }
 
 core::Result<Mask> Mask::make(Level level, const std::filesystem::path& data_dir, std::shared_ptr<const Tables> tables,
-                              lang::Lang language) {
+                              lang::Lang language, Given given) {
     Mask mask;
     mask.level = level;
     mask.data_dir = data_dir;
     mask.me = tables->me;
     mask.polish = language == lang::Lang::Pl;
     mask.someone = lang::in(language, kSomeone);
-    mask.numbering = TRY(numbers_for(level, data_dir, tables->numbering_list));
+    mask.numbering = TRY(numbers_for(level, data_dir, tables->numbering_list, given));
     raise_next(mask.numbering);  // numbers handed out during the call too
+    // What a sound file gives is given for good. A number the process saw given to somebody else
+    // keeps that person: the file was renumbered without it.
+    for (const auto& [id, number] : mask.numbering.ids) {
+        if (const auto owner = given.owner(number); owner && *owner != id) given.doubt();
+    }
+    given.note(mask.numbering.ids);
+    mask.given = std::move(given);
     mask.tables_ = std::move(tables);
     return mask;
 }

@@ -15,22 +15,26 @@ namespace mask {
 
 namespace {
 
-constexpr std::uint64_t kLast = std::numeric_limits<std::uint64_t>::max();
+constexpr std::uint64_t kLastNumber = std::numeric_limits<std::uint64_t>::max();
 
 
 }  // namespace
 
 std::uint64_t Mask::number(Id user) const {
     if (user == me) return 0;
-    if (const auto found = numbering.ids.find(user); found != numbering.ids.end()) return found->second;
+    if (const auto found = numbering.ids.find(user); found != numbering.ids.end()) {
+        shown_.insert(found->second);
+        return found->second;
+    }
     const std::uint64_t next = numbering.next == 0 ? 1 : numbering.next;
-    if (next == kLast) {
+    if (next == kLastNumber) {
         used_up_ = true;
-        return kLast;
+        return kLastNumber;
     }
     numbering.next = next + 1;
     numbering.ids.emplace(user, next);
     fresh.emplace(user, next);
+    shown_.insert(next);
     return next;
 }
 
@@ -56,14 +60,22 @@ core::Result<json::Value> Mask::done(json::Value value) const {
     if (used_up_) return core::fail(unsaved(kNumbersUsedUp));
     std::map<Id, std::uint64_t> handed_out;
     handed_out.swap(fresh);
-    if (handed_out.empty()) return value;
+    if (handed_out.empty()) {
+        given.showed(shown_);
+        return value;
+    }
     // Decided under the lock and kept by a flag: the file is written back even when unchanged.
     Merge outcome = Merge::Done;
-    auto edited = shared::edit_or_reset<Pseudonyms>(data_dir, kPseudonymsStem,
-                                                    [&](Pseudonyms& content) { outcome = merge(content, handed_out); });
+    auto edited = shared::edit_or_reset<Pseudonyms>(data_dir, kPseudonymsStem, [&](Pseudonyms& content) {
+        // A file behind the numbers this process saw was started afresh during the call.
+        if (given.highest() > 0 && content.next <= given.highest()) given.doubt();
+        outcome = merge(content, handed_out);
+    });
     if (!edited) return core::fail(unsaved(edited.error().message));
     if (outcome == Merge::Conflict) return core::fail(std::string(kPseudonymsChanged));
     if (outcome == Merge::UsedUp) return core::fail(unsaved(kNumbersUsedUp));
+    given.note(handed_out);
+    given.showed(shown_);
     return value;
 }
 

@@ -29,6 +29,7 @@
 #include "core/lang.h"
 #include "core/result.h"
 #include "team/mask/agents.h"
+#include "team/mask/given.h"
 #include "team/mask/pseudonyms.h"
 #include "team/secrets/vault.h"
 
@@ -193,6 +194,9 @@ public:
     std::filesystem::path data_dir;
     std::string someone;
     secrets::Vault vault;
+    // The numbers the process has seen given: for a tool call the process's own, so that a number
+    // it may have shown is never read as, or handed to, somebody else (given.h).
+    Given given;
 
     // The numbers as read from or written to pseudonyms.json, with those handed out since.
     mutable Pseudonyms numbering;
@@ -206,9 +210,10 @@ public:
                                    const model::Cache& cache, lang::Lang language);
     static core::Result<Mask> make(Level level, const std::filesystem::path& data_dir, const team::TeamSettings& team,
                                    const model::Cache& cache);
-    // The same on tables built before from the call's cache and team.
+    // The same on tables built before from the call's cache and team, numbering above every number
+    // `given` holds.
     static core::Result<Mask> make(Level level, const std::filesystem::path& data_dir,
-                                   std::shared_ptr<const Tables> tables, lang::Lang language);
+                                   std::shared_ptr<const Tables> tables, lang::Lang language, Given given = {});
 
     // The tables the Mask reads; never null (empty for a Mask not made).
     const Tables& tables() const { return *tables_; }
@@ -272,7 +277,8 @@ public:
     // A proposal text in real names and values, or the sentence refusing it.
     core::Result<std::string> unmask_proposal(std::string_view text) const;
 
-    // The value unchanged once this call's fresh numbers are in pseudonyms.json; the text of the
+    // The value unchanged once this call's fresh numbers are in pseudonyms.json (and the numbers
+    // the call showed are known to `given` as shown); the text of the
     // changed-meanwhile error when another process numbered the same people or numbers otherwise;
     // "Velmora could not save its pseudonyms: {}" when the file cannot be written.
     core::Result<json::Value> done(json::Value value) const;
@@ -283,6 +289,8 @@ private:
 
     std::shared_ptr<const Tables> tables_ = std::make_shared<const Tables>();
     mutable bool used_up_ = false;
+    // The numbers this call put into its answer, for `given` once the answer stands.
+    mutable std::set<std::uint64_t> shown_;
 };
 
 }  // namespace mask

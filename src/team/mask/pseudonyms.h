@@ -3,14 +3,16 @@
 // data directory; other server processes write it at the same time, always under its lock. Its
 // counter only grows and never wraps: a number once shown is never given to someone else.
 //
-// Stricter than Velmora's files: a repeated or non-decimal key in "ids" makes the whole file
-// invalid, since silently keeping one of two numbers could give one number to two people.
+// Stricter than Velmora's files: a repeated or non-decimal key in "ids", a number given to two
+// people or a 0 (the user's number) makes the whole file invalid, since silently keeping one of two
+// numbers, or one of two people, could give one number to two people.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +58,8 @@ bool number_all(Pseudonyms& content, std::uint64_t floor, const std::vector<Id>&
 enum class Merge { Done, Conflict, UsedUp };
 Merge merge(Pseudonyms& content, const std::map<Id, std::uint64_t>& fresh);
 
-// "ids" with every key once: a repeated key is refused, not overwritten.
+// "ids" with every key once and every number once, none of them 0: a repeated key or number is
+// refused, not overwritten.
 struct StrictIds {
     using Ids = std::map<Id, std::uint64_t>;
     static constexpr std::string_view expecting() { return "a map"; }
@@ -66,13 +69,19 @@ struct StrictIds {
         if (Ops::kind(node) != json::Kind::Object) return json::wrong_type(node, expecting(), context);
         if (!json::enter(node, context)) return false;
         out.clear();
+        std::set<std::uint64_t> numbers;
         const bool ok = Ops::members(node, [&](std::string_view key_text, N item) {
             Id key = 0;
             if (!json::KeyCodec<Id>::decode(key_text, key, context, Ops::offset(node))) return false;
             if (out.contains(key)) {
                 return context.fail(fmt::format("duplicate key `{}`", key_text), Ops::offset(node));
             }
-            return json::Codec<std::uint64_t>::decode(item, out[key], context);
+            if (!json::Codec<std::uint64_t>::decode(item, out[key], context)) return false;
+            if (out[key] == 0) return context.fail("number 0 is the user's", Ops::offset(item));
+            if (!numbers.insert(out[key]).second) {
+                return context.fail(fmt::format("number {} is given twice", out[key]), Ops::offset(item));
+            }
+            return true;
         });
         --context.depth;
         return ok;

@@ -20,6 +20,12 @@ constexpr std::string_view kUseToken = "Use the Person-<number> id from the read
 
 std::string unknown_token(std::uint64_t number) { return "Person-" + std::to_string(number) + " is not known to Velmora."; }
 
+// A number that may have stood for somebody else when the agent was shown it: the file was set
+// aside, deleted or renumbered since, and nobody can tell whom the agent meant.
+std::string forgotten_token(std::uint64_t number) {
+    return "Person-" + std::to_string(number) + " is no longer known; read the ticket again.";
+}
+
 std::string nameless_token(std::uint64_t number) {
     return "Person-" + std::to_string(number) + " has no name Velmora can show, so leave this person out of the proposal.";
 }
@@ -39,7 +45,11 @@ bool connector(View between) {
 
 namespace {
 
-// Who the agent's numbers stand for, looked up by number.
+// Who the agent's numbers stand for, looked up by number. Only a number the file gives to the
+// person the process has always seen it with stands for someone: one below the file's "next" that
+// it gives to nobody, one the process saw given to somebody else, and, once the process knows the
+// numbering was started afresh, one it has not shown itself, is a number whose person nobody can
+// tell any more.
 class Resolver {
 public:
     explicit Resolver(const Mask& mask) : mask_(mask) {
@@ -47,10 +57,24 @@ public:
     }
     std::optional<Id> person(std::uint64_t number) const {
         if (number == 0) return mask_.me;
+        if (forgotten(number)) return std::nullopt;
         if (const auto found = by_number_.find(number); found != by_number_.end()) return found->second;
         return std::nullopt;
     }
     bool numbered(std::uint64_t number) const { return number != 0 && by_number_.contains(number); }
+    bool forgotten(std::uint64_t number) const {
+        if (number == 0) return false;
+        const std::optional<Id> seen = mask_.given.owner(number);
+        const auto found = by_number_.find(number);
+        if (found == by_number_.end()) return seen || number < mask_.numbering.next;
+        return (seen && *seen != found->second) || (mask_.given.doubting() && !mask_.given.shown(number));
+    }
+    // The sentence refusing a number that stands for nobody the call can name.
+    std::string refusal(std::uint64_t number) const {
+        if (number == 0) return mask_.me ? nameless_token(0) : unknown_token(0);
+        if (forgotten(number)) return forgotten_token(number);
+        return numbered(number) ? nameless_token(number) : unknown_token(number);
+    }
     const Known* known(Id id) const {
         for (const Known& k : mask_.tables().known) {
             if (k.id == id) return &k;
@@ -91,7 +115,7 @@ core::Result<Id> Mask::unmask_id(const json::Value& value) const {
     const auto token = token_at(chars, 0);
     if (!token || token->second != chars.size()) return core::fail(std::string(kUseToken));
     if (const auto id = resolver.person(token->first)) return *id;
-    return core::fail(unknown_token(token->first));
+    return core::fail(resolver.forgotten(token->first) ? forgotten_token(token->first) : unknown_token(token->first));
 }
 
 std::string Mask::refused(const json::Value& value, std::string_view message) const {
@@ -217,9 +241,7 @@ core::Result<std::string> Mask::unmask_proposal(std::string_view text) const {
         if (!word_start(chars, p)) continue;
         const auto token = token_at(chars, p);
         if (!token) continue;
-        const std::uint64_t number = token->first;
-        if (number == 0) return core::fail(me ? nameless_token(0) : unknown_token(0));
-        return core::fail(resolver.numbered(number) ? nameless_token(number) : unknown_token(number));
+        return core::fail(resolver.refusal(token->first));
     }
     return vault.restore_known(people);
 }

@@ -9,7 +9,6 @@
 #include "team/mcp/derived.h"
 #include "team/mcp/presets.h"
 #include "team/mcp/process.h"
-#include "team/store.h"
 
 namespace mcp {
 
@@ -55,8 +54,13 @@ void Call::reread_cache() {
 }
 
 const team::TeamSettings& Call::team() {
-    if (!team_) team_ = store::load<team::TeamSettings>(process_.data_dir / "team.json");
-    return *team_;
+    if (!team_) team_ = team::read_team(process_.data_dir, process_.shared_dir);
+    return team_->settings;
+}
+
+std::optional<std::string> Call::team_note() {
+    team();
+    return team_->note();
 }
 
 const std::string& Call::agents() {

@@ -41,6 +41,7 @@
 #include "team/side_files.h"
 #include "team/stash.h"
 #include "team/team.h"
+#include "team/team_file.h"
 #include "team/team_history/history.h"
 #include "team/team_history/view.h"
 #include "team/timesheet.h"
@@ -104,8 +105,10 @@ public:
     // The store of values derived from the snapshot's cache (derived.h), shared with later calls
     // while the cache is kept. Invalidated with the cache by reread_cache.
     Derived& derived() { return *snapshot().derived; }
-    // team.json.
+    // team.json, as team_file.h reads it: whole, or without the parts that cannot be used.
     const team::TeamSettings& team();
+    // The sentence a team's answer carries when team.json did not read whole (team_file.h).
+    std::optional<std::string> team_note();
     // The privacy level of agents.json.
     mask::Level level();
     // agents.json's "logComment": whether a log-time proposal keeps its comment.
@@ -126,8 +129,9 @@ public:
     Part<model::Cache> synced();
 
     // mask.cpp: the call's Mask, from its privacy level, language, team and cache, holding the
-    // process's vault; the tool error when pseudonyms.json cannot be saved. Built once: a tool
-    // that waits for a ticket asks for it after the wait. The run's end saves what it handed out.
+    // process's vault and the numbers it has seen given; the tool error when pseudonyms.json
+    // cannot be saved. Built once: a tool that waits for a ticket asks for it after the wait. The
+    // run's end saves what it handed out.
     Part<mask::Mask> mask();
     // mask.cpp: the run's end: with a Mask built, its numbers handed out saved (Mask::done), or the
     // conflict that runs the call again; without one, the value as it is.
@@ -211,7 +215,7 @@ private:
     std::optional<lang::Lang> lang_;
     std::optional<ServerWords> words_;
     std::optional<Snapshot> snapshot_;
-    std::optional<team::TeamSettings> team_;
+    std::optional<team::TeamFile> team_;
     std::optional<mask::Level> level_;
     std::optional<std::string> agents_;
     std::optional<std::chrono::system_clock::time_point> moment_;

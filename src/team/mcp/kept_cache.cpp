@@ -18,8 +18,7 @@
 #include "core/logins.h"
 #include "team/mcp/derived.h"
 #include "team/mcp/kept_file.h"
-#include "team/store.h"
-#include "team/team.h"
+#include "team/team_file.h"
 
 namespace mcp {
 
@@ -58,7 +57,7 @@ void KeptCache::start_ahead(const std::filesystem::path& data_dir, const std::fi
         ahead.zone = zone_rule();
         ahead.read = read_cache(ahead.path, shared, ahead.calendar);
         ahead.read.derived = std::make_shared<Derived>(ahead.read.cache);
-        if (keepable(ahead.read)) ahead.read.derived->tables(store::load<team::TeamSettings>(data_dir / "team.json"));
+        if (keepable(ahead.read)) ahead.read.derived->tables(team::read_team(data_dir, shared_dir).settings);
         return ahead;
     });
 }

@@ -1,6 +1,7 @@
 // The one place a tool call's Mask is built, and the run's end that saves what it handed out. It
 // is built from what the call read once (level, language, team, cache) and shares the process's
-// vault, so a placeholder keeps its meaning across calls.
+// vault, so a placeholder keeps its meaning across calls, and the pseudonym numbers the process
+// has seen given and shown, so a token the agent holds is never read as somebody else.
 #include "team/mcp/call.h"
 #include "team/mcp/derived.h"
 #include "team/mcp/process.h"
@@ -10,7 +11,7 @@ namespace mcp {
 Part<mask::Mask> Call::mask() {
     if (!mask_) {
         // The tables come from the store of the call's cache: built once per kept cache and team.json.
-        auto made = mask::Mask::make(level(), process_.data_dir, derived().tables(team()), lang());
+        auto made = mask::Mask::make(level(), process_.data_dir, derived().tables(team()), lang(), process_.given);
         if (!made) return core::fail(ToolError{std::move(made).error().message});
         made->vault = process_.held;
         mask_ = std::move(made).value();

@@ -23,6 +23,7 @@
 #include "team/mcp/kept_file.h"
 #include "team/mcp/kept_habits.h"
 #include "team/mcp/kept_learned.h"
+#include "team/mask/given.h"
 #include "team/mcp/tool_outcome.h"
 #include "team/secrets/vault.h"
 #include "team/team_history/history.h"
@@ -69,6 +70,8 @@ public:
     std::function<bool()> input_ended;
     // A new, empty vault for each process; every Mask of a tool call holds a copy of the handle.
     secrets::Vault held;
+    // The pseudonym numbers this process has seen given, for every Mask of a tool call (given.h).
+    mask::Given given;
     // Runs one tool in place of `run` when set; tests put a stand-in tool here.
     std::function<ToolOutcome(std::string_view name, const json::Value& arguments)> runner;
     // What the process keeps between calls is kept one way, in two kinds: the loaded cache with

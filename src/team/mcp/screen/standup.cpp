@@ -14,6 +14,7 @@
 #include "team/mcp/moved.h"
 #include "team/mcp/screen/builders.h"
 #include "team/mcp/screen/stuck_lines.h"
+#include "team/mcp/team_note.h"
 #include "team/view/moved.h"
 
 namespace mcp::screen {
@@ -60,7 +61,7 @@ ToolResult standup_screen(Screen& screen, const ask::Standup& view, Budget& budg
 
     const std::uint64_t person = *view.person_id;
     const team::Teammate* mate = team.person(person);
-    if (mate == nullptr) return core::fail(ToolError{std::string(kNotOnTeam)});
+    if (mate == nullptr) return core::fail(ToolError{team_noted(call, std::string(kNotOnTeam))});
 
     const auto activity = call.activity();
     const view::MovedView moved =

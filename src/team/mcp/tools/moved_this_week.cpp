@@ -6,6 +6,7 @@
 #include "team/mcp/schema.h"
 #include "team/mcp/call.h"
 #include "team/mcp/moved.h"
+#include "team/mcp/team_note.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -62,7 +63,7 @@ ToolResult body(Call& call, const MovedArgs& args) {
     if (auto refused = readable(range, step, team, now)) return core::fail(ToolError{std::move(*refused)});
     const auto activity = call.activity();
     const view::MovedView view = view::moved_view(team, cache, range, step, {}, now, activity.get());
-    return moved_answer(mask, cache, view, person, args.limit.value_or(kDefaultTickets), base);
+    return team_noted(call, moved_answer(mask, cache, view, person, args.limit.value_or(kDefaultTickets), base));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "team/mcp/screen/dispatch.h"
 #include "team/mcp/screen/screen.h"
 #include "team/mcp/screen/unmask_view.h"
+#include "team/mcp/team_note.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -46,7 +47,8 @@ ToolResult body(Call& call, const ScreenArgs& args) {
     const ask::View view = TRY(screen::unmask_view(mask, args.view->value()));
     screen::Budget budget;
     screen::Screen screen(call, base, cache, mask);
-    json::Value answer = TRY(screen::build(screen, view, budget));
+    // Every screen shows the team's people and texts through a Mask built on team.json.
+    json::Value answer = team_noted(call, TRY(screen::build(screen, view, budget)));
     answer.set("screen", json::Value(ask::kind_name(view)));
     answer.set("fetchedAt", json::Value(*cache.fetched_at));
     screen::cap_answer(answer);

@@ -24,6 +24,7 @@
 #include "team/mcp/call.h"
 #include "team/mcp/derived.h"
 #include "team/mcp/moved.h"
+#include "team/mcp/team_note.h"
 #include "team/mcp/note_excerpt.h"
 #include "team/mcp/reads.h"
 #include "team/mcp/rows/ticket_row.h"
@@ -300,7 +301,7 @@ ToolResult body(Call& call, const PersonArgs& args) {
         std::vector<Involved> involved = involved_in(call, person);
         put_made(out, "involved", std::span(involved), [&](Involved& one) { return involved_row(ticket_rows, mask, one); });
     }
-    return out;
+    return team_noted(call, std::move(out));
 }
 
 }  // namespace

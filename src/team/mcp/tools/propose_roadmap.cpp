@@ -94,11 +94,15 @@ struct Checks {
             ToolError{fmt::format("Row {} is not on the roadmap. Take rowId from on_screen on the Roadmap screen.", *id)});
     }
 
+    // A column by its key. The refusal names each key's column as the roadmap labels it ("Sprint 23
+    // (2026-s24)"): a key counts the sprints of its year, which a sprint's name need not do.
     core::Result<std::size_t, ToolError> column(const std::string& key) const {
-        std::vector<std::string_view> keys;
+        std::vector<std::string> keys;
         for (std::size_t i = 0; i < view.columns.size(); ++i) {
-            if (view.columns[i].key == key) return i;
-            keys.push_back(view.columns[i].key);
+            const roadmap::ColumnView& shown = view.columns[i];
+            if (shown.key == key) return i;
+            const std::string label = mask.text(utf8::trimmed(shown.label));
+            keys.push_back(label.empty() || label == shown.key ? shown.key : fmt::format("{} ({})", label, shown.key));
         }
         return core::fail(ToolError{fmt::format("Column {} is not on the roadmap. Use one of: {}.", key, fmt::join(keys, ", "))});
     }

@@ -7,6 +7,7 @@
 #include "team/mcp/schema.h"
 #include "team/mcp/call.h"
 #include "team/mcp/rows/ticket_row.h"
+#include "team/mcp/team_note.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -79,16 +80,16 @@ ToolResult body(Call& call, const LoadArgs& args) {
         json::Value entry = entry_of(mask, team, cache, person, seen, pending == handed.end() ? 0 : pending->second, read_on);
         if (asked) {
             entry.push("fetchedAt", rows::fetched_at(cache));
-            return entry;
+            return team_noted(call, std::move(entry));
         }
         for (const std::string_view key : {"now", "usual", "overloaded"}) remove_moving_last(entry, key);
         people.push(std::move(entry));
     }
-    if (asked) return core::fail(ToolError{mask.refused(*args.person_id, kNotOnTeam)});
+    if (asked) return core::fail(ToolError{team_noted(call, mask.refused(*args.person_id, kNotOnTeam))});
     json::Value out = json::Value::object();
     out.push("fetchedAt", rows::fetched_at(cache));
     out.push("people", std::move(people));
-    return out;
+    return team_noted(call, std::move(out));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "team/mcp/derived.h"
 #include "team/mcp/schema.h"
 #include "team/mcp/stuck_rows.h"
+#include "team/mcp/team_note.h"
 #include "team/mcp/tools/tools.h"
 
 namespace mcp {
@@ -97,7 +98,7 @@ ToolResult body(Call& call, const StuckArgs& args) {
     out.push("total", json::Value(total));
     out.push("byReason", std::move(reasons));
     if (set_aside > 0) out.push("noted", json::Value(set_aside));
-    return out;
+    return team_noted(call, std::move(out));
 }
 
 }  // namespace

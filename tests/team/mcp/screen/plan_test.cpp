@@ -145,7 +145,6 @@ TEST_F(PlanScreen, FilesThatDoNotReadBehindTheRestCountAsMissing) {
     const std::vector<std::pair<std::string, std::string>> files = {
         {"shared/habits.json", R"({"version":1,"entries":[)"},
         {"shared/habits.json", R"({"entries":[]})"},
-        {"data/team.json", R"({"people":"none"})"},
         // A mark without a journal notes nothing.
         {"shared/accepted.json", R"({"version":1,"accepted":[{"issueId":201,"journalId":0}]})"},
         {"shared/plan_learn.team.json", R"({"version":1,"days":[{"on":"2026-03-04","mode":"Model","order":[207]}]})"},
@@ -159,6 +158,14 @@ TEST_F(PlanScreen, FilesThatDoNotReadBehindTheRestCountAsMissing) {
         fresh.write(fresh.data().parent_path() / name, text);
         EXPECT_EQ(fresh.view(kView), kAnswer) << name << " " << text;
     }
+    // So does a team without teammates, and the screen says why it has none.
+    Screens fresh;
+    plan_fixture::set_up(fresh);
+    fresh.level("full");
+    fresh.write(fresh.data() / "team.json", R"({"people":"none"})");
+    std::string noted = kAnswer;
+    noted.insert(noted.find(R"(,"screen":"plan")"), R"(,"note":"team.json can't be read in full: \"people\" is not a list, so there are no teammates.")");
+    EXPECT_EQ(fresh.view(kView), noted);
 }
 
 TEST_F(PlanScreen, TheLearnedStoresRecordOfTodayStands) {

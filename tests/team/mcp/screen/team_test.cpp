@@ -59,10 +59,12 @@ TEST(TeamScreen, ShowsOnlyAStoredSprint) {
     EXPECT_EQ(screens.view(R"({"kind":"team","section":"start"})"),
               R"(value {"section":"start","projects":[{"id":1,"name":"Web"}],"backlog":[],"sprint":null,"noSprints":false,)"
               R"("waitingDays":2,"quietDays":5,"dragDays":5,)" + tail());
+    // A file that does not read is the default team, and the screen says why it shows one.
     screens.team("{broken");
     EXPECT_EQ(screens.view(R"({"kind":"team","section":"start"})"),
               R"(value {"section":"start","projects":[],"backlog":[],"sprint":null,"noSprints":false,"waitingDays":2,)"
-              R"("quietDays":5,"dragDays":5,)" + tail());
+              R"("quietDays":5,"dragDays":5,"note":"team.json can't be read: key must be a string at line 1 column 2, so the )"
+              R"(team is empty.",)" + tail());
 }
 
 TEST(TeamScreen, SectionsDifferOnlyInTheirName) {

@@ -35,7 +35,7 @@ TEST(ProposeHandOff, StoresThePersonTheStatusAndTheNote) {
         {"propose_hand_off", R"({"issueId": 101, "assigneeId": "Person-7", "statusId": 2, "why": "She knows the form"})",
          answer(1, false)},
         {"propose_hand_off", R"({"issueId": 102, "assigneeId": "Person-6", "statusId": null, "note": "  ", "why": "w"})",
-         "tool error: Person-6 is not known to Velmora."},
+         "tool error: Person-6 is no longer known; read the ticket again."},
         {"propose_hand_off", R"({"issueId": 101, "assigneeId": " Person-7 ", "note": " Ask Person-7 ", "why": "w"})",
          answer(2, true)},
         {"propose_hand_off", R"({"issueId": 102, "assigneeId": "the user", "note": ")" + note + R"(", "why": "w"})",

@@ -195,7 +195,7 @@ TEST(ProposeRoadmap, RefusesWithTheTextOfEachCheck) {
         {roadmap_args(" r1", R"({"kind": "move", "from": "s1", "to": "s2"})"),
          "Row  r1 is not on the roadmap. Take rowId from on_screen on the Roadmap screen."},
         {roadmap_args("r1", R"({"kind": "move", "from": "s3", "to": "s2"})"), "s3 comes after s2; pass the earlier column as from."},
-        {roadmap_args("r1", R"({"kind": "move", "from": "s1", "to": "S4"})"), "Column S4 is not on the roadmap. Use one of: s1, s2, s3."},
+        {roadmap_args("r1", R"({"kind": "move", "from": "s1", "to": "S4"})"), "Column S4 is not on the roadmap. Use one of: S1 (s1), S2 (s2), S3 (s3)."},
         {roadmap_args("r1", R"({"kind": "move", "from": "s1", "to": "s1"})"), "Row r1 is already planned for s1-s1."},
         {roadmap_args("r2", R"({"kind": "move", "from": "s1", "to": "s2"})"), "Row r2 is already planned for s1-s2."},
         {roadmap_args("r1", R"({"kind": "reorder", "team": "Core", "before": "r2"})"),
