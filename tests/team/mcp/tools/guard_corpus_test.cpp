@@ -15,6 +15,8 @@
 #include "team/mcp/tools/guard_corpus_credentials.h"
 #include "team/mcp/tools/guard_corpus_numbers.h"
 #include "team/mcp/tools/guard_corpus_names.h"
+#include "team/mcp/tools/guard_corpus_blind6.h"
+#include "team/mcp/tools/guard_corpus_blind7.h"
 #include "team/mcp/tools/shape_tickets.h"
 #include "team/mcp/velmora.h"
 
@@ -52,7 +54,8 @@ const std::vector<Lookalike>& lookalikes() {
 constexpr std::size_t kFirstLookalike = 5000;
 constexpr std::string_view kAuthor = R"({"id":12,"name":"Emily Brown"})";
 
-void lay(Velmora& velmora, std::string_view level) {
+void lay(Velmora& velmora, std::string_view level, const std::vector<Positive>& positives,
+         const std::vector<Lookalike>& lookalikes) {
     testing_files::write_text(velmora.data() / "agents.json", fmt::format(R"({{"level":"{}"}})", level));
     testing_files::write_text(velmora.data() / "team.json",
                               R"({"people":[{"id":3,"name":"Agnieszka Nowak","login":"anowak"},)"
@@ -65,10 +68,10 @@ void lay(Velmora& velmora, std::string_view level) {
                               R"({"3":"anowak","5":"jsmith","8":"kwisniewska","12":"ebrown","21":"pzielinski",)"
                               R"("30":"tlewandowski","31":"mwojcik","32":"zmazur"})");
     std::vector<std::string> texts;
-    for (const Positive& row : positives()) texts.push_back(row.text);
+    for (const Positive& row : positives) texts.push_back(row.text);
     std::string issues = shape_tickets::issues(texts, 100, kAuthor);
     texts.clear();
-    for (const Lookalike& row : lookalikes()) texts.push_back(row.text);
+    for (const Lookalike& row : lookalikes) texts.push_back(row.text);
     issues += "," + shape_tickets::issues(texts, kFirstLookalike, kAuthor);
     velmora.cache(cache_json("{" + issues + "}",
                              R"("me":{"id":3,"login":"anowak","name":"Agnieszka Nowak"},)"
@@ -117,35 +120,68 @@ bool caught(const Positive& row, const std::string& text) {
     return contains(text, row.shown);
 }
 
-void measure(std::string_view level) {
-    if (positives().empty() && lookalikes().empty()) GTEST_SKIP() << "the corpus is empty";
-    Velmora velmora;
-    lay(velmora, level);
+// What the corpus found of a set of rows at a level: positives caught and lookalikes changed.
+struct Figures {
     std::size_t hits = 0;
-    for (std::size_t n = 0; n < positives().size(); ++n) {
-        const Positive& row = positives()[n];
+    std::size_t changed = 0;
+};
+
+// Every row through the server; each miss is a failure when `Misses::Fail`, else printed.
+enum class Misses { Fail, Print };
+Figures run(std::string_view level, std::string_view name, const std::vector<Positive>& positives,
+            const std::vector<Lookalike>& lookalikes, Misses misses) {
+    Velmora velmora;
+    lay(velmora, level, positives, lookalikes);
+    Figures figures;
+    const auto miss = [&](const std::string& what) {
+        if (misses == Misses::Fail) ADD_FAILURE() << what;
+        else std::printf("  still missed: %s\n", what.c_str());
+    };
+    for (std::size_t n = 0; n < positives.size(); ++n) {
+        const Positive& row = positives[n];
         const std::string text = shown(velmora, 100 + n, level);
         const bool ok = caught(row, text);
-        hits += ok ? 1 : 0;
-        EXPECT_TRUE(ok) << level << ", " << row.family << ": " << row.text << "\n  shown: " << text;
+        figures.hits += ok ? 1 : 0;
+        if (!ok) miss(fmt::format("{}, {}: {}\n  shown: {}", level, row.family, row.text, text));
     }
-    std::size_t changed = 0;
-    for (std::size_t n = 0; n < lookalikes().size(); ++n) {
-        const Lookalike& row = lookalikes()[n];
+    for (std::size_t n = 0; n < lookalikes.size(); ++n) {
+        const Lookalike& row = lookalikes[n];
         const std::string text = shown(velmora, kFirstLookalike + n, level);
         const bool same = text.find(row.text) != std::string::npos;
-        changed += same ? 0 : 1;
-        if (!same) ADD_FAILURE() << level << ", lookalike " << row.family << ": " << row.text << "\n  shown: " << text;
+        figures.changed += same ? 0 : 1;
+        if (!same) miss(fmt::format("{}, lookalike {}: {}\n  shown: {}", level, row.family, row.text, text));
     }
-    std::printf("guard corpus at level %.*s: %zu of %zu positives caught (%.1f %%), %zu of %zu lookalikes changed (%.1f %%)\n",
-                static_cast<int>(level.size()), level.data(), hits, positives().size(),
-                positives().empty() ? 100.0 : 100.0 * hits / positives().size(), changed, lookalikes().size(),
-                lookalikes().empty() ? 0.0 : 100.0 * changed / lookalikes().size());
+    std::printf("%.*s at level %.*s: %zu of %zu positives caught (%.1f %%), %zu of %zu lookalikes changed (%.1f %%)\n",
+                static_cast<int>(name.size()), name.data(), static_cast<int>(level.size()), level.data(), figures.hits,
+                positives.size(), positives.empty() ? 100.0 : 100.0 * figures.hits / positives.size(), figures.changed,
+                lookalikes.size(), lookalikes.empty() ? 0.0 : 100.0 * figures.changed / lookalikes.size());
+    return figures;
+}
+
+void measure(std::string_view level) {
+    if (positives().empty() && lookalikes().empty()) GTEST_SKIP() << "the corpus is empty";
+    run(level, "guard corpus", positives(), lookalikes(), Misses::Fail);
     EXPECT_GE(positives().size(), 200u);
     EXPECT_GE(lookalikes().size(), 200u);
 }
 
 TEST(GuardCorpus, AtLevelNoPeople) { measure("noPeople"); }
 TEST(GuardCorpus, AtLevelMetadata) { measure("metadata"); }
+
+// Rows written from the families' descriptions by someone who had not read the guard. Every row
+// stays; those the guard still misses are printed, and the figures may only get better: a row
+// mended in the rules raises the floor here.
+void measure_blind(std::string_view level, std::size_t least_caught, std::size_t most_changed) {
+    std::vector<Positive> positives = guard_corpus::blind6_positives();
+    for (Positive& row : guard_corpus::blind7_positives()) positives.push_back(std::move(row));
+    std::vector<Lookalike> lookalikes = guard_corpus::blind6_lookalikes();
+    for (Lookalike& row : guard_corpus::blind7_lookalikes()) lookalikes.push_back(std::move(row));
+    const Figures figures = run(level, "blind rows", positives, lookalikes, Misses::Print);
+    EXPECT_GE(figures.hits, least_caught);
+    EXPECT_LE(figures.changed, most_changed);
+}
+
+TEST(GuardCorpus, BlindRowsAtLevelNoPeople) { measure_blind("noPeople", 368, 12); }
+TEST(GuardCorpus, BlindRowsAtLevelMetadata) { measure_blind("metadata", 368, 12); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
