@@ -10,7 +10,7 @@
 #include "core/utf8.h"
 #include "team/secrets/credential_key.h"
 #include "team/secrets/credential_shape.h"
-#include "team/secrets/scan.h"
+#include "team/secrets/text_spans.h"
 
 namespace secrets {
 namespace {
@@ -27,9 +27,15 @@ std::size_t past_blanks(std::string_view text, std::size_t p, std::size_t limit)
 }
 
 // The end of the line holding `at`, or `at` + kValueReach when that comes first.
+// Whether a byte continues a character begun before it: a reach never ends inside a character.
+bool continuation(std::string_view text, std::size_t at) {
+    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+}
+
 std::size_t reach_end(std::string_view text, std::size_t at) {
     // Only the reach is searched for the line's end: a text without line feeds is read once.
-    const std::size_t end = std::min(text.size(), at + kValueReach);
+    std::size_t end = std::min(text.size(), at + kValueReach);
+    while (end > at && continuation(text, end)) --end;
     const std::size_t feed = text.substr(0, end).find('\n', at);
     return feed == std::string_view::npos ? end : feed;
 }
@@ -71,7 +77,8 @@ std::size_t closing_quote(std::string_view text, std::size_t p) {
 
 // The text of the line before `at`, at most kValueReach bytes of it.
 std::string_view line_before(std::string_view text, std::size_t at) {
-    const std::size_t floor = at > kValueReach ? at - kValueReach : 0;
+    std::size_t floor = at > kValueReach ? at - kValueReach : 0;
+    while (floor < at && continuation(text, floor)) ++floor;
     const std::size_t feed = text.substr(floor, at - floor).rfind('\n');
     const std::size_t start = feed == std::string_view::npos ? floor : floor + feed + 1;
     return text.substr(start, at - start);

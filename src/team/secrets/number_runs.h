@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "team/secrets/scan.h"
+#include "team/secrets/text_spans.h"
 #include "team/secrets/vault.h"
 
 namespace secrets {

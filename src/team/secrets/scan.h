@@ -12,6 +12,7 @@
 
 #include "team/secrets/vault.h"
 #include "team/secrets/scanner.h"
+#include "team/secrets/text_spans.h"
 
 namespace secrets {
 
@@ -29,7 +30,6 @@ struct Hit {
 
 // Where the text comes from: free text, or a value taken out of a URL or link attribute (whose
 // values then stop at "&", and where long tokens are not looked for).
-enum class Source : std::uint8_t { Text, Link };
 
 // Whether the keyword pattern matches in the whole line that the text's first (`before`) or last
 // (`after`) line belongs to, for a piece cut out of a longer text.
@@ -51,10 +51,5 @@ inline constexpr std::string_view kPrivateKeyLabel = "[secret: private key]";
 std::vector<Hit> scan(std::string_view text, Source source, Keywords keywords,
                       const Scanner& scanner = Scanner::get());
 
-// The span of a value without its enclosing quotes, or without trailing ",.);]|" when unquoted.
-Span unquote(std::string_view text, std::size_t start, std::size_t end);
-
-// The byte length of the Unicode white space character at `at`, 0 when there is none.
-std::size_t white_space_at(std::string_view text, std::size_t at);
 
 }  // namespace secrets

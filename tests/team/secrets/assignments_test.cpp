@@ -241,4 +241,19 @@ TEST(Assignments, UnclosedQuotesEndTheCommandLine) {
     expect_whole({"htpasswd -b &quot;a&quot;&quot;b", "sudo -S &quot;x&quot;&#39;", "docker login -p \"unclosed"});
 }
 
+// A value read to the end of its reach stops on a character's boundary, never inside one: the
+// mask must leave valid UTF-8 behind, whatever the value is written in.
+TEST(Assignments, AValueAsLongAsTheReachEndsOnACharacter) {
+    std::string polish;
+    for (int n = 0; n < 300; ++n) polish += "ą";
+    for (const std::string& text : {"KEY=x" + polish, "API_KEY=&amp;" + polish, "password: y" + polish + "\n"}) {
+        for (const secrets::Hit& hit : secrets::scan(text, secrets::Source::Text, {})) {
+            const auto boundary = [&](std::size_t at) {
+                return at == text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+            };
+            EXPECT_TRUE(boundary(hit.start) && boundary(hit.end)) << text << " " << hit.start << "-" << hit.end;
+        }
+    }
+}
+
 }  // namespace team_secrets_assignments_test
