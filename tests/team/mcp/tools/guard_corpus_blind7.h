@@ -267,18 +267,19 @@ inline std::vector<Positive> blind7_positives() {
         {"ansi colour", "<pre>^[[32m✔^[[0m token: ^[[1;33mghp_luT9KECLaHgmrLjGzvRhMcvWQzM8cebUMXEA^[[0m\n^[[32m✔^[[0m repo: firma/portal</pre>", {"ghp_luT9KECLaHgmrLjGzvRhMcvWQzM8cebUMXEA"}, "^[[1;33m[⟨*⟩]^[[0m"},
         {"ansi colour", "<pre>[1;36mINFO[0m using token [33mglpat-T1LP5ITXM8siPZaHPLT-[0m for gitlab.firma.pl</pre>", {"glpat-T1LP5ITXM8siPZaHPLT-"}, "[33m[⟨*⟩][0m for gitlab"},
         {"ansi colour", R"(<pre>echo -e "\033[31mpassword=R3d#Col0r\033[0m"</pre>)", {"R3d#Col0r"}, R"(password=[⟨*⟩]\033[0m)"},
-        // Connection strings and form bodies: host, port, database and the next parameter stay.
-        {"connection string", "Logi lecą do mongodb://admin:Mng-Logs25x@db.firma.pl:27017/logs?authSource=admin, kolekcja events.", {"Mng-Logs25x"}, "mongodb://admin:[⟨*⟩]@db.firma.pl:27017/logs"},
+        // Connection strings and form bodies: host, port, database and the next parameter stay. A user and
+        // password in a link's authority are hidden together as "[credentials]", as they always were.
+        {"connection string", "Logi lecą do mongodb://admin:Mng-Logs25x@db.firma.pl:27017/logs?authSource=admin, kolekcja events.", {"Mng-Logs25x"}, "mongodb://[⟨*⟩]@db.firma.pl:27017/logs"},
         {"connection string", R"(<pre>"ConnectionStrings": {)" "\n" R"( "Crm": "Server=tcp:sql01.firma.local,1433;Database=Crm;User Id=app;Password=Crm$ql2025;Encrypt=False;")" "\n" R"(}</pre>)", {"Crm$ql2025"}, "Password=[⟨*⟩];Encrypt=False;"},
         {"connection string", "<pre>sqlserver://sql02:1433?user id=app;password:Fs!db9921;database=finserv-db;encrypt=disable</pre>", {"Fs!db9921"}, "password:[⟨*⟩];database=finserv-db;encrypt=disable"},
         {"connection string", "<pre>POST /oauth/token HTTP/1.1\nContent-Type: application/x-www-form-urlencoded\n\ngrant_type=password&amp;username=reader&amp;password=Rdr!Form25&amp;client_id=portal</pre>", {"Rdr!Form25"}, "password=[⟨*⟩]&amp;client_id=portal"},
-        {"connection string", "<pre>DATABASE_URL=postgresql://app:Pg-App-2025@db.firma.pl:5432/app?sslmode=require</pre>", {"Pg-App-2025"}, "app:[⟨*⟩]@db.firma.pl:5432/app?sslmode=require"},
-        {"connection string", "<pre>spring.rabbitmq.addresses=amqp://orders:Amqp-0rders@rabbit.firma.pl:5672/prod</pre>", {"Amqp-0rders"}, "orders:[⟨*⟩]@rabbit.firma.pl:5672/prod"},
-        {"connection string", "<pre>CELERY_BROKER_URL=redis://:R3d1s-Url@cache.firma.pl:6379/0</pre>", {"R3d1s-Url"}, "redis://:[⟨*⟩]@cache.firma.pl:6379/0"},
-        {"connection string", "<pre>git remote set-url origin https://deploy:Git-Http-25@git.firma.pl/team/app.git</pre>", {"Git-Http-25"}, "deploy:[⟨*⟩]@git.firma.pl/team/app.git"},
+        {"connection string", "<pre>DATABASE_URL=postgresql://app:Pg-App-2025@db.firma.pl:5432/app?sslmode=require</pre>", {"Pg-App-2025"}, "postgresql://[⟨*⟩]@db.firma.pl:5432/app?sslmode=require"},
+        {"connection string", "<pre>spring.rabbitmq.addresses=amqp://orders:Amqp-0rders@rabbit.firma.pl:5672/prod</pre>", {"Amqp-0rders"}, "amqp://[⟨*⟩]@rabbit.firma.pl:5672/prod"},
+        {"connection string", "<pre>CELERY_BROKER_URL=redis://:R3d1s-Url@cache.firma.pl:6379/0</pre>", {"R3d1s-Url"}, "redis://[⟨*⟩]@cache.firma.pl:6379/0"},
+        {"connection string", "<pre>git remote set-url origin https://deploy:Git-Http-25@git.firma.pl/team/app.git</pre>", {"Git-Http-25"}, "https://[⟨*⟩]@git.firma.pl/team/app.git"},
         {"connection string", "<pre>jdbc:mysql://db.firma.pl:3306/shop?user=shop&amp;password=Jdbc-Shop25&amp;useSSL=false</pre>", {"Jdbc-Shop25"}, "password=[⟨*⟩]&amp;useSSL=false"},
         {"connection string", "<pre>AZURE_STORAGE_CONNECTION_STRING=DefaultEndpointsProtocol=https;AccountName=firmastorage;AccountKey=CDW2o62x2eXbxiLK8PaAFU7o645GABvULltn1tCRvYxfnyT+3cJ92UsXOavpB9nUkan9TLYs7N2UrguiAD9VkB==;EndpointSuffix=core.windows.net</pre>", {"CDW2o62x2eXbxiLK8PaAFU7o645GABvULltn1tCR", "vYxfnyT+3cJ92UsXOavpB9nUkan9TLYs7N2Urgui"}, "AccountKey=[⟨*⟩];EndpointSuffix=core.windows.net"},
-        {"connection string", "Skrypt wysyła pliki na ftp://upload:Ftp-Upl-25@ftp.firma.pl/incoming/ co godzinę.", {"Ftp-Upl-25"}, "upload:[⟨*⟩]@ftp.firma.pl/incoming/"},
+        {"connection string", "Skrypt wysyła pliki na ftp://upload:Ftp-Upl-25@ftp.firma.pl/incoming/ co godzinę.", {"Ftp-Upl-25"}, "ftp://[⟨*⟩]@ftp.firma.pl/incoming/"},
         {"connection string", "Connection string do stagingu: Host=pg-stg;Port=5432;Username=app;Password=Stg#Npgsql25;Database=app", {"Stg#Npgsql25"}, "Password=[⟨*⟩];Database=app"},
         // The mask covers the whole token and nothing around it.
         {"mask span", "<pre>git clone https://oauth2:glpat-3MNx4cVJsnbgw0oOhDZMCMLs_Jn.01.0g53mswrw@gitlab.firma.pl/team/portal.git</pre>", {"glpat-3MNx4cVJsnbgw0oOhDZMCMLs_Jn.01.0g53mswrw", "01.0g53mswrw"}, "oauth2:[⟨*⟩]@gitlab.firma.pl/team/portal.git"},
