@@ -44,9 +44,23 @@ foreach(source IN LISTS vx_helper_sources)
   add_dependencies(vx_tests helper_${name})
 endforeach()
 
-# PRE_TEST lists the tests when CTest runs rather than at build time, so a slow sanitizer build
-# does not time out the link step; the timeout is generous for the same reason.
-gtest_discover_tests(vx_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+# CTest runs the tests in shards, each a process of its own that takes every N-th test: starting the
+# executable is most of a small test's cost (over a second under the sanitizers, with a thousand
+# tests), and CI's time is bounded. A failing shard prints the test that failed; VX_TEST_SHARDS=0
+# lists every test on its own instead, for `ctest -R`.
+set(VX_TEST_SHARDS 24 CACHE STRING "processes CTest splits vx_tests into (0: one per test)")
+if(VX_TEST_SHARDS GREATER 0)
+  math(EXPR last_shard "${VX_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last_shard})
+    add_test(NAME vx_tests.shard_${shard} COMMAND vx_tests --gtest_brief=1)
+    set_tests_properties(vx_tests.shard_${shard} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${VX_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
+else()
+  # PRE_TEST lists the tests when CTest runs rather than at build time, so a slow sanitizer build
+  # does not time out the link step; the timeout is generous for the same reason.
+  gtest_discover_tests(vx_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+endif()
 
 # The include graph of src/team/ has no loop: a header never reaches, through the includes of
 # headers and of their sources, a header whose source includes it back.
