@@ -5,6 +5,7 @@
 // lookalike in a hundred changed.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,8 @@
 #include "team/mcp/tools/guard_corpus_names.h"
 #include "team/mcp/tools/guard_corpus_blind6.h"
 #include "team/mcp/tools/guard_corpus_blind7.h"
+#include "team/mcp/tools/guard_corpus_blind8.h"
+#include "team/mcp/tools/guard_corpus_blind9.h"
 #include "team/mcp/tools/shape_tickets.h"
 #include "team/mcp/velmora.h"
 
@@ -171,17 +174,35 @@ TEST(GuardCorpus, AtLevelMetadata) { measure("metadata"); }
 // Rows written from the families' descriptions by someone who had not read the guard. Every row
 // stays; those the guard still misses are printed, and the figures may only get better: a row
 // mended in the rules raises the floor here.
-void measure_blind(std::string_view level, std::size_t least_caught, std::size_t most_changed) {
-    std::vector<Positive> positives = guard_corpus::blind6_positives();
-    for (Positive& row : guard_corpus::blind7_positives()) positives.push_back(std::move(row));
-    std::vector<Lookalike> lookalikes = guard_corpus::blind6_lookalikes();
-    for (Lookalike& row : guard_corpus::blind7_lookalikes()) lookalikes.push_back(std::move(row));
+void measure_blind(std::string_view level, std::vector<std::vector<Positive>> positive_sets,
+                   std::vector<std::vector<Lookalike>> lookalike_sets, std::size_t least_caught,
+                   std::size_t most_changed) {
+    std::vector<Positive> positives;
+    for (auto& set : positive_sets) std::move(set.begin(), set.end(), std::back_inserter(positives));
+    std::vector<Lookalike> lookalikes;
+    for (auto& set : lookalike_sets) std::move(set.begin(), set.end(), std::back_inserter(lookalikes));
     const Figures figures = run(level, "blind rows", positives, lookalikes, Misses::Print);
     EXPECT_GE(figures.hits, least_caught);
     EXPECT_LE(figures.changed, most_changed);
 }
 
-TEST(GuardCorpus, BlindRowsAtLevelNoPeople) { measure_blind("noPeople", 379, 12); }
-TEST(GuardCorpus, BlindRowsAtLevelMetadata) { measure_blind("metadata", 379, 12); }
+// The first rows: personal numbers, names, and credentials as the families were first described.
+void first_blind(std::string_view level, std::size_t least_caught, std::size_t most_changed) {
+    measure_blind(level, {guard_corpus::blind6_positives(), guard_corpus::blind7_positives()},
+                  {guard_corpus::blind6_lookalikes(), guard_corpus::blind7_lookalikes()}, least_caught, most_changed);
+}
+
+TEST(GuardCorpus, BlindRowsAtLevelNoPeople) { first_blind("noPeople", 379, 12); }
+TEST(GuardCorpus, BlindRowsAtLevelMetadata) { first_blind("metadata", 379, 12); }
+
+// Rows written later by another hand, in other writings of the same families: what the rules
+// mended for the first rows are tried on writings they were not shown.
+void second_blind(std::string_view level, std::size_t least_caught, std::size_t most_changed) {
+    measure_blind(level, {guard_corpus::blind8_positives(), guard_corpus::blind9_positives()},
+                  {guard_corpus::blind8_lookalikes(), guard_corpus::blind9_lookalikes()}, least_caught, most_changed);
+}
+
+TEST(GuardCorpus, SecondBlindRowsAtLevelNoPeople) { second_blind("noPeople", 421, 19); }
+TEST(GuardCorpus, SecondBlindRowsAtLevelMetadata) { second_blind("metadata", 421, 18); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
