@@ -189,6 +189,69 @@ TEST(Assignments, SqlCallsAndPairs) {
     });
 }
 
+// A pair given as one word of a command line ends where the command's next argument begins; the
+// default of a reference, an option or a lookup is a literal; an element's text is its value.
+TEST(Assignments, PairsInArgumentsDefaultsAndElements) {
+    expect_shown({
+        {"docker run -e BASIC_AUTH=monitor:Graf4na!prod -p 3000:3000 img", "docker run -e BASIC_AUTH=monitor:[password] -p 3000:3000 img"},
+        {"kubectl create secret generic db --from-literal=password=K8s!Lit-25 -n prod",
+         "kubectl create secret generic db --from-literal=password=[password] -n prod"},
+        {"java -Dspring.datasource.password=Jvm#Prop25 -jar app.jar", "java -Dspring.datasource.password=[password] -jar app.jar"},
+        {R"(@Value("${db.password:Spr1ng#Dflt}"))", R"(@Value("${db.password:[password]}"))"},
+        {R"(DB_PASS="${DB_PASS:-Bash#Dflt25}")", R"(DB_PASS="${DB_PASS:-[password]}")"},
+        {"pw=${SMTP_PASSWORD-Dash#Dflt25}", "pw=${SMTP_PASSWORD-[password]}"},
+        {R"(parser.add_argument("--password", default="Argp4rse!", help="database password"))",
+         R"(parser.add_argument("--password", default="[password]", help="database password"))"},
+        {R"(flag.String("db-password", "Fl4g#Dflt", "database password"))", R"(flag.String("db-password", "[password]", "database password"))"},
+        {"yargs.option('password', {alias: 'p', default: 'Yarg5#Dflt'})", "yargs.option('password', {alias: 'p', default: '[password]'})"},
+        {"const pw = process.env.DB_PASSWORD ?? 'Nul1ish#Df';", "const pw = process.env.DB_PASSWORD ?? '[password]';"},
+        {R"(val pw = System.getenv("DB_PASSWORD") ?: "Elv1s#Dflt")", R"(val pw = System.getenv("DB_PASSWORD") ?: "[password]")"},
+        {"{{ db_password | default('J1nja#Dflt') }}", "{{ db_password | default('[password]') }}"},
+        {R"(<property name="hibernate.connection.password">Hib3rnate!</property>)",
+         R"(<property name="hibernate.connection.password">[password]</property>)"},
+        {"&lt;Password&gt;Esc#Elem25&lt;/Password&gt;", "&lt;Password&gt;[password]&lt;/Password&gt;"},
+        {R"({"name": "laravel_session", "value": "eyJpdiI6IdqWEAgXK0mv76PoMKz"})", R"({"name": "laravel_session", "value": "[secret]"})"},
+        {R"({"name": "ASP.NET_SessionId", "value": "k3j2h1g0f9d8s7a6"})", R"({"name": "ASP.NET_SessionId", "value": "[secret]"})"},
+    });
+    expect_whole({
+        "docker run -e PASSWORD_FILE=/run/secrets/db -p 80:80 img",
+        "password: ${DB_PASSWORD}",
+        "token: ${API_TOKEN:?token is required}",
+        R"(parser.add_argument("--password", default=None))",
+        R"(parser.add_argument("--password", default=""))",
+        "&lt;password/&gt;",
+        "&lt;password&gt;&lt;/password&gt;",
+        "&lt;password&gt;${DB_PASSWORD}&lt;/password&gt;",
+        "password: <password> and then</password>",
+        "if (!password || password.length < 8) return;",
+        R"({"name": "session_timeout", "value": "30"})",
+        R"({"name": "sessionStorage", "value": "localStorage"})",
+    });
+}
+
+TEST(Assignments, CommandsThatTakeAUserAndPasswordOrAPrompt) {
+    expect_shown({
+        {"lftp -u deploy,Lftp#Dep25 sftp://files.firma.pl", "lftp -u deploy,[password] sftp://files.firma.pl"},
+        {"127.0.0.1:6379> AUTH default R3d1s-Acl-9", "127.0.0.1:6379> AUTH default [password]"},
+        {"AUTH R3d1s#Pass", "AUTH [secret]"},
+        {"requirepass Rq-Pass-2025x\nmasterauth Rq-Master-25", "requirepass [password]\nmasterauth [secret]"},
+        {"ncftpput -u ftpuser -p Ncftp#Put25 ftp.firma.pl /in a.zip", "ncftpput -u ftpuser -p [password] ftp.firma.pl /in a.zip"},
+        {R"(db, err := sql.Open("mysql", "app:G0Sql!App@tcp(db:3306)/shop?parseTime=true"))",
+         R"(db, err := sql.Open("mysql", "app:[password]@tcp(db:3306)/shop?parseTime=true"))"},
+        {R"(con = oracledb.connect("hr/Hr#Conn25@db:1521/XE"))", R"(con = oracledb.connect("hr/[password]@db:1521/XE"))"},
+        {"login root, pw Lab#Root25, nie ruszać", "login root, pw [password], nie ruszać"},
+    });
+    expect_whole({
+        "AUTH failed: check the ACL",
+        "gcloud auth login --brief",
+        "the auth service is down again",
+        "lftp -u deploy sftp://files.firma.pl",
+        "user:password@tcp(localhost:3306)/dbname",
+        "we pass MyParam1 to the handler",
+        "tests pass arg2, fail none",
+    });
+}
+
 // What a credential key holds when it is no secret, flags named in prose, and technical text.
 TEST(Assignments, LookalikesComeBackWhole) {
     if (!secrets::has_word_list()) GTEST_SKIP() << "without a dictionary every word after a label is taken";
