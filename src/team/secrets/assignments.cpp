@@ -4,6 +4,7 @@
 #include "team/secrets/assignments.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <optional>
 
@@ -215,6 +216,12 @@ private:
             if (const std::optional<std::size_t> attribute = attribute_value(start - quote, p, limit)) return *attribute;
         }
         if (p < limit && text_[p] == ']') ++p;
+        // "aes_key[16] = {…}": the size of an array.
+        if (!quoted_key && p < limit && text_[p] == '[') {
+            std::size_t close = p + 1;
+            while (close < limit && close - p < 8 && utf8::ascii_digit(text_[close])) ++close;
+            if (close < limit && text_[close] == ']') p = close + 1;
+        }
         if (const std::optional<std::size_t> fallback = fallback_literal(p, limit)) return *fallback;
         if (!quoted_key) {
             if (const std::optional<std::size_t> element = element_text(start, p, limit)) return *element;
@@ -305,6 +312,10 @@ private:
 
     std::size_t value(std::size_t p, std::size_t limit, bool colon) {
         if (p >= limit) return p;
+        if (const std::optional<Span> bytes = byte_list(p, limit)) {
+            if (holds_ != Holds::Pin) out_.push_back(Assigned{*bytes, holds_ == Holds::Password});
+            return bytes->end;
+        }
         if (text_[p] == '(' || text_[p] == '[') return pair_of_literals(p, limit);
         // An object of options: only its "default" is a value ({type: String, default: 'x'}).
         if (text_[p] == '{' && !text_.substr(p).starts_with("{{")) return arguments(p, 0, false, limit);
@@ -325,6 +336,37 @@ private:
         if (span.end <= span.start) return end;
         judge(span, false, span.end, limit);
         return end;
+    }
+
+    // A key written as its bytes: "{0x89, 0xb4, …}", "[]byte{…}", "bytes([…])", "new byte[] {…}".
+    // Eight bytes at least; the list inside its brackets.
+    std::optional<Span> byte_list(std::size_t p, std::size_t limit) const {
+        std::size_t open = p;
+        for (; open < limit && open - p < 24; ++open) {
+            const char c = text_[open];
+            if (c == '{') break;
+            if (c == '[' && open + 1 < limit && text_[open + 1] != ']') break;
+            if (!key_char(c) && c != ' ' && c != '.' && c != '(' && c != '[' && c != ']') return std::nullopt;
+        }
+        if (open >= limit || open - p >= 24) return std::nullopt;
+        const char close = text_[open] == '{' ? '}' : ']';
+        const std::size_t start = past_blanks(text_, open + 1, limit);
+        std::size_t q = start, items = 0;
+        while (q < limit && text_[q] != close) {
+            const bool hex = text_.substr(q).starts_with("0x") || text_.substr(q).starts_with("0X");
+            if (hex) q += 2;
+            const std::size_t digits = q;
+            while (q < limit && (hex ? std::isxdigit(static_cast<unsigned char>(text_[q])) != 0 : utf8::ascii_digit(text_[q]))) ++q;
+            if (q == digits || q - digits > (hex ? 2u : 3u)) return std::nullopt;
+            if (text_.substr(q).starts_with("u8")) q += 2;  // Rust's "0x89u8"
+            ++items;
+            q = past_blanks(text_, q, limit);
+            if (q < limit && text_[q] == ',') q = past_blanks(text_, q + 1, limit);
+        }
+        if (q >= limit || items < 8) return std::nullopt;
+        std::size_t end = q;
+        while (end > start && tab_or_space(text_[end - 1])) --end;
+        return Span{start, end};
     }
 
     // auth=("api", "x"), credentials: ["user", "x"]: a user and password written as a pair.

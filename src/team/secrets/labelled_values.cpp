@@ -249,9 +249,23 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
     for (std::size_t count = 1; count <= kClauseWords; ++count) {
         p = next_visible(text, p);
         if (p >= text.size() || text[p] == '\n' || text[p] == '<') return std::nullopt;
-        const Word word = word_at(text, p);
+        Word word = word_at(text, p);
         p = word.written.end;
+        // 'comment="… job">8912…': an attribute's closing quote and its tag's end close the clause;
+        // what follows is the element's text.
+        bool tag_closed = false;
+        for (const std::string_view close : {std::string_view("\">"), std::string_view("'>")}) {
+            const std::size_t at = text.substr(word.core.start, word.core.end - word.core.start).find(close);
+            if (at == std::string_view::npos) continue;
+            word.core.end = word.core.start + at;
+            word.cut = false;
+            tag_closed = true;
+        }
         const std::string_view core = text.substr(word.core.start, word.core.end - word.core.start);
+        if (tag_closed) {
+            if (core.empty() || !credential(core, family, mark ? Place::Value : Place::Later, true)) return std::nullopt;
+            return LabelledValue{word.core, password_family(family)};
+        }
         if (core.empty()) {
             const std::string_view written = text.substr(word.written.start, word.written.end - word.written.start);
             if (!mark && (written == "-" || written == "\u2013" || written == "\u2014" || written == "=" ||

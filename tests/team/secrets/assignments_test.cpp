@@ -212,6 +212,13 @@ TEST(Assignments, PairsInArgumentsDefaultsAndElements) {
         {"&lt;Password&gt;Esc#Elem25&lt;/Password&gt;", "&lt;Password&gt;[password]&lt;/Password&gt;"},
         {R"({"name": "laravel_session", "value": "eyJpdiI6IdqWEAgXK0mv76PoMKz"})", R"({"name": "laravel_session", "value": "[secret]"})"},
         {R"({"name": "ASP.NET_SessionId", "value": "k3j2h1g0f9d8s7a6"})", R"({"name": "ASP.NET_SessionId", "value": "[secret]"})"},
+        {R"(<secret name="deploy" comment="secret for the nightly job">Tk8mQ2wZ9pL4vN7x</secret>)",
+         R"(<secret name="deploy" comment="secret for the nightly job">[secret]</secret>)"},
+        {"static const uint8_t hmac_key[] = { 0x1f, 0x8b, 0x08, 0x00, 0x4c, 0x2d, 0x9e, 0x77 };",
+         "static const uint8_t hmac_key[] = { [secret] };"},
+        {"var signingKey = []byte{0x9a, 0x11, 0x3c, 0x7e, 0x42, 0xd0, 0x5b, 0xe8, 0x21}",
+         "var signingKey = []byte{[secret]}"},
+        {"SECRET_KEY = bytes([12, 200, 33, 7, 91, 164, 250, 18])", "SECRET_KEY = bytes([[secret]])"},
     });
     expect_whole({
         "docker run -e PASSWORD_FILE=/run/secrets/db -p 80:80 img",
@@ -226,6 +233,8 @@ TEST(Assignments, PairsInArgumentsDefaultsAndElements) {
         "if (!password || password.length < 8) return;",
         R"({"name": "session_timeout", "value": "30"})",
         R"({"name": "sessionStorage", "value": "localStorage"})",
+        "static const uint8_t key_sizes[] = {16, 24, 32};",
+        "int pin_map[8] = {0, 1, 2, 3, 4, 5, 6, 7};",
     });
 }
 

@@ -196,6 +196,8 @@ inline std::vector<Positive> credentials_positives() {
         {"credentials", "<pre>password = os.getenv(\"DB_PASSWORD\") or \"Py#Or2025x\"</pre>", {"Py#Or2025x"}, "or \"[password]\""},
         {"credentials", "<pre>password: {{ .Values.db.password | default \"Helm#Dflt25\" }}</pre>", {"Helm#Dflt25"}, "default \"[password]\""},
         {"credentials", "<pre>password: str = Field(default=\"Pyd4ntic#Df\")</pre>", {"Pyd4ntic#Df"}, "default=\"[password]\""},
+        {"credentials", "<pre>&lt;apiKey name=\"billing\" note=\"token for the billing job\"&gt;Bk7mQ2wZ9pL4vN8x&lt;/apiKey&gt;</pre>", {"Bk7mQ2wZ9pL4vN8x"}, "job\"&gt;[secret]&lt;/apiKey&gt;"},
+        {"credentials", "<pre>private static final byte[] AES_KEY = {0x3a, 0x7f, 0x12, 0x09, 0x5c, 0xe1, 0x44, 0x80, 0x2b, 0x91};</pre>", {"0x12, 0x09, 0x5c"}, "AES_KEY = {[secret]};"},
         // A short label without a colon, and a session cookie as a name and its value.
         {"credentials", "VPN: user jkowal, pwd Vpn#Pwd2025, tylko z biura.", {"Vpn#Pwd2025"}, "pwd [password], tylko"},
         {"credentials", "konto testowe admin pass Adm1n!Test, zmienić po demo", {"Adm1n!Test"}, "pass [password], zmienić"},

@@ -181,7 +181,7 @@ void measure_blind(std::string_view level, std::size_t least_caught, std::size_t
     EXPECT_LE(figures.changed, most_changed);
 }
 
-TEST(GuardCorpus, BlindRowsAtLevelNoPeople) { measure_blind("noPeople", 393, 12); }
-TEST(GuardCorpus, BlindRowsAtLevelMetadata) { measure_blind("metadata", 393, 11); }
+TEST(GuardCorpus, BlindRowsAtLevelNoPeople) { measure_blind("noPeople", 395, 12); }
+TEST(GuardCorpus, BlindRowsAtLevelMetadata) { measure_blind("metadata", 395, 11); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
