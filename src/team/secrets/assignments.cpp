@@ -350,10 +350,15 @@ private:
         }
         if (open >= limit || open - p >= 24) return std::nullopt;
         const char close = text_[open] == '{' ? '}' : ']';
+        // Numbers without "0x" are bytes only where the type says so ("bytes([12, 200, …])"): a
+        // list of token ids or sizes is no key.
+        const std::string prefix = utf8::folded(text_.substr(p, open - p));
+        const bool byte_type = prefix.find("byte") != std::string::npos || prefix.find("u8") != std::string::npos;
         const std::size_t start = past_blanks(text_, open + 1, limit);
         std::size_t q = start, items = 0;
         while (q < limit && text_[q] != close) {
             const bool hex = text_.substr(q).starts_with("0x") || text_.substr(q).starts_with("0X");
+            if (!hex && !byte_type) return std::nullopt;
             if (hex) q += 2;
             const std::size_t digits = q;
             while (q < limit && (hex ? std::isxdigit(static_cast<unsigned char>(text_[q])) != 0 : utf8::ascii_digit(text_[q]))) ++q;

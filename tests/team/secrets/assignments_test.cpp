@@ -235,6 +235,7 @@ TEST(Assignments, PairsInArgumentsDefaultsAndElements) {
         R"({"name": "sessionStorage", "value": "localStorage"})",
         "static const uint8_t key_sizes[] = {16, 24, 32};",
         "int pin_map[8] = {0, 1, 2, 3, 4, 5, 6, 7};",
+        "tokens = [101, 7, 42, 19, 88, 3, 250, 102]",
     });
 }
 
