@@ -157,8 +157,12 @@ public:
         // add_argument("--password", default="x"): an option declared with its default.
         if (flag && start > 0) {
             const std::size_t quote = closing_quote(text_, end);
-            if (quote > 0 && closing_quote(text_, start - 1) == 1 && text_[start - 1] == text_[end])
-                return arguments(end + quote, 1, false, limit);
+            if (quote > 0 && closing_quote(text_, start - 1) == 1 && text_[start - 1] == text_[end]) {
+                // @Option(names = {"-p", "--password"}, defaultValue = "x"): past the list of names.
+                std::size_t p = past_blanks(text_, end + quote, limit);
+                if (p < limit && (text_[p] == '}' || text_[p] == ']')) ++p;
+                return arguments(p, 1, false, limit);
+            }
         }
         return flag ? flag_value(end, limit) : assignment(start, end, limit);
     }
@@ -269,10 +273,21 @@ private:
         const std::string lower = utf8::folded(attribute.substr(attribute.size() - std::min<std::size_t>(attribute.size(), 4)));
         if (!lower.ends_with("key") && !lower.ends_with("name") && !lower.ends_with("id")) return std::nullopt;
         std::size_t q = past_blanks(text_, p, limit);
-        // <property name="hibernate.connection.password">x</property>: the element's text.
-        if (text_.substr(q).starts_with(">") || text_.substr(q).starts_with("&gt;"))
-            return element_content(q + (text_[q] == '>' ? 1 : 4), limit);
-        if (q == p || !text_.substr(q).starts_with("value")) return std::nullopt;
+        if (q == p || !text_.substr(q).starts_with("value")) {
+            // <property name="hibernate.connection.password">x</property>: the element's text,
+            // after any other attributes.
+            while (q < limit && key_char(text_[q])) {
+                std::size_t r = q;
+                while (r < limit && (key_char(text_[r]) || text_[r] == '-' || text_[r] == ':')) ++r;
+                if (r >= limit || text_[r] != '=') return std::nullopt;
+                const std::optional<QuotedLiteral> other = literal_at(text_, r + 1, limit);
+                if (!other) return std::nullopt;
+                q = past_blanks(text_, other->end, limit);
+            }
+            if (text_.substr(q).starts_with(">") || text_.substr(q).starts_with("&gt;"))
+                return element_content(q + (text_[q] == '>' ? 1 : 4), limit);
+            return std::nullopt;
+        }
         q = past_blanks(text_, q + 5, limit);
         if (q >= limit || text_[q] != '=') return std::nullopt;
         q = past_blanks(text_, q + 1, limit);
@@ -293,6 +308,9 @@ private:
         while (lead.ends_with('>') && lead.rfind('<') != std::string_view::npos) lead = utf8::trimmed(lead.substr(0, lead.rfind('<')));
         const bool defined = lead.ends_with("define") && (lead.size() == 6 || !key_char(lead[lead.size() - 7]));
         if (defined) return value(v, limit, false);
+        // "CONFIG SET requirepass x": a server's setting given at its prompt.
+        const std::string folded_lead = utf8::folded(lead.substr(lead.size() - std::min<std::size_t>(lead.size(), 11)));
+        if (folded_lead.ends_with("config set") && (lead.size() == 10 || !key_char(lead[lead.size() - 11]))) lead = {};
         if (!lead.empty()) return after_key;
         const std::optional<QuotedLiteral> literal = literal_at(text_, v, limit);
         const std::size_t value_end = literal ? literal->end : bare_value_end(text_, v, limit);

@@ -219,6 +219,9 @@ TEST(Assignments, PairsInArgumentsDefaultsAndElements) {
         {"var signingKey = []byte{0x9a, 0x11, 0x3c, 0x7e, 0x42, 0xd0, 0x5b, 0xe8, 0x21}",
          "var signingKey = []byte{[secret]}"},
         {"SECRET_KEY = bytes([12, 200, 33, 7, 91, 164, 250, 18])", "SECRET_KEY = bytes([[secret]])"},
+        {R"(<add name="SmtpPassword" connectionString="x">Cfg#Elem25</add>)", R"(<add name="SmtpPassword" connectionString="x">[password]</add>)"},
+        {R"(@Option(names = {"-p", "--password"}, defaultValue = "Pic0cli#Df"))", R"(@Option(names = {"-p", "--password"}, defaultValue = "[password]"))"},
+        {"127.0.0.1:6379> CONFIG SET requirepass Cfg5et#Pass", "127.0.0.1:6379> CONFIG SET requirepass [password]"},
     });
     expect_whole({
         "docker run -e PASSWORD_FILE=/run/secrets/db -p 80:80 img",
@@ -236,6 +239,8 @@ TEST(Assignments, PairsInArgumentsDefaultsAndElements) {
         "static const uint8_t key_sizes[] = {16, 24, 32};",
         "int pin_map[8] = {0, 1, 2, 3, 4, 5, 6, 7};",
         "tokens = [101, 7, 42, 19, 88, 3, 250, 102]",
+        "redis-cli CONFIG GET requirepass",
+        R"(<add name="SmtpPassword" connectionString="x"/>)",
     });
 }
 
