@@ -4,6 +4,7 @@
 #include "team/secrets/assignments.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <optional>
 
@@ -102,6 +103,17 @@ bool lookup_call(std::string_view callee) {
     return false;
 }
 
+// The name of a session cookie: "laravel_session", "PHPSESSID", "JSESSIONID", "connect.sid",
+// "ASP.NET_SessionId", "session".
+bool session_cookie(std::string_view name) {
+    const std::vector<std::string> words = key_words(name);
+    if (words.empty()) return false;
+    const std::string& last = words.back();
+    if (last.ends_with("session") || last.ends_with("sessid") || last.ends_with("sessionid") || last == "sess") return true;
+    if (last == "sid") return words.size() > 1;
+    return last == "id" && words.size() > 1 && words[words.size() - 2].ends_with("session");
+}
+
 class AssignmentReader {
 public:
     AssignmentReader(std::string_view text, std::vector<Assigned>& out) : text_(text), out_(out) {}
@@ -115,8 +127,18 @@ public:
         end = start + (text_.substr(start, end - start).find(name) + name.size());
         // A run that long is a name of code or data, not a key.
         if (name.empty() || name.size() > 96) return end;
-        const Holds holds = key_holds(name);
-        if (holds == Holds::Nothing) return end;
+        // "${DB_PASS:-x}", "${db.password:x}": a reference whose default is a literal. A variable's
+        // name holds no "-": there its default begins.
+        const bool reference = !flag && start >= 2 && text_.substr(start - 2, 2) == "${";
+        if (reference && name.find('-') != std::string_view::npos) {
+            name = name.substr(0, name.find('-'));
+            end = start + name.size();
+        }
+        Holds holds = key_holds(name);
+        // A session cookie is a credential only where it is written as a name with its value.
+        const bool cookie = holds == Holds::Nothing && !flag && session_cookie(name);
+        if (holds == Holds::Nothing && !cookie) return end;
+        if (cookie) holds = Holds::Secret;
         // A name right after "user:" or "user/" is the value of another pair ("username:password");
         // a Ruby symbol (":password =>") is a key.
         if (start > 1 && (text_[start - 1] == ':' || text_[start - 1] == '/' || text_[start - 1] == '@') &&
@@ -125,9 +147,22 @@ public:
         key_ = name;
         holds_ = holds;
         flag_ = flag;
+        word_ = false;
         const std::size_t limit = reach_end(text_, end);
         if (!flag) {
             if (const std::optional<std::size_t> named = named_value(start, end, limit)) return *named;
+        }
+        if (cookie) return end;
+        if (reference) return reference_default(end, limit);
+        // add_argument("--password", default="x"): an option declared with its default.
+        if (flag && start > 0) {
+            const std::size_t quote = closing_quote(text_, end);
+            if (quote > 0 && closing_quote(text_, start - 1) == 1 && text_[start - 1] == text_[end]) {
+                // @Option(names = {"-p", "--password"}, defaultValue = "x"): past the list of names.
+                std::size_t p = past_blanks(text_, end + quote, limit);
+                if (p < limit && (text_[p] == '}' || text_[p] == ']')) ++p;
+                return arguments(p, 1, false, limit);
+            }
         }
         return flag ? flag_value(end, limit) : assignment(start, end, limit);
     }
@@ -185,6 +220,16 @@ private:
             if (const std::optional<std::size_t> attribute = attribute_value(start - quote, p, limit)) return *attribute;
         }
         if (p < limit && text_[p] == ']') ++p;
+        // "aes_key[16] = {…}": the size of an array.
+        if (!quoted_key && p < limit && text_[p] == '[') {
+            std::size_t close = p + 1;
+            while (close < limit && close - p < 8 && utf8::ascii_digit(text_[close])) ++close;
+            if (close < limit && text_[close] == ']') p = close + 1;
+        }
+        if (const std::optional<std::size_t> fallback = fallback_literal(p, limit)) return *fallback;
+        if (!quoted_key) {
+            if (const std::optional<std::size_t> element = element_text(start, p, limit)) return *element;
+        }
         const std::size_t after_key = p;
         p = past_blanks(text_, p, limit);
         const std::string_view rest = text_.substr(p, limit - p);
@@ -206,6 +251,9 @@ private:
         } else {
             return spaced(start, after_key, limit);
         }
+        // "-e KEY=x -p 80", "--from-literal=password=x -n prod": a word of a command line, which
+        // the command's next argument follows, not more of an expression.
+        word_ = !colon && op == 1 && p == after_key && p + 1 < limit && text_[p] == '=' && !tab_or_space(text_[p + 1]);
         p = past_blanks(text_, p + op, limit);
         if (colon && !quoted_key && p < limit && (utf8::ascii_letter(text_[p]) || text_[p] == '_')) {
             // A parameter's type, and its default after "=": def f(passwd: str = "x").
@@ -225,7 +273,21 @@ private:
         const std::string lower = utf8::folded(attribute.substr(attribute.size() - std::min<std::size_t>(attribute.size(), 4)));
         if (!lower.ends_with("key") && !lower.ends_with("name") && !lower.ends_with("id")) return std::nullopt;
         std::size_t q = past_blanks(text_, p, limit);
-        if (q == p || !text_.substr(q).starts_with("value")) return std::nullopt;
+        if (q == p || !text_.substr(q).starts_with("value")) {
+            // <property name="hibernate.connection.password">x</property>: the element's text,
+            // after any other attributes.
+            while (q < limit && key_char(text_[q])) {
+                std::size_t r = q;
+                while (r < limit && (key_char(text_[r]) || text_[r] == '-' || text_[r] == ':')) ++r;
+                if (r >= limit || text_[r] != '=') return std::nullopt;
+                const std::optional<QuotedLiteral> other = literal_at(text_, r + 1, limit);
+                if (!other) return std::nullopt;
+                q = past_blanks(text_, other->end, limit);
+            }
+            if (text_.substr(q).starts_with(">") || text_.substr(q).starts_with("&gt;"))
+                return element_content(q + (text_[q] == '>' ? 1 : 4), limit);
+            return std::nullopt;
+        }
         q = past_blanks(text_, q + 5, limit);
         if (q >= limit || text_[q] != '=') return std::nullopt;
         q = past_blanks(text_, q + 1, limit);
@@ -246,6 +308,9 @@ private:
         while (lead.ends_with('>') && lead.rfind('<') != std::string_view::npos) lead = utf8::trimmed(lead.substr(0, lead.rfind('<')));
         const bool defined = lead.ends_with("define") && (lead.size() == 6 || !key_char(lead[lead.size() - 7]));
         if (defined) return value(v, limit, false);
+        // "CONFIG SET requirepass x": a server's setting given at its prompt.
+        const std::string folded_lead = utf8::folded(lead.substr(lead.size() - std::min<std::size_t>(lead.size(), 11)));
+        if (folded_lead.ends_with("config set") && (lead.size() == 10 || !key_char(lead[lead.size() - 11]))) lead = {};
         if (!lead.empty()) return after_key;
         const std::optional<QuotedLiteral> literal = literal_at(text_, v, limit);
         const std::size_t value_end = literal ? literal->end : bare_value_end(text_, v, limit);
@@ -265,7 +330,13 @@ private:
 
     std::size_t value(std::size_t p, std::size_t limit, bool colon) {
         if (p >= limit) return p;
+        if (const std::optional<Span> bytes = byte_list(p, limit)) {
+            if (holds_ != Holds::Pin) out_.push_back(Assigned{*bytes, holds_ == Holds::Password});
+            return bytes->end;
+        }
         if (text_[p] == '(' || text_[p] == '[') return pair_of_literals(p, limit);
+        // An object of options: only its "default" is a value ({type: String, default: 'x'}).
+        if (text_[p] == '{' && !text_.substr(p).starts_with("{{")) return arguments(p, 0, false, limit);
         if (const std::optional<QuotedLiteral> literal = literal_at(text_, p, limit)) {
             judge(literal->inner, true, literal->end, limit);
             return literal->end;
@@ -283,6 +354,42 @@ private:
         if (span.end <= span.start) return end;
         judge(span, false, span.end, limit);
         return end;
+    }
+
+    // A key written as its bytes: "{0x89, 0xb4, …}", "[]byte{…}", "bytes([…])", "new byte[] {…}".
+    // Eight bytes at least; the list inside its brackets.
+    std::optional<Span> byte_list(std::size_t p, std::size_t limit) const {
+        std::size_t open = p;
+        for (; open < limit && open - p < 24; ++open) {
+            const char c = text_[open];
+            if (c == '{') break;
+            if (c == '[' && open + 1 < limit && text_[open + 1] != ']') break;
+            if (!key_char(c) && c != ' ' && c != '.' && c != '(' && c != '[' && c != ']') return std::nullopt;
+        }
+        if (open >= limit || open - p >= 24) return std::nullopt;
+        const char close = text_[open] == '{' ? '}' : ']';
+        // Numbers without "0x" are bytes only where the type says so ("bytes([12, 200, …])"): a
+        // list of token ids or sizes is no key.
+        const std::string prefix = utf8::folded(text_.substr(p, open - p));
+        const bool byte_type = prefix.find("byte") != std::string::npos || prefix.find("u8") != std::string::npos;
+        const std::size_t start = past_blanks(text_, open + 1, limit);
+        std::size_t q = start, items = 0;
+        while (q < limit && text_[q] != close) {
+            const bool hex = text_.substr(q).starts_with("0x") || text_.substr(q).starts_with("0X");
+            if (!hex && !byte_type) return std::nullopt;
+            if (hex) q += 2;
+            const std::size_t digits = q;
+            while (q < limit && (hex ? std::isxdigit(static_cast<unsigned char>(text_[q])) != 0 : utf8::ascii_digit(text_[q]))) ++q;
+            if (q == digits || q - digits > (hex ? 2u : 3u)) return std::nullopt;
+            if (text_.substr(q).starts_with("u8")) q += 2;  // Rust's "0x89u8"
+            ++items;
+            q = past_blanks(text_, q, limit);
+            if (q < limit && text_[q] == ',') q = past_blanks(text_, q + 1, limit);
+        }
+        if (q >= limit || items < 8) return std::nullopt;
+        std::size_t end = q;
+        while (end > start && tab_or_space(text_[end - 1])) --end;
+        return Span{start, end};
     }
 
     // auth=("api", "x"), credentials: ["user", "x"]: a user and password written as a pair.
@@ -304,10 +411,14 @@ private:
     }
 
     std::size_t call(std::size_t start, std::size_t paren, std::size_t limit) {
-        const bool lookup = lookup_call(text_.substr(start, paren - start));
-        int depth = 0;
+        return arguments(paren, 0, lookup_call(text_.substr(start, paren - start)), limit);
+    }
+
+    // The arguments of a call or the members of an object from `from`, `depth` brackets deep: a
+    // lookup's default after its name, and whatever is given as "default".
+    std::size_t arguments(std::size_t from, int depth, bool lookup, std::size_t limit) {
         std::size_t argument = 0;
-        for (std::size_t q = paren; q < limit; ++q) {
+        for (std::size_t q = from; q < limit; ++q) {
             const char c = text_[q];
             if (c == '(' || c == '[' || c == '{') {
                 ++depth;
@@ -318,18 +429,113 @@ private:
             } else if (const std::optional<QuotedLiteral> literal = literal_at(text_, q, limit)) {
                 // Only a lookup's default is the value: other calls take their own arguments
                 // ("jwt.encode(payload, key, algorithm=\"HS256\")").
-                if (depth == 1 && argument > 0 && lookup) judge(literal->inner, true, literal->end, limit);
+                if (depth == 1 && ((argument > 0 && lookup) || named_default(q)))
+                    judge(literal->inner, true, literal->end, limit);
                 q = literal->end - 1;
             }
         }
         return limit;
     }
 
+    // "${DB_PASS:-x}", "${DB_PASS-x}", "${DB_PASS:=x}", "${db.password:x}" after the key: the
+    // default up to the reference's "}". "${X:?message}" holds an error message, no default.
+    std::size_t reference_default(std::size_t end, std::size_t limit) {
+        const std::string_view rest = text_.substr(end, limit - end);
+        std::size_t op = 0;
+        if (rest.starts_with(":-") || rest.starts_with(":=")) {
+            op = 2;
+        } else if (rest.starts_with("-") || rest.starts_with("=") || (rest.starts_with(":") && !rest.starts_with(":?"))) {
+            op = 1;
+        }
+        if (op == 0) return end;
+        const std::size_t close = text_.substr(0, limit).find('}', end + op);
+        if (close == std::string_view::npos) return end;
+        Span span{end + op, close};
+        if (const std::optional<QuotedLiteral> literal = literal_at(text_, span.start, close)) {
+            if (literal->end == close) span = literal->inner;
+        }
+        judge(span, true, close, limit);
+        return close + 1;
+    }
+
+    // A key's fallback literal: process.env.DB_PASSWORD || "x", os.getenv("DB_PASS") or "x",
+    // config.password ?: "x".
+    std::optional<std::size_t> fallback_literal(std::size_t p, std::size_t limit) {
+        if (p < limit && text_[p] == ')') ++p;
+        p = past_blanks(text_, p, limit);
+        const std::string_view rest = text_.substr(p, limit - p);
+        std::size_t op = 0;
+        if (rest.starts_with("||") || rest.starts_with("??") || rest.starts_with("?:")) {
+            op = 2;
+        } else if (rest.starts_with("or ")) {
+            op = 3;
+        } else if (rest.starts_with("&amp;&amp;") || !rest.starts_with("|")) {
+            return std::nullopt;
+        }
+        if (op == 0) {
+            // "| default('x')", "| default \"x\"": a template filter's default.
+            std::size_t q = past_blanks(text_, p + 1, limit);
+            if (!text_.substr(q).starts_with("default")) return std::nullopt;
+            q = past_blanks(text_, q + 7, limit);
+            if (q < limit && text_[q] == '(') q = past_blanks(text_, q + 1, limit);
+            op = q - p;
+        }
+        const std::size_t q = past_blanks(text_, p + op, limit);
+        const std::optional<QuotedLiteral> literal = literal_at(text_, q, limit);
+        if (!literal) return std::nullopt;
+        judge(literal->inner, true, literal->end, limit);
+        return literal->end;
+    }
+
+    // An element named after a credential, "<Password>x</Password>", also written with entities:
+    // its text, when the element closes right after it on the same line.
+    std::optional<std::size_t> element_text(std::size_t start, std::size_t p, std::size_t limit) {
+        const bool tag = start >= 1 && text_[start - 1] == '<';
+        const bool entity = start >= 4 && text_.substr(start - 4, 4) == "&lt;";
+        if (!tag && !entity) return std::nullopt;
+        for (std::size_t q = p; q < limit; ++q) {
+            if (text_[q] == '<' || text_[q] == '\n') return std::nullopt;
+            if (text_[q] == '>') return q > 0 && text_[q - 1] == '/' ? std::nullopt : element_content(q + 1, limit);
+            if (text_.substr(q).starts_with("&gt;"))
+                return q > 0 && text_[q - 1] == '/' ? std::nullopt : element_content(q + 4, limit);
+        }
+        return std::nullopt;
+    }
+
+    // The text of an element from `p` to its closing tag on the same line; nothing without one.
+    std::optional<std::size_t> element_content(std::size_t p, std::size_t limit) {
+        std::size_t close = p;
+        while (close < limit && text_[close] != '<' && !text_.substr(close).starts_with("&lt;")) ++close;
+        if (close >= limit) return std::nullopt;
+        const std::size_t slash = close + (text_[close] == '<' ? 1 : 4);
+        if (slash >= limit || text_[slash] != '/') return std::nullopt;
+        std::size_t start = p, end = close;
+        while (start < end && (tab_or_space(text_[start]) || text_[start] == '\r')) ++start;
+        while (end > start && (tab_or_space(text_[end - 1]) || text_[end - 1] == '\r')) --end;
+        // Words with blanks between them are a sentence, not a value.
+        if (end > start && text_.substr(start, end - start).find(' ') == std::string_view::npos) judge({start, end}, true, close, limit);
+        return close;
+    }
+
+    // Whether the literal at `q` is given as a default: "default=", "default:", "defaultValue =".
+    bool named_default(std::size_t q) const {
+        std::size_t p = q;
+        while (p > 0 && q - p < 8 && tab_or_space(text_[p - 1])) --p;
+        if (p == 0 || (text_[p - 1] != '=' && text_[p - 1] != ':')) return false;
+        --p;
+        while (p > 0 && q - p < 16 && tab_or_space(text_[p - 1])) --p;
+        const std::size_t name_end = p;
+        while (p > 0 && name_end - p < 16 && key_char(text_[p - 1])) --p;
+        if (p > 0 && key_char(text_[p - 1])) return false;
+        const std::string name = utf8::folded(text_.substr(p, name_end - p));
+        return name == "default" || name == "defaultvalue" || name == "default_value";
+    }
+
     void judge(Span span, bool quoted, std::size_t after, std::size_t limit) {
         if (span.end <= span.start) return;
         std::string_view value = text_.substr(span.start, span.end - span.start);
         // After an option's value come the command's other options, not more of an expression.
-        const std::string_view rest = flag_ ? std::string_view() : text_.substr(after, limit - after);
+        const std::string_view rest = flag_ || word_ ? std::string_view() : text_.substr(after, limit - after);
         if (strict_ && !credential(value, Family::Password, Place::Beside, true)) return;
         // A user and password under a key that names both: only the password is hidden.
         const std::vector<std::string> words = key_words(key_);
@@ -353,12 +559,13 @@ private:
     Holds holds_ = Holds::Nothing;
     bool strict_ = false;
     bool flag_ = false;
+    bool word_ = false;  // "KEY=x" written as one word of a command line
 };
 
 }  // namespace
 
 std::string assignment_key_pattern() {
-    return R"((?m)(?:^|[^A-Za-z0-9_.\-])(?P<k>[A-Za-z0-9_.\-]*(?i:pa?s|pw|secret|token|key|auth|cred|pin|seed|pat)[A-Za-z0-9_.\-]*))";
+    return R"((?m)(?:^|[^A-Za-z0-9_.\-])(?P<k>[A-Za-z0-9_.\-]*(?i:pa?s|pw|secret|token|key|auth|cred|pin|seed|pat|sess|sid)[A-Za-z0-9_.\-]*))";
 }
 
 std::size_t bare_value_end(std::string_view text, std::size_t start, std::size_t limit) {

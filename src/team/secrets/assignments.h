@@ -1,9 +1,13 @@
 // Credentials written as a key and its value, in the syntax of code, configuration and commands:
 // "DB_PW=EnvPw2024x", "password: x", "\"auth\": \"…\"", "'password' => 'x'", "define('DB_PASSWORD',
 // 'x')", "<add key=\"SmtpPassword\" value=\"x\"/>", "--db-password x", "--password=x",
-// "def connect(passwd: str = \"x\")", "%define token x", "requirepass x", and the default of an
-// environment lookup ("getenv(\"NAME\", \"x\")"). The key's words say whether the value is a
-// credential (credential_key.h); the value ends at its syntax's delimiter, and only it is masked.
+// "def connect(passwd: str = \"x\")", "%define token x", "requirepass x", "-e KEY=x -p 80",
+// "<Password>x</Password>", "<property name=\"db.password\">x</property>", a key's bytes
+// ("aes_key[16] = {0x89, …}"), a session cookie as a name and its value, and the default of an
+// environment lookup, a reference or an option ("getenv(\"NAME\", \"x\")", "${DB_PASS:-x}",
+// "add_argument(\"--password\", default=\"x\")", "env.DB_PASSWORD || \"x\""). The key's words say
+// whether the value is a credential (credential_key.h); the value ends at its syntax's delimiter,
+// and only it is masked.
 #pragma once
 
 #include <string>

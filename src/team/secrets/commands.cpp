@@ -22,11 +22,13 @@ enum class Takes : std::uint8_t {
     Glued,        // glued to the flag: "-px", "/p:x"
     UserPercent,  // "user%x"
     UserColon,    // "user:x"
+    UserComma,    // "user,x"
     PassPrefix,   // "pass:x" ("env:X" and "file:x" name where it is kept)
     UserSlash,    // "user/x@db" as a plain word
     Position,     // the n-th plain word of the command
     NetUse,       // a plain word that is no device, share or "*"
     Stdin,        // the flag makes the command read its password from what is piped in
+    Prompt,       // a server's own command at its prompt: the last of one or two words ("AUTH [user] x")
 };
 
 struct CommandRow {
@@ -87,6 +89,17 @@ constexpr CommandRow kTable[] = {
     {"chpasswd", "", Takes::Stdin},               {"sshpass", "-p", Takes::Next},
     {"wget", "--password", Takes::Next},
     {"svn", "--password", Takes::Next},
+    {"lftp", "-u", Takes::UserComma},             {"lftp", "--user", Takes::UserComma},
+    {"ncftp", "-p", Takes::Next},                 {"ncftpget", "-p", Takes::Next},
+    {"ncftpput", "-p", Takes::Next},              {"ncftpls", "-p", Takes::Next},
+    {"snmpwalk", "-A", Takes::Next},              {"snmpwalk", "-X", Takes::Next},
+    {"snmpget", "-A", Takes::Next},               {"snmpget", "-X", Takes::Next},
+    {"snmpbulkwalk", "-A", Takes::Next},          {"snmpbulkwalk", "-X", Takes::Next},
+    {"snmpset", "-A", Takes::Next},               {"snmpset", "-X", Takes::Next},
+    {"mosquitto_pub", "-P", Takes::Next},         {"mosquitto_sub", "-P", Takes::Next},
+    {"cqlsh", "-p", Takes::Next},                 {"cypher-shell", "-p", Takes::Next},
+    {"rabbitmqadmin", "-p", Takes::Next},         {"rabbitmqadmin", "--password", Takes::Next},
+    {"auth", "", Takes::Prompt},                  {"auth2", "", Takes::Prompt},
 };
 
 std::string_view command_name(std::string_view command) { return command.substr(0, command.find(' ')); }
@@ -190,6 +203,7 @@ private:
             case Takes::NetUse: return net_use(words, first);
             case Takes::UserSlash: return user_slash(words, first);
             case Takes::Stdin: return stdin_value(row, words, first, command_start);
+            case Takes::Prompt: return prompt(words, command_start);
             default: break;
         }
         for (std::size_t i = first; i < words.size(); ++i) {
@@ -221,6 +235,7 @@ private:
         switch (takes) {
             case Takes::UserPercent: mark = word.find('%'); break;
             case Takes::UserColon: mark = word.find(':'); break;
+            case Takes::UserComma: mark = word.find(','); break;
             case Takes::PassPrefix:
                 if (!word.starts_with("pass:")) return;
                 mark = 4;
@@ -250,6 +265,22 @@ private:
             if (word.starts_with('-')) continue;
             if (++seen == n) return password(words[i].inner);
         }
+    }
+
+    // "127.0.0.1:6379> AUTH default x", "AUTH x" alone on its line: written in capitals as the
+    // server's commands are, at a prompt or the line's start, with one or two words and no more.
+    void prompt(const std::vector<Argument>& words, std::size_t command_start) {
+        const std::string_view name = text_.substr(command_start, 4);
+        if (name != "AUTH" || words.empty() || words.size() > 2) return;
+        std::size_t line = command_start;
+        while (line > 0 && command_start - line < kCommandReach && text_[line - 1] != '\n') --line;
+        const std::string_view before = text_.substr(line, command_start - line);
+        const std::size_t lead = before.find_first_not_of(" \t");
+        if (lead != std::string_view::npos) {
+            const std::string_view trimmed = before.substr(0, before.find_last_not_of(" \t") + 1);
+            if (!trimmed.ends_with('>') && !trimmed.ends_with("&gt;")) return;
+        }
+        password(words.back().inner);
     }
 
     void net_use(const std::vector<Argument>& words, std::size_t first) {

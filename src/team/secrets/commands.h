@@ -1,6 +1,7 @@
 // Passwords given to a command as its arguments, from one table of commands and the way each takes
 // its password: after a flag ("docker login -p x", "ldapsearch -w x", "keytool -storepass x"),
-// glued to it ("7z -px"), after a user ("smbclient -U user%x", "http -a user:x"), in a form of
+// glued to it ("7z -px"), after a user ("smbclient -U user%x", "http -a user:x", "lftp -u user,x"),
+// as a server's command at its prompt ("AUTH [user] x"), in a form of
 // its own ("openssl -passin pass:x", "sqlplus user/x@db"), by position ("htpasswd -b file user x")
 // or on its standard input ("echo x | sudo -S"). The command line is read as the shell splits it;
 // only the value right after the flag is masked, never the argument after it, and a flag named in

@@ -27,7 +27,7 @@ constexpr std::string_view kSecretWords[] = {
 // "rootpw", "authtoken", "clientsecret".
 constexpr std::string_view kPasswordEndings[] = {"password", "passwd", "pwd", "pswd", "pass", "pw",
                                                              "passwort", "passphrase"};
-constexpr std::string_view kSecretEndings[] = {"token", "secret", "apikey", "accesskey"};
+constexpr std::string_view kSecretEndings[] = {"token", "secret", "apikey", "accesskey", "auth"};
 // Words that end in "pass" or "pw" and name no password.
 constexpr std::string_view kNotPasswords[] = {"bypass", "compass", "surpass", "overpass", "underpass",
                                                            "trespass", "encompass", "impass", "firstpass",

@@ -212,9 +212,35 @@ std::size_t phrase_end(std::string_view text, std::size_t start) {
     return end;
 }
 
-std::optional<LabelledValue> value_after(std::string_view text, std::size_t label_end, Family family, bool needs_mark) {
+// A short label's value with no mark between ("login root, pw Lab#Root25,"): a word that no
+// sentence puts after "pass" or "pw", letters of both cases with digits, and for "pass", which is
+// also a verb, a symbol besides.
+bool shaped_beside(std::string_view word, bool symbol_needed) {
+    if (word.size() < 6 || word.size() > 64 || in("-$[%{/\\~", word[0])) return false;
+    bool upper = false, lower = false, digit = false, symbol = false;
+    for (const char c : word) {
+        if (c == '_' || c == '.' || c == '(' || c == '=') return false;  // code, not a password
+        upper = upper || (c >= 'A' && c <= 'Z');
+        lower = lower || (c >= 'a' && c <= 'z');
+        digit = digit || utf8::ascii_digit(c);
+        symbol = symbol || in("!@#$%^&*?~", c);
+    }
+    return upper && lower && digit && (symbol || !symbol_needed);
+}
+
+std::optional<LabelledValue> value_after(std::string_view text, std::size_t label_end, Family family, bool needs_mark,
+                                         bool verb = false) {
     const Gap gap = gap_after(text, label_end);
-    if (!gap.open || (needs_mark && !gap.mark)) return std::nullopt;
+    if (!gap.open) return std::nullopt;
+    if (needs_mark && !gap.mark) {
+        if (gap.end == label_end || text.substr(label_end, gap.end - label_end).find_first_not_of(" \t") != std::string_view::npos)
+            return std::nullopt;
+        const Word word = word_at(text, gap.end);
+        const std::string_view core = text.substr(word.core.start, word.core.end - word.core.start);
+        if (word.cut || !shaped_beside(core, verb)) return std::nullopt;
+        if (!credential(core, family, Place::Beside, true)) return std::nullopt;
+        return LabelledValue{word.core, password_family(family)};
+    }
     bool mark = gap.mark;
     bool value_place = gap.mark;
     bool comma = false;
@@ -223,9 +249,23 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
     for (std::size_t count = 1; count <= kClauseWords; ++count) {
         p = next_visible(text, p);
         if (p >= text.size() || text[p] == '\n' || text[p] == '<') return std::nullopt;
-        const Word word = word_at(text, p);
+        Word word = word_at(text, p);
         p = word.written.end;
+        // 'comment="… job">8912…': an attribute's closing quote and its tag's end close the clause;
+        // what follows is the element's text.
+        bool tag_closed = false;
+        for (const std::string_view close : {std::string_view("\">"), std::string_view("'>")}) {
+            const std::size_t at = text.substr(word.core.start, word.core.end - word.core.start).find(close);
+            if (at == std::string_view::npos) continue;
+            word.core.end = word.core.start + at;
+            word.cut = false;
+            tag_closed = true;
+        }
         const std::string_view core = text.substr(word.core.start, word.core.end - word.core.start);
+        if (tag_closed) {
+            if (core.empty() || !credential(core, family, mark ? Place::Value : Place::Later, true)) return std::nullopt;
+            return LabelledValue{word.core, password_family(family)};
+        }
         if (core.empty()) {
             const std::string_view written = text.substr(word.written.start, word.written.end - word.written.start);
             if (!mark && (written == "-" || written == "\u2013" || written == "\u2014" || written == "=" ||
@@ -299,7 +339,7 @@ std::string label_pattern() {
            "|(?:api|access|secret)[ \\t_\\-]?keys?|client[ \\t_\\-]?secrets?"
            "|(?:wi-?fi|network|wpa2?)[ \\t]+(?:key|password)"
            "|hase[łl]|ha[śs]le|has[łl](?:ami|ach|em|om|o|a|u)"
-           "|passphrases?|passwords?|passwd|passcodes?|pwd|pass"
+           "|passphrases?|passwords?|passwd|passcodes?|pwd|pw|pass"
            "|pin(?:-?(?:em|ie|ów|u|y))?|puk(?:-?(?:iem|ów|i|u))?"
            "|token(?:ami|ach|owi|em|ie|ów|ow|om|s|u|y)?"
            "|sekret(?:ami|ach|em|ów|ow|om|u|y)?|sekrecie|secrets?"
@@ -325,8 +365,9 @@ std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& l
         }
         const std::string_view written = text.substr(found.start, found.end - found.start);
         const std::string lower = utf8::folded(written);
-        const bool needs_mark = lower == "pass" || lower == "pwd";
-        if (const std::optional<LabelledValue> value = value_after(text, found.end, family_of(written), needs_mark)) {
+        const bool needs_mark = lower == "pass" || lower == "pwd" || lower == "pw";
+        if (const std::optional<LabelledValue> value =
+                value_after(text, found.end, family_of(written), needs_mark, lower == "pass")) {
             out.push_back(*value);
             out.back().label = found;
             from = std::max(from, value->span.end);

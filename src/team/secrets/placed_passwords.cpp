@@ -165,6 +165,13 @@ public:
         password({slash + 1, at}, false);
     }
 
+    // The password of a data source name: between the user's ":" or "/" and the "@" at `at`.
+    void source_name(std::size_t start, std::size_t at) {
+        std::size_t p = at;
+        while (p > start && text_[p - 1] != ':' && text_[p - 1] != '/') --p;
+        if (p > start) password({p, at}, false);
+    }
+
     // "admin / Qwerty123!", "test@firma.pl / Test1234!", "admin:Creds2024x" after an account's words;
     // tags of emphasis around either ("<strong>admin</strong> / …") are passed over.
     void pair(std::size_t p) {
@@ -246,7 +253,11 @@ std::string placed_pattern() {
            R"(|mysql_connect|PDO|getConnection|ldap_bind|ftp_login|ssh2_auth_password|imap_open|HTTPBasicAuth)"
            R"(|HTTPDigestAuth|UsernamePasswordCredentials|PasswordAuthentication|BasicAuth|setPassword|set_password)"
            R"(|login|CURLOPT_USERPWD|CURLOPT_PROXYUSERPWD|CURLOPT_PASSWORD)(?-u:\b))"
-           R"(|(?-u:\b)jdbc:oracle:[a-z0-9]+:@?)";
+           R"(|(?-u:\b)jdbc:oracle:[a-z0-9]+:@?)"
+           // A data source name without a scheme: Go's "user:x@tcp(host)/db", and "user/x@db" or
+           // "user:x@host" given to a connect call.
+           R"(|(?-u:\b)[A-Za-z0-9_.\-]{1,64}:[^\s"'@/:]{1,128}@(?:tcp6?|udp|unix)\()"
+           R"(|(?-u:\b)connect[ \t]*\([ \t]*["'][A-Za-z0-9_.\-]{1,64}[:/][^\s"'@/:]{1,128}@)";
 }
 
 std::vector<Span> placed_passwords(std::string_view text, const Regex& placed, Searcher& searcher) {
@@ -265,6 +276,8 @@ std::vector<Span> placed_passwords(std::string_view text, const Regex& placed, S
             reader.sql(whole.start, whole.end, false);
         } else if (lower.starts_with("jdbc:")) {
             reader.jdbc(whole.end);
+        } else if (matched.find('@') != std::string_view::npos && (matched.ends_with('@') || matched.ends_with('('))) {
+            reader.source_name(whole.start, whole.start + matched.rfind('@'));
         } else if (!reader.call(matched, whole.end)) {
             reader.pair(whole.end);
         }

@@ -381,6 +381,13 @@ private:
             if (holds_value_slot(text_.substr(keyword.end, value.start - keyword.end))) continue;
             // A name right after ":" or "/" is the value of another pair ("username:password :5000").
             if (keyword.start > 0 && (text_[keyword.start - 1] == ':' || text_[keyword.start - 1] == '/')) continue;
+            // "${db.password:x}": a reference, whose default the assignment pass reads to its "}".
+            if (keyword.start >= 2 && text_.substr(keyword.start - 2, 2) == "${") continue;
+            // "-e DB_PASSWORD -p 80:80": the words before the ":" are a command's options, no label.
+            if (password_group && text_.substr(keyword.end, value.start - keyword.end).find(" -") != std::string_view::npos)
+                continue;
+            // "password: {type: String, …}": an object's first key, not a value.
+            if (text_[value.start] == '{' && text_.substr(value.start, value.end - value.start).ends_with(':')) continue;
             // "Hasło reklamowe na baner:", "Password policy:": the words after the label make it about one.
             if (password_group) {
                 std::size_t word = keyword.end;
@@ -470,7 +477,12 @@ private:
             const std::string_view name = text_.substr(keyword.start, keyword.end - keyword.start);
             // An element named "...Id" or "...ID" holds an identifier ("<UserSecretsId>"), not the secret.
             if (name.ends_with("Id") || name.ends_with("ID")) continue;
-            key_value(name, false, match.span(text_, v));
+            // The text is the element's only where the element closes after it: "<password> to log
+            // in</pre>" is a slot in a sentence.
+            if (!utf8::folded(text_.substr(from, name.size())).starts_with(utf8::folded(name))) continue;
+            // Words with blanks between them are judged as words of a sentence are.
+            const Span value = match.span(text_, v);
+            key_value(name, false, value, text_.substr(value.start, value.end - value.start).find(' ') != std::string_view::npos);
         }
     }
 
@@ -676,9 +688,13 @@ private:
     void labelled() {
         for (const LabelledValue& value : labelled_values(text_, scanner_.label, searcher_, placeholders_)) {
             const std::string_view label = text_.substr(value.label.start, value.label.end - value.label.start);
-            const std::string_view found = text_.substr(value.span.start, value.span.end - value.span.start);
-            if (label_holds_none(label, found, after(value.span.end))) continue;
-            add(value.span.start, value.span.end, kKeyValueOrder, value.password ? kPasswordLabel : kSecretLabel,
+            // "PW:x,IP:10.0.0.12": the value ends where the next key of its list begins.
+            Span span = value.span;
+            const std::size_t cut = bare_value_end(text_, span.start, span.end);
+            if (cut < span.end && cut > span.start && std::string_view(";&,").find(text_[cut]) != std::string_view::npos) span.end = cut;
+            const std::string_view found = text_.substr(span.start, span.end - span.start);
+            if (label_holds_none(label, found, after(span.end))) continue;
+            add(span.start, span.end, kKeyValueOrder, value.password ? kPasswordLabel : kSecretLabel,
                 Kind::Secret);
         }
     }

@@ -189,6 +189,84 @@ TEST(Assignments, SqlCallsAndPairs) {
     });
 }
 
+// A pair given as one word of a command line ends where the command's next argument begins; the
+// default of a reference, an option or a lookup is a literal; an element's text is its value.
+TEST(Assignments, PairsInArgumentsDefaultsAndElements) {
+    expect_shown({
+        {"docker run -e BASIC_AUTH=monitor:Graf4na!prod -p 3000:3000 img", "docker run -e BASIC_AUTH=monitor:[password] -p 3000:3000 img"},
+        {"kubectl create secret generic db --from-literal=password=K8s!Lit-25 -n prod",
+         "kubectl create secret generic db --from-literal=password=[password] -n prod"},
+        {"java -Dspring.datasource.password=Jvm#Prop25 -jar app.jar", "java -Dspring.datasource.password=[password] -jar app.jar"},
+        {R"(@Value("${db.password:Spr1ng#Dflt}"))", R"(@Value("${db.password:[password]}"))"},
+        {R"(DB_PASS="${DB_PASS:-Bash#Dflt25}")", R"(DB_PASS="${DB_PASS:-[password]}")"},
+        {"pw=${SMTP_PASSWORD-Dash#Dflt25}", "pw=${SMTP_PASSWORD-[password]}"},
+        {R"(parser.add_argument("--password", default="Argp4rse!", help="database password"))",
+         R"(parser.add_argument("--password", default="[password]", help="database password"))"},
+        {R"(flag.String("db-password", "Fl4g#Dflt", "database password"))", R"(flag.String("db-password", "[password]", "database password"))"},
+        {"yargs.option('password', {alias: 'p', default: 'Yarg5#Dflt'})", "yargs.option('password', {alias: 'p', default: '[password]'})"},
+        {"const pw = process.env.DB_PASSWORD ?? 'Nul1ish#Df';", "const pw = process.env.DB_PASSWORD ?? '[password]';"},
+        {R"(val pw = System.getenv("DB_PASSWORD") ?: "Elv1s#Dflt")", R"(val pw = System.getenv("DB_PASSWORD") ?: "[password]")"},
+        {"{{ db_password | default('J1nja#Dflt') }}", "{{ db_password | default('[password]') }}"},
+        {R"(<property name="hibernate.connection.password">Hib3rnate!</property>)",
+         R"(<property name="hibernate.connection.password">[password]</property>)"},
+        {"&lt;Password&gt;Esc#Elem25&lt;/Password&gt;", "&lt;Password&gt;[password]&lt;/Password&gt;"},
+        {R"({"name": "laravel_session", "value": "eyJpdiI6IdqWEAgXK0mv76PoMKz"})", R"({"name": "laravel_session", "value": "[secret]"})"},
+        {R"({"name": "ASP.NET_SessionId", "value": "k3j2h1g0f9d8s7a6"})", R"({"name": "ASP.NET_SessionId", "value": "[secret]"})"},
+        {R"(<secret name="deploy" comment="secret for the nightly job">Tk8mQ2wZ9pL4vN7x</secret>)",
+         R"(<secret name="deploy" comment="secret for the nightly job">[secret]</secret>)"},
+        {"static const uint8_t hmac_key[] = { 0x1f, 0x8b, 0x08, 0x00, 0x4c, 0x2d, 0x9e, 0x77 };",
+         "static const uint8_t hmac_key[] = { [secret] };"},
+        {"var signingKey = []byte{0x9a, 0x11, 0x3c, 0x7e, 0x42, 0xd0, 0x5b, 0xe8, 0x21}",
+         "var signingKey = []byte{[secret]}"},
+        {"SECRET_KEY = bytes([12, 200, 33, 7, 91, 164, 250, 18])", "SECRET_KEY = bytes([[secret]])"},
+        {R"(<add name="SmtpPassword" connectionString="x">Cfg#Elem25</add>)", R"(<add name="SmtpPassword" connectionString="x">[password]</add>)"},
+        {R"(@Option(names = {"-p", "--password"}, defaultValue = "Pic0cli#Df"))", R"(@Option(names = {"-p", "--password"}, defaultValue = "[password]"))"},
+        {"127.0.0.1:6379> CONFIG SET requirepass Cfg5et#Pass", "127.0.0.1:6379> CONFIG SET requirepass [password]"},
+    });
+    expect_whole({
+        "docker run -e PASSWORD_FILE=/run/secrets/db -p 80:80 img",
+        "password: ${DB_PASSWORD}",
+        "token: ${API_TOKEN:?token is required}",
+        R"(parser.add_argument("--password", default=None))",
+        R"(parser.add_argument("--password", default=""))",
+        "&lt;password/&gt;",
+        "&lt;password&gt;&lt;/password&gt;",
+        "&lt;password&gt;${DB_PASSWORD}&lt;/password&gt;",
+        "password: <password> and then</password>",
+        "if (!password || password.length < 8) return;",
+        R"({"name": "session_timeout", "value": "30"})",
+        R"({"name": "sessionStorage", "value": "localStorage"})",
+        "static const uint8_t key_sizes[] = {16, 24, 32};",
+        "int pin_map[8] = {0, 1, 2, 3, 4, 5, 6, 7};",
+        "tokens = [101, 7, 42, 19, 88, 3, 250, 102]",
+        "redis-cli CONFIG GET requirepass",
+        R"(<add name="SmtpPassword" connectionString="x"/>)",
+    });
+}
+
+TEST(Assignments, CommandsThatTakeAUserAndPasswordOrAPrompt) {
+    expect_shown({
+        {"lftp -u deploy,Lftp#Dep25 sftp://files.firma.pl", "lftp -u deploy,[password] sftp://files.firma.pl"},
+        {"127.0.0.1:6379> AUTH default R3d1s-Acl-9", "127.0.0.1:6379> AUTH default [password]"},
+        {"AUTH R3d1s#Pass", "AUTH [secret]"},
+        {"requirepass Rq-Pass-2025x\nmasterauth Rq-Master-25", "requirepass [password]\nmasterauth [secret]"},
+        {"ncftpput -u ftpuser -p Ncftp#Put25 ftp.firma.pl /in a.zip", "ncftpput -u ftpuser -p [password] ftp.firma.pl /in a.zip"},
+        {R"(db, err := sql.Open("mysql", "app:G0Sql!App@tcp(db:3306)/shop?parseTime=true"))",
+         R"(db, err := sql.Open("mysql", "app:[password]@tcp(db:3306)/shop?parseTime=true"))"},
+        {R"(con = oracledb.connect("hr/Hr#Conn25@db:1521/XE"))", R"(con = oracledb.connect("hr/[password]@db:1521/XE"))"},
+        {"login root, pw Lab#Root25, nie ruszać", "login root, pw [password], nie ruszać"},
+    });
+    expect_whole({
+        "AUTH failed: check the ACL",
+        "gcloud auth login --brief",
+        "the auth service is down again",
+        "lftp -u deploy sftp://files.firma.pl",
+        "user:password@tcp(localhost:3306)/dbname",
+        "we pass MyParam1 to the handler",
+        "tests pass arg2, fail none",
+    });
+}
+
 // What a credential key holds when it is no secret, flags named in prose, and technical text.
 TEST(Assignments, LookalikesComeBackWhole) {
     if (!secrets::has_word_list()) GTEST_SKIP() << "without a dictionary every word after a label is taken";

@@ -169,6 +169,40 @@ inline std::vector<Positive> credentials_positives() {
         {"credentials", "PASSWORD_ADMIN=PwAdm2031x", {"PwAdm2031x"}, "PASSWORD_ADMIN=[password]"},
         {"credentials", "adminPass: AdmPass2031x", {"AdmPass2031x"}, "adminPass: [password]"},
         {"credentials", "os.environ[\"DB_PASSWORD\"] = \"PyEnv2031x\"", {"PyEnv2031x"}, "= \"[password]\""},
+        // Pairs given to a command, nested in a flag's value, and config read as "key value".
+        {"credentials", "<pre>docker run --rm -e DB_PASSWORD=Dock#Env25 -e TZ=UTC -p 5432:5432 postgres:16</pre>", {"Dock#Env25"}, "DB_PASSWORD=[password] -e TZ=UTC -p 5432:5432"},
+        {"credentials", "<pre>podman run --env API_TOKEN=Pod4nTok9x --name api img</pre>", {"Pod4nTok9x"}, "API_TOKEN=[secret] --name api"},
+        {"credentials", "<pre>helm upgrade app ./chart --set auth.password=Helm!Set25 --namespace prod</pre>", {"Helm!Set25"}, "auth.password=[password] --namespace prod"},
+        {"credentials", "<pre>docker build --build-arg NPM_TOKEN=Np7mBuildArg2 -t web .</pre>", {"Np7mBuildArg2"}, "NPM_TOKEN=[secret] -t web"},
+        {"credentials", "<pre>kubectl create secret generic smtp --from-literal=smtp-password=Smtp#Lit25 --dry-run=client</pre>", {"Smtp#Lit25"}, "smtp-password=[password] --dry-run"},
+        {"credentials", "<pre># sentinel.conf\nmasterauth Sent1nel-Auth25</pre>", {"Sent1nel-Auth25"}, "masterauth [secret]"},
+        {"credentials", "<pre>redis&gt; AUTH Redis#Only25\nOK</pre>", {"Redis#Only25"}, "AUTH [⟨*⟩]"},
+        {"credentials", "<pre>AUTH cacheuser Cache-Acl-77\nOK</pre>", {"Cache-Acl-77"}, "AUTH cacheuser [password]"},
+        {"credentials", "<pre>lftp --user backup,Bkp#Lftp77 ftp://nas.firma.pl</pre>", {"Bkp#Lftp77"}, "backup,[password] ftp://"},
+        {"credentials", "<pre>snmpwalk -v3 -l authPriv -u mon -a SHA -A Snmp#Auth25 -x AES -X Snmp#Priv25 10.1.1.1</pre>", {"Snmp#Auth25", "Snmp#Priv25"}, "-A [password] -x AES -X [password] 10.1.1.1"},
+        {"credentials", "<pre>mosquitto_pub -h mqtt.firma.pl -u sensor -P Mqtt#Pub25 -t t/1 -m 1</pre>", {"Mqtt#Pub25"}, "-P [password] -t t/1"},
+        // Elements and their name attributes.
+        {"credentials", "<pre>&lt;entry key=&quot;x&quot;/&gt;\n&lt;property name=\"db.password\"&gt;Prop#Xml25&lt;/property&gt;</pre>", {"Prop#Xml25"}, "&gt;[password]&lt;/property&gt;"},
+        {"credentials", "<pre>&lt;Password&gt;Elem#Pass25&lt;/Password&gt;</pre>", {"Elem#Pass25"}, "&lt;Password&gt;[password]&lt;/Password&gt;"},
+        {"credentials", "<pre>&lt;smtp-password&gt;Smtp#Elem25&lt;/smtp-password&gt;</pre>", {"Smtp#Elem25"}, "&gt;[password]&lt;/smtp-password&gt;"},
+        // Data source names without a scheme.
+        {"credentials", "<pre>dsn := \"shop:Dsn#Go2025@tcp(127.0.0.1:3306)/shop\"</pre>", {"Dsn#Go2025"}, "shop:[password]@tcp(127.0.0.1:3306)/shop"},
+        {"credentials", "<pre>conn = cx_Oracle.connect(\"scott/Ora#Conn25@db01:1521/ORCL\")</pre>", {"Ora#Conn25"}, "scott/[password]@db01:1521/ORCL"},
+        // Defaults of references, options and lookups.
+        {"credentials", "<pre>password: ${DB_PASSWORD:-Comp0se#Dflt}</pre>", {"Comp0se#Dflt"}, ":-[password]}"},
+        {"credentials", "<pre>spring.datasource.password=${DB_PASS:Yml#Dflt25}</pre>", {"Yml#Dflt25"}, ":[password]}"},
+        {"credentials", "<pre>@click.option('--api-token', default='Clk7TokDflt9x', help='token')</pre>", {"Clk7TokDflt9x"}, "default='[secret]'"},
+        {"credentials", "<pre>const pass = process.env.DB_PASSWORD || 'Node#Dflt25';</pre>", {"Node#Dflt25"}, "|| '[password]'"},
+        {"credentials", "<pre>password = os.getenv(\"DB_PASSWORD\") or \"Py#Or2025x\"</pre>", {"Py#Or2025x"}, "or \"[password]\""},
+        {"credentials", "<pre>password: {{ .Values.db.password | default \"Helm#Dflt25\" }}</pre>", {"Helm#Dflt25"}, "default \"[password]\""},
+        {"credentials", "<pre>password: str = Field(default=\"Pyd4ntic#Df\")</pre>", {"Pyd4ntic#Df"}, "default=\"[password]\""},
+        {"credentials", "<pre>&lt;apiKey name=\"billing\" note=\"token for the billing job\"&gt;Bk7mQ2wZ9pL4vN8x&lt;/apiKey&gt;</pre>", {"Bk7mQ2wZ9pL4vN8x"}, "job\"&gt;[secret]&lt;/apiKey&gt;"},
+        {"credentials", "<pre>private static final byte[] AES_KEY = {0x3a, 0x7f, 0x12, 0x09, 0x5c, 0xe1, 0x44, 0x80, 0x2b, 0x91};</pre>", {"0x12, 0x09, 0x5c"}, "AES_KEY = {[secret]};"},
+        // A short label without a colon, and a session cookie as a name and its value.
+        {"credentials", "VPN: user jkowal, pwd Vpn#Pwd2025, tylko z biura.", {"Vpn#Pwd2025"}, "pwd [password], tylko"},
+        {"credentials", "konto testowe admin pass Adm1n!Test, zmienić po demo", {"Adm1n!Test"}, "pass [password], zmienić"},
+        {"credentials", "<pre>[{\"name\": \"PHPSESSID\", \"value\": \"9k2mf81v0qq3rlt7ab4c5d6e7f\", \"path\": \"/\"}]</pre>", {"9k2mf81v0qq3rlt7ab4c5d6e7f"}, "\"value\": \"[secret]\", \"path\""},
+        {"credentials", "<pre>- name: connect.sid\n  value: s%3AxK9mQ2wZ7pL4vN8.Fq3Rt</pre>", {"xK9mQ2wZ7pL4vN8"}, "value: [secret]"},
     };
 }
 
@@ -333,6 +367,22 @@ inline std::vector<Lookalike> credentials_lookalikes() {
         {"credentials", "tokens_per_minute: 90000"},
         {"credentials", "<pre>- name: DB_PASSWORD\n  valueFrom:\n    secretKeyRef:\n      key: password</pre>"},
         {"credentials", "<pre>ERROR: password authentication failed for user app</pre>"},
+        {"credentials", "<pre>docker run -e PASSWORD_FILE=/run/secrets/db -e DB_PASSWORD -p 80:80 app</pre>"},
+        {"credentials", "<pre>docker run -e POSTGRES_PASSWORD=$PG_PASS -d postgres</pre>"},
+        {"credentials", "<pre>password: ${DB_PASSWORD}\ntoken: ${API_TOKEN:?token is required}</pre>"},
+        {"credentials", "<pre>@Value(\"${jwt.secret:#{null}}\")</pre>"},
+        {"credentials", "<pre>parser.add_argument(\"--password\", default=None, help=\"database password\")</pre>"},
+        {"credentials", "<pre>parser.add_argument(\"--token\", default=os.environ.get(\"TOKEN\"))</pre>"},
+        {"credentials", "<pre>&lt;password/&gt;\n&lt;password&gt;${DB_PASSWORD}&lt;/password&gt;\n&lt;password&gt;&lt;/password&gt;</pre>"},
+        {"credentials", "<pre>Use --password &lt;password&gt; to log in, or the AUTH command.</pre>"},
+        {"credentials", "AUTH fails after the upgrade; redis logs show NOAUTH errors."},
+        {"credentials", "<pre>gcloud auth login\ngh auth status</pre>"},
+        {"credentials", "<pre>lftp -u deploy sftp://files.firma.pl</pre>"},
+        {"credentials", "<pre>db, err := sql.Open(\"mysql\", dsn)\nuser:password@tcp(localhost:3306)/dbname</pre>"},
+        {"credentials", "All tests pass MyParam1 checks; we pass arg2 to the handler."},
+        {"credentials", "pw. św. Anny, pass through the proxy"},
+        {"credentials", "<pre>{\"name\": \"session_timeout\", \"value\": \"30\"}</pre>"},
+        {"credentials", "<pre>if (!password || password.length &lt; 8) return error;</pre>"},
     };
 }
 
