@@ -202,7 +202,11 @@ private:
             op = 1;
             colon = true;
         } else if (rest.starts_with(",") && quoted_key) {
-            op = 1;  // define('KEY', 'value'), setenv("KEY", "value")
+            // define('KEY', 'value'), setenv("KEY", "value"): the value is a literal too. A quoted
+            // word followed by a comma is otherwise one item of a list ("invalid_token", error=…).
+            const std::size_t v = past_blanks(text_, p + 1, limit);
+            if (!literal_at(text_, v, limit)) return end;
+            op = 1;
         } else {
             return spaced(start, after_key, limit);
         }

@@ -169,6 +169,14 @@ inline std::vector<Positive> credentials_positives() {
         {"credentials", "PASSWORD_ADMIN=PwAdm2031x", {"PwAdm2031x"}, "PASSWORD_ADMIN=[password]"},
         {"credentials", "adminPass: AdmPass2031x", {"AdmPass2031x"}, "adminPass: [password]"},
         {"credentials", "os.environ[\"DB_PASSWORD\"] = \"PyEnv2031x\"", {"PyEnv2031x"}, "= \"[password]\""},
+        // Beside lookalikes that name a store, a reference or a design token: the real value still goes.
+        {"credentials", "Hasło: Bitw4rden!2031", {"Bitw4rden!2031"}, "Hasło: [password]"},
+        {"credentials", "Hasło: Bitwarden2031!", {"Bitwarden2031"}, "Hasło: [password]"},
+        {"credentials", "Hasło do KeePassa: Kp9!mQx2031", {"Kp9!mQx2031"}, "KeePassa: [password]"},
+        {"credentials", "Hasło: firma.Warszawa2031", {"Warszawa2031"}, "Hasło: [password]"},
+        {"credentials", "<pre>DATABASE_URL=postgresql://app:Pg7!xQ2031m@db:5432/app</pre>", {"Pg7!xQ2031m"}, "postgresql://[credentials]@db:5432/app"},
+        {"credentials", "<pre>| System | Hasło | Właściciel |\n|---|---|---|\n| CRM | Crm7!x2031 (tymczasowe) | zespół B |</pre>", {"Crm7!x2031"}, "| CRM | [password] (tymczasowe) |"},
+        {"credentials", "<pre>setenv(\"API_TOKEN\", \"Zx81Lq0vP3mKq2031\");</pre>", {"Zx81Lq0vP3mKq2031"}, "\"API_TOKEN\", \"[secret]\""},
     };
 }
 
@@ -333,6 +341,33 @@ inline std::vector<Lookalike> credentials_lookalikes() {
         {"credentials", "tokens_per_minute: 90000"},
         {"credentials", "<pre>- name: DB_PASSWORD\n  valueFrom:\n    secretKeyRef:\n      key: password</pre>"},
         {"credentials", "<pre>ERROR: password authentication failed for user app</pre>"},
+        // Files and qualified names of code that hold a credential word.
+        {"credentials", "Zobacz app/services/ApiTokenRefreshService.ts i app/models/UserPasswordHistory.rb."},
+        {"credentials", "Klasa com/firma/security/SecretKeyRotationScheduler ma za dużo zależności."},
+        // Design tokens and translation keys: dotted names with a short number at their end.
+        {"credentials", "Token koloru: color.Secondary700 w trybie ciemnym."},
+        {"credentials", "Brak klucza login.passwordLabel2 w en.json."},
+        {"credentials", "Klucz i18n: checkout.paymentTokenHint3 nie ma tłumaczenia."},
+        // Where the password is kept, and what the store's entry is called.
+        {"credentials", "Hasło jest w 1Password, sejf Infra, wpis „Grafana PROD”."},
+        {"credentials", "Password: LastPass, folder SharedOps."},
+        {"credentials", "Hasło: KeePassXC, grupa SerweryProd."},
+        // A connection string whose user and password are looked up elsewhere.
+        {"credentials", "<pre>REDIS_URL=redis://:${REDIS_PASSWORD}@cache:6379/0</pre>"},
+        {"credentials", "<pre>amqp://%RABBIT_USER%:%RABBIT_PASS%@mq:5672/</pre>"},
+        {"credentials", "<pre>MONGO_URL=mongodb://$MONGO_USER:$MONGO_PASS@mongo:27017/logs</pre>"},
+        {"credentials", "<pre>mysql://{{db_user}}:{{db_pass}}@db/shop</pre>"},
+        // A table whose password column says where each one is.
+        {"credentials", "<pre>| System | Password | Owner |\n|---|---|---|\n| Jenkins | see Vault | ops |\n| Grafana | in 1Password | dev |</pre>"},
+        // Names in a sentence about tokens.
+        {"credentials", "Access token revocation is covered by RFC 7009, not by OpenID Connect."},
+        {"credentials", "Token exchange works only with the TokenExchange feature of KeyCloak."},
+        // Sizes that describe a secret shows for its keys.
+        {"credentials", "<pre>Data\n====\nredis-password:  24 bytes\nusername:  5 bytes</pre>"},
+        {"credentials", "<pre>password:\t12 bytes\nca.crt:\t1066 bytes</pre>"},
+        // Error messages that name a token.
+        {"credentials", "<pre>WWW-Authenticate: Bearer realm=\"api\", error=\"invalid_token\", error_description=\"The access token expired\"</pre>"},
+        {"credentials", "<pre>WWW-Authenticate: Bearer error=\"insufficient_scope\", scope=\"read:tokens\"</pre>"},
     };
 }
 
