@@ -320,6 +320,8 @@ bool stands_for_none(std::string_view value, std::string_view key, bool quoted) 
             return (c >= 'a' && c <= 'z') || utf8::ascii_digit(c) || c == '.' || c == '/' || c == '_' || c == '-';
         }))
         return true;
+    // A path of names in a store or a repository: "secret/ci/GitlabRunnerToken".
+    if (value.find('/') != std::string_view::npos && value[0] >= 'a' && value[0] <= 'z' && code_path(value)) return true;
     // A command of PowerShell, Verb-Noun: "ConvertTo-SecureString", "Get-Secret".
     {
         const std::size_t hyphen = value.find('-');
