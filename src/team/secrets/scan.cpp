@@ -623,7 +623,8 @@ private:
             if (after_port > *c + 1 && after_port < e && text_[after_port] == '/') bound = std::min(bound, after_port);
             const auto at = Marks::last_before(marks.ats, bound);
             // "postgresql://${DB_USER}:${DB_PASSWORD}@db": the password is looked up elsewhere.
-            if (at && *at > *c && names_elsewhere(text_.substr(*c + 1, *at - *c - 1))) {
+            // Judged only when short, as a reference is: a text of many schemes is read once.
+            if (at && *at > *c && *at - *c <= 256 && names_elsewhere(text_.substr(*c + 1, *at - *c - 1))) {
                 from = *at;
                 continue;
             }
