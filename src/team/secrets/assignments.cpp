@@ -124,7 +124,9 @@ public:
             return end;
         key_ = name;
         holds_ = holds;
-        flag_ = flag;
+        // "--from-literal=password=x -n prod": a key written as an option's argument is followed
+        // by the command's other options, as a flag's value is.
+        flag_ = flag || (start > 0 && text_[start - 1] == '=');
         const std::size_t limit = reach_end(text_, end);
         if (!flag) {
             if (const std::optional<std::size_t> named = named_value(start, end, limit)) return *named;

@@ -172,6 +172,14 @@ inline std::vector<Positive> credentials_positives() {
         // Beside lookalikes that name a store, a reference or a design token: the real value still goes.
         {"credentials", "Hasło: Bitw4rden!2031", {"Bitw4rden!2031"}, "Hasło: [password]"},
         {"credentials", "Hasło: Bitwarden2031!", {"Bitwarden2031"}, "Hasło: [password]"},
+        // A mask covers the value and keeps its host, its next key and the command's next option.
+        {"credentials", "<pre>mongodb://admin:Mg7!x2031q@10.0.0.5:27017/logs?authSource=admin</pre>", {"Mg7!x2031q"}, "@10.0.0.5:27017/logs?authSource=admin"},
+        {"credentials", "<pre>Server=db;User Id=app;Password=Sq7!x2031q;Database=crm;Encrypt=false</pre>", {"Sq7!x2031q"}, "Password=[password];Database=crm;Encrypt=false"},
+        {"credentials", "<pre>grant_type=password&amp;username=reader&amp;password=Rd7x2031q&amp;scope=api</pre>", {"Rd7x2031q"}, "password=[password]&amp;scope=api"},
+        {"credentials", "<pre>kubectl create secret generic db --from-literal=password=Kl7x2031q -n prod</pre>", {"Kl7x2031q"}, "--from-literal=password=[password] -n prod"},
+        {"credentials", "<pre>SET PASSWORD FOR 'app'@'%' = PASSWORD('Sp7x2031q');</pre>", {"Sp7x2031q"}, "'app'@'%' = PASSWORD('[password]');"},
+        {"credentials", "<pre>helm upgrade app ./chart --set db.password=Hl7x2031q --atomic</pre>", {"Hl7x2031q"}, "--set db.password=[password] --atomic"},
+        {"credentials", "<pre>ldapsearch -x -D \"cn=admin,dc=firma,dc=pl\" -w Ld7x2031q -H ldap://10.0.0.14 -b \"dc=firma,dc=pl\"</pre>", {"Ld7x2031q"}, "-w [password] -H ldap://10.0.0.14 -b \"dc=firma,dc=pl\""},
         {"credentials", "Hasło do KeePassa: Kp9!mQx2031", {"Kp9!mQx2031"}, "KeePassa: [password]"},
         {"credentials", "Hasło: firma.Warszawa2031", {"Warszawa2031"}, "Hasło: [password]"},
         {"credentials", "<pre>DATABASE_URL=postgresql://app:Pg7!xQ2031m@db:5432/app</pre>", {"Pg7!xQ2031m"}, "postgresql://[credentials]@db:5432/app"},
@@ -428,6 +436,28 @@ inline std::vector<Lookalike> credentials_lookalikes() {
         {"credentials", "<pre>HTTP/1.1 401 Unauthorized\nWWW-Authenticate: Bearer error=\"invalid_token\", error_description=\"Signature verification failed\"</pre>"},
         {"credentials", "<pre>postgres://${PGUSER}:${PGPASSWORD}@${PGHOST}:5432/${PGDATABASE}</pre>"},
         {"credentials", "<pre>https://$(DEPLOY_USER):$(DEPLOY_TOKEN)@git.firma.pl/app.git</pre>"},
+        // Flags named in prose, placeholders in a flag's place, pipes, lists of accounts, references
+        // and tags of templates: still no credential.
+        {"credentials", "<pre>ldapwhoami -x -D \"cn=reader,dc=firma,dc=pl\" -w \"password\" -H ldap://10.0.0.14 -b \"ou=People,dc=firma,dc=pl\"</pre>"},
+        {"credentials", "<pre>http -a username:password :8080/api/status</pre>"},
+        {"credentials", "Since v5 passing --passwd on the command line is a hard error."},
+        {"credentials", "<pre>mysql --pass option is ignored in the warning message</pre>"},
+        {"credentials", "<pre>cat ~/deploy_token.txt | gh auth login --with-token</pre>"},
+        {"credentials", "<pre> rolname | rolpassword | rolvaliduntil\n---------+-------------+---------------\n app     | ********    | infinity</pre>"},
+        {"credentials", "Zmieniłem swój login/hasło do Jiry wczoraj."},
+        {"credentials", "<pre>{\"message\":\"Token has expired or is invalid.\"}</pre>"},
+        {"credentials", "Ten endpoint nie przyjmuje apiKey."},
+        {"credentials", "<pre>vault login -method=userpass username=ops password=${VAULT_PASS}</pre>"},
+        {"credentials", "<pre>run: npm publish\nenv:\n  NODE_AUTH_TOKEN: ${{ secrets.NPM_PUBLISH_TOKEN }}</pre>"},
+        {"credentials", "<pre>$SecurePassword = ConvertTo-SecureString $PlainPassword -AsPlainText -Force</pre>"},
+        {"credentials", "<pre>SECRET_KEY = env.str('DJANGO_SECRET_KEY')</pre>"},
+        {"credentials", "<pre>ALTER PROFILE app_users LIMIT FAILED_LOGIN_ATTEMPTS 10 PASSWORD_LIFE_TIME 180;</pre>"},
+        {"credentials", "<pre>API_KEY=&lt;key from the admin panel&gt;\nNext: restart the service.</pre>"},
+        {"credentials", "Hasło przewodnie konferencji: BezpieczneJutro2027"},
+        {"credentials", "Token policy: 30 dni dla PAT, 90 dla kont serwisowych."},
+        {"credentials", "<pre>become_password:\n  ansible-vault encrypt_string --name become_pass</pre>"},
+        {"credentials", "<pre>kubectl create secret generic smtp --from-file=./smtp.env --type=Opaque</pre>"},
+        {"credentials", "<pre>helm install redis bitnami/redis --set auth.password=$REDIS_PASSWORD --namespace cache</pre>"},
     };
 }
 
