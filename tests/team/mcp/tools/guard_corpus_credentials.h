@@ -178,6 +178,8 @@ inline std::vector<Positive> credentials_positives() {
         {"credentials", "<pre>grant_type=password&amp;username=reader&amp;password=Rd7x2031q&amp;scope=api</pre>", {"Rd7x2031q"}, "password=[password]&amp;scope=api"},
         {"credentials", "<pre>kubectl create secret generic db --from-literal=password=Kl7x2031q -n prod</pre>", {"Kl7x2031q"}, "--from-literal=password=[password] -n prod"},
         {"credentials", "<pre>SET PASSWORD FOR 'app'@'%' = PASSWORD('Sp7x2031q');</pre>", {"Sp7x2031q"}, "'app'@'%' = PASSWORD('[password]');"},
+        {"credentials", "<pre>X-Api-Key: Ak7x2031qLmZ</pre>", {"Ak7x2031qLmZ"}, "X-Api-Key: [secret: API key]"},
+        {"credentials", "<pre>api-key: Ak7x2031qLmZ\nContent-Type: application/json</pre>", {"Ak7x2031qLmZ"}, "api-key: [secret: API key]"},
         {"credentials", "<pre>helm upgrade app ./chart --set db.password=Hl7x2031q --atomic</pre>", {"Hl7x2031q"}, "--set db.password=[password] --atomic"},
         {"credentials", "<pre>ldapsearch -x -D \"cn=admin,dc=firma,dc=pl\" -w Ld7x2031q -H ldap://10.0.0.14 -b \"dc=firma,dc=pl\"</pre>", {"Ld7x2031q"}, "-w [password] -H ldap://10.0.0.14 -b \"dc=firma,dc=pl\""},
         {"credentials", "Hasło do KeePassa: Kp9!mQx2031", {"Kp9!mQx2031"}, "KeePassa: [password]"},
@@ -458,6 +460,16 @@ inline std::vector<Lookalike> credentials_lookalikes() {
         {"credentials", "<pre>become_password:\n  ansible-vault encrypt_string --name become_pass</pre>"},
         {"credentials", "<pre>kubectl create secret generic smtp --from-file=./smtp.env --type=Opaque</pre>"},
         {"credentials", "<pre>helm install redis bitnami/redis --set auth.password=$REDIS_PASSWORD --namespace cache</pre>"},
+        // A field's type where a form or schema shows it, tools named after what they dump, slots
+        // for a value, and a key's marker with no key after it.
+        {"credentials", "<pre>&lt;input value=\"apiKey: String\" style=\"width: 240px; font-family: monospace\"&gt;</pre>"},
+        {"credentials", "<pre>pwdump7.exe &gt; hashes.txt\nsecretsdump=impacket-secretsdump</pre>"},
+        {"credentials", "<pre>CREATE ROLE tester LOGIN PASSWORD '$TESTER_PASS';</pre>"},
+        {"credentials", "<pre>masked_secret = **********</pre>"},
+        {"credentials", "<pre>-----BEGIN OPENSSH PRIVATE KEY-----</pre><p>Klucz wklejam osobno, nie w tickecie.</p><p>Dalszy opis problemu.</p>"},
+        {"credentials", "Klucz prywatny powinien zaczynać się od -----BEGIN PRIVATE KEY----- a u nas jest inaczej."},
+        {"credentials", "<pre>Authorization: Bearer &lt;token&gt;\nContent-Type: application/json</pre>"},
+        {"credentials", "<pre>SESSION_SECRET=&lt;random 32 bytes, see docs&gt;\nPORT=8080</pre>"},
     };
 }
 
