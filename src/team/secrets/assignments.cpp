@@ -146,7 +146,9 @@ public:
             return end;
         key_ = name;
         holds_ = holds;
-        flag_ = flag;
+        // "--from-literal=password=x -n prod": a key written as an option's argument is followed
+        // by the command's other options, as a flag's value is.
+        flag_ = flag || (start > 0 && text_[start - 1] == '=');
         word_ = false;
         const std::size_t limit = reach_end(text_, end);
         if (!flag) {
@@ -247,7 +249,12 @@ private:
             op = 1;
             colon = true;
         } else if (rest.starts_with(",") && quoted_key) {
-            op = 1;  // define('KEY', 'value'), setenv("KEY", "value")
+            // define('KEY', 'value'), setenv("KEY", "value"), option('password', {default: …}): the
+            // value is a literal or an options object. A quoted word followed by a comma is otherwise
+            // one item of a list ("invalid_token", error=…).
+            const std::size_t v = past_blanks(text_, p + 1, limit);
+            if (!literal_at(text_, v, limit) && !(v < limit && text_[v] == '{')) return end;
+            op = 1;
         } else {
             return spaced(start, after_key, limit);
         }

@@ -143,6 +143,13 @@ KeyReading read_key(std::string_view name) {
 bool name_start(char c) { return utf8::ascii_letter(c) || c == '_'; }
 bool name_char(char c) { return utf8::ascii_letter(c) || utf8::ascii_digit(c) || c == '_'; }
 
+// A name of code with at most three digits at its end: "Primary500", "passwordHint2".
+bool numbered_name(std::string_view part) {
+    std::size_t letters = part.size();
+    while (letters > 0 && utf8::ascii_digit(part[letters - 1])) --letters;
+    return part.size() - letters <= 3 && code_name(part.substr(0, letters));
+}
+
 // "self.password", "settings.API_KEY", "var.db_client_secret", "a->b", "A::B": names joined by
 // the marks of member access, each starting with a letter and none of them a random token.
 bool member_path(std::string_view value) {
@@ -157,7 +164,9 @@ bool member_path(std::string_view value) {
             lower = lower || (value[p] >= 'a' && value[p] <= 'z');
             ++p;
         }
-        if (p - part >= 8 && digit && upper && lower) return false;  // "s.Vt8kQ2mZ9pL4xW7n"
+        // "s.Vt8kQ2mZ9pL4xW7n" is a token; "color.Primary500" and "signup.passwordHint2" are names
+        // with a short number at their end, as design tokens and translation keys are written.
+        if (p - part >= 8 && digit && upper && lower && !numbered_name(value.substr(part, p - part))) return false;
         ++parts;
         if (p == value.size()) break;
         if (value.substr(p).starts_with("->") || value.substr(p).starts_with("::")) {
@@ -239,9 +248,8 @@ bool unit_follows(std::string_view after) {
     while (p < after.size() && (after[p] == ' ' || after[p] == '\t')) ++p;
     if (p == 0) return false;
     std::size_t end = p;
-    while (end < after.size() && after[end] != ' ' && after[end] != '\t' && after[end] != ',' && after[end] != '.' &&
-           after[end] != ';' && after[end] != ')')
-        ++end;
+    // The unit ends its word: at a blank, a line's end, a tag or a mark ("10 bytes\npassword: …").
+    while (end < after.size() && std::string_view(" \t\r\n<,.;)").find(after[end]) == std::string_view::npos) ++end;
     return listed(utf8::folded(after.substr(p, end - p)), kUnits);
 }
 
@@ -312,6 +320,8 @@ bool stands_for_none(std::string_view value, std::string_view key, bool quoted) 
             return (c >= 'a' && c <= 'z') || utf8::ascii_digit(c) || c == '.' || c == '/' || c == '_' || c == '-';
         }))
         return true;
+    // A path of names in a store or a repository: "secret/ci/GitlabRunnerToken".
+    if (value.find('/') != std::string_view::npos && value[0] >= 'a' && value[0] <= 'z' && code_path(value)) return true;
     // A command of PowerShell, Verb-Noun: "ConvertTo-SecureString", "Get-Secret".
     {
         const std::size_t hyphen = value.find('-');
@@ -367,14 +377,41 @@ bool password_store(std::string_view word) {
                                                    "passbolt", "dashlane", "keeper", "vaultwarden", "enpass",
                                                    "nordpass", "teampass", "psono", "keychain"};
     const std::string lower = utf8::folded(word);
-    for (const std::string_view store : kStores)
-        if (lower.starts_with(store)) return true;
+    for (const std::string_view store : kStores) {
+        if (!lower.starts_with(store)) continue;
+        // Only a word's ending may follow the name ("KeePassie", "1Passwordzie"): "Bitwarden2024!" is
+        // a password that borrows it.
+        const std::string_view ending = std::string_view(lower).substr(store.size());
+        return ending.size() <= 6 && std::all_of(ending.begin(), ending.end(), [](char c) {
+                   return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+               });
+    }
     return false;
 }
 
 bool place_word(std::string_view word) {
     static constexpr std::string_view kPlaces[] = {"w", "we", "in", "u", "from", "at", "see", "patrz", "into", "inside"};
     return listed(std::string_view(utf8::folded(word)), kPlaces);
+}
+
+bool names_elsewhere(std::string_view value) {
+    value = utf8::trimmed(value);
+    return !value.empty() && (masked_already(value) || reference(value));
+}
+
+bool code_path(std::string_view token) {
+    std::size_t parts = 0;
+    for (std::size_t start = 0; start <= token.size();) {
+        std::size_t end = token.find_first_of("/._-", start);
+        if (end == std::string_view::npos) end = token.size();
+        const std::string_view part = token.substr(start, end - start);
+        const bool lower_word = !part.empty() && part.size() <= 12 &&
+                                std::all_of(part.begin(), part.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        if (!lower_word && !code_name(part)) return false;
+        ++parts;
+        start = end + 1;
+    }
+    return parts >= 2;
 }
 
 bool code_name(std::string_view token) {

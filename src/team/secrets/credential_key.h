@@ -64,6 +64,14 @@ bool password_store(std::string_view word);
 // A word that says where something is: "w", "in", "na", "see".
 bool place_word(std::string_view word);
 
+// Whether a value only points at the credential: a reference or template slot ("${DB_PASSWORD}",
+// "$DB_PASS", "%DB_PASS%", "{{ db_password }}") or a value masked already ("****").
+bool names_elsewhere(std::string_view value);
+
+// A path or a qualified name of code: names of code or lower-case words joined by "/", ".", "_" or
+// "-" ("src/auth/PasswordResetTokenRepository", "com/firma/auth/JwtTokenProviderImpl").
+bool code_path(std::string_view token);
+
 // A name of code run together from words: "getRefreshTokenFromStorageAsync",
 // "JwtTokenProviderImpl". Letters only, every word of it at least three letters long; a random
 // token changes case every letter or two.

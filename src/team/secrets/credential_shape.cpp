@@ -261,6 +261,9 @@ bool credential(std::string_view word, Family family, Place place, bool alone) {
     if (letters_and_digits || symbols) return true;
     if (!only_letters) return false;
 
+    // Further on in a sentence, a word of letters alone is a name of the sentence ("covered by
+    // OpenID Connect", "kolekcja DevOps"): a password standing there holds a digit or a symbol.
+    if (place == Place::Later) return false;
     const bool acronym = facts.lower == 0 && facts.letters <= 5;
     if (acronym) return false;
     const bool mixed_case = facts.case_turns && (short_ok || length >= 6);

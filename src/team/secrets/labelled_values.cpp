@@ -291,7 +291,10 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
         if (text[word.core.start] == '[') return std::nullopt;  // a placeholder already
         Place place = value_place ? Place::Value : (count == 1 && !mark ? Place::Beside : Place::Later);
         if (gap.pipe && place == Place::Value) place = Place::Beside;
-        const bool where = located || password_store(core);
+        // A clause that names a password store says where the password is kept; what follows
+        // in it ("kolekcja DevOps", "wpis „Portal PROD”") is the place inside the store.
+        if (password_store(core)) return std::nullopt;
+        const bool where = located;
         located = place_word(core);
         if (where) {
             value_place = false;

@@ -566,7 +566,13 @@ private:
         while (end > start && white_space_at(text_, end - 1) > 0) --end;
         while (end > start && text_[end - 1] == '*') --end;
         if (end == start) return;
-        key_value(text_.substr(header.start, header.end - header.start), false, Span{start, end});
+        // A cell of several words is a phrase ("w KeePassie", "see Vault"): its first word is a
+        // value only when it has a credential's shape, and a word saying where makes it none.
+        std::size_t first_end = start;
+        while (first_end < end && white_space_at(text_, first_end) == 0) ++first_end;
+        const bool phrase = first_end < end;
+        if (phrase && place_word(text_.substr(start, first_end - start))) return;
+        key_value(text_.substr(header.start, header.end - header.start), false, Span{start, end}, phrase);
     }
 
     void long_tokens(bool keyword_anywhere) {
@@ -588,7 +594,8 @@ private:
                 const Span token = match.span(text_);
                 from = token.end;
                 if (!random_looking(text_.substr(token.start, token.end - token.start))) continue;
-                if (code_name(text_.substr(token.start, token.end - token.start))) continue;
+                const std::string_view written = text_.substr(token.start, token.end - token.start);
+                if (code_name(written) || code_path(written)) continue;
                 // What an encrypted setting holds: "ENC(G6N718Uu…)".
                 if (token.start >= 4 && text_.substr(token.start - 4, 4) == "ENC(") continue;
                 // Every URL holds "://": without one there is no span to look for.
@@ -627,6 +634,12 @@ private:
             while (after_port < text_.size() && ascii_digit(text_[after_port])) ++after_port;
             if (after_port > *c + 1 && after_port < e && text_[after_port] == '/') bound = std::min(bound, after_port);
             const auto at = Marks::last_before(marks.ats, bound);
+            // "postgresql://${DB_USER}:${DB_PASSWORD}@db": the password is looked up elsewhere.
+            // Judged only when short, as a reference is: a text of many schemes is read once.
+            if (at && *at > *c && *at - *c <= 256 && names_elsewhere(text_.substr(*c + 1, *at - *c - 1))) {
+                from = *at;
+                continue;
+            }
             if (at && *at > *c) {
                 add(s, *at, kCredentialsOrder, kCredentialsLabel, Kind::Secret);
                 from = *at;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/utf8.h"
+#include "team/secrets/credential_key.h"
 
 namespace secrets {
 namespace {
@@ -232,6 +233,8 @@ bool credential_value(std::string_view text, std::size_t start, std::size_t end)
     if (value.size() < 6) return false;
     if (std::string_view("${%<(*").find(value.front()) != std::string_view::npos) return false;
     if (value.find("{{") != std::string_view::npos) return false;
+    // A type, a well-known word or a stand-in where a form or a schema shows the field: "apiKey: String".
+    if (stands_for_none(value, {}, true)) return false;
     const bool name = std::all_of(value.begin(), value.end(), [](char c) { return ascii_upper(c) || c == '_'; });
     const bool word = std::all_of(value.begin(), value.end(), ascii_lower);
     // A number of up to eight digits is a length or a time ("Access-Token-TTL: 3600").

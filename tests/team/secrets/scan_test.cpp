@@ -116,6 +116,45 @@ TEST(Scan, LookalikesPassUnchanged) {
     for (const std::string& text : texts) EXPECT_EQ(shown(text), text) << text;
 }
 
+// Names, stores, references, sizes and errors beside a credential word are shown as written; a
+// value of the same place that has a credential's shape is still hidden.
+TEST(Scan, WhatACredentialWordStandsBesideWhenNoValue) {
+    expect_shown({
+        // Files and qualified names of code.
+        {"Plik src/auth/PasswordResetTokenRepository.java ma 900 linii",
+         "Plik src/auth/PasswordResetTokenRepository.java ma 900 linii"},
+        {"token w pl/firma/auth/JwtTokenProviderImpl", "token w pl/firma/auth/JwtTokenProviderImpl"},
+        {"token: Xk9mQ2vLp7Rt4Zs8Wn3Y/abc", "token: [secret]"},
+        // Design tokens and translation keys: a short number ends a name; a year ends a password.
+        {"Design token: color.Primary500", "Design token: color.Primary500"},
+        {"klucz signup.passwordHint2", "klucz signup.passwordHint2"},
+        {"Hasło: firma.Warszawa2024", "Hasło: [password]"},
+        // Password stores name where it is kept; a password that borrows the name is one.
+        {"Hasło: Bitwarden, kolekcja DevOps.", "Hasło: Bitwarden, kolekcja DevOps."},
+        {"Hasło: Bitwarden2024!", "Hasło: [password]"},
+        {"Hasło do KeePassa: Kp9!mQx2", "Hasło do KeePassa: [password]"},
+        // Further on in a sentence a name of letters is no password; one with digits may be.
+        {"Token revocation is not covered by OpenID Connect Core.",
+         "Token revocation is not covered by OpenID Connect Core."},
+        {"hasło do wifi zmienione na Wifi2024abc", "hasło do wifi zmienione na [password]"},
+        // A link whose password is a reference.
+        {"postgresql://${DB_USER}:${DB_PASSWORD}@db:5432/app", "postgresql://${DB_USER}:${DB_PASSWORD}@db:5432/app"},
+        {"amqp://%MQ_USER%:%MQ_PASS%@mq:5672/", "amqp://%MQ_USER%:%MQ_PASS%@mq:5672/"},
+        {"postgresql://app:Pg7xQ2m@db:5432/app", "postgresql://[credentials]@db:5432/app"},
+        // A table's password column: a phrase saying where, or the value.
+        {"| Nazwa | Hasło |\n|---|---|\n| CRM | w KeePassie |", "| Nazwa | Hasło |\n|---|---|\n| CRM | w KeePassie |"},
+        {"| Nazwa | Hasło |\n|---|---|\n| CRM | Crm7!x24 (stare) |", "| Nazwa | Hasło |\n|---|---|\n| CRM | [password] (stare) |"},
+        {"| Nazwa | Hasło |\n|---|---|\n| CRM | Crm7x24 |", "| Nazwa | Hasło |\n|---|---|\n| CRM | [password] |"},
+        // A size with its unit, whatever line follows it.
+        {"postgresql-password: 10 bytes\npassword: 16 bytes", "postgresql-password: 10 bytes\npassword: 16 bytes"},
+        {"password: 1234567\nuser: app", "password: [password]\nuser: app"},
+        // A quoted word and a comma is an item of a list; define() takes a literal.
+        {"Bearer error=\"invalid_token\", error_description=\"The token expired\"",
+         "Bearer error=\"invalid_token\", error_description=\"The token expired\""},
+        {"define('DB_PASSWORD', 'WpPr0d#2025');", "define('DB_PASSWORD', '[password]');"},
+    });
+}
+
 TEST(Scan, KeyValueValues) {
     expect_shown({
         {"password: abc123", "password: [password]"},
