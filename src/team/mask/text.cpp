@@ -6,6 +6,7 @@
 // attributes are masked on their percent-decoded form, so that a secret or a name written with
 // escapes is found while every escape that was no part of it stays exactly as written.
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
@@ -38,7 +39,22 @@ struct Decoded {
     std::vector<std::uint32_t> at;
 };
 
-Decoded decoded(std::string_view text) {
+// The character of the well-formed sequence of `length` bytes at `at`, none when it is no such
+// sequence (cut short, overlong, a surrogate, past the last character).
+std::optional<char32_t> well_formed(std::string_view text, std::size_t at, std::size_t length) {
+    if (length < 2 || at + length > text.size()) return std::nullopt;
+    char32_t c = static_cast<unsigned char>(text[at]) & (0xFF >> (length + 1));
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto byte = static_cast<unsigned char>(text[at + k]);
+        if ((byte & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (byte & 0x3F);
+    }
+    static constexpr std::array<char32_t, 5> kLeast = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    return c;
+}
+
+Decoded decoded_slowly(std::string_view text) {
     Decoded out;
     out.chars = utf8::decode(text);
     out.at.reserve(out.chars.size() + 1);
@@ -48,6 +64,33 @@ Decoded decoded(std::string_view text) {
         at += std::max<std::size_t>(1, sequence_length(static_cast<unsigned char>(text[at])));
     }
     out.at.push_back(static_cast<std::uint32_t>(text.size()));
+    return out;
+}
+
+// Read once per text that people are looked for in: the characters and their offsets in one pass,
+// ASCII without a call, and anything not well-formed by the general decoder.
+Decoded decoded(std::string_view text) {
+    Decoded out;
+    out.chars.resize(text.size());
+    out.at.resize(text.size() + 1);
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++count) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        out.at[count] = static_cast<std::uint32_t>(at);
+        if (lead < 0x80) {
+            out.chars[count] = lead;
+            ++at;
+            continue;
+        }
+        const std::size_t length = sequence_length(lead);
+        const std::optional<char32_t> c = well_formed(text, at, length);
+        if (!c) return decoded_slowly(text);
+        out.chars[count] = *c;
+        at += length;
+    }
+    out.at[count] = static_cast<std::uint32_t>(text.size());
+    out.chars.resize(count);
+    out.at.resize(count + 1);
     return out;
 }
 
