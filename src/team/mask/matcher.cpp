@@ -33,6 +33,9 @@ bool joiner(char32_t c) { return c == U'.' || c == U'_' || c == U'-'; }
 bool lowercase_first(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= 0x80 && utf8::lowercase(c)); }
 bool capital(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= 0x80 && utf8::uppercase(c)); }
 bool space_like(char32_t c) { return c == U' ' || c == 0xA0; }
+// `key` of one character, ASCII answered here: asked of every word start and every character a
+// pattern is compared with.
+char32_t key_of(char32_t c) { return c < 0x80 ? (c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c) : key(c); }
 
 // The end of the digits from `at` when they end the token ("ebrown2", "Wiśniewska2"); none when
 // there are none or a letter follows them ("Nowak2go" is some other word).
@@ -190,7 +193,7 @@ bool pattern_matches(const Pattern& pattern, View text, std::size_t at) {
     if (at + pattern.chars.size() > text.size()) return false;
     if (!pattern.lower) return text.substr(at, pattern.chars.size()) == View(pattern.chars);
     for (std::size_t k = 0; k < pattern.chars.size(); ++k) {
-        if (pattern.chars[k] != key(text[at + k])) return false;
+        if (pattern.chars[k] != key_of(text[at + k])) return false;
     }
     return true;
 }
@@ -552,8 +555,8 @@ std::optional<Hit> find_one_with(const Mask& mask, View text, std::size_t i, boo
     const bool at_sign = text[i] == U'@';
     const std::size_t start = at_sign ? i + 1 : i;
     if (start + 1 >= text.size()) return camel ? std::nullopt : mask.typo(text, i);
-    const char32_t first = key(text[start]);
-    const char32_t second = key(text[start + 1]);
+    const char32_t first = key_of(text[start]);
+    const char32_t second = key_of(text[start + 1]);
     // For two ASCII characters a bit tells whether a bucket exists, and the bucket is looked up
     // only once some pattern's first word is the text's: most word starts never hash.
     const bool ascii_pair = first < 0x80 && second < 0x80;

@@ -346,10 +346,17 @@ void Reading::add(Kind kind, std::size_t source, std::size_t source_end, std::st
 
 void Reading::build(Reader reader) {
     const bool names = reader == Reader::Names;
-    std::array<bool, 256> special{};
-    for (const int c : {int{'<'}, int{'&'}, 0xC2, 0xE2, 0xEE, 0xEF}) special[static_cast<std::size_t>(c)] = true;
-    if (names)
-        for (const char c : {'*', '~', '`', '%', '\\', '+'}) special[static_cast<unsigned char>(c)] = true;
+    // Made once: most texts are short, and filling a table per text would cost as much as reading it.
+    static constexpr auto kSpecial = [](bool for_names) {
+        std::array<bool, 256> special{};
+        for (const int c : {int{'<'}, int{'&'}, 0xC2, 0xE2, 0xEE, 0xEF}) special[static_cast<std::size_t>(c)] = true;
+        if (for_names)
+            for (const char c : {'*', '~', '`', '%', '\\', '+'}) special[static_cast<unsigned char>(c)] = true;
+        return special;
+    };
+    static constexpr std::array<bool, 256> kSecretsSpecial = kSpecial(false);
+    static constexpr std::array<bool, 256> kNamesSpecial = kSpecial(true);
+    const std::array<bool, 256>& special = names ? kNamesSpecial : kSecretsSpecial;
     auto link = links_.begin();
     std::size_t at = 0;
     // Whether a "+" at `plus` stands for a space: between two characters of a word, in a token
