@@ -309,7 +309,11 @@ Run letters_at(View text, std::size_t i, std::array<char32_t, kLongestWord>& scr
 // when they are few.
 enum class Fold { Case, PolishLetters };
 View lowered_into(View text, std::array<char32_t, kLongestWord>& scratch, Chars& spill, Fold fold = Fold::Case) {
-    const auto map = [fold](char32_t c) { return fold == Fold::Case ? key(c) : plain(key(c)); };
+    // No ASCII letter has a mark to lose.
+    const auto map = [fold](char32_t c) {
+        if (c < 0x80) return key_of(c);
+        return fold == Fold::Case ? key(c) : plain(key(c));
+    };
     char32_t* out = scratch.data();
     if (text.size() > scratch.size()) {
         spill.resize(text.size());
