@@ -531,6 +531,7 @@ bool may_start(const Tables& tables, char32_t c) {
     return std::binary_search(tables.marks_first.begin(), tables.marks_first.end(), c);
 }
 
+// What a bucket that is not there holds.
 const std::vector<Pattern> kNoPatterns;
 
 // Whether patterns start with the two ASCII characters (lowercase).

@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unicode/normalizer2.h>
@@ -308,7 +309,7 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
     };
     if (!masks_people()) {
         const std::vector<Stretch> links = secret_free.links ? std::move(*secret_free.links) : link_regions(masked);
-        if (links.empty()) return masked;
+        if (links.empty()) return std::move(secret_free.text);
         std::string out;
         out.reserve(masked.size());
         copy(links)(out, Stretch{0, masked.size()});
@@ -349,7 +350,7 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
         replaced.push_back(Replaced{reading.source(read.at[i], read.at[i + hit->length]), std::move(replacement_text)});
         i += hit->length;
     }
-    if (replaced.empty() && reading.links().empty()) return masked;
+    if (replaced.empty() && reading.links().empty()) return std::move(secret_free.text);  // the reading is done with it
     return rebuilt(masked, reading, replaced, copy(reading.links()));
 }
 
