@@ -27,11 +27,15 @@ using View = std::u32string_view;
 constexpr std::size_t kLongestWord = 64;
 
 using utf8::ascii_digit;
-bool letter_or_digit(char32_t c) { return utf8::alphanumeric(c); }
+// Asked of nearly every character of a word: ASCII answered here, without a call.
+bool letter_or_digit(char32_t c) { return c < 0x80 ? utf8::ascii_letter(c) || ascii_digit(c) : utf8::alphanumeric(c); }
 bool joiner(char32_t c) { return c == U'.' || c == U'_' || c == U'-'; }
 bool lowercase_first(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= 0x80 && utf8::lowercase(c)); }
 bool capital(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= 0x80 && utf8::uppercase(c)); }
 bool space_like(char32_t c) { return c == U' ' || c == 0xA0; }
+// `key` of one character, ASCII answered here: asked of every word start and every character a
+// pattern is compared with.
+char32_t key_of(char32_t c) { return c < 0x80 ? (c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c) : key(c); }
 
 // The end of the digits from `at` when they end the token ("ebrown2", "Wiśniewska2"); none when
 // there are none or a letter follows them ("Nowak2go" is some other word).
@@ -83,7 +87,8 @@ bool spelled_at(View text, std::size_t at, std::string_view word) {
 // side), or of " at " as a word (`word`); 0 for none.
 std::size_t written_at(View text, std::size_t at, bool& word) {
     word = false;
-    for (const std::string_view form : {"(at)", "[at]", " (at) ", " [at] "})
+    static constexpr std::array<std::string_view, 4> kForms = {"(at)", "[at]", " (at) ", " [at] "};
+    for (const std::string_view form : kForms)
         if (spelled_at(text, at, form)) return form.size();
     if (spelled_at(text, at, " at ")) {
         word = true;
@@ -94,7 +99,8 @@ std::size_t written_at(View text, std::size_t at, bool& word) {
 
 // The length of a dot written out at `at` ("(dot)", "[dot]", " dot "), 0 for none.
 std::size_t written_dot(View text, std::size_t at) {
-    for (const std::string_view form : {"(dot)", "[dot]", " (dot) ", " [dot] ", " dot "})
+    static constexpr std::array<std::string_view, 5> kForms = {"(dot)", "[dot]", " (dot) ", " [dot] ", " dot "};
+    for (const std::string_view form : kForms)
         if (spelled_at(text, at, form)) return form.size();
     return 0;
 }
@@ -187,7 +193,7 @@ bool pattern_matches(const Pattern& pattern, View text, std::size_t at) {
     if (at + pattern.chars.size() > text.size()) return false;
     if (!pattern.lower) return text.substr(at, pattern.chars.size()) == View(pattern.chars);
     for (std::size_t k = 0; k < pattern.chars.size(); ++k) {
-        if (pattern.chars[k] != key(text[at + k])) return false;
+        if (pattern.chars[k] != key_of(text[at + k])) return false;
     }
     return true;
 }
@@ -303,7 +309,11 @@ Run letters_at(View text, std::size_t i, std::array<char32_t, kLongestWord>& scr
 // when they are few.
 enum class Fold { Case, PolishLetters };
 View lowered_into(View text, std::array<char32_t, kLongestWord>& scratch, Chars& spill, Fold fold = Fold::Case) {
-    const auto map = [fold](char32_t c) { return fold == Fold::Case ? key(c) : plain(key(c)); };
+    // No ASCII letter has a mark to lose.
+    const auto map = [fold](char32_t c) {
+        if (c < 0x80) return key_of(c);
+        return fold == Fold::Case ? key(c) : plain(key(c));
+    };
     char32_t* out = scratch.data();
     if (text.size() > scratch.size()) {
         spill.resize(text.size());
@@ -521,12 +531,18 @@ bool may_start(const Tables& tables, char32_t c) {
     return std::binary_search(tables.marks_first.begin(), tables.marks_first.end(), c);
 }
 
+// What a bucket that is not there holds.
+const std::vector<Pattern> kNoPatterns;
+
+// Whether patterns start with the two ASCII characters (lowercase).
+bool ascii_bucket(const Tables& tables, char32_t first, char32_t second) {
+    const std::size_t bit = first * 128 + second;
+    return (tables.ascii_buckets[bit / 64] >> (bit % 64) & 1) != 0;
+}
+
 // The patterns that start with the two characters (lowercase), none when there are none.
 const std::vector<Pattern>* bucket_of(const Tables& tables, char32_t first, char32_t second) {
-    if (first < 0x80 && second < 0x80) {
-        const std::size_t bit = first * 128 + second;
-        if ((tables.ascii_buckets[bit / 64] >> (bit % 64) & 1) == 0) return nullptr;
-    }
+    if (first < 0x80 && second < 0x80 && !ascii_bucket(tables, first, second)) return nullptr;
     const auto found = tables.patterns.find(PairKey(first, second));
     return found == tables.patterns.end() ? nullptr : &found->second;
 }
@@ -544,16 +560,25 @@ std::optional<Hit> find_one_with(const Mask& mask, View text, std::size_t i, boo
     const bool at_sign = text[i] == U'@';
     const std::size_t start = at_sign ? i + 1 : i;
     if (start + 1 >= text.size()) return camel ? std::nullopt : mask.typo(text, i);
-    const std::vector<Pattern>* bucket = bucket_of(mask.tables(), key(text[start]), key(text[start + 1]));
+    const char32_t first = key_of(text[start]);
+    const char32_t second = key_of(text[start + 1]);
+    // For two ASCII characters a bit tells whether a bucket exists, and the bucket is looked up
+    // only once some pattern's first word is the text's: most word starts never hash.
+    const bool ascii_pair = first < 0x80 && second < 0x80;
+    const std::vector<Pattern>* bucket = ascii_pair ? nullptr : bucket_of(mask.tables(), first, second);
+    const bool has_bucket = ascii_pair ? ascii_bucket(mask.tables(), first, second) : bucket != nullptr;
     // Without patterns that start so, only an initial may begin a joined name ("k.wisniewska"):
     // the word is not read at all.
     const bool initial = !camel && !at_sign && joiner(text[start + 1]) && utf8::alphabetic(text[start]);
-    if (bucket == nullptr && !initial) return camel ? std::nullopt : mask.typo(text, i);
+    if (!has_bucket && !initial) return camel ? std::nullopt : mask.typo(text, i);
     std::array<char32_t, kLongestWord> scratch;
     const Run run = letters_at(text, start, scratch);
     std::optional<Hit> hit;
-    if (bucket != nullptr) {
-        const std::vector<Pattern>& list = *bucket;
+    if (has_bucket) {
+        const auto list = [&]() -> const std::vector<Pattern>& {
+            if (bucket == nullptr) bucket = bucket_of(mask.tables(), first, second);
+            return bucket != nullptr ? *bucket : kNoPatterns;
+        };
         Chars spill;
         View word;
         // A cut run's letters are lowercase in the scratch as far as any name word reaches.
@@ -587,15 +612,16 @@ std::optional<Hit> find_one_with(const Mask& mask, View text, std::size_t i, boo
                 positions = &merged;
             }
             if (positions != nullptr) {
+                const std::vector<Pattern>& patterns = list();
                 hit = first_pattern(mask, text, i, start, at_sign, camel, [&](auto&& each) {
                     for (const std::uint32_t at : *positions) {
-                        if (each(list[at])) return;
+                        if (at < patterns.size() && each(patterns[at])) return;
                     }
                 });
             }
         } else {
             hit = first_pattern(mask, text, i, start, at_sign, camel, [&](auto&& each) {
-                for (const Pattern& pattern : list) {
+                for (const Pattern& pattern : list()) {
                     if (each(pattern)) return;
                 }
             });

@@ -298,13 +298,22 @@ std::optional<Escaped> percent_escape_at(std::string_view text, std::size_t at, 
 
 std::vector<Stretch> link_regions(std::string_view text) {
     std::vector<Stretch> out;
+    // Every link has the ":" of "://" or the "=" of an attribute: both are rare in prose, so most
+    // texts are passed over by two byte searches, without looking for the words letter by letter.
+    if (text.find(':') == std::string_view::npos && text.find('=') == std::string_view::npos) return out;
     if (text.find("http") == std::string_view::npos && text.find("href=") == std::string_view::npos &&
         text.find("src=") == std::string_view::npos)
         return out;
+    static constexpr std::array<bool, 256> kStarts = [] {
+        std::array<bool, 256> starts{};
+        for (const char c : {'h', '"', '\''}) starts[static_cast<unsigned char>(c)] = true;
+        return starts;
+    }();
     for (std::size_t j = 0; j < text.size();) {
         // A region starts at an "h" or right after a quote.
-        const std::size_t next = text.find_first_of("h\"'", j);
-        if (next == std::string_view::npos) break;
+        std::size_t next = j;
+        while (next < text.size() && !kStarts[static_cast<unsigned char>(text[next])]) ++next;
+        if (next >= text.size()) break;
         j = text[next] == 'h' ? next : next + 1;
         if (j >= text.size()) break;
         const std::size_t e = region_end(text, j);
@@ -337,10 +346,17 @@ void Reading::add(Kind kind, std::size_t source, std::size_t source_end, std::st
 
 void Reading::build(Reader reader) {
     const bool names = reader == Reader::Names;
-    std::array<bool, 256> special{};
-    for (const int c : {int{'<'}, int{'&'}, 0xC2, 0xE2, 0xEE, 0xEF}) special[static_cast<std::size_t>(c)] = true;
-    if (names)
-        for (const char c : {'*', '~', '`', '%', '\\', '+'}) special[static_cast<unsigned char>(c)] = true;
+    // Made once: most texts are short, and filling a table per text would cost as much as reading it.
+    static constexpr auto kSpecial = [](bool for_names) {
+        std::array<bool, 256> special{};
+        for (const int c : {int{'<'}, int{'&'}, 0xC2, 0xE2, 0xEE, 0xEF}) special[static_cast<std::size_t>(c)] = true;
+        if (for_names)
+            for (const char c : {'*', '~', '`', '%', '\\', '+'}) special[static_cast<unsigned char>(c)] = true;
+        return special;
+    };
+    static constexpr std::array<bool, 256> kSecretsSpecial = kSpecial(false);
+    static constexpr std::array<bool, 256> kNamesSpecial = kSpecial(true);
+    const std::array<bool, 256>& special = names ? kNamesSpecial : kSecretsSpecial;
     auto link = links_.begin();
     std::size_t at = 0;
     // Whether a "+" at `plus` stands for a space: between two characters of a word, in a token

@@ -6,9 +6,11 @@
 // attributes are masked on their percent-decoded form, so that a secret or a name written with
 // escapes is found while every escape that was no part of it stays exactly as written.
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unicode/normalizer2.h>
@@ -38,7 +40,22 @@ struct Decoded {
     std::vector<std::uint32_t> at;
 };
 
-Decoded decoded(std::string_view text) {
+// The character of the well-formed sequence of `length` bytes at `at`, none when it is no such
+// sequence (cut short, overlong, a surrogate, past the last character).
+std::optional<char32_t> well_formed(std::string_view text, std::size_t at, std::size_t length) {
+    if (length < 2 || at + length > text.size()) return std::nullopt;
+    char32_t c = static_cast<unsigned char>(text[at]) & (0xFF >> (length + 1));
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto byte = static_cast<unsigned char>(text[at + k]);
+        if ((byte & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (byte & 0x3F);
+    }
+    static constexpr std::array<char32_t, 5> kLeast = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kLeast[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    return c;
+}
+
+Decoded decoded_slowly(std::string_view text) {
     Decoded out;
     out.chars = utf8::decode(text);
     out.at.reserve(out.chars.size() + 1);
@@ -48,6 +65,33 @@ Decoded decoded(std::string_view text) {
         at += std::max<std::size_t>(1, sequence_length(static_cast<unsigned char>(text[at])));
     }
     out.at.push_back(static_cast<std::uint32_t>(text.size()));
+    return out;
+}
+
+// Read once per text that people are looked for in: the characters and their offsets in one pass,
+// ASCII without a call, and anything not well-formed by the general decoder.
+Decoded decoded(std::string_view text) {
+    Decoded out;
+    out.chars.resize(text.size());
+    out.at.resize(text.size() + 1);
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++count) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        out.at[count] = static_cast<std::uint32_t>(at);
+        if (lead < 0x80) {
+            out.chars[count] = lead;
+            ++at;
+            continue;
+        }
+        const std::size_t length = sequence_length(lead);
+        const std::optional<char32_t> c = well_formed(text, at, length);
+        if (!c) return decoded_slowly(text);
+        out.chars[count] = *c;
+        at += length;
+    }
+    out.at[count] = static_cast<std::uint32_t>(text.size());
+    out.chars.resize(count);
+    out.at.resize(count + 1);
     return out;
 }
 
@@ -265,7 +309,7 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
     };
     if (!masks_people()) {
         const std::vector<Stretch> links = secret_free.links ? std::move(*secret_free.links) : link_regions(masked);
-        if (links.empty()) return masked;
+        if (links.empty()) return std::move(secret_free.text);
         std::string out;
         out.reserve(masked.size());
         copy(links)(out, Stretch{0, masked.size()});
@@ -306,7 +350,7 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
         replaced.push_back(Replaced{reading.source(read.at[i], read.at[i + hit->length]), std::move(replacement_text)});
         i += hit->length;
     }
-    if (replaced.empty() && reading.links().empty()) return masked;
+    if (replaced.empty() && reading.links().empty()) return std::move(secret_free.text);  // the reading is done with it
     return rebuilt(masked, reading, replaced, copy(reading.links()));
 }
 
