@@ -406,9 +406,10 @@ bool capitalised_by_place(const Mask& mask, const Pattern& pattern, View text, s
     if (pattern.lower || pattern.mention || chars.size() < 2 || !capital(chars[0]) || !lowercase_first(chars[1])) {
         return false;
     }
+    if (mask.tables().unfolded.empty() || !capital_by_place(text, start)) return false;
     const Chars lower = key(chars);
     // Only a nickname's folded form has a form with Polish letters to give way to.
-    if (!mask.tables().unfolded.contains(lower) || !capital_by_place(text, start)) return false;
+    if (!mask.tables().unfolded.contains(lower)) return false;
     if (!ordinary_word_at(mask.tables(), lower, 0, lower.size())) return false;
     std::size_t next = start + chars.size();
     while (next < text.size() && space_like(text[next])) ++next;

@@ -312,7 +312,14 @@ std::optional<Escaped> escaped_twice_at(std::string_view text, std::size_t at, s
     if (at >= limit) return std::nullopt;
     std::optional<Escaped> found;
     switch (text[at]) {
-        case '%': found = percent_character(text, at, limit, 5); break;
+        case '%':
+            found = percent_character(text, at, limit, 5);
+            // "%5Cu0142": a JSON escape sent in a query, its backslash percent-escaped.
+            if (!found && at + 8 <= limit && text[at + 1] == '5' && (text[at + 2] == 'C' || text[at + 2] == 'c')) {
+                const std::string unit = "\\" + std::string(text.substr(at + 3, 5));
+                if (const auto inner = json_escape_at(unit, 0, unit.size())) found = Escaped{8, inner->c};
+            }
+            break;
         case '\\':
             // "\\u0142": the backslash of a "\u" escape escaped once more. A longer run of
             // backslashes is read no deeper.

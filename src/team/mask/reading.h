@@ -51,7 +51,8 @@ std::optional<Escaped> percent_escape_at(std::string_view text, std::size_t at, 
 std::optional<Escaped> json_escape_at(std::string_view text, std::size_t at, std::size_t limit);
 
 // A letter or a space escaped twice, as a text encoded once more writes it: JSON inside a JSON
-// string ("\\u0142"), a percent-escape escaped again ("%25C5%2582"), a character reference whose
+// string ("\\u0142"), a percent-escape escaped again ("%25C5%2582"), a JSON escape sent in a
+// query ("%5Cu0142"), a character reference whose
 // "&" is itself a reference ("&amp;#322;", "&amp;oacute;"). Two layers and no more; none for
 // anything else, which such a text shows as written.
 std::optional<Escaped> escaped_twice_at(std::string_view text, std::size_t at, std::size_t limit);

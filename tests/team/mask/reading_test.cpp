@@ -109,6 +109,7 @@ TEST(Reading, LettersEscapedTwiceReadAsTheLetters) {
         {R"(Pawe\\u0142\\u0020Zieli\\u0144ski)", Reader::Names, "Paweł Zieliński"},
         {"?q=Wi%25C5%259Bniewska&n=Pawe%25c5%2582%2520Zieli%25C5%2584ski", Reader::Names,
          "?q=Wiśniewska&n=Paweł Zieliński"},
+        {"?data=%7B%22name%22%3A%22Wi%5Cu015bniewska%22%7D", Reader::Names, "?data={\"name\":\"Wiśniewska\"}"},
         {"Pawe&amp;#322; Zieli&amp;#x144;ski, W&amp;oacute;jcik, Wi&#38;sacute;niewska", Reader::Names,
          "Paweł Zieliński, Wójcik, Wiśniewska"},
         // Markup, a third layer, a lone or broken inner escape.
@@ -116,6 +117,7 @@ TEST(Reading, LettersEscapedTwiceReadAsTheLetters) {
          "&lt;b&gt; &amp;#322; &#0; &bogus; &"},
         {R"(\\u003c \\u0031 \\uD83D\\uDE00 \\u12)", Reader::Names, R"(\\u003c \\u0031 \\uD83D\\uDE00 \\u12)"},
         {"100%2525 %253C %2531 %25C5 %25C5%25 rabat 25%", Reader::Names, "100%25 %3C %31 %C5 %C5% rabat 25%"},
+        {"%5Cu003c %5Cu12 %5Cx %5CuD83D%5CuDE00", Reader::Names, "\\u003c \\u12 \\x \\uD83D\\uDE00"},
         // The secret scanner reads one layer.
         {"Pawe&amp;#322; Wi\\\\u015bniewska Wi%25C5%259Bniewska", Reader::Secrets,
          "Pawe&#322; Wi\\\\u015bniewska Wi%25C5%259Bniewska"},

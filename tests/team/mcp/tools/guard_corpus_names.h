@@ -131,6 +131,8 @@ inline std::vector<Positive> names_positives() {
             R"(\"lastname\":\"Person-2\")"),
         row(R"(log: {\"author\": \"Marek W\\u00f3jcik\"})", {"Marek", "W\\\\u00f3jcik"}, R"(\"author\": \"Person-6\")"),
         row("GET /api/users?q=Wi%25C5%259Bniewska", {"Wi%25C5%259Bniewska"}, "GET /api/users?q=Person-2"),
+        row("https://crm.example.com/find?filter=%7B%22owner%22%3A%22Zieli%5Cu0144ski%22%7D", {"Zieli%5Cu0144ski"},
+            "%22owner%22%3A%22Person-4%22"),
         row("https://sso.example.com/login?next=%2Fusers%3Fname%3DPawe%25C5%2582%2520Zieli%25C5%2584ski",
             {"Pawe%25C5%2582", "Zieli%25C5%2584ski"}, "name%3DPerson-4"),
         row("<pre>&lt;b&gt;Pawe&amp;#x142; Zieli&amp;#324;ski&lt;/b&gt;</pre>", {"Pawe", "Zieli"}, "Person-4"),
