@@ -184,6 +184,7 @@ TEST(Matcher, NicknameFoldsCapitalisedByTheirPlace) {
                             {"Kaska Lis jutro na urlopie.", kasia + " jutro na urlopie."},
                             {"Daj znać Kasie, że gotowe", "Daj znać " + kasia + ", że gotowe"},
                             {"Pani Kaska z kadr", "Pani " + kasia + " z kadr"},
+                            {"Kasko, zerknij. Kasko! Dzięki", kasia + ", zerknij. " + kasia + "! Dzięki"},
                             {"Kasiu, zerknij. Kasia zrobi. Kaśka też.", kasia + ", zerknij. " + kasia + " zrobi. " + kasia + " też."},
                         });
 }
