@@ -400,7 +400,7 @@ bool digits_may_follow(const Pattern& pattern) {
 // Whether the text's word at `start`, which the pattern matched, is an ordinary word capitalised
 // by its place: a nickname's form folded to ASCII that is a plain word in small letters ("Kasie
 // fiskalne", "Kaski ochronne: 12 sztuk") is that word at the start of a sentence or an item, as it
-// is anywhere in small letters, unless a surname of the person follows it.
+// is anywhere in small letters, unless a surname of the person follows it or it calls the person.
 bool capitalised_by_place(const Mask& mask, const Pattern& pattern, View text, std::size_t start) {
     const View chars = pattern.chars;
     if (pattern.lower || pattern.mention || chars.size() < 2 || !capital(chars[0]) || !lowercase_first(chars[1])) {
@@ -412,6 +412,9 @@ bool capitalised_by_place(const Mask& mask, const Pattern& pattern, View text, s
     if (!mask.tables().unfolded.contains(lower)) return false;
     if (!ordinary_word_at(mask.tables(), lower, 0, lower.size())) return false;
     std::size_t next = start + chars.size();
+    // A vocative's "-o" or "-u" before a comma or "!" addresses the person ("Kasko, zerknij").
+    const bool vocative = lower.back() == U'o' || lower.back() == U'u';
+    if (vocative && next < text.size() && (text[next] == U',' || text[next] == U'!')) return false;
     while (next < text.size() && space_like(text[next])) ++next;
     return next == start + chars.size() || next >= text.size() || !mask.surname_at(text, next, pattern.ids);
 }

@@ -176,7 +176,7 @@ TEST(Matcher, NicknameFoldsCapitalisedByTheirPlace) {
              "Kasie fiskalne nie drukują.", "Kaski ochronne: 12 sztuk", "Zamówienie: Kaski ochronne",
              "Lista:\n- Kaski\n* Kasce brakuje paska\n1. Kaska się zgadza\n2) Kasie offline",
              "<li>Kaski BHP</li>", "Raport gotowy. Kasie 2 i 3 offline!", "\"Kaski\" w magazynie",
-             "{\"note\": \"Kasie offline\"}", "| Kaski | 12 |",
+             "{\"note\": \"Kasie offline\"}", "| Kaski | 12 |", "Kasko samochodu wygasa.",
          })
         EXPECT_EQ(mask.text(text), text);
     expect_masked(mask, {

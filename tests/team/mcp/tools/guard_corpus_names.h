@@ -138,6 +138,12 @@ inline std::vector<Positive> names_positives() {
         row("<pre>&lt;b&gt;Pawe&amp;#x142; Zieli&amp;#324;ski&lt;/b&gt;</pre>", {"Pawe", "Zieli"}, "Person-4"),
         row("<pre>&lt;td&gt;W&amp;oacute;jcik&lt;/td&gt;&lt;td&gt;Wi&amp;sacute;niewska&lt;/td&gt;</pre>",
             {"jcik", "niewska"}, "Person-6"),
+        // A nickname's folded form that is also a plain word, where it is the person: mid-sentence,
+        // before the surname, calling the person.
+        row("Przekaż Kasie, że raport gotowy.", {"Kasie"}, "Przekaż Person-2, że raport gotowy."),
+        row("Kaska Wiśniewska jutro na urlopie.", {"Kaska", "Wiśniewska"}, "Person-2 jutro na urlopie."),
+        row("Kasko, zerknij proszę na fakturę.", {"Kasko"}, "Person-2, zerknij proszę"),
+        row("Raport gotowy. Kaski Wiśniewskiej nie ma.", {"Kaski", "Wiśniewsk"}, "Raport gotowy. Person-2 nie ma."),
         // Logins of people off the team, in every form a teammate's login takes.
         row("@tlewandowski możesz zerknąć?", {"tlewandowski"}, "@Person-5 możesz zerknąć?"),
         row("Przypisz do user:tlewandowski", {"tlewandowski"}, "Przypisz do user:Person-5"),
@@ -188,7 +194,7 @@ inline std::vector<Lookalike> names_lookalikes() {
              "Błąd przy płatności w kasie nr 3, przy kasie stoi kolejka.", "Zamówić kaski BHP", "kaska się zgadza",
              "Kaska się zgadza, raport kasowy zamknięty.", "Kasce brakuje paska, do wymiany.",
              "Zamówienie:\n- Kaski ochronne\n- Rękawice", "1. Kasie fiskalne\n2. Terminale", "<ul><li>Kaski BHP</li></ul>",
-             "Status: Kasie offline od rana.", "Przegląd sprzętu. Kaski mają pęknięcia.",
+             "Status: Kasie offline od rana.", "Przegląd sprzętu. Kaski mają pęknięcia.", "Kasko samochodu służbowego wygasa.",
              "podejdź do kasy przy kasce", "Moduł ANI", "ASI i ANI",
              // Ordinary words of the letters of people off the team.
              "mazurek na Wielkanoc", "Mazury latem", "lewandowski", "wójt gminy", "Mazurka Dąbrowskiego",
