@@ -144,7 +144,7 @@ struct Tables {
     // The buckets of `patterns` keyed by two ASCII characters, as bits (first * 128 + second): most
     // word starts have no bucket, and a bit is asked for far more cheaply than the hash.
     std::array<std::uint64_t, 128 * 128 / 64> ascii_buckets{};
-    // A nickname's small-letter forms folded to ASCII, to the forms they were folded from: a word
+    // A nickname's forms folded to ASCII, lowercase, to the forms they were folded from: a word
     // that is plain only as the nickname's own form with its marks back ("jaska" of "jaśka") is
     // still the nickname.
     CharsMap<Chars> unfolded;

@@ -256,6 +256,22 @@ bool ordinary_word_at(const Tables& tables, View text, std::size_t at, std::size
     return unfolded == tables.unfolded.end() || !secrets::plain_word(utf8::encode(unfolded->second));
 }
 
+// Whether a word at `at` may be capitalised by its place alone: it starts the text, a line, a
+// sentence, a list item or a table cell, or follows a label's colon. Read back over a few spaces,
+// bullets and opening quotes, no further.
+bool capital_by_place(View text, std::size_t at) {
+    constexpr std::size_t kLookBack = 8;
+    constexpr std::u32string_view kBefore = U" \t\u00A0-*\u2022\u2013#\"'([\u201E\u201C\u00AB";
+    std::size_t p = at;
+    while (p > 0 && at - p < kLookBack && kBefore.find(text[p - 1]) != std::u32string_view::npos) --p;
+    if (p == 0) return true;
+    if (at - p >= kLookBack) return false;
+    const char32_t before = text[p - 1];
+    if (std::u32string_view(U"\n\r.!?:|>\u2026").find(before) != std::u32string_view::npos) return true;
+    // A numbered item: "1)", "a)".
+    return before == U')' && p >= 2 && letter_or_digit(text[p - 2]) && (p == 2 || !letter_or_digit(text[p - 3]));
+}
+
 
 // The run of letters of a text at i, lowercase in `scratch`, and where the first further word of a
 // CamelCase token starts inside it (`camel`, the run's end when none does). One pass, ASCII
@@ -391,6 +407,28 @@ bool digits_may_follow(const Pattern& pattern) {
     return pattern.lower || pattern.chars.size() >= 4 || (pattern.chars.size() == 3 && lowercase_first(pattern.chars[1]));
 }
 
+// Whether the text's word at `start`, which the pattern matched, is an ordinary word capitalised
+// by its place: a nickname's form folded to ASCII that is a plain word in small letters ("Kasie
+// fiskalne", "Kaski ochronne: 12 sztuk") is that word at the start of a sentence or an item, as it
+// is anywhere in small letters, unless a surname of the person follows it or it calls the person.
+bool capitalised_by_place(const Mask& mask, const Pattern& pattern, View text, std::size_t start) {
+    const View chars = pattern.chars;
+    if (pattern.lower || pattern.mention || chars.size() < 2 || !capital(chars[0]) || !lowercase_first(chars[1])) {
+        return false;
+    }
+    if (mask.tables().unfolded.empty() || !capital_by_place(text, start)) return false;
+    const Chars lower = key(chars);
+    // Only a nickname's folded form has a form with Polish letters to give way to.
+    if (!mask.tables().unfolded.contains(lower)) return false;
+    if (!ordinary_word_at(mask.tables(), lower, 0, lower.size())) return false;
+    std::size_t next = start + chars.size();
+    // A vocative's "-o" or "-u" before a comma or "!" addresses the person ("Kasko, zerknij").
+    const bool vocative = lower.back() == U'o' || lower.back() == U'u';
+    if (vocative && next < text.size() && (text[next] == U',' || text[next] == U'!')) return false;
+    while (next < text.size() && space_like(text[next])) ++next;
+    return next == start + chars.size() || next >= text.size() || !mask.surname_at(text, next, pattern.ids);
+}
+
 // The pattern step of find_one: the first acceptable pattern of the candidates, which start at
 // `start` (i, or just after the "@" of a mention at i). Inside a CamelCase token (`camel`) only
 // a capitalised name may start.
@@ -425,6 +463,7 @@ std::optional<Hit> first_pattern(const Mask& mask, View text, std::size_t i, std
             return false;
         }
         if (pattern.yields && !surname && ordinary_word_at(mask.tables(), text, start, pattern.chars.size())) return false;
+        if (!surname && capitalised_by_place(mask, pattern, text, start)) return false;
         if (surname) {
             out = Hit{Hit::Kind::Name, surname->ids, end - i + 1 + surname->length, false, {}};
         } else {

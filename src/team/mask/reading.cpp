@@ -268,12 +268,17 @@ std::optional<Escaped> json_escape_at(std::string_view text, std::size_t at, std
     return Reference{12, static_cast<char32_t>(0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00))};
 }
 
-std::optional<Escaped> percent_escape_at(std::string_view text, std::size_t at, std::size_t limit) {
+namespace {
+
+// One UTF-8 character spelt by percent-escapes at `at`, each of `width` bytes: "%C5" (3) or, with
+// the "%" itself escaped by a second encoding, "%25C5" (5).
+std::optional<Escaped> percent_character(std::string_view text, std::size_t at, std::size_t limit, std::size_t width) {
     limit = std::min(limit, text.size());
     const auto byte_at = [&](std::size_t p) -> int {
-        if (p + 3 > limit || text[p] != '%') return -1;
-        const int high = hex_value(text[p + 1]);
-        const int low = hex_value(text[p + 2]);
+        if (p + width > limit || text[p] != '%') return -1;
+        if (width == 5 && (text[p + 1] != '2' || text[p + 2] != '5')) return -1;
+        const int high = hex_value(text[p + width - 2]);
+        const int low = hex_value(text[p + width - 1]);
         return high < 0 || low < 0 ? -1 : high * 16 + low;
     };
     const int lead = byte_at(at);
@@ -286,14 +291,57 @@ std::optional<Escaped> percent_escape_at(std::string_view text, std::size_t at, 
     if (count == 0) return std::nullopt;
     std::string bytes;
     for (std::size_t k = 0; k < count; ++k) {
-        const int byte = byte_at(at + 3 * k);
+        const int byte = byte_at(at + width * k);
         if (byte < 0) return std::nullopt;
         bytes.push_back(static_cast<char>(byte));
     }
     // Exactly one valid character: no overlong form, no surrogate, nothing left over.
     const utf8::Chars decoded = utf8::decode(bytes);
     if (decoded.size() != 1 || decoded[0] == U'\uFFFD' || utf8::encode(decoded) != bytes) return std::nullopt;
-    return Escaped{3 * count, decoded[0]};
+    return Escaped{width * count, decoded[0]};
+}
+
+}  // namespace
+
+std::optional<Escaped> percent_escape_at(std::string_view text, std::size_t at, std::size_t limit) {
+    return percent_character(text, at, limit, 3);
+}
+
+std::optional<Escaped> escaped_twice_at(std::string_view text, std::size_t at, std::size_t limit) {
+    limit = std::min(limit, text.size());
+    if (at >= limit) return std::nullopt;
+    std::optional<Escaped> found;
+    switch (text[at]) {
+        case '%':
+            found = percent_character(text, at, limit, 5);
+            // "%5Cu0142": a JSON escape sent in a query, its backslash percent-escaped.
+            if (!found && at + 8 <= limit && text[at + 1] == '5' && (text[at + 2] == 'C' || text[at + 2] == 'c')) {
+                const std::string unit = "\\" + std::string(text.substr(at + 3, 5));
+                if (const auto inner = json_escape_at(unit, 0, unit.size())) found = Escaped{8, inner->c};
+            }
+            break;
+        case '\\':
+            // "\\u0142": the backslash of a "\u" escape escaped once more. A longer run of
+            // backslashes is read no deeper.
+            if (at + 1 < limit && text[at + 1] == '\\' && (at == 0 || text[at - 1] != '\\')) {
+                if (const auto inner = json_escape_at(text, at + 1, limit)) found = Escaped{inner->length + 1, inner->c};
+            }
+            break;
+        case '&': {
+            // "&amp;#322;": the "&" of a reference written as a reference. The outer one ends
+            // with ";", which the inner one is read from as if it were its "&".
+            const auto outer = reference_at(text.substr(0, limit), at);
+            if (!outer || outer->c != U'&') break;
+            const std::size_t semicolon = at + outer->length - 1;
+            if (const auto inner = reference_at(text.substr(0, limit), semicolon))
+                found = Escaped{outer->length - 1 + inner->length, inner->c};
+            break;
+        }
+        default: break;
+    }
+    // Only what a name is made of: markup escaped twice is shown as markup.
+    if (!found || !(utf8::alphabetic(found->c) || found->c == U' ')) return std::nullopt;
+    return found;
 }
 
 std::vector<Stretch> link_regions(std::string_view text) {
@@ -407,9 +455,10 @@ void Reading::build(Reader reader) {
         // A character written as an escape reads as that character, a space in a query string
         // too: the escape stands for it wherever it is found.
         std::optional<Reference> escaped;
-        if (c == '&') escaped = reference_at(source_, at);
-        if (names && c == '%') escaped = percent_escape_at(source_, at, next_link);
-        if (names && c == '\\') {
+        if (names && (c == '&' || c == '%' || c == '\\')) escaped = escaped_twice_at(source_, at, next_link);
+        if (!escaped && c == '&') escaped = reference_at(source_, at);
+        if (!escaped && names && c == '%') escaped = percent_escape_at(source_, at, next_link);
+        if (!escaped && names && c == '\\') {
             // An escaped backslash escapes nothing after it.
             if (at + 1 < next_link && source_[at + 1] == '\\') {
                 at += 2;

@@ -3,10 +3,10 @@
 // Invisible characters (soft hyphens, zero-width spaces and joiners, word joiners, the byte order
 // mark) and inline tags that carry nothing to read drop out; character references read as the
 // characters they stand for, and for the name matcher so do JSON "\u" escapes, percent-escapes
-// and a "+" between the words of a query string, as systems write names; every link or link
-// attribute value reads as one stand-in character, which the link's own pass masks. A word split
-// by markup, a soft hyphen or an escape therefore reads whole, and a sentence reads whole across
-// its links.
+// and a "+" between the words of a query string, as systems write names, and a letter escaped
+// twice by a text encoded twice; every link or link attribute value reads as one stand-in
+// character, which the link's own pass masks. A word split by markup, a soft hyphen or an escape
+// therefore reads whole, and a sentence reads whole across its links.
 //
 // It never fails and never changes the text; a text with nothing of the kind reads as itself,
 // without a copy. The text must outlive the reading.
@@ -48,6 +48,13 @@ std::optional<Escaped> percent_escape_at(std::string_view text, std::size_t at, 
 // The JSON escape at `at`, ending before `limit`, of one character ("\u015b", or a surrogate pair
 // for a character beyond the first plane); none for a lone surrogate or the character 0.
 std::optional<Escaped> json_escape_at(std::string_view text, std::size_t at, std::size_t limit);
+
+// A letter or a space escaped twice, as a text encoded once more writes it: JSON inside a JSON
+// string ("\\u0142"), a percent-escape escaped again ("%25C5%2582"), a JSON escape sent in a
+// query ("%5Cu0142"), a character reference whose "&" is itself a reference ("&amp;#322;",
+// "&amp;oacute;"). Two layers and no more; none for anything else, which such a text shows as
+// written.
+std::optional<Escaped> escaped_twice_at(std::string_view text, std::size_t at, std::size_t limit);
 
 // Who reads: the secret scanner, or the name matcher, which also reads emphasis marks of
 // Markdown inside a word ("Wój**cik**") as nothing.

@@ -72,6 +72,8 @@ public:
                 const Chars folded = plain(text);
                 const bool yields = capitals_ == Capitals::FromFourLetters && utf8::lowercase(text[0]);
                 if (yields) unfolded_.try_emplace(folded, text);
+                // Capitalised, it gives way only where its place alone capitalises it (matcher.cpp).
+                else if (capitals_ == Capitals::FromFourLetters) unfolded_.try_emplace(key(folded), key(text));
                 put(folded, id, false, mention, yields);
             }
             // Without diacritics the plain capitals are the capitals, added next anyway.

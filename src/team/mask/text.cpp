@@ -175,6 +175,12 @@ std::string Mask::link_people(std::string_view link) const {
     std::size_t escaped_end = 0;  // the end of a JSON escape read as one character
     for (const Piece& piece : pieces) {
         if (piece.start < escaped_end) continue;
+        // A link encoded twice holds a name's letters escaped twice ("%25C5%2582").
+        if (const auto twice = escaped_twice_at(link, piece.start, link.size())) {
+            escaped_end = piece.start + twice->length;
+            merged.push_back(Piece{piece.start, twice->c, escaped_end});
+            continue;
+        }
         // A link copied out of JSON may hold a name's letters as "\u" escapes.
         if (piece.c == U'\\' && piece.end == piece.start + 1) {
             if (const auto escaped = json_escape_at(link, piece.start, link.size())) {

@@ -163,6 +163,32 @@ TEST(Matcher, NicknamesAndTheWordsTheyFoldInto) {
                         });
 }
 
+// The same ordinary words capitalised only by their place (the start of a text, a line, a
+// sentence, a list item or a cell, after a label's colon) are those words still; the nickname's
+// folded form is the person mid-sentence, before the person's surname, and its other forms
+// (no plain word) stay masked wherever they stand.
+TEST(Matcher, NicknameFoldsCapitalisedByTheirPlace) {
+    People people;
+    people.team.people.push_back(team::Teammate{.id = 15, .name = "Katarzyna Lis", .login = "klis", .roles = {}});
+    const mask::Mask mask = people.make();
+    const std::string kasia = "Person-" + std::to_string(mask.number(15));
+    for (const std::string text : {
+             "Kasie fiskalne nie drukują.", "Kaski ochronne: 12 sztuk", "Zamówienie: Kaski ochronne",
+             "Lista:\n- Kaski\n* Kasce brakuje paska\n1. Kaska się zgadza\n2) Kasie offline",
+             "<li>Kaski BHP</li>", "Raport gotowy. Kasie 2 i 3 offline!", "\"Kaski\" w magazynie",
+             "{\"note\": \"Kasie offline\"}", "| Kaski | 12 |", "Kasko samochodu wygasa.",
+         })
+        EXPECT_EQ(mask.text(text), text);
+    expect_masked(mask, {
+                            {"Kasie Lis poproś o akcept.", kasia + " poproś o akcept."},
+                            {"Kaska Lis jutro na urlopie.", kasia + " jutro na urlopie."},
+                            {"Daj znać Kasie, że gotowe", "Daj znać " + kasia + ", że gotowe"},
+                            {"Pani Kaska z kadr", "Pani " + kasia + " z kadr"},
+                            {"Kasko, zerknij. Kasko! Dzięki", kasia + ", zerknij. " + kasia + "! Dzięki"},
+                            {"Kasiu, zerknij. Kasia zrobi. Kaśka też.", kasia + ", zerknij. " + kasia + " zrobi. " + kasia + " też."},
+                        });
+}
+
 // The word index finds exactly what trying every pattern of a two-character bucket finds.
 TEST(Matcher, WordIndexFindsWhatTheBucketsFind) {
     const People people;

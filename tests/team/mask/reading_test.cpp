@@ -75,8 +75,10 @@ TEST(Reading, EscapesReadAsTheirCharacters) {
         {R"({"lastname": "Wi\u015bniewska", "name": "Pawe\u0142 Zieli\u0144ski"})", Reader::Names,
          R"({"lastname": "Wiśniewska", "name": "Paweł Zieliński"})"},
         {R"(Wi\u015Bniewska \uD83D\uDE00 \u0041B)", Reader::Names, "Wiśniewska \U0001F600 AB"},
-        // A lone surrogate, the character 0, a short escape and an escaped backslash.
-        {R"(\uD800x \uDC00 \u0000 \u15b \\u015b)", Reader::Names, R"(\uD800x \uDC00 \u0000 \u15b \\u015b)"},
+        // A lone surrogate, the character 0, a short escape and escaped backslashes, a longer run
+        // of them read no deeper than JSON inside a JSON string writes them.
+        {R"(\uD800x \uDC00 \u0000 \u15b \\\\u015b \\u15b)", Reader::Names,
+         R"(\uD800x \uDC00 \u0000 \u15b \\\\u015b \\u15b)"},
         {"GET /api/users?lastname=Wi%C5%9Bniewska", Reader::Names, "GET /api/users?lastname=Wiśniewska"},
         {"smb://serwer/Dokumenty/Pawe%c5%82%20Zieli%C5%84ski/umowa.pdf", Reader::Names,
          "smb://serwer/Dokumenty/Paweł Zieliński/umowa.pdf"},
@@ -88,6 +90,37 @@ TEST(Reading, EscapesReadAsTheirCharacters) {
         {"&ouml; &Ccaron; &szlig; &Xogon; &sacutex; &SACUTE;", Reader::Names, "ö Č ß &Xogon; &sacutex; &SACUTE;"},
         // The secret scanner reads the other layers as written.
         {"Wi\\u015bniewska Wi%C5%9Bniewska a+b?q=c+d", Reader::Secrets, "Wi\\u015bniewska Wi%C5%9Bniewska a+b?q=c+d"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Reading(c.text, c.reader).text(), c.read) << c.text;
+}
+
+// A text encoded twice (JSON inside a JSON string, a percent-escape escaped again, a reference
+// whose "&" is a reference) holds a name's letters escaped twice: they read as the letters. Two
+// layers and no more, and only letters and spaces: markup escaped twice is shown as markup.
+TEST(Reading, LettersEscapedTwiceReadAsTheLetters) {
+    struct Case {
+        std::string text;
+        Reader reader;
+        std::string read;
+    };
+    const std::vector<Case> cases = {
+        {R"({"body": "{\"lastname\": \"Wi\\u015bniewska\"}"})", Reader::Names,
+         R"({"body": "{\"lastname\": \"Wiśniewska\"}"})"},
+        {R"(Pawe\\u0142\\u0020Zieli\\u0144ski)", Reader::Names, "Paweł Zieliński"},
+        {"?q=Wi%25C5%259Bniewska&n=Pawe%25c5%2582%2520Zieli%25C5%2584ski", Reader::Names,
+         "?q=Wiśniewska&n=Paweł Zieliński"},
+        {"?data=%7B%22name%22%3A%22Wi%5Cu015bniewska%22%7D", Reader::Names, "?data={\"name\":\"Wiśniewska\"}"},
+        {"Pawe&amp;#322; Zieli&amp;#x144;ski, W&amp;oacute;jcik, Wi&#38;sacute;niewska", Reader::Names,
+         "Paweł Zieliński, Wójcik, Wiśniewska"},
+        // Markup, a third layer, a lone or broken inner escape.
+        {"&amp;lt;b&amp;gt; &amp;amp;#322; &amp;#0; &amp;bogus; &amp;", Reader::Names,
+         "&lt;b&gt; &amp;#322; &#0; &bogus; &"},
+        {R"(\\u003c \\u0031 \\uD83D\\uDE00 \\u12)", Reader::Names, R"(\\u003c \\u0031 \\uD83D\\uDE00 \\u12)"},
+        {"100%2525 %253C %2531 %25C5 %25C5%25 rabat 25%", Reader::Names, "100%25 %3C %31 %C5 %C5% rabat 25%"},
+        {"%5Cu003c %5Cu12 %5Cx %5CuD83D%5CuDE00", Reader::Names, "\\u003c \\u12 \\x \\uD83D\\uDE00"},
+        // The secret scanner reads one layer.
+        {"Pawe&amp;#322; Wi\\\\u015bniewska Wi%25C5%259Bniewska", Reader::Secrets,
+         "Pawe&#322; Wi\\\\u015bniewska Wi%25C5%259Bniewska"},
     };
     for (const Case& c : cases) EXPECT_EQ(Reading(c.text, c.reader).text(), c.read) << c.text;
 }
@@ -110,6 +143,17 @@ TEST(Reading, EscapedFindsMapBackToTheWholeEscape) {
     const std::size_t last = read.rfind("Wiśniewska");
     const Stretch stretch = reading.source(last, last + std::string("Wiśniewska").size());
     EXPECT_EQ(text.substr(stretch.start, stretch.end - stretch.start), "Wi&sacute;niewska");
+    const std::string twice = R"(\"Wi\\u015bniewska\" Pawe&amp;#322; Wi%25C5%259B)";
+    const Reading twice_reading(twice, Reader::Names);
+    const std::string twice_read(twice_reading.text());
+    const auto twice_stretch_of = [&](std::string_view word) {
+        const std::size_t at = twice_read.rfind(word);
+        const Stretch found = twice_reading.source(at, at + word.size());
+        return twice.substr(found.start, found.end - found.start);
+    };
+    EXPECT_EQ(twice_stretch_of("Wiśniewska"), "Wi\\\\u015bniewska");
+    EXPECT_EQ(twice_stretch_of("Paweł"), "Pawe&amp;#322;");
+    EXPECT_EQ(twice_stretch_of("Wiś"), "Wi%25C5%259B");
 }
 
 TEST(Reading, ATextWithNothingToDropReadsAsItself) {

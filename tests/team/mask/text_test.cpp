@@ -111,8 +111,9 @@ TEST(MaskText, NamesAsTheyRead) {
     }
 }
 
-// A name written in escapes (JSON, percent, a query's "+", HTML letters) is found in the characters
-// they stand for, and the whole escaped span becomes the pseudonym; escapes around it, and escapes
+// A name written in escapes (JSON, percent, a query's "+", HTML letters, or any of them escaped
+// once more) is found in the characters they stand for, and the whole escaped span becomes the
+// pseudonym; escapes around it, and escapes
 // that spell no name, stay as written.
 TEST(MaskText, NamesInsideEscapes) {
     const People people;
@@ -130,7 +131,10 @@ TEST(MaskText, NamesInsideEscapes) {
         {"Wi&sacute;niewski, Bia&lstrok;ego, Kowalsk&iacute;", "Person-3, Person-5, Kowalsk&iacute;"},
         {"https://x.test/q?n=Jan+Kowalski&p=a+b", "https://x.test/q?n=Person-1&p=a+b"},
         {R"({"url": "https://x.test/u/Wi\u015bniewski/\u0041"})", R"({"url": "https://x.test/u/Person-3/\u0041"})"},
-        {R"(Wi\\u015bniewski, Jan+Kowalski, 50%25)", R"(Wi\\u015bniewski, Person-1+Person-1, 50%25)"},
+        // Escaped twice, as JSON inside a JSON string writes it, and no deeper.
+        {R"(Wi\\u015bniewski, Jan+Kowalski, 50%25)", R"(Person-3, Person-1+Person-1, 50%25)"},
+        {R"("{\"n\": \"Bia\\u0142y\"}", Wi\\\\u015bniewski)", R"("{\"n\": \"Person-5\"}", Wi\\\\u015bniewski)"},
+        {"Wi%25C5%259Bniewski i Bia&amp;lstrok;y, Kowalsk&amp;iacute;", "Person-3 i Person-5, Kowalsk&amp;iacute;"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(mask.text(c.text), c.masked) << c.text;

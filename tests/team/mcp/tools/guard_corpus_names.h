@@ -123,6 +123,27 @@ inline std::vector<Positive> names_positives() {
             "https://crm.example.com/contacts?name=Person-7"),
         row("Wi&sacute;niewska i Zieli&#324;ski", {"niewska", "Zieli"}, "Person-2 i Person-4"),
         row("W&oacute;jcik, Pawe&#x142; i Mazur&oacute;wna", {"jcik", "Pawe", "Mazur"}, "Person-6, Person-4 i Person-7"),
+        // Letters escaped twice, by a text encoded once more: JSON inside a JSON string, a
+        // percent-escape escaped again, a reference whose "&" is a reference.
+        row(R"({"event": "comment", "body": "{\"reviewer\": \"Pawe\\u0142 Zieli\\u0144ski\"}"})",
+            {"Pawe\\\\u0142", "Zieli\\\\u0144ski"}, R"(\"reviewer\": \"Person-4\")"),
+        row(R"(DEBUG payload="{\"lastname\":\"Wi\\u015bniewskiej\"}")", {"Wi\\\\u015b"},
+            R"(\"lastname\":\"Person-2\")"),
+        row(R"(log: {\"author\": \"Marek W\\u00f3jcik\"})", {"Marek", "W\\\\u00f3jcik"}, R"(\"author\": \"Person-6\")"),
+        row("GET /api/users?q=Wi%25C5%259Bniewska", {"Wi%25C5%259Bniewska"}, "GET /api/users?q=Person-2"),
+        row("https://crm.example.com/find?filter=%7B%22owner%22%3A%22Zieli%5Cu0144ski%22%7D", {"Zieli%5Cu0144ski"},
+            "%22owner%22%3A%22Person-4%22"),
+        row("https://sso.example.com/login?next=%2Fusers%3Fname%3DPawe%25C5%2582%2520Zieli%25C5%2584ski",
+            {"Pawe%25C5%2582", "Zieli%25C5%2584ski"}, "name%3DPerson-4"),
+        row("<pre>&lt;b&gt;Pawe&amp;#x142; Zieli&amp;#324;ski&lt;/b&gt;</pre>", {"Pawe", "Zieli"}, "Person-4"),
+        row("<pre>&lt;td&gt;W&amp;oacute;jcik&lt;/td&gt;&lt;td&gt;Wi&amp;sacute;niewska&lt;/td&gt;</pre>",
+            {"jcik", "niewska"}, "Person-6"),
+        // A nickname's folded form that is also a plain word, where it is the person: mid-sentence,
+        // before the surname, calling the person.
+        row("Przekaż Kasie, że raport gotowy.", {"Kasie"}, "Przekaż Person-2, że raport gotowy."),
+        row("Kaska Wiśniewska jutro na urlopie.", {"Kaska", "Wiśniewska"}, "Person-2 jutro na urlopie."),
+        row("Kasko, zerknij proszę na fakturę.", {"Kasko"}, "Person-2, zerknij proszę"),
+        row("Raport gotowy. Kaski Wiśniewskiej nie ma.", {"Kaski", "Wiśniewsk"}, "Raport gotowy. Person-2 nie ma."),
         // Logins of people off the team, in every form a teammate's login takes.
         row("@tlewandowski możesz zerknąć?", {"tlewandowski"}, "@Person-5 możesz zerknąć?"),
         row("Przypisz do user:tlewandowski", {"tlewandowski"}, "Przypisz do user:Person-5"),
@@ -168,13 +189,19 @@ inline std::vector<Lookalike> names_lookalikes() {
              // CamelCase and digits that are no name.
              "JavaScript i GitHub", "iPhone, PowerShell", "YouTube", "LinkedIn", "WordPress", "DevOps", "OpenAPI",
              "PayPal", "MP3", "H2O", "COVID19", "x86_64", "Win11", "k8s",
-             // Ordinary words a nickname's forms fold into, and short capitals.
+             // Ordinary words a nickname's forms fold into, in small letters or capitalised by
+             // their place, and short capitals.
              "Błąd przy płatności w kasie nr 3, przy kasie stoi kolejka.", "Zamówić kaski BHP", "kaska się zgadza",
+             "Kaska się zgadza, raport kasowy zamknięty.", "Kasce brakuje paska, do wymiany.",
+             "Zamówienie:\n- Kaski ochronne\n- Rękawice", "1. Kasie fiskalne\n2. Terminale", "<ul><li>Kaski BHP</li></ul>",
+             "Status: Kasie offline od rana.", "Przegląd sprzętu. Kaski mają pęknięcia.", "Kasko samochodu służbowego wygasa.",
              "podejdź do kasy przy kasce", "Moduł ANI", "ASI i ANI",
              // Ordinary words of the letters of people off the team.
              "mazurek na Wielkanoc", "Mazury latem", "lewandowski", "wójt gminy", "Mazurka Dąbrowskiego",
              // Escapes and pluses that spell no name.
              "C++ i C#", "a+b=c", "rabat 20%", "100%20", "%C5%9B", "\\u0105\\u0119", "&amp;&lt;&gt;",
+             "&amp;lt;b&amp;gt;", "Pozna&amp;#324; i &amp;#322;&amp;#261;ka", "{\"note\": \"p\\\\u0142atno\\\\u015bci\"}",
+             "rabat 25%25", "?q=%25C5%2582%25C4%2585ka", "C:\\\\Users\\\\ubuntu",
              "x=1+2", "?q=nowa+wersja",
          }) {
         out.push_back(Lookalike{"names", text});
