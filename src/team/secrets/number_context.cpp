@@ -239,6 +239,47 @@ Cue cue_of(std::string_view word) { return cue_of_reduced(reduced(word)); }
 
 namespace {
 
+// A word of a tax number's label other than "NIP", lower case without marks.
+bool tax_word(std::string_view reduced_word) {
+    static constexpr std::array<std::string_view, 20> kTax = {
+        "vat",  "tax",     "tin",      "ust",     "kontrahent", "nabywc", "sprzedawc", "dostawc", "odbiorc", "platnik",
+        "podatnik", "podatkow", "buyer", "seller", "supplier", "vendor", "contractor", "customer", "firma", "firmy"};
+    return std::any_of(kTax.begin(), kTax.end(), [&](std::string_view start) {
+        return reduced_word.starts_with(start) && (start.size() > 3 || reduced_word == start);
+    });
+}
+
+// What the name of an element that opens right before a number says it holds: "<VatNumber>",
+// "<phone_number>", "<idCardNo>". Its words are read from the last; a name of no label word (the
+// tags of HTML) says nothing.
+Cue tag_label(std::string_view tag) {
+    std::size_t end = 1;
+    while (end < tag.size() && end < 48 && (ascii_letter(tag[end]) || ascii_digit(tag[end]) || tag[end] == '_' || tag[end] == '-'))
+        ++end;
+    std::string_view name = tag.substr(1, end - 1);
+    if (name.empty() || (end < tag.size() && tag[end] != '>' && tag[end] != ' ')) return Cue::None;
+    if (const Cue whole = cue_of_reduced(reduced(name)); whole != Cue::None) return whole;
+    std::string nearer;
+    for (int words = 0; words < 4 && !name.empty(); ++words) {
+        const std::size_t camel = last_camel_word(name);
+        const std::size_t parted = name.find_last_of("_-");
+        const bool snake = parted != std::string_view::npos && parted + 1 >= camel;
+        const std::string word = reduced(name.substr(snake ? parted + 1 : camel));
+        name = name.substr(0, snake ? parted : camel);
+        if (word.empty()) continue;
+        if ((word == "id" || word.starts_with("identit")) && nearer == "card") return Cue::Identity;
+        const Cue cue = cue_of_reduced(word);
+        if (cue == Cue::Card) {
+            nearer = word;
+            continue;
+        }
+        if (cue != Cue::None) return cue;
+        if (tax_word(word)) return Cue::Nip;
+        if (!nearer.empty() || !transparent(word)) nearer = word;
+    }
+    return nearer == "card" ? Cue::Card : Cue::None;
+}
+
 Cue cue_within(std::string_view text, std::size_t at, int words_between) {
     const std::size_t floor = at > kLookBack ? at - kLookBack : 0;
     int between = 0;
@@ -259,6 +300,9 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
             const std::size_t open = text.substr(floor, p - 1 - floor).rfind('<');
             if (open == std::string_view::npos || text.substr(floor + open, p - floor - open).find('\n') != std::string_view::npos)
                 return none();
+            // An element of XML named for what it holds labels the number right inside it.
+            if (between == 0 && numbers == 0 && !card && ascii_letter(text[floor + open + 1]))
+                if (const Cue named = tag_label(text.substr(floor + open, p - floor - open)); named != Cue::None) return named;
             p = floor + open;
             continue;
         }
@@ -695,9 +739,12 @@ bool person_column(std::string_view cell) {
 // nearest line above with no digit in it, names a phone over its column, or a number in a table of
 // people ("imie;nazwisko;numer").
 bool in_person_row(std::string_view text, std::size_t start, std::size_t end) {
+    // Quotes and the spaces of a Markdown table ("| Kruk | 601234567 |") stand inside the cell.
     std::size_t before = start, after = end;
     if (before > 0 && (text[before - 1] == '"' || text[before - 1] == '\'')) --before;
     if (after < text.size() && (text[after] == '"' || text[after] == '\'')) ++after;
+    for (int k = 0; k < 3 && before > 0 && text[before - 1] == ' '; ++k) --before;
+    for (int k = 0; k < 3 && after < text.size() && text[after] == ' '; ++k) ++after;
     char delimiter = 0;
     for (const char c : std::string_view(";,\t|")) {
         if ((before > 0 && text[before - 1] == c) || (after < text.size() && text[after] == c)) {
@@ -729,6 +776,12 @@ bool in_person_row(std::string_view text, std::size_t start, std::size_t end) {
             continue;
         }
         const std::vector<std::string> cells = cells_of(line, delimiter, 33);
+        // The rule under a Markdown table's header ("|---|---|") has no words.
+        if (std::all_of(cells.begin(), cells.end(), [](const std::string& cell) { return cell.empty(); })) {
+            if (line_start == 0) return false;
+            line_end = line_start - 1;
+            continue;
+        }
         if (cells.size() <= column || cells.size() < 2) return false;
         const std::string& over = cells[column];
         if (cue_of_reduced(over) == Cue::Phone) return true;
@@ -779,9 +832,6 @@ bool beside_person(std::string_view text, std::size_t start, std::size_t end) {
 }
 
 bool tax_label_before(std::string_view text, std::size_t at) {
-    static constexpr std::array<std::string_view, 20> kTax = {
-        "vat",  "tax",     "tin",      "ust",     "kontrahent", "nabywc", "sprzedawc", "dostawc", "odbiorc", "platnik",
-        "podatnik", "podatkow", "buyer", "seller", "supplier", "vendor", "contractor", "customer", "firma", "firmy"};
     BackWords back(text, at, 80, 0, Keys::Split);
     std::optional<BackWord> word = back.next();
     // "PL 5261040828": the country's code of a VAT number.
@@ -790,8 +840,7 @@ bool tax_label_before(std::string_view text, std::size_t at) {
         const Cue cue = cue_of_reduced(word->reduced);
         if (cue == Cue::Nip) return true;
         if (cue == Cue::Amount) return false;
-        for (const std::string_view start : kTax)
-            if (word->reduced.starts_with(start) && (start.size() > 3 || word->reduced == start)) return true;
+        if (tax_word(word->reduced)) return true;
     }
     return false;
 }

@@ -146,6 +146,8 @@ TEST(NumberRuns, PhonesInRowsOfPeople) {
         {"imie;nazwisko;numer;miasto\nDariusz;Sikora;791663048;Gniezno", "imie;nazwisko;numer;miasto\nDariusz;Sikora;<phone>;Gniezno"},
         {"name,phone\nOla,512777888\nEwa,601111222", "name,phone\nOla,<phone>\nEwa,<phone>"},
         {"Nazwisko\tTel.\nNowak\t601998877", "Nazwisko\tTel.\nNowak\t<phone>"},
+        {"| Imię | Nazwisko | Numer |\n|---|---|---|\n| Jan | Kruk | 601234567 |",
+         "| Imię | Nazwisko | Numer |\n|---|---|---|\n| Jan | Kruk | <phone> |"},
     });
     for (const std::string text : {"id;produkt;ilosc\n1;Kabel;601234567", "nazwa;numer;kategoria\nKabel;601234567;AV",
                                    "imie;nazwisko;ilosc\nJan;Nowak;601234567", "601234567;Gniezno"})
@@ -181,9 +183,14 @@ TEST(NumberRuns, LabelsWrittenAsKeys) {
         {R"({"idCardNumber": "DEF659286"})", R"({"idCardNumber": "[secret: ID card]"})"},
         {"passportNumber=EA1234567", "passportNumber=[secret: passport]"},
         {"WhatsApp: 601234567", "WhatsApp: <phone>"},
+        {"<VatNumber>5261040828</VatNumber>", "<VatNumber><nip></VatNumber>"},
+        {"<idCardNo>ABC123456</idCardNo>", "<idCardNo>[secret: ID card]</idCardNo>"},
+        {"<phone_number>601234567</phone_number>", "<phone_number><phone></phone_number>"},
+        {"VAT: <b>5261040828</b>", "VAT: <b><nip></b>"},
     });
     for (const std::string text : {R"({"orderId": "5261040828"})", R"({"invoiceVatAmount": 5261040828})",
-                                   R"({"cardId": "ABC123456"})", "buildNumber=5261040828", "iPhone 601234567"})
+                                   R"({"cardId": "ABC123456"})", "buildNumber=5261040828", "iPhone 601234567",
+                                   "<OrderId>5261040828</OrderId>", "<td>5261040828</td>"})
         EXPECT_EQ(shown(text), text) << text;
 }
 

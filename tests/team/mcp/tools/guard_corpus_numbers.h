@@ -174,11 +174,13 @@ inline std::vector<Positive> numbers_positives() {
         {"phone row", "Imię\tNazwisko\tKomórka\nJan\tMazurek\t601998877", {"601998877"}, "Mazurek\t[phone ⟨#⟩]"},
         {"phone row", "imie;nazwisko;numer\nJan;Kruk;601111222\nEwa;Lis;602333444", {"601111222", "602333444"}, "Lis;[phone ⟨#⟩]"},
         {"phone row", "\"name\";\"phone\"\n\"Ola Wrona\";\"512777888\"", {"512777888"}, "\"[phone ⟨#⟩]\""},
+        {"phone row", "| Imię | Nazwisko | Numer |\n|---|---|---|\n| Jan | Kruk | 601234567 |", {"601234567"}, "| Kruk | [phone ⟨#⟩] |"},
         // A tax number's label written as a key in code.
         {"nip key", R"({"customerVatId": "5261040828"})", {"5261040828"}, R"("customerVatId": "[nip ⟨#⟩]")"},
         {"nip key", "sellerTaxNumber=5261040828", {"5261040828"}, "sellerTaxNumber=[nip ⟨#⟩]"},
         {"nip key", "NrKontrahenta: 894-821-99-33", {"894-821-99-33"}, "NrKontrahenta: [nip ⟨#⟩]"},
         {"nip key", "<pre>buyer_vat_number: 5260250995</pre>", {"5260250995"}, "buyer_vat_number: [nip ⟨#⟩]"},
+        {"nip key", R"({"sellerNip": "7781234563"})", {"7781234563"}, R"("sellerNip": "[nip ⟨#⟩]")"},
         // Account numbers in any case, letters in the account for the countries that have them.
         {"iban case", "rachunek: Pl61 1090 1014 0000 0712 1981 2874", {"1090 1014"}, "rachunek: [iban ⟨#⟩]"},
         {"iban case", "IBAN: De89 3704 0044 0532 0130 00", {"3704 0044"}, "IBAN: [iban ⟨#⟩]"},
