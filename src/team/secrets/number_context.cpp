@@ -338,12 +338,16 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
             continue;
         }
         std::string word = reduced(text.substr(word_start, p - word_start));
-        // A key written in code joins its words ("vatId", "NrKontrahenta", "idCardNumber"): unless
-        // the whole is a label ("WhatsApp"), its last word is read first and the rest after it.
+        // A key written in code joins its words ("vatId", "phoneNumber", "idCardNumber"): unless the
+        // whole is a label ("WhatsApp"), its last word is read first and the rest after it. A key
+        // whose last word names something else ("callTimeout") is no label of the number.
         if (const std::size_t last = last_camel_word(text.substr(word_start, p - word_start));
             last != 0 && cue_entry(word) == nullptr) {
-            word = reduced(text.substr(word_start + last, p - word_start - last));
-            word_start += last;
+            std::string tail = reduced(text.substr(word_start + last, p - word_start - last));
+            if (cue_entry(tail) != nullptr || transparent(tail)) {
+                word = std::move(tail);
+                word_start += last;
+            }
         }
         p = word_start;
         if (ascii_digit(word.front())) return none();

@@ -190,7 +190,8 @@ TEST(NumberRuns, LabelsWrittenAsKeys) {
     });
     for (const std::string text : {R"({"orderId": "5261040828"})", R"({"invoiceVatAmount": 5261040828})",
                                    R"({"cardId": "ABC123456"})", "buildNumber=5261040828", "iPhone 601234567",
-                                   "<OrderId>5261040828</OrderId>", "<td>5261040828</td>"})
+                                   "<OrderId>5261040828</OrderId>", "<td>5261040828</td>", "callTimeout=123456789",
+                                   "contactsImported: 221234567"})
         EXPECT_EQ(shown(text), text) << text;
 }
 
