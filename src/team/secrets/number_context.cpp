@@ -790,7 +790,23 @@ bool in_person_row(std::string_view text, std::size_t start, std::size_t end) {
         const std::string& over = cells[column];
         if (cue_of_reduced(over) == Cue::Phone) return true;
         if (!transparent(over) && over != "nr" && over != "number") return false;
-        return std::any_of(cells.begin(), cells.end(), [](const std::string& cell) { return person_column(cell); });
+        if (std::none_of(cells.begin(), cells.end(), [](const std::string& cell) { return person_column(cell); }))
+            return false;
+        // A plain "number" column is a phone only in a row that names someone: "Dariusz;Sikora;...".
+        const std::size_t row_end = std::min(text.size(), start + kRowReach);
+        const std::size_t line_after = text.substr(start, row_end - start).find('\n');
+        const std::string_view row_text = text.substr(row_start, (line_after == std::string_view::npos ? row_end : start + line_after) - row_start);
+        std::size_t from = 0;
+        for (std::size_t cell = 0; cell <= 32 && from <= row_text.size(); ++cell) {
+            std::size_t to = row_text.find(delimiter, from);
+            if (to == std::string_view::npos) to = row_text.size();
+            std::string_view value = row_text.substr(from, to - from);
+            while (!value.empty() && (value.front() == ' ' || value.front() == '"')) value.remove_prefix(1);
+            while (!value.empty() && (value.back() == ' ' || value.back() == '"')) value.remove_suffix(1);
+            if (name_like(value)) return true;
+            from = to + 1;
+        }
+        return false;
     }
     return false;
 }

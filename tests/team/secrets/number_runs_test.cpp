@@ -150,7 +150,8 @@ TEST(NumberRuns, PhonesInRowsOfPeople) {
          "| Imię | Nazwisko | Numer |\n|---|---|---|\n| Jan | Kruk | <phone> |"},
     });
     for (const std::string text : {"id;produkt;ilosc\n1;Kabel;601234567", "nazwa;numer;kategoria\nKabel;601234567;AV",
-                                   "imie;nazwisko;ilosc\nJan;Nowak;601234567", "601234567;Gniezno"})
+                                   "imie;nazwisko;ilosc\nJan;Nowak;601234567", "601234567;Gniezno",
+                                   "name,number\nbuild-01,601234567"})
         EXPECT_EQ(shown(text), text) << text;
     EXPECT_EQ(shown("https://wa.me/48601234567", secrets::Source::Link), "https://wa.me/<phone>");
     // In a link nothing but a phone is left to this pass, and a bare id no phone.
