@@ -627,12 +627,17 @@ public:
             }
             word.text = text_.substr(start, p_ - start);
             word.reduced = reduced(word.text);
+            // A key is read as its words when its last word is a label's ("vatId", "taxNumber",
+            // "NrKontrahenta"), not when it names something else ("vatRate").
             if (const std::size_t last = keys_ == Keys::Split ? last_camel_word(word.text) : 0;
                 last != 0 && cue_of_reduced(word.reduced) == Cue::None) {
-                start += last;
-                word.text = text_.substr(start, p_ - start);
-                word.reduced = reduced(word.text);
-                glued_ = true;
+                std::string tail = reduced(text_.substr(start + last, p_ - start - last));
+                if (cue_of_reduced(tail) != Cue::None || transparent(tail) || tax_word(tail)) {
+                    start += last;
+                    word.text = text_.substr(start, p_ - start);
+                    word.reduced = std::move(tail);
+                    glued_ = true;
+                }
             }
             p_ = start;
             return word;

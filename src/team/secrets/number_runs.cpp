@@ -306,21 +306,30 @@ private:
         if (label == kExpiryLabel) last_expiry_end_ = end;
     }
 
-    // Only spaces and punctuation between a card's expiry date and `at`, or a word that names a
-    // code ("02/28 kod 771", "12/27, code: 123"): the code printed after it.
+    // Only spaces and punctuation between a card's expiry date and `at`, or a word or two of which
+    // one names a code ("02/28 kod 771", "12/27, code: 123", "kod zabezpieczający 123"): the code
+    // printed after it.
     bool right_after_expiry(std::size_t at) const {
-        if (last_expiry_end_ == kNone || at < last_expiry_end_ || at - last_expiry_end_ > 16) return false;
+        if (last_expiry_end_ == kNone || at < last_expiry_end_ || at - last_expiry_end_ > 32) return false;
         const std::string_view gap = text_.substr(last_expiry_end_, at - last_expiry_end_);
-        const std::size_t first = gap.find_first_not_of(" ,;/|");
-        if (first == std::string_view::npos) return at - last_expiry_end_ <= 3;
-        const std::size_t last = gap.find_last_not_of(" :=,;/|");
-        if (last == std::string_view::npos || last < first) return false;
-        const std::string_view word = gap.substr(first, last + 1 - first);
-        if (!std::all_of(word.begin(), word.end(), ascii_letter)) return false;
-        const Cue cue = cue_of(word);
-        std::string lower(word);
-        for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        return cue == Cue::Cvv || lower == "kod" || lower == "kodu" || lower == "code";
+        if (gap.find_first_not_of(" ,;/|") == std::string_view::npos) return at - last_expiry_end_ <= 3;
+        int words = 0;
+        bool code = false;
+        for (std::size_t p = 0; p < gap.size();) {
+            if (std::string_view(" :=,;/|").find(gap[p]) != std::string_view::npos) {
+                ++p;
+                continue;
+            }
+            std::size_t end = p;
+            while (end < gap.size() && std::string_view(" :=,;/|").find(gap[end]) == std::string_view::npos) ++end;
+            const std::string_view word = gap.substr(p, end - p);
+            if (++words > 2 || ascii_digit(word.front())) return false;
+            std::string lower(word);
+            for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            code = code || cue_of(word) == Cue::Cvv || lower == "kod" || lower == "kodu" || lower == "code";
+            p = end;
+        }
+        return code;
     }
 
     // Groups read as what they are before any checksum: a dotted quad is an IP address, three

@@ -192,7 +192,7 @@ TEST(NumberRuns, LabelsWrittenAsKeys) {
     for (const std::string text : {R"({"orderId": "5261040828"})", R"({"invoiceVatAmount": 5261040828})",
                                    R"({"cardId": "ABC123456"})", "buildNumber=5261040828", "iPhone 601234567",
                                    "<OrderId>5261040828</OrderId>", "<td>5261040828</td>", "callTimeout=123456789",
-                                   "contactsImported: 221234567"})
+                                   "contactsImported: 221234567", R"({"vatRate": 5261040828})"})
         EXPECT_EQ(shown(text), text) << text;
 }
 
@@ -215,7 +215,10 @@ TEST(NumberRuns, SecurityCodeAfterTheExpiry) {
     expect_shown({
         {"5105 7115 2909 0040 ważna do 02/28 kod 771, proszę", "<card> ważna do [secret: card expiry] kod [secret: CVV], proszę"},
         {"4111111111111111 12/27, code: 123", "<card> [secret: card expiry], code: [secret: CVV]"},
+        {"karta 4111 1111 1111 1111 ważna do 12/27 kod zabezpieczający 123",
+         "karta <card> ważna do [secret: card expiry] kod zabezpieczający [secret: CVV]"},
     });
+    EXPECT_EQ(shown("4111111111111111 12/27 qty 123"), "<card> [secret: card expiry] qty 123");
     EXPECT_EQ(shown("4111111111111111 12/27 port 443"), "<card> [secret: card expiry] port 443");
 }
 
