@@ -57,7 +57,24 @@ unsigned number(std::string_view numbers, std::size_t from, std::size_t count) {
     return value;
 }
 
+// The countries that issue account numbers in the international form, each with the length its
+// numbers have: two letters and two digits. A run of letters and digits that passes the mod-97
+// check by chance seldom also has a country's length.
+constexpr std::string_view kIbanLengths =
+    "AD24AE23AL28AT20AZ28BA20BE16BG22BH22BI27BR29BY28CH21CR22CY28CZ24DE22DJ27DK18DO28EE20EG29ES24FI18FK18FO18FR27"
+    "GB22GE22GI23GL18GR27GT28HR21HU28IE22IL23IQ23IS26IT27JO30KW30KZ20LB28LC32LI21LT20LU20LV21LY25MC27MD24ME22MK19"
+    "MN20MR27MT31MU30NI28NL18NO15OM23PK24PL28PS29PT25QA29RO24RS22RU33SA24SC31SD18SE24SI19SK24SM27SO23ST25SV28TL23"
+    "TN24TR26UA29VA22VG24XK20YE30";
+
 }  // namespace
+
+std::size_t iban_length(std::string_view country) {
+    if (country.size() != 2) return 0;
+    for (std::size_t at = 0; at + 4 <= kIbanLengths.size(); at += 4)
+        if (kIbanLengths.substr(at, 2) == country)
+            return static_cast<std::size_t>(kIbanLengths[at + 2] - '0') * 10 + static_cast<std::size_t>(kIbanLengths[at + 3] - '0');
+    return 0;
+}
 
 bool card_issuer(std::string_view numbers) {
     if (numbers.size() < 13 || numbers.size() > 19) return false;
@@ -138,8 +155,11 @@ bool nrb(std::string_view text, std::size_t start, std::size_t end) {
 }
 
 bool iban(std::string_view text, std::size_t start, std::size_t end) {
-    const std::string number = without_spaces(text.substr(start, end - start));
-    if (number.size() < 15 || number.size() > 34) return false;
+    std::string number = without_spaces(text.substr(start, end - start));
+    // People type the letters in any case; the check reads them in capitals.
+    for (char& c : number)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (number.size() < 15 || number.size() > 34 || iban_length(number.substr(0, 2)) != number.size()) return false;
     return mod97(number.substr(4) + number.substr(0, 4)) == 1;
 }
 

@@ -26,7 +26,12 @@ bool login(std::string_view text, std::size_t start, std::size_t end);
 bool isolated(std::string_view text, std::size_t start, std::size_t end);
 bool international(std::string_view text, std::size_t start, std::size_t end);
 bool nrb(std::string_view text, std::size_t start, std::size_t end);
+// Two letters of a country (any case) and two check digits, the length that country's account
+// numbers have, and the mod-97 check; spaces are skipped and letters may stand in the rest.
 bool iban(std::string_view text, std::size_t start, std::size_t end);
+// How many characters an account number of the country (two capitals) has, 0 for a country that
+// issues none.
+std::size_t iban_length(std::string_view country);
 bool card(std::string_view text, std::size_t start, std::size_t end);
 // The digits (values 0-9, as `digits` gives them) are as many as a card has and begin with a card
 // scheme's issuer range.

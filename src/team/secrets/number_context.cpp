@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/utf8.h"
 #include "team/secrets/checks.h"
@@ -42,6 +43,8 @@ constexpr std::array kCueWords = {
     CueWord{"biuro", false, Cue::Phone}, CueWord{"biura", false, Cue::Phone}, CueWord{"biurze", false, Cue::Phone},
     CueWord{"sekretariat", true, Cue::Phone}, CueWord{"recepcj", true, Cue::Phone}, CueWord{"centrala", false, Cue::Phone},
     CueWord{"centrali", false, Cue::Phone}, CueWord{"numerem", false, Cue::Phone},
+    CueWord{"r\xC3\xBC" "ckruf", true, Cue::Phone}, CueWord{"ruckruf", true, Cue::Phone}, CueWord{"anruf", true, Cue::Phone},
+    CueWord{"appel", true, Cue::Phone},
     // Documents: what follows is their number.
     CueWord{"fv", false, Cue::Document}, CueWord{"faktur", true, Cue::Document}, CueWord{"invoice", true, Cue::Document},
     CueWord{"zamowien", true, Cue::Document}, CueWord{"order", true, Cue::Document}, CueWord{"zleceni", true, Cue::Document},
@@ -218,11 +221,64 @@ std::size_t space_before(std::string_view text, std::size_t at) {
     return 0;
 }
 
+// Where the last word of an ASCII key in camelCase or PascalCase starts: a capital after a small
+// letter that has a letter before it ("vat|Id", "Nr|Kontrahenta"), 0 when there is none.
+// Capitals run together stay one word ("NIPu", "PESELem"), and so does a lone small letter before
+// a capital ("iPhone").
+std::size_t last_camel_word(std::string_view word) {
+    for (std::size_t k = word.size(); k-- > 2;) {
+        const char c = word[k];
+        if (c >= 'A' && c <= 'Z' && word[k - 1] >= 'a' && word[k - 1] <= 'z' && ascii_letter(word[k - 2])) return k;
+    }
+    return 0;
+}
+
 }  // namespace
 
 Cue cue_of(std::string_view word) { return cue_of_reduced(reduced(word)); }
 
 namespace {
+
+// A word of a tax number's label other than "NIP", lower case without marks.
+bool tax_word(std::string_view reduced_word) {
+    static constexpr std::array<std::string_view, 20> kTax = {
+        "vat",  "tax",     "tin",      "ust",     "kontrahent", "nabywc", "sprzedawc", "dostawc", "odbiorc", "platnik",
+        "podatnik", "podatkow", "buyer", "seller", "supplier", "vendor", "contractor", "customer", "firma", "firmy"};
+    return std::any_of(kTax.begin(), kTax.end(), [&](std::string_view start) {
+        return reduced_word.starts_with(start) && (start.size() > 3 || reduced_word == start);
+    });
+}
+
+// What the name of an element that opens right before a number says it holds: "<VatNumber>",
+// "<phone_number>", "<idCardNo>". Its words are read from the last; a name of no label word (the
+// tags of HTML) says nothing.
+Cue tag_label(std::string_view tag) {
+    std::size_t end = 1;
+    while (end < tag.size() && end < 48 && (ascii_letter(tag[end]) || ascii_digit(tag[end]) || tag[end] == '_' || tag[end] == '-'))
+        ++end;
+    std::string_view name = tag.substr(1, end - 1);
+    if (name.empty() || (end < tag.size() && tag[end] != '>' && tag[end] != ' ')) return Cue::None;
+    if (const Cue whole = cue_of_reduced(reduced(name)); whole != Cue::None) return whole;
+    std::string nearer;
+    for (int words = 0; words < 4 && !name.empty(); ++words) {
+        const std::size_t camel = last_camel_word(name);
+        const std::size_t parted = name.find_last_of("_-");
+        const bool snake = parted != std::string_view::npos && parted + 1 >= camel;
+        const std::string word = reduced(name.substr(snake ? parted + 1 : camel));
+        name = name.substr(0, snake ? parted : camel);
+        if (word.empty()) continue;
+        if ((word == "id" || word.starts_with("identit")) && nearer == "card") return Cue::Identity;
+        const Cue cue = cue_of_reduced(word);
+        if (cue == Cue::Card) {
+            nearer = word;
+            continue;
+        }
+        if (cue != Cue::None) return cue;
+        if (tax_word(word)) return Cue::Nip;
+        if (!nearer.empty() || !transparent(word)) nearer = word;
+    }
+    return nearer == "card" ? Cue::Card : Cue::None;
+}
 
 Cue cue_within(std::string_view text, std::size_t at, int words_between) {
     const std::size_t floor = at > kLookBack ? at - kLookBack : 0;
@@ -244,6 +300,9 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
             const std::size_t open = text.substr(floor, p - 1 - floor).rfind('<');
             if (open == std::string_view::npos || text.substr(floor + open, p - floor - open).find('\n') != std::string_view::npos)
                 return none();
+            // An element of XML named for what it holds labels the number right inside it.
+            if (between == 0 && numbers == 0 && !card && ascii_letter(text[floor + open + 1]))
+                if (const Cue named = tag_label(text.substr(floor + open, p - floor - open)); named != Cue::None) return named;
             p = floor + open;
             continue;
         }
@@ -279,6 +338,17 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
             continue;
         }
         std::string word = reduced(text.substr(word_start, p - word_start));
+        // A key written in code joins its words ("vatId", "phoneNumber", "idCardNumber"): unless the
+        // whole is a label ("WhatsApp"), its last word is read first and the rest after it. A key
+        // whose last word names something else ("callTimeout") is no label of the number.
+        if (const std::size_t last = last_camel_word(text.substr(word_start, p - word_start));
+            last != 0 && cue_entry(word) == nullptr) {
+            std::string tail = reduced(text.substr(word_start + last, p - word_start - last));
+            if (cue_entry(tail) != nullptr || transparent(tail)) {
+                word = std::move(tail);
+                word_start += last;
+            }
+        }
         p = word_start;
         if (ascii_digit(word.front())) return none();
         const CueWord* entry = cue_entry(word);
@@ -463,11 +533,18 @@ constexpr std::array<std::string_view, 48> kRoles = {
     "coordinator", "person",  "pozdrawiam", "pozdrowienia", "regards", "sincerely", "pracownik", "on-call"};
 
 // Words before a name that make one capitalised word a person: "Pan Jan", "pani Nowak", "Mr Smith".
-constexpr std::array<std::string_view, 13> kHonorifics = {"pan",  "pani", "pana", "panu", "panem", "pania", "panie",
-                                                         "panstwo", "mr", "mrs", "ms", "dr", "p"};
+constexpr std::array<std::string_view, 19> kHonorifics = {
+    "pan", "pani", "pana", "panu", "panem", "pania", "panie", "panstwo", "mr", "mrs", "ms", "dr", "p",
+    "herr", "herrn", "frau", "mister", "miss", "madame"};
 
 bool role(std::string_view reduced_word) {
     return std::any_of(kRoles.begin(), kRoles.end(), [&](std::string_view start) { return reduced_word.starts_with(start); });
+}
+
+// A word that says where someone is reached: "Jan Kowalski pod 601...", "Becker unter 0151 ...".
+bool link_word(std::string_view reduced_word) {
+    static constexpr std::array<std::string_view, 6> kLinks = {"pod", "na", "on", "at", "unter", "under"};
+    return std::find(kLinks.begin(), kLinks.end(), reduced_word) != kLinks.end();
 }
 
 bool honorific(std::string_view reduced_word) {
@@ -485,14 +562,18 @@ struct BackWord {
 
 // Words before `at`, read backwards over spaces, punctuation, HTML tags and at most `lines` line
 // breaks, never further than `reach` bytes; a digit or any other sign ends the reading.
+// Whether a key in camelCase is read as its words (a label's words) or whole (a name's).
+enum class Keys : std::uint8_t { Whole, Split };
+
 class BackWords {
 public:
-    BackWords(std::string_view text, std::size_t at, std::size_t reach, int lines)
-        : text_(text), p_(at), floor_(at > reach ? at - reach : 0), lines_(lines) {}
+    BackWords(std::string_view text, std::size_t at, std::size_t reach, int lines, Keys keys = Keys::Whole)
+        : text_(text), p_(at), floor_(at > reach ? at - reach : 0), lines_(lines), keys_(keys) {}
 
     std::optional<BackWord> next() {
         BackWord word;
-        word.spaced = true;
+        word.spaced = !glued_;
+        glued_ = false;
         while (p_ > floor_) {
             const char last = text_[p_ - 1];
             if (last == '>') {
@@ -546,6 +627,18 @@ public:
             }
             word.text = text_.substr(start, p_ - start);
             word.reduced = reduced(word.text);
+            // A key is read as its words when its last word is a label's ("vatId", "taxNumber",
+            // "NrKontrahenta"), not when it names something else ("vatRate").
+            if (const std::size_t last = keys_ == Keys::Split ? last_camel_word(word.text) : 0;
+                last != 0 && cue_of_reduced(word.reduced) == Cue::None) {
+                std::string tail = reduced(text_.substr(start + last, p_ - start - last));
+                if (cue_of_reduced(tail) != Cue::None || transparent(tail) || tax_word(tail)) {
+                    start += last;
+                    word.text = text_.substr(start, p_ - start);
+                    word.reduced = std::move(tail);
+                    glued_ = true;
+                }
+            }
             p_ = start;
             return word;
         }
@@ -557,6 +650,8 @@ private:
     std::size_t p_;
     std::size_t floor_;
     int lines_;
+    Keys keys_;
+    bool glued_ = false;  // the word read last began inside a key
 };
 
 // A capitalised word of letters that may be a name: "Jan", "Kowalski", "Nowak-Kowalska", "Łukasz".
@@ -615,13 +710,123 @@ bool name_after(std::string_view text, std::size_t end) {
     return name_pair(a, b);
 }
 
-}  // namespace
+// How far a delimited row and the lines above it are read for its header, in bytes and lines.
+constexpr std::size_t kRowReach = 400;
+constexpr int kRowsUp = 8;
+constexpr std::size_t kTableReach = 1200;
 
-bool beside_person(std::string_view text, std::size_t start, std::size_t end) {
+// The cells of a delimited line, as far as `limit` cells; HTML tags and quotes around a cell are
+// no part of it.
+std::vector<std::string> cells_of(std::string_view line, char delimiter, std::size_t limit) {
+    std::vector<std::string> cells(1);
+    bool tag = false;
+    for (const char c : line) {
+        if (c == delimiter) {
+            if (cells.size() == limit) break;
+            cells.emplace_back();
+        } else if (c == '<') {
+            tag = true;
+        } else if (c == '>') {
+            tag = false;
+        } else if (!tag && (ascii_letter(c) || ascii_digit(c) || c == '_' || static_cast<unsigned char>(c) >= 0x80)) {
+            cells.back().push_back(c);  // the words of a header, without its quotes and dots
+        }
+    }
+    for (std::string& cell : cells) cell = reduced(cell);
+    return cells;
+}
+
+// A header cell naming who a row is about: a first name, a surname, a person.
+bool person_column(std::string_view cell) {
+    static constexpr std::array<std::string_view, 12> kPerson = {
+        "imie", "nazwisk", "name", "firstname", "lastname", "first_name", "last_name", "osoba", "person",
+        "pracownik", "employee", "vorname"};
+    return std::any_of(kPerson.begin(), kPerson.end(), [&](std::string_view start) { return cell.starts_with(start); });
+}
+
+// A number in a cell of a delimited row ("Dariusz;Sikora;791663048;Gniezno") whose header, the
+// nearest line above with no digit in it, names a phone over its column, or a number in a table of
+// people ("imie;nazwisko;numer").
+bool in_person_row(std::string_view text, std::size_t start, std::size_t end) {
+    // Quotes and the spaces of a Markdown table ("| Kruk | 601234567 |") stand inside the cell.
+    std::size_t before = start, after = end;
+    if (before > 0 && (text[before - 1] == '"' || text[before - 1] == '\'')) --before;
+    if (after < text.size() && (text[after] == '"' || text[after] == '\'')) ++after;
+    for (int k = 0; k < 3 && before > 0 && text[before - 1] == ' '; ++k) --before;
+    for (int k = 0; k < 3 && after < text.size() && text[after] == ' '; ++k) ++after;
+    char delimiter = 0;
+    for (const char c : std::string_view(";,\t|")) {
+        if ((before > 0 && text[before - 1] == c) || (after < text.size() && text[after] == c)) {
+            delimiter = c;
+            break;
+        }
+    }
+    if (delimiter == 0) return false;
+    const std::size_t floor = start > kRowReach ? start - kRowReach : 0;
+    const std::size_t row = text.substr(floor, start - floor).rfind('\n');
+    if (row == std::string_view::npos) return false;
+    const std::size_t row_start = floor + row + 1;
+    const std::size_t column =
+        static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(row_start),
+                                            text.begin() + static_cast<std::ptrdiff_t>(start), delimiter));
+    if (column > 32) return false;
+    // The header is looked for within a few lines above, never further than a bounded reach.
+    const std::size_t top = row_start > kTableReach ? row_start - kTableReach : 0;
+    std::size_t line_end = row_start - 1;  // the '\n' that ends the line above
+    for (int up = 0; up < kRowsUp && line_end > top; ++up) {
+        const std::size_t line_floor = top;
+        const std::size_t open = text.substr(line_floor, line_end - line_floor).rfind('\n');
+        if (open == std::string_view::npos && line_floor > 0) return false;
+        const std::size_t line_start = open == std::string_view::npos ? 0 : line_floor + open + 1;
+        const std::string_view line = text.substr(line_start, line_end - line_start);
+        if (std::any_of(line.begin(), line.end(), ascii_digit)) {
+            if (line_start == 0) return false;
+            line_end = line_start - 1;
+            continue;
+        }
+        const std::vector<std::string> cells = cells_of(line, delimiter, 33);
+        // The rule under a Markdown table's header ("|---|---|") has no words.
+        if (std::all_of(cells.begin(), cells.end(), [](const std::string& cell) { return cell.empty(); })) {
+            if (line_start == 0) return false;
+            line_end = line_start - 1;
+            continue;
+        }
+        if (cells.size() <= column || cells.size() < 2) return false;
+        const std::string& over = cells[column];
+        if (cue_of_reduced(over) == Cue::Phone) return true;
+        if (!transparent(over) && over != "nr" && over != "number") return false;
+        if (std::none_of(cells.begin(), cells.end(), [](const std::string& cell) { return person_column(cell); }))
+            return false;
+        // A plain "number" column is a phone only in a row that names someone: "Dariusz;Sikora;...".
+        const std::size_t row_end = std::min(text.size(), start + kRowReach);
+        const std::size_t line_after = text.substr(start, row_end - start).find('\n');
+        const std::string_view row_text = text.substr(row_start, (line_after == std::string_view::npos ? row_end : start + line_after) - row_start);
+        std::size_t from = 0;
+        for (std::size_t cell = 0; cell <= 32 && from <= row_text.size(); ++cell) {
+            std::size_t to = row_text.find(delimiter, from);
+            if (to == std::string_view::npos) to = row_text.size();
+            std::string_view value = row_text.substr(from, to - from);
+            while (!value.empty() && (value.front() == ' ' || value.front() == '"')) value.remove_prefix(1);
+            while (!value.empty() && (value.back() == ' ' || value.back() == '"')) value.remove_suffix(1);
+            if (name_like(value)) return true;
+            from = to + 1;
+        }
+        return false;
+    }
+    return false;
+}
+
+bool beside_person_words(std::string_view text, std::size_t start, std::size_t end) {
     // A signature's lines: the name or the post a line or two above the number.
     BackWords back(text, start, 160, 2);
     std::optional<BackWord> nearer = back.next();
     if (!nearer) return name_after(text, end);
+    // "Herrn Becker unter 0151 ...", "Jan Kowalski pod 601 ...": the word that says where someone
+    // is reached stands between the person and the number.
+    if (nearer->spaced && link_word(nearer->reduced)) {
+        std::optional<BackWord> farther = back.next();
+        if (farther && farther->spaced) nearer = std::move(farther);
+    }
     // A phrase that ends in a colon right before the number is read whole: "Numer do Pana Jana z
     // magazynu:".
     const bool phrase = nearer->colon;
@@ -645,11 +850,14 @@ bool beside_person(std::string_view text, std::size_t start, std::size_t end) {
     return named || name_after(text, end);
 }
 
+}  // namespace
+
+bool beside_person(std::string_view text, std::size_t start, std::size_t end) {
+    return beside_person_words(text, start, end) || in_person_row(text, start, end);
+}
+
 bool tax_label_before(std::string_view text, std::size_t at) {
-    static constexpr std::array<std::string_view, 20> kTax = {
-        "vat",  "tax",     "tin",      "ust",     "kontrahent", "nabywc", "sprzedawc", "dostawc", "odbiorc", "platnik",
-        "podatnik", "podatkow", "buyer", "seller", "supplier", "vendor", "contractor", "customer", "firma", "firmy"};
-    BackWords back(text, at, 80, 0);
+    BackWords back(text, at, 80, 0, Keys::Split);
     std::optional<BackWord> word = back.next();
     // "PL 5261040828": the country's code of a VAT number.
     if (word && word->text == "PL" && word->spaced) return true;
@@ -657,14 +865,13 @@ bool tax_label_before(std::string_view text, std::size_t at) {
         const Cue cue = cue_of_reduced(word->reduced);
         if (cue == Cue::Nip) return true;
         if (cue == Cue::Amount) return false;
-        for (const std::string_view start : kTax)
-            if (word->reduced.starts_with(start) && (start.size() > 3 || word->reduced == start)) return true;
+        if (tax_word(word->reduced)) return true;
     }
     return false;
 }
 
 bool id_label_before(std::string_view text, std::size_t at) {
-    BackWords back(text, at, 60, 0);
+    BackWords back(text, at, 60, 0, Keys::Split);
     std::optional<BackWord> word = back.next();
     while (word && transparent(word->reduced)) word = back.next();
     if (!word || word->reduced != "id") return false;

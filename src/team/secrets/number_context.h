@@ -18,6 +18,8 @@ Cue cue_of(std::string_view word);
 
 // The nearest label within a few words before `at` on the same line: a label naming a personal
 // number up to three words back, one naming an amount or a document only right before the number.
+// A key written in code is read as its words ("vatId", "idCardNumber"), and an XML element right
+// around the number by its name ("<VatNumber>").
 // A list of numbers joined by "lub", "i", "," or "/" shares the label before its first.
 Cue cue_before(std::string_view text, std::size_t at);
 
@@ -34,9 +36,10 @@ bool not_a_phone(std::string_view text, std::size_t start, std::size_t end);
 bool count_after(std::string_view text, std::size_t end);
 
 // A person beside a mobile number that has no phone label: a name ("Jan Kowalski", "Pan Jan",
-// "J. Kowalski") right before or after it, in brackets, in the next table cell or on the lines of a
-// signature above it; or a role ("kierownik sklepu:", "Dyżur w weekend:", "handlowiec") a few words
-// before, or anywhere in the phrase that ends in the colon before it.
+// "J. Kowalski", "Herrn Becker unter") right before or after it, in brackets, in the next table cell
+// or on the lines of a signature above it; or a role ("kierownik sklepu:", "Dyżur w weekend:",
+// "handlowiec") a few words before, or anywhere in the phrase that ends in the colon before it; or
+// a row of a delimited table of people whose header names the number's column.
 bool beside_person(std::string_view text, std::size_t start, std::size_t end);
 
 // A label of a tax number a few words before `at` other than the word NIP: "VAT ID", "tax id",

@@ -62,6 +62,13 @@ Separator separator_at(std::string_view text, std::size_t at) {
     return found;
 }
 
+// " (" or "-(" and a digit at `at`: a country's code before an area code in brackets, as in
+// "1 (415) 555-0176".
+bool bracket_after(std::string_view text, std::size_t at) {
+    return at + 2 < text.size() && (text[at] == ' ' || text[at] == '-') && text[at + 1] == '(' &&
+           ascii_digit(text[at + 2]);
+}
+
 // Where the next eight bytes from `at` that hold an ASCII digit start, skipping eight at a time: a
 // byte XOR '0' is below 10 exactly for the digits, and the borrow trick finds a byte below 10 in
 // a whole word at once.
@@ -142,7 +149,7 @@ public:
             // Most digits in prose stand alone in ones and twos ("14 minutes", "2.4").
             std::size_t end = at;
             while (end < text.size() && ascii_digit(text[end])) ++end;
-            if (end - at < 3 && separator_at(text, end).size == 0) {
+            if (end - at < 3 && separator_at(text, end).size == 0 && !bracket_after(text, end)) {
                 at = end;
                 continue;
             }
@@ -189,11 +196,15 @@ private:
                 cue_of(text_.substr(group.start - 3, 3)) == Cue::Cvv)
                 return group.end;
             Separator separator;
-            // "(22) 123 45 67": the area code in brackets.
-            if (groups_.size() == 1 && group.start > 0 && text_[group.start - 1] == '(' && next < text_.size() &&
+            // "(22) 123 45 67", "1 (415) 555-0176": the area code in brackets, first or after the
+            // country's code.
+            const bool bracketed = groups_.size() == 1 || (groups_.size() == 2 && separators_.back() == '(');
+            if (bracketed && group.start > 0 && text_[group.start - 1] == '(' && next < text_.size() &&
                 text_[next] == ')') {
                 const std::size_t space = next + 1 < text_.size() && text_[next + 1] == ' ' ? 1 : 0;
                 if (next + 1 + space < text_.size() && ascii_digit(text_[next + 1 + space])) separator = {')', 1 + space};
+            } else if (groups_.size() == 1 && group.size() <= 3 && bracket_after(text_, next)) {
+                separator = {'(', 2};
             } else {
                 separator = separator_at(text_, next);
             }
@@ -215,10 +226,9 @@ private:
 
     bool glued_after(std::size_t end) const { return end < text_.size() && ascii_letter(text_[end]); }
 
-    // "PL" glued to the run, in either case: "PL61 1090 ...", "pl61 1090 ...".
+    // "PL" glued to the run, in any case: "PL61 1090 ...", "pl61 1090 ...", "Pl61 1090 ...".
     bool glued_pl() const {
-        return glued_.size() == 2 && (glued_[0] == 'P' || glued_[0] == 'p') && (glued_[1] == 'L' || glued_[1] == 'l') &&
-               (glued_[0] == 'P') == (glued_[1] == 'L');
+        return glued_.size() == 2 && (glued_[0] == 'P' || glued_[0] == 'p') && (glued_[1] == 'L' || glued_[1] == 'l');
     }
 
     // The stretch from group i to j is written with one separator throughout, which differs from
@@ -296,11 +306,30 @@ private:
         if (label == kExpiryLabel) last_expiry_end_ = end;
     }
 
-    // Only spaces and punctuation between a card's expiry date and `at`: the code printed after it.
+    // Only spaces and punctuation between a card's expiry date and `at`, or a word or two of which
+    // one names a code ("02/28 kod 771", "12/27, code: 123", "kod zabezpieczający 123"): the code
+    // printed after it.
     bool right_after_expiry(std::size_t at) const {
-        if (last_expiry_end_ == kNone || at < last_expiry_end_ || at - last_expiry_end_ > 3) return false;
+        if (last_expiry_end_ == kNone || at < last_expiry_end_ || at - last_expiry_end_ > 32) return false;
         const std::string_view gap = text_.substr(last_expiry_end_, at - last_expiry_end_);
-        return gap.find_first_not_of(" ,;/|") == std::string_view::npos;
+        if (gap.find_first_not_of(" ,;/|") == std::string_view::npos) return at - last_expiry_end_ <= 3;
+        int words = 0;
+        bool code = false;
+        for (std::size_t p = 0; p < gap.size();) {
+            if (std::string_view(" :=,;/|").find(gap[p]) != std::string_view::npos) {
+                ++p;
+                continue;
+            }
+            std::size_t end = p;
+            while (end < gap.size() && std::string_view(" :=,;/|").find(gap[end]) == std::string_view::npos) ++end;
+            const std::string_view word = gap.substr(p, end - p);
+            if (++words > 2 || ascii_digit(word.front())) return false;
+            std::string lower(word);
+            for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            code = code || cue_of(word) == Cue::Cvv || lower == "kod" || lower == "kodu" || lower == "code";
+            p = end;
+        }
+        return code;
     }
 
     // Groups read as what they are before any checksum: a dotted quad is an IP address, three
@@ -377,21 +406,17 @@ private:
                 if (const std::optional<Taken> taken = take(i, j, count)) best = taken;
             }
             if (!best) continue;
-            const std::size_t start = groups_[i].start - (best->with_country ? glued_.size() : 0);
+            std::size_t start = groups_[i].start - (best->with_country ? glued_.size() : 0);
+            // The bracket of an area code belongs to the number.
+            if (i < separators_.size() && separators_[i] == ')' && best->last > i && text_[start - 1] == '(') --start;
             add(start, groups_[best->last].end, best->label, best->kind);
             i = best->last;
         }
     }
 
-    // Two letters glued to the run that may be a country's code of an account number, in capitals
-    // or, as people type them, in lower case.
-    bool foreign_country() const {
-        if (glued_.size() != 2 || glued_pl()) return false;
-        const auto all = [&](char from, char to) {
-            return std::all_of(glued_.begin(), glued_.end(), [&](char c) { return c >= from && c <= to; });
-        };
-        return all('A', 'Z') || all('a', 'z');
-    }
+    // Two letters glued to the run that may be a country's code of an account number, in whatever
+    // case people type them; the account's check decides.
+    bool foreign_country() const { return glued_.size() == 2 && !glued_pl(); }
 
     // What the words before the run say, read once per run and only when a stretch needs it.
     Cue cue(std::size_t i) {
@@ -521,11 +546,10 @@ private:
             nine = all.substr(4);
             plan_alone = true;
         } else {
-            return foreign_phone(j, count, said, is_amount);
+            return foreign_phone(i, j, count, said, is_amount);
         }
-        if (!phone_plan(nine) || said == Cue::Document || said == Cue::Amount || is_amount()) {
-            return std::nullopt;
-        }
+        if (!phone_plan(nine)) return foreign_phone(i, j, count, said, is_amount);
+        if (said == Cue::Document || said == Cue::Amount || is_amount()) return std::nullopt;
         const std::size_t start = groups_[i].start, end = groups_[j].end;
         // "512 345 678 rekordów": a count; "601234567 bytes": a size.
         if (said != Cue::Phone && count_after(text_, end)) return std::nullopt;
@@ -535,24 +559,34 @@ private:
             (i == j || (j == 3 && groups_[0].size() == 2 && uniform(i, j) && separators_[0] != '.' &&
                         separators_[0] != '/' && all_of_size(&groups_[1], &groups_[3] + 1, 3))))
             plan_alone = true;
+        // A number that fits the plan only by chance may still be another country's: "06 12 34 56 78".
         if (said != Cue::Phone && !plan_alone && !written_as_phone(i, j, count, nine) &&
             !(count == 9 && mobile_range(nine) && uniform(i, j) && beside_person(text_, start, end)))
-            return std::nullopt;
+            return foreign_phone(i, j, count, said, is_amount);
         return Taken{j, Kind::Phone, std::nullopt, false};
     }
 
-    // A number of another country's plan after a phone label: a British one with its trunk "0"
-    // ("07700 900123", "020 7946 0958") or a North American one ("(415) 555-0132", "1-800-555-0199").
+    // A number of another country's plan, read by the shapes numbering plans share: a national
+    // number with its trunk "0" ("07700 900123", "0151 23456789", "06 45 23 81 90"), a country's
+    // code after "00" ("0044 7700 900215"), a North American one ("(415) 555-0132",
+    // "1-800-555-0199"). Such shapes are common among other numbers too, so a phone label must
+    // stand before it, or a person beside it when it is grouped as phones are written.
     template <typename Amount>
-    std::optional<Taken> foreign_phone(std::size_t j, std::size_t count, Cue said, const Amount& is_amount) const {
-        if (said != Cue::Phone || is_amount()) return std::nullopt;
+    std::optional<Taken> foreign_phone(std::size_t i, std::size_t j, std::size_t count, Cue said,
+                                       const Amount& is_amount) const {
+        if (said == Cue::Document || said == Cue::Amount || is_amount()) return std::nullopt;
         const std::string_view all = digits_;
         const auto north_american = [](std::string_view ten) {
             return ten.size() == 10 && ten[0] >= '2' && ten[3] >= '2';
         };
-        const bool british = (count == 10 || count == 11) && all[0] == '0' && all[1] != '0';
+        const bool international = all.starts_with("00") && all[2] != '0' && count >= 11 && count <= 17;
+        const bool national = !international && count >= 9 && count <= 12 && all[0] == '0' && all[1] != '0';
         const bool american = north_american(all) || (count == 11 && all[0] == '1' && north_american(all.substr(1)));
-        if (!british && !american) return std::nullopt;
+        if (!international && !national && !american) return std::nullopt;
+        const std::size_t start = groups_[i].start, end = groups_[j].end;
+        // "0151 23456789 records": a count even after a phone word.
+        if (count_after(text_, end)) return std::nullopt;
+        if (said != Cue::Phone && (i == j || !beside_person(text_, start, end))) return std::nullopt;
         return Taken{j, Kind::Phone, std::nullopt, false};
     }
 

@@ -55,7 +55,7 @@ inline constexpr std::array<Rule, 33> kRules = {{
      any, "[password]", Kind::Secret},
     // Account and personal numbers: "_" separates them too, as in "skan_dowodu_<PESEL>.pdf".
     {R"re((?:_|(?-u:\b))(?P<v>[0-9]{2}(?: ?[0-9]{4}){6})(?:(?-u:\b)|_))re", nrb, std::nullopt, Kind::Iban},
-    {R"re((?:_|(?-u:\b))(?P<v>[A-Z]{2}[0-9]{2}(?: ?[A-Z0-9]{4}){2,7}(?: ?[A-Z0-9]{1,4})?)(?:(?-u:\b)|_))re", iban,
+    {R"re((?:_|(?-u:\b))(?P<v>[A-Za-z]{2}[0-9]{2}(?: ?[A-Za-z0-9]{4}){2,7}(?: ?[A-Za-z0-9]{1,4})?)(?:(?-u:\b)|_))re", iban,
      std::nullopt, Kind::Iban},
     {R"re((?:_|(?-u:\b))(?P<v>[0-9]{4}(?:[ \-][0-9]{4}){2,3}(?:[ \-][0-9]{1,3})?)re"
      R"re(|[0-9]{4}[ \-][0-9]{6}[ \-][0-9]{5}|[0-9]{13,19})(?:(?-u:\b)|_))re",

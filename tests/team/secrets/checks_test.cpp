@@ -73,6 +73,11 @@ TEST(Checks, AccountNumbers) {
                                     {"PL61109010140000071219812874", true},
                                     {"NO9386011117947", true},   // 15 characters, the shortest
                                     {"NO938601111794", false},   // too short for any country
+                                    {"gb82west12345698765432", true},  // typed in lower case
+                                    {"Pl61109010140000071219812874", true},
+                                    {"FR1420041010050500013M02606", true},
+                                    {"DE5137040044053201300", false},   // the check passes, not at Germany's length
+                                    {"QQ33370400440532013000", false},  // the check passes, no such country
                                 });
 }
 

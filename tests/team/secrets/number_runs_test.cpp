@@ -113,9 +113,46 @@ TEST(NumberRuns, PhonesBesidePeopleAndInOtherPlans) {
         {"sent to 48601234567 status=OK", "sent to <phone> status=OK"},
         {"{\"msisdn\": \"48601234567\"}", "{\"msisdn\": \"<phone>\"}"},
         {"Contact John on 07700 900123", "Contact John on <phone>"},
-        {"call Mike (415) 555-0132", "call Mike (<phone>"},
+        {"call Mike (415) 555-0132", "call Mike <phone>"},
         {"call 1-800-555-0199", "call <phone>"},
     });
+}
+
+// Another country's number is read by the shape numbering plans share: a trunk "0", "00" and a
+// country's code, the North American plan with or without "1" and the area code's brackets. A
+// call word or a person before it says it is a phone; the mask covers the number, its brackets
+// with it, and nothing around it.
+TEST(NumberRuns, ForeignPhonesByTheirShape) {
+    expect_shown({
+        {"Rückruf an Herrn Becker unter 0151 23456789 erbeten.", "Rückruf an Herrn Becker unter <phone> erbeten."},
+        {"Contact Julien (Lyon office): 06 45 23 81 90", "Contact Julien (Lyon office): <phone>"},
+        {"contact: 0044 7700 900215 (UK warehouse)", "contact: <phone> (UK warehouse)"},
+        {"Contact Dave at (212) 555-0187 re: the invoice.", "Contact Dave at <phone> re: the invoice."},
+        {"Reach the US team at 1 (415) 555-0176 after 16:00", "Reach the US team at <phone> after 16:00"},
+        {"Frau Schmidt: 0171 9876543", "Frau Schmidt: <phone>"},
+        {"Mr Dubois 06 12 34 56 78 (Paris)", "Mr Dubois <phone> (Paris)"},
+        {"(22) 123 45 67", "<phone>"},
+    });
+    for (const std::string text : {"Call ID 0044 7700 900215", "contact sync: 0151 23456789 records",
+                                   "Call Mike, ticket 0151 23456789", "Jan Kowalski 0151 2345678 zł",
+                                   "Dr Nowak, pokój 0213 456 789", "krok 1 (2024) 15 razy"})
+        EXPECT_EQ(shown(text), text) << text;
+}
+
+// A number in a table of people written as delimited rows: the header over its column, the nearest
+// line above with no digit, names a phone, or a number in a table that names people.
+TEST(NumberRuns, PhonesInRowsOfPeople) {
+    expect_shown({
+        {"imie;nazwisko;numer;miasto\nDariusz;Sikora;791663048;Gniezno", "imie;nazwisko;numer;miasto\nDariusz;Sikora;<phone>;Gniezno"},
+        {"name,phone\nOla,512777888\nEwa,601111222", "name,phone\nOla,<phone>\nEwa,<phone>"},
+        {"Nazwisko\tTel.\nNowak\t601998877", "Nazwisko\tTel.\nNowak\t<phone>"},
+        {"| Imię | Nazwisko | Numer |\n|---|---|---|\n| Jan | Kruk | 601234567 |",
+         "| Imię | Nazwisko | Numer |\n|---|---|---|\n| Jan | Kruk | <phone> |"},
+    });
+    for (const std::string text : {"id;produkt;ilosc\n1;Kabel;601234567", "nazwa;numer;kategoria\nKabel;601234567;AV",
+                                   "imie;nazwisko;ilosc\nJan;Nowak;601234567", "601234567;Gniezno",
+                                   "name,number\nbuild-01,601234567"})
+        EXPECT_EQ(shown(text), text) << text;
     EXPECT_EQ(shown("https://wa.me/48601234567", secrets::Source::Link), "https://wa.me/<phone>");
     // In a link nothing but a phone is left to this pass, and a bare id no phone.
     EXPECT_EQ(shown("https://x.pl/users/601234567/2024.01.15", secrets::Source::Link),
@@ -136,6 +173,53 @@ TEST(NumberRuns, NipAfterTaxLabelsCardSchemesAndLowerCaseIban) {
         {"ID card number: ABC123456", "ID card number: [secret: ID card]"},
         {"NIP 123.159.08.35", "NIP <nip>"},  // the label says what looks like an address is not one
     });
+}
+
+// A label written as a key in code is read as its words: camelCase, PascalCase, snake_case.
+TEST(NumberRuns, LabelsWrittenAsKeys) {
+    expect_shown({
+        {R"({"vatId": "9078356663"})", R"({"vatId": "<nip>"})"},
+        {"NrKontrahenta=5749265426", "NrKontrahenta=<nip>"},
+        {"SellerTaxNumber: 5261040828", "SellerTaxNumber: <nip>"},
+        {R"({"idCardNumber": "DEF659286"})", R"({"idCardNumber": "[secret: ID card]"})"},
+        {"passportNumber=EA1234567", "passportNumber=[secret: passport]"},
+        {"WhatsApp: 601234567", "WhatsApp: <phone>"},
+        {"<VatNumber>5261040828</VatNumber>", "<VatNumber><nip></VatNumber>"},
+        {"<idCardNo>ABC123456</idCardNo>", "<idCardNo>[secret: ID card]</idCardNo>"},
+        {"<phone_number>601234567</phone_number>", "<phone_number><phone></phone_number>"},
+        {"VAT: <b>5261040828</b>", "VAT: <b><nip></b>"},
+    });
+    for (const std::string text : {R"({"orderId": "5261040828"})", R"({"invoiceVatAmount": 5261040828})",
+                                   R"({"cardId": "ABC123456"})", "buildNumber=5261040828", "iPhone 601234567",
+                                   "<OrderId>5261040828</OrderId>", "<td>5261040828</td>", "callTimeout=123456789",
+                                   "contactsImported: 221234567", R"({"vatRate": 5261040828})"})
+        EXPECT_EQ(shown(text), text) << text;
+}
+
+// An account number's country letters in any case, and letters inside the account where the
+// country has them; the length of the country's accounts and the mod-97 check decide.
+TEST(NumberRuns, AccountNumbersInAnyCase) {
+    expect_shown({
+        {"Rachunek: Pl47 2490 0005 4995 8556 1181 3675 (Alior)", "Rachunek: <iban> (Alior)"},
+        {"IBAN: De89 3704 0044 0532 0130 00", "IBAN: <iban>"},
+        {"supplier;gb39nwbk60161347537334;GBP", "supplier;<iban>;GBP"},
+        {"payee fr1420041010050500013m02606", "payee <iban>"},
+    });
+    for (const std::string text : {"gb39nwbk60161347537335", "nl91abna04171643", "de19 3704 0044 9434 4546 53"})
+        EXPECT_EQ(shown(text), text) << text;
+}
+
+// The security code printed after a card's expiry date, with only punctuation or a word naming a
+// code between them.
+TEST(NumberRuns, SecurityCodeAfterTheExpiry) {
+    expect_shown({
+        {"5105 7115 2909 0040 ważna do 02/28 kod 771, proszę", "<card> ważna do [secret: card expiry] kod [secret: CVV], proszę"},
+        {"4111111111111111 12/27, code: 123", "<card> [secret: card expiry], code: [secret: CVV]"},
+        {"karta 4111 1111 1111 1111 ważna do 12/27 kod zabezpieczający 123",
+         "karta <card> ważna do [secret: card expiry] kod zabezpieczający [secret: CVV]"},
+    });
+    EXPECT_EQ(shown("4111111111111111 12/27 qty 123"), "<card> [secret: card expiry] qty 123");
+    EXPECT_EQ(shown("4111111111111111 12/27 port 443"), "<card> [secret: card expiry] port 443");
 }
 
 // Amounts, document numbers, dates, versions and the like pass as written.

@@ -123,7 +123,7 @@ inline std::vector<Positive> numbers_positives() {
         {"phone 48", "2026-12-13 10:14:02 SMS to 48788123450 queued", {"788123450"}, "SMS to [phone "},
         {"phone 48", "wa.me/48723456780", {"723456780"}, "wa.me/[phone "},
         {"phone foreign", "Contact Emma on 07911 123456", {"07911", "123456"}, "Contact Emma on [phone "},
-        {"phone foreign", "Please contact Anna at (646) 555-0198.", {"646", "555-0198"}, "at ([phone "},
+        {"phone foreign", "Please contact Anna at (646) 555-0198.", {"646", "555-0198"}, "at [phone ⟨#⟩]."},
         {"phone foreign", "call me on 0161 496 0000 tomorrow", {"0161", "496 0000"}, "call me on [phone "},
         {"phone foreign", "phone: 415.555.0132", {"415.555"}, "phone: [phone "},
         {"phone foreign", "mobile 07700-900-234", {"07700-900"}, "mobile [phone "},
@@ -158,11 +158,62 @@ inline std::vector<Positive> numbers_positives() {
         {"phone beside", "Szef kuchni - 722333444", {"722333444"}, "Szef kuchni - [phone "},
         {"phone beside", "Dyżur ma dziś Karolina – 693000111", {"693000111"}, "Karolina – [phone "},
         {"phone foreign", "ring me at 07911 123 456", {"07911", "123 456"}, "ring me at [phone "},
+        // Other countries' plans, read by their shape after a call word or beside a person.
+        {"phone foreign", "Rückruf bitte unter 0170 1234567, danke.", {"1234567"}, "unter [phone ⟨#⟩], danke."},
+        {"phone foreign", "Contact Pierre at 01 42 68 53 00 about the delivery", {"42 68 53 00"}, "at [phone ⟨#⟩] about"},
+        {"phone foreign", "reach Marco on 0039 06 6982 3456 after lunch", {"6982 3456"}, "on [phone ⟨#⟩] after lunch"},
+        {"phone foreign", "Call the Toronto office at (416) 555-0142 tomorrow", {"555-0142", "(416)"}, "at [phone ⟨#⟩] tomorrow"},
+        {"phone foreign", "Kontakt z dostawcą: 1 (305) 555-0110", {"555-0110", "(305)"}, "dostawcą: [phone ⟨#⟩]"},
+        {"phone foreign", "Herrn Weber unter 089 32168453 anrufen", {"32168453"}, "unter [phone ⟨#⟩] anrufen"},
+        {"phone foreign", "Frau Schmidt: 0171 9876543", {"9876543"}, "Schmidt: [phone ⟨#⟩]"},
+        {"phone foreign", "Mr Dubois 06 12 34 56 78 (Paris)", {"34 56 78"}, "Dubois [phone ⟨#⟩] (Paris)"},
+        {"phone foreign", "appelez le 04 72 10 30 30 avant midi", {"72 10 30 30"}, "le [phone ⟨#⟩] avant"},
+        // A table of people written as delimited rows: the header names the column.
+        {"phone row", "first_name,last_name,number,city\nJohn,Carter,601223344,Leeds", {"601223344"}, "Carter,[phone ⟨#⟩],Leeds"},
+        {"phone row", "nazwisko|imie|nr|dzial\nKowal|Ewa|698112233|HR", {"698112233"}, "Ewa|[phone ⟨#⟩]|HR"},
+        {"phone row", "Imię\tNazwisko\tKomórka\nJan\tMazurek\t601998877", {"601998877"}, "Mazurek\t[phone ⟨#⟩]"},
+        {"phone row", "imie;nazwisko;numer\nJan;Kruk;601111222\nEwa;Lis;602333444", {"601111222", "602333444"}, "Lis;[phone ⟨#⟩]"},
+        {"phone row", "\"name\";\"phone\"\n\"Ola Wrona\";\"512777888\"", {"512777888"}, "\"[phone ⟨#⟩]\""},
+        {"phone row", "| Imię | Nazwisko | Numer |\n|---|---|---|\n| Jan | Kruk | 601234567 |", {"601234567"}, "| Kruk | [phone ⟨#⟩] |"},
+        // A tax number's label written as a key in code.
+        {"nip key", R"({"customerVatId": "5261040828"})", {"5261040828"}, R"("customerVatId": "[nip ⟨#⟩]")"},
+        {"nip key", "sellerTaxNumber=5261040828", {"5261040828"}, "sellerTaxNumber=[nip ⟨#⟩]"},
+        {"nip key", "NrKontrahenta: 894-821-99-33", {"894-821-99-33"}, "NrKontrahenta: [nip ⟨#⟩]"},
+        {"nip key", "<pre>buyer_vat_number: 5260250995</pre>", {"5260250995"}, "buyer_vat_number: [nip ⟨#⟩]"},
+        {"nip key", R"({"sellerNip": "7781234563"})", {"7781234563"}, R"("sellerNip": "[nip ⟨#⟩]")"},
+        // Account numbers in any case, letters in the account for the countries that have them.
+        {"iban case", "rachunek: Pl61 1090 1014 0000 0712 1981 2874", {"1090 1014"}, "rachunek: [iban ⟨#⟩]"},
+        {"iban case", "IBAN: De89 3704 0044 0532 0130 00", {"3704 0044"}, "IBAN: [iban ⟨#⟩]"},
+        {"iban case", "payee;fr1420041010050500013m02606;EUR", {"20041010050500013"}, "payee;[iban ⟨#⟩];EUR"},
+        {"iban case", "konto nl91abna0417164300 (Amsterdam)", {"0417164300"}, "konto [iban ⟨#⟩] (Amsterdam)"},
+        {"iban case", "Refund to GB82 WEST 1234 5698 7654 32 please", {"1234 5698"}, "to [iban ⟨#⟩] please"},
+        // An identity document's label written as a key in code.
+        {"identity key", R"({"idCardNo": "ABC123456"})", {"ABC123456"}, R"("idCardNo": "[secret: ID card]")"},
+        {"identity key", "<pre>passportNumber: EA1234567</pre>", {"EA1234567"}, "passportNumber: [secret: passport]"},
+        {"identity key", "identityCardNumber=ABC 523456", {"523456"}, "identityCardNumber=[secret: ID card]"},
+        // The security code after a card's expiry date and a word that names it.
+        {"card code", "4111 1111 1111 1111 exp 12/27 code 123", {"123"}, "code [secret: CVV]"},
+        {"card code", "karta 5555555555554444, 11/26, kod: 905 ok", {"905"}, "kod: [secret: CVV] ok"},
     };
 }
 
 inline std::vector<Lookalike> numbers_lookalikes() {
     return {
+        // Numbers beside call words, people, tables and keys that are no personal number.
+        {"foreign", "Call ID 0044 7700 900215 in the trace"},
+        {"foreign", "contact sync: 0151 23456789 records"},
+        {"foreign", "Call Mike, ticket 0151 23456789"},
+        {"foreign", "Dr Wilk, pokój 0213 456 789"},
+        {"foreign", "Contact form: 3 retries, then 500 after 16:00"},
+        {"row", "id;produkt;ilosc\n1;Kabel;601234567"},
+        {"row", "nazwa;numer;kategoria\nKabel HDMI;601234567;AV"},
+        {"row", "imie;nazwisko;ilosc\nJan;Kruk;601234567"},
+        {"key", R"({"orderId": "5261040828"})"},
+        {"key", R"({"invoiceVatAmount": 5261040828})"},
+        {"key", R"({"cardId": "ABC123456"})"},
+        {"key", "buildNumber=5261040828"},
+        {"iban", "build de19 3704 0044 9434 4546 53"},
+        {"iban", "commit fa12b4c0d9e8f7a6b5c4d3e2"},
         {"amount", "Budżet: 250 000 000 zł"},
         {"amount", "+12 500 000 zł r/r"},
         {"amount", "przychód 123 456 789 PLN"},

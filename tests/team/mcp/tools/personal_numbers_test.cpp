@@ -87,7 +87,7 @@ const std::vector<Row>& rows() {
         {"phone", "Kontakt z klientem: 512.345.678 po 16", {"512.345"}, "Kontakt z klientem: [phone] po 16"},
         {"phone", "dzwonić na 788-12-34-56", {"788-12"}, "dzwonić na [phone]"},
         {"phone", "sekretariat 58 345-67-89", {"345-67"}, "sekretariat [phone]"},
-        {"phone", "faks: (071) 345 67 89", {"345 67"}, "faks: ([phone]"},
+        {"phone", "faks: (071) 345 67 89", {"345 67", "(071)"}, "faks: [phone]"},
         {"phone", "Tel. 0048 660 123 456, fax 0-22-345-67-89", {"660 123", "345-67"}, "Tel. [phone], fax [phone]"},
         {"phone", "kom. 691234567/723456789", {"691234567", "723456789"}, "kom. [phone]/[phone]"},
         {"phone", "Sekretariat: 81 234 56 78", {"234 56"}, "Sekretariat: [phone]"},
@@ -120,7 +120,7 @@ const std::vector<Row>& rows() {
         // Foreign numbers after a call or contact word.
         {"phone foreign", "Contact John on 07700 900123 after 5pm", {"07700", "900123"},
          "Contact John on [phone] after 5pm"},
-        {"phone foreign", "call Mike (415) 555-0132", {"415", "555-0132"}, "call Mike ([phone]"},
+        {"phone foreign", "call Mike (415) 555-0132", {"415", "555-0132"}, "call Mike [phone]"},
         {"phone foreign", "phone Sarah at 020 7946 0958 today", {"7946", "0958"}, "phone Sarah at [phone] today"},
         {"phone foreign", "call 1-800-555-0199 for support", {"800-555", "0199"}, "call [phone] for support"},
         // NIP after other labels, when its checksum is right.
