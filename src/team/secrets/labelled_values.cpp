@@ -290,6 +290,22 @@ bool inside(const std::vector<Span>& spans, std::size_t at) {
     return it != spans.end() && it->start <= at;
 }
 
+// Whether `at` stands inside a tag, written or shown as text: the name of an element or words of
+// an attribute ('<token comment="deploy token for the nightly job">') are no label. Reads back a
+// bounded stretch.
+bool inside_tag(std::string_view text, std::size_t at) {
+    constexpr std::size_t kTag = 160;
+    const std::size_t from = at > kTag ? at - kTag : 0;
+    for (std::size_t p = at; p > from; --p) {
+        const std::string_view before = text.substr(0, p);
+        if (before.ends_with(">") || before.ends_with("&gt;")) return false;
+        const bool open = before.ends_with("<") || before.ends_with("&lt;");
+        if (open) return p < text.size() && (utf8::ascii_letter(static_cast<unsigned char>(text[p])) || text[p] == '/');
+        if (text[p - 1] == '\n') return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string label_pattern() {
@@ -323,6 +339,7 @@ std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& l
             if (before == '=' || before == ':' || before == '/') continue;
             if ((before == '"' || before == '\'') && found.end < text.size() && text[found.end] == before) continue;
         }
+        if (inside_tag(text, found.start)) continue;
         const std::string_view written = text.substr(found.start, found.end - found.start);
         const std::string lower = utf8::folded(written);
         const bool needs_mark = lower == "pass" || lower == "pwd";

@@ -87,8 +87,9 @@ std::string keyword_line_pattern(bool named) {
 }
 
 std::string element_pattern() {
-    return "(?i)<" + group("k", std::string(kPass) + "|" + std::string(kSecret), true) +
-           R"((?:[ \t][^<>\n]{0,80})?>[ \t]*(?P<v>[^<>\s](?:[^<>\n]*[^<>\s])?)[ \t]*</)";
+    // Markup shown as text ("&lt;token&gt;…&lt;/token&gt;") is read as the markup itself.
+    return "(?i)(?:<|&lt;)" + group("k", std::string(kPass) + "|" + std::string(kSecret), true) +
+           R"((?:[ \t][^<>\n]{0,80}?)?(?:>|&gt;)[ \t]*(?P<v>[^<>&\s](?:[^<>\n]*?[^<>\s])?)[ \t]*(?:</|&lt;/))";
 }
 
 const Scanner& Scanner::get() {

@@ -181,7 +181,7 @@ void measure_blind(std::string_view level, std::size_t least_caught, std::size_t
     EXPECT_LE(figures.changed, most_changed);
 }
 
-TEST(GuardCorpus, BlindRowsAtLevelNoPeople) { measure_blind("noPeople", 379, 12); }
-TEST(GuardCorpus, BlindRowsAtLevelMetadata) { measure_blind("metadata", 379, 12); }
+TEST(GuardCorpus, BlindRowsAtLevelNoPeople) { measure_blind("noPeople", 390, 12); }
+TEST(GuardCorpus, BlindRowsAtLevelMetadata) { measure_blind("metadata", 390, 11); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
