@@ -296,12 +296,17 @@ bool inside(const std::vector<Span>& spans, std::size_t at) {
 bool inside_tag(std::string_view text, std::size_t at) {
     constexpr std::size_t kTag = 160;
     const std::size_t from = at > kTag ? at - kTag : 0;
+    const auto names_element = [&](std::size_t p) {
+        return p < text.size() && (utf8::ascii_letter(static_cast<unsigned char>(text[p])) || text[p] == '/');
+    };
     for (std::size_t p = at; p > from; --p) {
+        const char c = text[p - 1];
+        if (c == '\n' || c == '>') return false;
+        if (c == '<') return names_element(p);
+        if (c != ';') continue;
         const std::string_view before = text.substr(0, p);
-        if (before.ends_with(">") || before.ends_with("&gt;")) return false;
-        const bool open = before.ends_with("<") || before.ends_with("&lt;");
-        if (open) return p < text.size() && (utf8::ascii_letter(static_cast<unsigned char>(text[p])) || text[p] == '/');
-        if (text[p - 1] == '\n') return false;
+        if (before.ends_with("&gt;")) return false;
+        if (before.ends_with("&lt;")) return names_element(p);
     }
     return false;
 }

@@ -87,9 +87,8 @@ std::string keyword_line_pattern(bool named) {
 }
 
 std::string element_pattern() {
-    // Markup shown as text ("&lt;token&gt;…&lt;/token&gt;") is read as the markup itself.
-    return "(?i)(?:<|&lt;)" + group("k", std::string(kPass) + "|" + std::string(kSecret), true) +
-           R"((?:[ \t][^<>\n]{0,80}?)?(?:>|&gt;)[ \t]*(?P<v>[^<>&\s](?:[^<>\n]*?[^<>\s])?)[ \t]*(?:</|&lt;/))";
+    return "(?i)<" + group("k", std::string(kPass) + "|" + std::string(kSecret), true) +
+           R"((?:[ \t][^<>\n]{0,80})?>[ \t]*(?P<v>[^<>\s](?:[^<>\n]*[^<>\s])?)[ \t]*</)";
 }
 
 const Scanner& Scanner::get() {
