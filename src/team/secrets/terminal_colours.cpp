@@ -19,10 +19,10 @@ std::size_t colour_escape_at(std::string_view text, std::size_t at) {
 
 bool final_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-}  // namespace
-
 // A paste that lost its escape bytes still ends its colours with the reset code "[0m".
 bool bare_colours(std::string_view text) { return text.find("[0m") != std::string_view::npos; }
+
+}  // namespace
 
 bool may_hold_colours(std::string_view text) {
     return text.find('\x1b') != std::string_view::npos || bare_colours(text) || text.find("\xE2\x90\x9B") != std::string_view::npos ||
