@@ -301,11 +301,13 @@ private:
                 if (span.end > span.start && rows[row].check(text_, span.start, span.end)) {
                     add(span.start, span.end, kAddedOrder, rows[row].label, rows[row].kind);
                     // Every code of a list is one, each shown in its own place.
-                    if (rows[row].label == kDoorCodeLabel)
-                        for (const Span& next : following_door_codes(text_, span.end)) {
-                            add(next.start, next.end, kAddedOrder, rows[row].label, rows[row].kind);
-                            from = std::max(from, next.end);
-                        }
+                    const std::vector<Span> next = rows[row].label == kDoorCodeLabel ? following_door_codes(text_, span.end)
+                                                   : rows[row].label == kBackupCodesLabel ? following_list_codes(text_, span.end)
+                                                                                         : std::vector<Span>{};
+                    for (const Span& code : next) {
+                        add(code.start, code.end, kAddedOrder, rows[row].label, rows[row].kind);
+                        from = std::max(from, code.end);
+                    }
                 }
             }
         }

@@ -218,12 +218,14 @@ constexpr Rule kRecovery[] = {
      R"re(|kod[a-zó]*[ \t]+(?:zapasow|odzyskiwani|awaryjn|jednorazow|ratunkow)[a-ząęóśżź]*)(?-u:\b))re"
      // Whose and where they are may take a few words ("for the shared ops Google account").
      R"re((?:[ \t]+[^\s:=<>]{1,30}){0,8}?[ \t]*[:=][ \t]*(?:\r?\n[ \t]*)?)re"
+     // A list of HTML may open before the first code.
+     R"re((?:<(?:/?p|ul|ol|li|br ?/?)>[ \t\r\n]*){0,4})re"
      R"re((?P<v>[A-Za-z0-9\-]{0,12}[0-9][A-Za-z0-9\-]{0,12})re"
      // Items part at commas, white space and a list's last "and" ("8392 0147 i 5512 0398").
      R"re((?:(?:[ \t]*[,;][ \t]*|[ \t]+(?:i|and|or|oraz|lub|&amp;|&)[ \t]+|[ \t]+|[ \t]*\r?\n[ \t]*))re"
      R"re([A-Za-z0-9\-]{0,12}[0-9][A-Za-z0-9\-]{0,12}){0,23}))re"
      R"re((?:[^A-Za-z0-9\-]|$))re",
-     code_list, "[secret: backup codes]"},
+     code_list, kBackupCodesLabel},
     {R"re((?i)(?-u:\b)(?:totp|2fa|mfa|otp|authenticator|authy|seed|setup[ \t]+key|klucz[ \t]+konfiguracyjny))re"
      R"re((?-u:\b)(?:[ \t]+[^\s:=<>]{1,30}){0,4}?[ \t]*(?:[:=]|[ \t](?:to|is|jest))[ \t]*)re"
      R"re((?P<v>[A-Za-z2-7]{4}(?:[ \t][A-Za-z2-7]{4}){3,15}(?:[ \t][A-Za-z2-7]{1,4})?|[A-Za-z2-7]{16,64}=*))re"
@@ -400,6 +402,41 @@ std::vector<Span> following_door_codes(std::string_view text, std::size_t after)
         if (!door_code(text, start, end)) return out;
         out.push_back(Span{start, end});
         p = end;
+    }
+    return out;
+}
+
+std::vector<Span> following_list_codes(std::string_view text, std::size_t after) {
+    // Items of one list, as many as the row itself reads.
+    constexpr std::size_t kItems = 24;
+    // Tags between two items: "</li>\n<li>".
+    constexpr std::size_t kTags = 4;
+    const auto tag_at = [&](std::size_t p) -> std::size_t {
+        for (const std::string_view tag : {"<li>", "</li>", "<br>", "<br/>", "<br />", "</ul>", "</ol>"})
+            if (text.substr(p, tag.size()) == tag) return tag.size();
+        return 0;
+    };
+    std::vector<Span> out;
+    std::size_t p = after;
+    while (out.size() < kItems) {
+        const std::size_t gap = p;
+        std::size_t tags = 0;
+        bool closed = false;  // the list's end: no code after it
+        for (;;) {
+            while (p < text.size() && std::string_view(" \t\r\n,;").find(text[p]) != std::string_view::npos) ++p;
+            const std::size_t tag = p < text.size() ? tag_at(p) : 0;
+            if (tag == 0 || ++tags > kTags) break;
+            closed = closed || text[p + 2] == 'u' || text[p + 2] == 'o';
+            p += tag;
+        }
+        if (p == gap || closed) return out;
+        const std::size_t start = p;
+        while (p < text.size() && (utf8::ascii_letter(text[p]) || ascii_digit(text[p]) || text[p] == '-') && p - start <= 25)
+            ++p;
+        if (p - start > 25 || (p < text.size() && text[p] != '<' && text[p] != ' ' && text[p] != '\n' && text[p] != '\r'))
+            return out;
+        if (!code_list(text, start, p)) return out;
+        out.push_back(Span{start, p});
     }
     return out;
 }

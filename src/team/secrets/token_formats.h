@@ -38,6 +38,14 @@ bool recovery_key(std::string_view text, std::size_t start, std::size_t end);
 // "may match" wherever the row matches and stays small; the row's own pattern then decides.
 std::string gate_pattern(std::string_view pattern);
 
+// The label backup codes are shown with; a list of HTML holds one in each of its items.
+inline constexpr std::string_view kBackupCodesLabel = "[secret: backup codes]";
+
+// The codes after a list of codes that ends at `after` at a tag, in the next items or lines of
+// HTML, each with its own place: "<li>7k2p-9x4m</li><li>3h8q-2v6z</li>", "…<br>7713 0042". The
+// list's end or anything but a code ends them.
+std::vector<Span> following_list_codes(std::string_view text, std::size_t after);
+
 // The label door codes are shown with; a list of them goes on past the row's first code.
 inline constexpr std::string_view kDoorCodeLabel = "[secret: door code]";
 
