@@ -40,10 +40,39 @@ bool key_header(std::string_view line) {
                        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-'; });
 }
 
+KeyLine key_word(std::string_view line);
+
+// A body pasted into prose loses its line feeds: its lines stand on one line, a space apart. Every
+// word must be a full line of a body; only the last may be short (its padding). Words of prose
+// ("PKCS8 Base64") are none.
+KeyLine spaced_body(std::string_view line) {
+    std::size_t words = 0;
+    for (std::size_t p = 0; p < line.size();) {
+        const std::size_t word = p;
+        while (p < line.size() && !key_blank(line[p])) ++p;
+        const KeyLine read = key_word(line.substr(word, p - word));
+        const bool last = p == line.size();
+        if (last ? read == KeyLine::Other || (read == KeyLine::ShortBody && words == 0)
+                 : read != KeyLine::Body || p - word < 16)
+            return KeyLine::Other;
+        ++words;
+        while (p < line.size() && key_blank(line[p])) ++p;
+    }
+    return KeyLine::Body;
+}
+
 KeyLine key_line(std::string_view line) {
     while (!line.empty() && key_blank(line.front())) line.remove_prefix(1);
     while (!line.empty() && key_blank(line.back())) line.remove_suffix(1);
     if (line.empty()) return KeyLine::Empty;
+    if (std::any_of(line.begin(), line.end(), key_blank) &&
+        std::all_of(line.begin(), line.end(), [](char c) { return key_character(c) || key_blank(c); }))
+        return spaced_body(line);
+    return key_word(line);
+}
+
+// One line without blanks.
+KeyLine key_word(std::string_view line) {
     if (std::all_of(line.begin(), line.end(), key_character)) {
         // A line of a body is random: a digit, a sign or its padding, or capitals among small
         // letters. A word of prose on a line of its own ("Thanks", "Pozdrawiam") is none.

@@ -333,6 +333,29 @@ bool inside(const std::vector<Span>& spans, std::size_t at) {
     return it != spans.end() && it->start <= at;
 }
 
+// Whether `at` stands in an attribute of a tag, written or shown as text: words of an attribute
+// ('<token comment="deploy token for the nightly job">') are no label. An attribute's "=" stands
+// between the tag's start and `at`, so "a<b token: X" is no tag. Reads back a bounded stretch.
+bool inside_tag(std::string_view text, std::size_t at) {
+    constexpr std::size_t kTag = 160;
+    const std::size_t from = at > kTag ? at - kTag : 0;
+    bool attribute = false;
+    const auto names_element = [&](std::size_t p) {
+        return attribute && p < text.size() && utf8::ascii_letter(static_cast<unsigned char>(text[p]));
+    };
+    for (std::size_t p = at; p > from; --p) {
+        const char c = text[p - 1];
+        if (c == '\n' || c == '>') return false;
+        attribute = attribute || c == '=';
+        if (c == '<') return names_element(p);
+        if (c != ';') continue;
+        const std::string_view before = text.substr(0, p);
+        if (before.ends_with("&gt;")) return false;
+        if (before.ends_with("&lt;")) return names_element(p);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string label_pattern() {
@@ -366,6 +389,7 @@ std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& l
             if (before == '=' || before == ':' || before == '/') continue;
             if ((before == '"' || before == '\'') && found.end < text.size() && text[found.end] == before) continue;
         }
+        if (inside_tag(text, found.start)) continue;
         const std::string_view written = text.substr(found.start, found.end - found.start);
         const std::string lower = utf8::folded(written);
         const bool needs_mark = lower == "pass" || lower == "pwd" || lower == "pw";

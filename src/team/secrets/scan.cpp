@@ -298,8 +298,17 @@ private:
                 from = std::max(matched.end, matched.start + 1);
                 const Span span = value >= 0 ? unquote(text_, match.span(text_, value).start, match.span(text_, value).end)
                                              : matched;
-                if (span.end > span.start && rows[row].check(text_, span.start, span.end))
+                if (span.end > span.start && rows[row].check(text_, span.start, span.end)) {
                     add(span.start, span.end, kAddedOrder, rows[row].label, rows[row].kind);
+                    // Every code of a list is one, each shown in its own place.
+                    const std::vector<Span> next = rows[row].label == kDoorCodeLabel ? following_door_codes(text_, span.end)
+                                                   : rows[row].label == kBackupCodesLabel ? following_list_codes(text_, span.end)
+                                                                                         : std::vector<Span>{};
+                    for (const Span& code : next) {
+                        add(code.start, code.end, kAddedOrder, rows[row].label, rows[row].kind);
+                        from = std::max(from, code.end);
+                    }
+                }
             }
         }
     }
@@ -611,6 +620,7 @@ private:
 
     void url_credentials() {
         const Marks marks(text_);
+        std::optional<std::vector<Span>> formats;  // the tokens found by their formats, by start
         Match match;
         std::size_t url_end = 0;  // where the URL around the last s ends; valid while s lies before it
         std::size_t from = 0;
@@ -641,6 +651,21 @@ private:
                 continue;
             }
             if (at && *at > *c) {
+                // A password that is a token in its issuer's format is hidden as that token, whole;
+                // the user beside it is the service's fixed word ("oauth2", "x-access-token").
+                if (!formats) {
+                    formats.emplace();
+                    for (const Hit& hit : hits_)
+                        if (hit.order <= kAddedOrder) formats->push_back(Span{hit.start, hit.end});
+                    std::sort(formats->begin(), formats->end(),
+                              [](const Span& a, const Span& b) { return a.start < b.start; });
+                }
+                const auto token = std::lower_bound(formats->begin(), formats->end(), *c + 1,
+                                                    [](const Span& span, std::size_t offset) { return span.start < offset; });
+                if (token != formats->end() && token->start == *c + 1 && token->end == *at) {
+                    from = *at;
+                    continue;
+                }
                 add(s, *at, kCredentialsOrder, kCredentialsLabel, Kind::Secret);
                 from = *at;
             }

@@ -25,6 +25,8 @@ bool code_list(std::string_view text, std::size_t start, std::size_t end) {
         while (p < list.size() && std::string_view(",; \t\r\n").find(list[p]) == std::string_view::npos) ++p;
         if (p == item) break;
         const std::string_view one = list.substr(item, p - item);
+        if (one == "i" || one == "and" || one == "or" || one == "oraz" || one == "lub" || one == "&amp;" || one == "&")
+            continue;
         if (one.size() < 4 || std::none_of(one.begin(), one.end(), ascii_digit)) return false;
         // A date ("Backup codes: 2024-05-01 regenerated") is no code.
         const bool date = one.size() == 10 && std::count(one.begin(), one.end(), '-') == 2 &&
@@ -54,6 +56,37 @@ bool door_code(std::string_view text, std::size_t start, std::size_t end) {
     std::size_t before = start;
     while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
     return before > 0 && std::string_view(":=-").find(text[before - 1]) != std::string_view::npos;
+}
+
+// A list of byte literals is a key when the declaration before it names a secret, a key, a
+// password or an initialisation vector: "aes_key[16] = {0x89, …}", not "palette[] = {0xff, …}"
+// nor "public_key[] = {…}". Reads back over the declaration's line only.
+bool named_key_bytes(std::string_view text, std::size_t start, std::size_t) {
+    constexpr std::size_t kDeclaration = 160;
+    std::size_t p = start;
+    const std::size_t floor = start > kDeclaration ? start - kDeclaration : 0;
+    while (p > floor && std::string_view(" \t\r\n").find(text[p - 1]) != std::string_view::npos) --p;
+    if (p == floor || std::string_view("{[(").find(text[p - 1]) == std::string_view::npos) return false;
+    --p;
+    while (p > floor && std::string_view(" \t\r\n").find(text[p - 1]) != std::string_view::npos) --p;
+    std::size_t line = p;
+    while (line > floor && std::string_view("\n{}").find(text[line - 1]) == std::string_view::npos) --line;
+    const std::string_view declaration = text.substr(line, p - line);
+    for (std::size_t q = 0; q < declaration.size();) {
+        if (!utf8::ascii_letter(declaration[q]) && declaration[q] != '_') {
+            ++q;
+            continue;
+        }
+        const std::size_t name = q;
+        while (q < declaration.size() &&
+               (utf8::ascii_letter(declaration[q]) || ascii_digit(declaration[q]) || declaration[q] == '_'))
+            ++q;
+        const std::string_view identifier = declaration.substr(name, q - name);
+        if (key_holds(identifier) != Holds::Nothing) return true;
+        for (const std::string& word : key_words(identifier))
+            if (word == "iv" || word == "psk") return true;
+    }
+    return false;
 }
 
 // The credentials of a URL's query that carry the request's signature or its temporary key.
@@ -180,14 +213,19 @@ constexpr Rule kHeaders[] = {
 constexpr Rule kRecovery[] = {
     {R"re((?-u:\b)[0-9]{6}(?:-[0-9]{6}){7}(?-u:\b))re", recovery_key, "[secret: recovery key]"},
     // A list of codes, each holding a digit: the list ends at the first word of the sentence after it.
-    {R"re((?i)(?-u:\b)(?:(?:backup|recovery|scratch|emergency|zapasow[a-ząęóśżź]*|awaryjn[a-ząęóśżź]*)re"
+    {R"re((?i)(?-u:\b)(?:(?:backup|recovery|scratch|emergency|one[ \t\-]?time|zapasow[a-ząęóśżź]*|awaryjn[a-ząęóśżź]*)re"
      R"re(|jednorazow[a-ząęóśżź]*)[ \t]+(?:codes?|kod[a-zó]*))re"
      R"re(|kod[a-zó]*[ \t]+(?:zapasow|odzyskiwani|awaryjn|jednorazow|ratunkow)[a-ząęóśżź]*)(?-u:\b))re"
-     R"re((?:[ \t]+[^\s:=<>]{1,30}){0,4}?[ \t]*[:=][ \t]*(?:\r?\n[ \t]*)?)re"
+     // Whose and where they are may take a few words ("for the shared ops Google account").
+     R"re((?:[ \t]+[^\s:=<>]{1,30}){0,8}?[ \t]*[:=][ \t]*(?:\r?\n[ \t]*)?)re"
+     // A list of HTML may open before the first code.
+     R"re((?:<(?:/?p|ul|ol|li|br ?/?)>[ \t\r\n]*){0,4})re"
      R"re((?P<v>[A-Za-z0-9\-]{0,12}[0-9][A-Za-z0-9\-]{0,12})re"
-     R"re((?:(?:[ \t]*[,;][ \t]*|[ \t]+|[ \t]*\r?\n[ \t]*)[A-Za-z0-9\-]{0,12}[0-9][A-Za-z0-9\-]{0,12}){0,23}))re"
+     // Items part at commas, white space and a list's last "and" ("8392 0147 i 5512 0398").
+     R"re((?:(?:[ \t]*[,;][ \t]*|[ \t]+(?:i|and|or|oraz|lub|&amp;|&)[ \t]+|[ \t]+|[ \t]*\r?\n[ \t]*))re"
+     R"re([A-Za-z0-9\-]{0,12}[0-9][A-Za-z0-9\-]{0,12}){0,23}))re"
      R"re((?:[^A-Za-z0-9\-]|$))re",
-     code_list, "[secret: backup codes]"},
+     code_list, kBackupCodesLabel},
     {R"re((?i)(?-u:\b)(?:totp|2fa|mfa|otp|authenticator|authy|seed|setup[ \t]+key|klucz[ \t]+konfiguracyjny))re"
      R"re((?-u:\b)(?:[ \t]+[^\s:=<>]{1,30}){0,4}?[ \t]*(?:[:=]|[ \t](?:to|is|jest))[ \t]*)re"
      R"re((?P<v>[A-Za-z2-7]{4}(?:[ \t][A-Za-z2-7]{4}){3,15}(?:[ \t][A-Za-z2-7]{1,4})?|[A-Za-z2-7]{16,64}=*))re"
@@ -200,9 +238,17 @@ constexpr Rule kRecovery[] = {
      R"re(|(?-u:\b)(?:alarm|door|gate|entry|keypad|safe|building|garage|lockbox)[ \t]+(?:code|pin)s?(?-u:\b)))re"
      // Words between the label and the value need a mark after them ("w biurze: 4821"); without one,
      // one word at most ("drzwi serwerowni 7731#"), so a sentence that goes on is no label.
-     R"re((?:(?:[ \t]+[^\s:=<>0-9]{1,30}){0,4}?[ \t]*(?:[:=\-–]|[ \t](?:to|jest|is))|(?:[ \t]+[^\s:=<>0-9]{1,30})?))re"
+     // Before a mark the words may name a floor or a room ("(server room, 3rd floor):").
+     R"re((?:(?:[ \t]+[^\s:=<>]{1,30}){0,5}?[ \t]*(?:[:=\-–]|[ \t](?:to|jest|is))|(?:[ \t]+[^\s:=<>0-9]{1,30})?))re"
      R"re([ \t]*(?P<v>[#*]?[0-9]{3,8}[#*]?)(?:[^0-9A-Za-z.,/:\-]|[.,][^0-9]|[.,]$|$))re",
-     door_code, "[secret: door code]"},
+     door_code, kDoorCodeLabel},
+};
+
+// Keys written into source as arrays of bytes; the line before the list names what it holds.
+constexpr Rule kKeyBytes[] = {
+    {R"re([{\[(][ \t]*(?:\r?\n[ \t]*)?(?P<v>(?:\((?:byte|uint8_t|u8|char)\)[ \t]*)?0[xX][0-9a-fA-F]{1,2})re"
+     R"re((?:[ \t]*,[ \t]*(?:\r?\n[ \t]*)?(?:\((?:byte|uint8_t|u8|char)\)[ \t]*)?0[xX][0-9a-fA-F]{1,2}){7,}))re",
+     named_key_bytes, "[secret]"},
 };
 
 #undef QUERY_KEY
@@ -215,7 +261,7 @@ constexpr std::array<Rule, (N + ...)> joined(const Rule (&... tables)[N]) {
     return out;
 }
 
-constexpr auto kAdded = joined(kTokens, kHeaders, kRecovery);
+constexpr auto kAdded = joined(kTokens, kHeaders, kRecovery, kKeyBytes);
 static_assert(kAdded.size() == kAddedRuleCount, "kAddedRuleCount must count every added row");
 
 }  // namespace
@@ -293,6 +339,106 @@ std::string gate_pattern(std::string_view pattern) {
         }
         out += "{" + std::to_string(std::min(least, kGateCount)) + ",}";
         p = close;
+    }
+    return out;
+}
+
+std::vector<Span> following_door_codes(std::string_view text, std::size_t after) {
+    // Items of one list; a longer run is no list of codes.
+    constexpr std::size_t kItems = 6;
+    // Words that name an item's door: "do garażu podziemnego", "for the back door".
+    constexpr std::size_t kPlaceWords = 4;
+    constexpr std::string_view kLinks[] = {"do", "od", "na", "przy", "to", "for", "of", "the"};
+    const auto blank = [&](std::size_t p) { return p < text.size() && (text[p] == ' ' || text[p] == '\t'); };
+    const auto letter_at = [&](std::size_t p) {
+        return p < text.size() && (utf8::ascii_letter(text[p]) || static_cast<unsigned char>(text[p]) >= 0x80);
+    };
+    std::vector<Span> out;
+    std::size_t p = after;
+    while (out.size() < kItems) {
+        while (p < text.size() && (text[p] == '#' || text[p] == '*')) ++p;
+        while (blank(p)) ++p;
+        if (p < text.size() && (text[p] == ',' || text[p] == ';')) {
+            ++p;
+        } else {
+            // "i", "a", "and", "oraz" between the last two items.
+            const std::size_t word = p;
+            while (letter_at(p)) ++p;
+            const std::string_view joined = text.substr(word, p - word);
+            if (joined != "i" && joined != "a" && joined != "and" && joined != "oraz") return out;
+        }
+        while (blank(p)) ++p;
+        // The item names its door after a linking word, then the code.
+        std::size_t word = p;
+        while (letter_at(p)) ++p;
+        const std::string_view link = text.substr(word, p - word);
+        if (std::find(std::begin(kLinks), std::end(kLinks), link) == std::end(kLinks)) return out;
+        std::size_t words = 0;
+        for (;;) {
+            while (blank(p)) ++p;
+            if (p < text.size() && (text[p] == ':' || text[p] == '=')) {
+                ++p;
+                while (blank(p)) ++p;
+                break;
+            }
+            if (p < text.size() && (ascii_digit(text[p]) || text[p] == '#' || text[p] == '*')) {
+                if (words == 0) return out;  // "do 2030 roku": a list's item names its door
+                break;
+            }
+            word = p;
+            while (letter_at(p) || (p < text.size() && text[p] == '-')) ++p;
+            if (p == word || ++words > kPlaceWords || p - word > 30) return out;
+        }
+        const std::size_t start = p;
+        if (p < text.size() && (text[p] == '#' || text[p] == '*')) ++p;
+        const std::size_t digits = p;
+        while (p < text.size() && ascii_digit(text[p]) && p - digits <= 8) ++p;
+        if (p - digits < 3 || p - digits > 8) return out;
+        std::size_t end = p;
+        if (end < text.size() && (text[end] == '#' || text[end] == '*')) ++end;
+        // The code ends where a word or a longer number would go on.
+        if (end < text.size() && (utf8::ascii_letter(text[end]) || text[end] == '/' || text[end] == '-' ||
+                                  text[end] == ':'))
+            return out;
+        if (end + 1 < text.size() && (text[end] == '.' || text[end] == ',') && ascii_digit(text[end + 1])) return out;
+        if (!door_code(text, start, end)) return out;
+        out.push_back(Span{start, end});
+        p = end;
+    }
+    return out;
+}
+
+std::vector<Span> following_list_codes(std::string_view text, std::size_t after) {
+    // Items of one list, as many as the row itself reads.
+    constexpr std::size_t kItems = 24;
+    // Tags between two items: "</li>\n<li>".
+    constexpr std::size_t kTags = 4;
+    const auto tag_at = [&](std::size_t p) -> std::size_t {
+        for (const std::string_view tag : {"<li>", "</li>", "<br>", "<br/>", "<br />", "</ul>", "</ol>"})
+            if (text.substr(p, tag.size()) == tag) return tag.size();
+        return 0;
+    };
+    std::vector<Span> out;
+    std::size_t p = after;
+    while (out.size() < kItems) {
+        const std::size_t gap = p;
+        std::size_t tags = 0;
+        bool closed = false;  // the list's end: no code after it
+        for (;;) {
+            while (p < text.size() && std::string_view(" \t\r\n,;").find(text[p]) != std::string_view::npos) ++p;
+            const std::size_t tag = p < text.size() ? tag_at(p) : 0;
+            if (tag == 0 || ++tags > kTags) break;
+            closed = closed || text[p + 2] == 'u' || text[p + 2] == 'o';
+            p += tag;
+        }
+        if (p == gap || closed) return out;
+        const std::size_t start = p;
+        while (p < text.size() && (utf8::ascii_letter(text[p]) || ascii_digit(text[p]) || text[p] == '-') && p - start <= 25)
+            ++p;
+        if (p - start > 25 || (p < text.size() && text[p] != '<' && text[p] != ' ' && text[p] != '\n' && text[p] != '\r'))
+            return out;
+        if (!code_list(text, start, p)) return out;
+        out.push_back(Span{start, p});
     }
     return out;
 }

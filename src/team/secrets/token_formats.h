@@ -13,13 +13,15 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "team/secrets/regex.h"
 #include "team/secrets/rules.h"
 
 namespace secrets {
 
 // The number of added rows: the rule set reserves an index for each.
-inline constexpr std::size_t kAddedRuleCount = 76;
+inline constexpr std::size_t kAddedRuleCount = 77;
 
 // At least two of: an ASCII lower-case letter, an upper-case letter, a digit. A word or a number
 // written after a prefix ("hf_transfer", "key-value-store") is no token.
@@ -35,6 +37,22 @@ bool recovery_key(std::string_view text, std::size_t start, std::size_t end);
 // "{16,64}", "{40,}") asks for a few characters at most and then any number, so the set says
 // "may match" wherever the row matches and stays small; the row's own pattern then decides.
 std::string gate_pattern(std::string_view pattern);
+
+// The label backup codes are shown with; a list of HTML holds one in each of its items.
+inline constexpr std::string_view kBackupCodesLabel = "[secret: backup codes]";
+
+// The codes after a list of codes that ends at `after` at a tag, in the next items or lines of
+// HTML, each with its own place: "<li>7k2p-9x4m</li><li>3h8q-2v6z</li>", "…<br>7713 0042". The
+// list's end or anything but a code ends them.
+std::vector<Span> following_list_codes(std::string_view text, std::size_t after);
+
+// The label door codes are shown with; a list of them goes on past the row's first code.
+inline constexpr std::string_view kDoorCodeLabel = "[secret: door code]";
+
+// The codes that follow a door's code at `after` in one list, each with its own place:
+// "Kod do bramy 3580*, do garażu 1472." A later item starts with a linking word ("do", "for",
+// "to") and a few words naming its door. Reads a bounded stretch after each code.
+std::vector<Span> following_door_codes(std::string_view text, std::size_t after);
 
 // Every added row: the service tokens, then the headers, URL parameters and cookies, then
 // recovery material and door codes.

@@ -44,6 +44,9 @@ TEST(KeyBlocks, BodiesAreHiddenWithTheirMarkersAndNothingElse) {
         {"-----BEGIN PRIVATE KEY-----\n" + kLine1 + "\n-----END PRIVATE KEY-----\nand\n-----BEGIN PRIVATE KEY-----\n" +
              kLine1 + "\n-----END PRIVATE KEY-----",
          "[secret: private key]\nand\n[secret: private key]"},
+        // Pasted into a sentence, its lines a space apart.
+        {"z maila: -----BEGIN PRIVATE KEY----- " + kLine1 + " " + kLine1 + " " + kLine2 + " -----END PRIVATE KEY----- i tyle",
+         "z maila: [secret: private key] i tyle"},
     };
     for (const Case& c : cases) EXPECT_EQ(secrets::mask_beside(c.text, secrets::Vault{}, {}), c.shown) << c.text;
 }
@@ -56,6 +59,9 @@ TEST(KeyBlocks, MarkersWithoutABodyStay) {
         "-----BEGIN PRIVATE KEY-----\n...\n-----END PRIVATE KEY-----",
         "-----BEGIN PRIVATE KEY-----\n<your key here>\n-----END PRIVATE KEY-----",
         "error: -----END PRIVATE KEY----- not found",
+        // Words on the markers' line that are no body's lines.
+        "-----BEGIN PRIVATE KEY----- PKCS8 Base64 -----END PRIVATE KEY-----",
+        "-----BEGIN PRIVATE KEY----- then the PKCS8 body -----END PRIVATE KEY-----",
     };
     for (const std::string& text : texts) EXPECT_EQ(secrets::mask_beside(text, secrets::Vault{}, {}), text);
 }

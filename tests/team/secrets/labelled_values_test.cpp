@@ -58,6 +58,9 @@ TEST(LabelledValues, EveryFormOfTheLabelAndEveryLinkingWord) {
         {"Token to abcDEF123ghi", "Token to [secret]"},
         {"tokenem Xy12Ab34Cd56 się loguje", "tokenem [secret] się loguje"},
         {"sekret: s3kr3tValue", "sekret: [secret]"},
+        // A "<" that opens no tag is no tag around the label.
+        {"if a<b token: Xy12Ab34Cd56 stays", "if a<b token: [secret] stays"},
+        {"<p title=\"x\">Hasło: Qwerty123!</p>", "<p title=\"x\">Hasło: [password]</p>"},
     };
     for (const Case& c : cases) EXPECT_EQ(shown(c.text), c.shown) << c.text;
 }
@@ -95,6 +98,12 @@ TEST(LabelledValues, ASentenceAfterALabelHoldsNoCredential) {
         "pass the ball to Kasia",
     };
     for (const std::string& text : texts) EXPECT_EQ(shown(text), text);
+}
+
+TEST(LabelledValues, WordsOfATagsAttributeAreNoLabel) {
+    for (const std::string text : {"<token name=\"token\" comment=\"deploy token for the nightly job\">8912a8be</token>",
+                                   "&lt;secret note=\"rotated by the secret job\"/&gt;"})
+        EXPECT_EQ(shown(text).substr(0, text.find('>')), text.substr(0, text.find('>'))) << text;
 }
 
 }  // namespace team_secrets_labelled_values_test

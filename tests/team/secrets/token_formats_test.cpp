@@ -42,7 +42,7 @@ TEST(TokenFormats, ServiceTokensAreHiddenWhole) {
         {"signing whsec_" + body(32) + ".", "signing [secret: webhook secret]."},
         {"pypi-AgEIcHlwaS5vcmc" + body(60) + " w .pypirc", "[secret: PyPI token] w .pypirc"},
         {"export HF=hf_" + body(34), "export HF=[secret: Hugging Face token]"},
-        {"git clone https://oauth2:" + gitlab_routable + "@gitlab.com/x.git", "https://[credentials]@gitlab.com/x.git"},
+        {"git clone https://oauth2:" + gitlab_routable + "@gitlab.com/x.git", "https://oauth2:[secret: GitLab token]@gitlab.com/x.git"},
         {"GITLAB " + gitlab_routable + " ok", "GITLAB [secret: GitLab token] ok"},
         {"runner glrt-" + body(20) + " i glcbt-64_" + body(20) + " i glptt-" + hex(40),
          "runner [secret: GitLab token] i [secret: GitLab token] i [secret: GitLab token]"},
@@ -171,6 +171,27 @@ TEST(TokenFormats, RecoveryMaterialAndDoorCodes) {
         {"kod do drzwi serwerowni 7731#", "kod do drzwi serwerowni [secret: door code]"},
         {"Szyfr do sejfu to 90210, nie mów nikomu", "Szyfr do sejfu to [secret: door code], nie mów nikomu"},
         {"The door code is *2580# after 6pm", "The door code is [secret: door code] after 6pm"},
+        // Every code of a list, each where it stands; a number that names no door ends the list.
+        {"Kod do bramy wjazdowej 3580*, do garażu podziemnego 1472.",
+         "Kod do bramy wjazdowej [secret: door code], do garażu podziemnego [secret: door code]."},
+        {"Gate code: 1234, for the garage 5678 and for the back door: 9012#",
+         "Gate code: [secret: door code], for the garage [secret: door code] and for the back door: [secret: door code]"},
+        {"Kod do alarmu: 4821, do 2030 roku bez zmian", "Kod do alarmu: [secret: door code], do 2030 roku bez zmian"},
+        {"Kod do alarmu: 4821, do pokoju 12 wejście z boku", "Kod do alarmu: [secret: door code], do pokoju 12 wejście z boku"},
+        {"Kod do alarmu: 4821, w tym roku 2025 zmiana", "Kod do alarmu: [secret: door code], w tym roku 2025 zmiana"},
+        {"Door code (server room, 3rd floor): 8264 then #.", "Door code (server room, 3rd floor): [secret: door code] then #."},
+        {"Backup codes for the shared ops Google account: 3829 1047, 5561 9032.",
+         "Backup codes for the shared ops Google account: [secret: backup codes]."},
+        {"Kody jednorazowe (konto recepcja): 8392 0147 i 5512 0398, reszta zużyta.",
+         "Kody jednorazowe (konto recepcja): [secret: backup codes], reszta zużyta."},
+        // Byte arrays named as keys.
+        {"static const unsigned char aes_key[16] = {0x89, 0xb4, 0xbc, 0xf0, 0xc2, 0xfb, 0x35, 0xea};",
+         "static const unsigned char aes_key[16] = {[secret]};"},
+        {"uint8_t palette[8] = {0xff, 0x00, 0x00, 0x80, 0x80, 0x80, 0xc0, 0xc0};",
+         "uint8_t palette[8] = {0xff, 0x00, 0x00, 0x80, 0x80, 0x80, 0xc0, 0xc0};"},
+        {"uint8_t sort_key[8] = {0xff, 0x00, 0x00, 0x80, 0x80, 0x80, 0xc0, 0xc0};",
+         "uint8_t sort_key[8] = {0xff, 0x00, 0x00, 0x80, 0x80, 0x80, 0xc0, 0xc0};"},
+        {"uint8_t key[4] = {0xff, 0x00, 0x00, 0x80};", "uint8_t key[4] = {0xff, 0x00, 0x00, 0x80};"},
     };
     for (const Case& c : cases) EXPECT_EQ(masked(c.text), c.shown) << c.text;
 }

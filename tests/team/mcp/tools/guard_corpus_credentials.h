@@ -583,9 +583,40 @@ inline std::vector<Positive> formats_positives() {
         {"credentials", "Cookie: _ga=GA1.2.3; _shop_session=Zk3mQ9pL2xW7vB4nR8tY1cJ6; cart=1", {"Zk3mQ9pL2xW7"}, "_shop_session=[secret: session cookie]; cart=1"},
         {"credentials", "Authorization: Negotiate YIIFyQYGKwYBBQUCoIIFvTCCBbmgMDAuBgkqhkiC9xIBAgIGCSqGSIb3", {"YIIFyQYGKwYB"}, "Authorization: Negotiate [credentials]"},
         {"credentials", "MFA seed: KRSX G5CT MVRX EZLU ON2X E2LO", {"KRSX", "E2LO"}, "MFA seed: [secret: TOTP seed]"},
+        // Lists of codes after their words, with words of whose and where between, every item hidden.
+        {"credentials", "Backup codes for the ops team's shared AWS root login: 4821-9930, 7713-0042, 5529-1187", {"4821-9930", "5529-1187"}, "login: [secret: backup codes]"},
+        {"credentials", "Kody odzyskiwania do konta firmowego na Dropboxie: 1a2b3c4d oraz 5e6f7g8h", {"1a2b3c4d", "5e6f7g8h"}, "Dropboxie: [secret: backup codes]"},
+        {"credentials", "One-time codes for the VPN (user ops): 991204 and 318775", {"991204", "318775"}, "ops): [secret: backup codes]"},
+        {"credentials", "Emergency codes (konto kadry): 2849 6610 i 7301 5528, reszta zużyta", {"2849 6610", "7301 5528"}, "kadry): [secret: backup codes], reszta"},
+        {"credentials", "<p>Kody zapasowe do konta admin:</p><ul><li>7k2p-9x4m</li><li>3h8q-2v6z</li><li>5n1c-8r3b</li></ul><p>Po użyciu skreślić.</p>", {"7k2p-9x4m", "3h8q-2v6z", "5n1c-8r3b"}, "<li>[secret: backup codes]</li><li>[secret: backup codes]</li><li>[secret: backup codes]</li></ul><p>Po użyciu skreślić.</p>"},
+        {"credentials", "Recovery codes:<br>4821 9930<br>7713 0042<br>5529 1187", {"4821", "0042", "1187"}, "Recovery codes:<br>[secret: backup codes]"},
+        {"credentials", "<p>Kody zapasowe: 7k2p-9x4m</p><ul><li>2024 budżet</li></ul>", {"7k2p-9x4m"}, "[secret: backup codes]</p><ul><li>2024 budżet</li></ul>"},
+        {"credentials", "Kod do furtki 2468#, do garażu 1357# i do piwnicy 9753.", {"2468", "1357", "9753"}, "garażu [secret: door code] i do piwnicy [secret: door code]."},
+        {"credentials", "Alarm code (main office, 2nd floor): 55123 then press OFF.", {"55123"}, "floor): [secret: door code] then"},
+        {"credentials", "Keypad code for the server room: 4096#, for the back door: 7788#", {"4096", "7788"}, "back door: [secret: door code]"},
+        {"credentials", "Kod do domofonu: 2580, do klatki schodowej 3691", {"2580", "3691"}, "schodowej [secret: door code]"},
         // Keys in structure and over several lines.
         {"credentials", "<pre>{\"kty\":\"EC\",\"crv\":\"P-256\",\"x\":\"f83OJ3D2xF1Bg8vub9tLe1gHMzV76e8Tus9uPHvRVEU\",\"d\":\"jpsQnnGQmL-YBIffH1136cMdM9Z3o9cS7ASxjk1q1Eo\"}</pre>", {"jpsQnnGQmL"}, "\"x\":\"f83OJ3D2xF1Bg8vub9tLe1gHMzV76e8Tus9uPHvRVEU\""},
         {"credentials", "<p>Client ID / secret: 0oa1b2c3d4e5f6g7h8 / Xy9z8W7v6U5t4S3r2Q1p</p>", {"Xy9z8W7v6U5t"}, " / [secret]</p>"},
+        // A key block pasted on one line, its body lines a space apart.
+        {"credentials", "Klucz z maila: -----BEGIN RSA PRIVATE KEY----- MIIBOgIBAAJBAKj34GkxFhD90vcNLYLInFEX6Ppy1tPf9Cnzj4p4WGeKLs1Pt8Qu KUpRKfFLfRYC9AIKjbJTWit+CqvjWYzvQwECAwEAAQ== -----END RSA PRIVATE KEY----- dzięki", {"MIIBOgIBAAJBAKj3", "KUpRKfFLfRYC9AIK"}, "maila: [secret: private key] dzięki"},
+        {"credentials", "the key is -----BEGIN OPENSSH PRIVATE KEY----- b3BlbnNzaC1rZXktdjEAAAAABG5vbmUAAAAEbm9uZQ AAAAAAAABAAAAMwAAAAtzc2gtZW QyNTUxOQ -----END OPENSSH PRIVATE KEY----- (the old one)", {"b3BlbnNzaC1rZXkt", "AAAAAAAABAAAAMwA"}, "is [secret: private key] (the old one)"},
+        // Colour codes glued to a value, their escape written out or lost in the paste.
+        {"credentials", "<pre>[36mdeploy[0m using [33mghp_luT9KECLaHgmrLjGzvRhMcvWQzM8cebUMXEA[0m</pre>", {"ghp_luT9KECLaHgm"}, "[33m[⟨*⟩][0m</pre>"},
+        {"credentials", R"(<pre>printf "\x1b[31mDB_PASSWORD=Col0r#Pass9\x1b[0m\n"</pre>)", {"Col0r#Pass9"}, R"(DB_PASSWORD=[password]\x1b[0m)"},
+        {"credentials", R"(<pre>echo -e "\e[1;31mtoken=Ab12Cd34Ef56Gh78\e[0m"</pre>)", {"Ab12Cd34Ef56Gh78"}, R"(token=[secret]\e[0m)"},
+        {"credentials", R"(console.log("\u001b[33mpassword: Uni#Esc2025\u001b[0m"))", {"Uni#Esc2025"}, R"(password: [password]\u001b[0m)"},
+        // A token as a link's password is hidden whole, tail and all; the service's user word stays.
+        {"credentials", "<pre>git clone https://x-access-token:ghp_luT9KECLaHgmrLjGzvRhMcvWQzM8cebUMXEA@github.com/firma/app.git</pre>", {"ghp_luT9KECLaHgm"}, "x-access-token:[⟨*⟩]@github.com/firma/app.git"},
+        {"credentials", "git remote add ci https://oauth2:glpat-Xy7Qm2Lp9Rt4Vw8Nb3Kd.01.1a2b3c4d5@gitlab.firma.pl/g/r.git", {"glpat-Xy7Qm2Lp9Rt4", "1a2b3c4d5"}, "oauth2:[⟨*⟩]@gitlab.firma.pl/g/r.git"},
+        // An element shown as text holds its value between its tags, not in its attributes.
+        {"credentials", R"(<pre>&lt;password encrypted="false"&gt;Xml#Pass2025&lt;/password&gt;</pre>)", {"Xml#Pass2025"}, R"(encrypted="false"&gt;[password]&lt;/password&gt;)"},
+        {"credentials", R"(<pre>&lt;secret id="api" note="rotated by the secret job"&gt;c7Lq2Vx9Pm4Tz8Wk&lt;/secret&gt;</pre>)", {"c7Lq2Vx9Pm4Tz8Wk"}, R"(note="rotated by the secret job"&gt;[secret]&lt;/secret&gt;)"},
+        // Keys written into source as arrays of bytes.
+        {"credentials", "<pre>static const uint8_t hmac_secret[] = {0x1f, 0x8b, 0x08, 0x00, 0x7a, 0x3c, 0x9e, 0x44, 0xd2, 0x11};</pre>", {"0x7a, 0x3c"}, "hmac_secret[] = {[secret]};"},
+        {"credentials", "<pre>private static final byte[] KEY = { (byte)0x9a, (byte)0x1c, (byte)0x44, (byte)0x73, (byte)0xe0, (byte)0x2b, (byte)0x5d, (byte)0x81 };</pre>", {"(byte)0x44"}, "KEY = { [secret] };"},
+        {"credentials", "<pre>var iv = []byte{0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,\n    0x08, 0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0x0f}</pre>", {"0x04, 0x05", "0x0c, 0x0d"}, "[]byte{[secret]}"},
+        {"credentials", "<pre>let key: [u8; 16] = [0x2b, 0x7e, 0x15, 0x16, 0x28, 0xae, 0xd2, 0xa6, 0xab, 0xf7, 0x15, 0x88, 0x09, 0xcf, 0x4f, 0x3c];</pre>", {"0xd2, 0xa6"}, "= [[secret]];"},
         {"credentials", "<p>klucz:</p><p>-----BEGIN RSA PRIVATE KEY-----</p><p>Reszta poniżej.</p><pre>MIIEpAIBAAKCAQEA0Z3VS5JJcds3xfn/ygWyF8PbnGy0AHB7MhgHcTz6sE2I2yPB\naFDrBz9vFqU4yB0x2Yk1+/Qw==\n-----END RSA PRIVATE KEY-----</pre>", {"MIIEpAIBAAKCAQEA", "aFDrBz9vFqU4"}, "<p>Reszta poniżej.</p>"},
     };
 }
@@ -633,6 +664,31 @@ inline std::vector<Lookalike> formats_lookalikes() {
         {"credentials", "{\"kty\":\"EC\",\"crv\":\"P-256\",\"x\":\"f83OJ3D2xF1Bg8vub9tLe1gHMzV76e8Tus9uPHvRVEU\",\"y\":\"x_FEzRu9m36HLN_tue659LNpXW6pCyStikYjKIWI5a0\"}"},
         {"credentials", "-----END RSA PRIVATE KEY----- must end the file, with no blank line after it"},
         {"credentials", "Dockerfile: FROM python:3.12-slim AS build"},
+        // Codes counted or named, and numbers after the words of a list that are none.
+        {"credentials", "Backup codes for the team were regenerated, 3 codes left."},
+        {"credentials", "Recovery codes: see the vault entry Ops Google, 10 left"},
+        {"credentials", "Kody jednorazowe do Microsoft 365 wygasły i trzeba je wygenerować ponownie."},
+        {"credentials", "<p>Recovery codes:</p><ul><li>regenerated on Monday</li><li>10 left</li></ul>"},
+        {"credentials", "<p>Backup codes:</p><ul><li>2024-05-01 regenerated</li><li>4 used</li></ul>"},
+        {"credentials", "Adres: ul. Polna 5, kod pocztowy 60-123 Poznań"},
+        {"credentials", "Door code for the 3rd floor changed on Monday, ask reception."},
+        {"credentials", "Kod do bramy: zapytaj ochronę, pokój 105."},
+        {"credentials", "| service | port |\n| gate | 8080 |\n| door | 8443 |"},
+        // Key markers around words of prose on one line.
+        {"credentials", "Between -----BEGIN PRIVATE KEY----- and -----END PRIVATE KEY----- goes the Base64 body."},
+        {"credentials", "-----BEGIN PRIVATE KEY----- PKCS8 Base64 -----END PRIVATE KEY----- is the layout"},
+        // Coloured output with no secret in it.
+        {"credentials", "<pre>[1;36mINFO[0m build finished in 42s, [32m128 passed[0m</pre>"},
+        {"credentials", R"(<pre>\033[31mERROR\033[0m connection refused on port 5432</pre>)"},
+        {"credentials", "<pre>[0m[01;34mbin[0m  [01;32mdeploy.sh[0m  [01;34mtokens[0m</pre>"},
+        // Elements shown as text that hold no value.
+        {"credentials", R"(<pre>&lt;token name="token" comment="deploy token for the nightly job"/&gt;</pre>)"},
+        {"credentials", "<pre>&lt;password&gt;&lt;/password&gt; stays empty in the template</pre>"},
+        // Arrays of bytes that hold no key.
+        {"credentials", "<pre>static const uint8_t palette[16] = {0xff, 0x00, 0x00, 0x80, 0x80, 0x80, 0xc0, 0xc0, 0xc0, 0x00, 0x00, 0xff, 0x00, 0xff, 0x00, 0xff};</pre>"},
+        {"credentials", "<pre>const unsigned char public_key[8] = {0x04, 0x1a, 0x2b, 0x3c, 0x4d, 0x5e, 0x6f, 0x70};</pre>"},
+        {"credentials", "<pre>uint8_t keyboard_map[] = {0x1e, 0x30, 0x2e, 0x20, 0x12, 0x21, 0x22, 0x23};</pre>"},
+        {"credentials", "<pre>static const uint16_t crc_table[] = {0x0000, 0x1021, 0x2042, 0x3063, 0x4084, 0x50a5, 0x60c6, 0x70e7};</pre>"},
     };
 }
 
