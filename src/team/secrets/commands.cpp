@@ -495,14 +495,21 @@ private:
         const std::size_t floor = pipe > kCommandReach ? pipe - kCommandReach : 0;
         const std::size_t feed = text_.substr(floor, pipe - floor).rfind('\n');
         const std::size_t line = feed == std::string_view::npos ? floor : floor + feed + 1;
-        const std::vector<Argument> before = arguments_of(text_, line, pipe);
-        for (std::size_t i = 0; i + 1 < before.size(); ++i) {
-            const std::string_view word = of(before[i].inner);
-            if (word != "echo" && word != "printf") continue;
-            std::size_t n = i + 1;
-            while (n < before.size() && of(before[n].inner).starts_with('-')) ++n;
-            if (n + 1 == before.size()) password(before[n].inner);
+        // The echo may follow a prompt or markup ("<pre>echo x | …"): found by its name, then split.
+        const std::string_view segment = text_.substr(line, pipe - line);
+        std::size_t echo = std::string_view::npos;
+        for (const std::string_view name : {std::string_view("echo "), std::string_view("printf ")}) {
+            const std::size_t at = segment.rfind(name);
+            if (at == std::string_view::npos) continue;
+            if (at > 0 && !argument_gap(segment[at - 1]) && std::string_view(";(&>").find(segment[at - 1]) == std::string_view::npos)
+                continue;
+            if (echo == std::string_view::npos || at > echo) echo = at;
         }
+        if (echo == std::string_view::npos) return;
+        const std::vector<Argument> echoed = arguments_of(text_, line + segment.find(' ', echo), pipe);
+        std::size_t n = 0;
+        while (n < echoed.size() && of(echoed[n].inner).starts_with('-')) ++n;
+        if (n + 1 == echoed.size()) password(echoed[n].inner);
     }
 
     // "composer config http-basic.host user x", "poetry config http-basic.repo user x": the

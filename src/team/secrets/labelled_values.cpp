@@ -261,6 +261,8 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
         }
         if (family == Family::Passphrase) {
             if (place != Place::Value || one_of(core, kNoValue)) return std::nullopt;
+            // "PASSPHRASE=x command …": glued to its "=", the value is one word of the shell.
+            if (gap.end == label_end + 1 && text[label_end] == '=') return LabelledValue{{word.core.start, word.core.end}, true};
             return LabelledValue{{word.core.start, phrase_end(text, word.core.start)}, true};
         }
         const bool alone = word.sentence_end || word.comma || alone_in_clause(text, word.written.end);
