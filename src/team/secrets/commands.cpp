@@ -291,6 +291,11 @@ private:
         // The pipe before the command, and the echo before the pipe, on the same line.
         std::size_t p = command_start;
         while (p > 0 && argument_gap(text_[p - 1])) --p;
+        // "echo 'u:x' | sudo chpasswd": run as root, it still reads the pipe.
+        if (p >= 5 && text_.substr(p - 4, 4) == "sudo" && (argument_gap(text_[p - 5]) || text_[p - 5] == '|')) {
+            p -= 4;
+            while (p > 0 && argument_gap(text_[p - 1])) --p;
+        }
         if (p == 0 || text_[p - 1] != '|' || (p >= 2 && text_[p - 2] == '|')) return;
         const std::size_t pipe = p - 1;
         const std::size_t floor = pipe > kCommandReach ? pipe - kCommandReach : 0;
@@ -578,6 +583,8 @@ std::vector<Span> command_passwords(std::string_view text, const Regex& command,
             continue;
         }
         const Span name = match.span(text, c);
+        // The space after the name may start the next command's match: "sudo chpasswd".
+        from = std::max(name.end, whole.start + 1);
         std::string lower(text.substr(name.start, name.end - name.start));
         for (char& ch : lower) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
         line.read(lower, name.start, whole.end);

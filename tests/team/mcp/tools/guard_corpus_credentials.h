@@ -169,6 +169,22 @@ inline std::vector<Positive> credentials_positives() {
         {"credentials", "PASSWORD_ADMIN=PwAdm2031x", {"PwAdm2031x"}, "PASSWORD_ADMIN=[password]"},
         {"credentials", "adminPass: AdmPass2031x", {"AdmPass2031x"}, "adminPass: [password]"},
         {"credentials", "os.environ[\"DB_PASSWORD\"] = \"PyEnv2031x\"", {"PyEnv2031x"}, "= \"[password]\""},
+        // Any command's password option after its user option, property pairs, a URI's authority, standard input.
+        {"credentials", "<pre>couchbase-cli bucket-list -c cb01:8091 -u Administrator -p Cb-Adm-2031x</pre>", {"Cb-Adm-2031x"}, "-u Administrator -p [password]</pre>"},
+        {"credentials", "kcadm.sh config credentials --server https://kc.example.pl --realm master --user admin --password 'Kc-Adm-2031x' --client admin-cli", {"Kc-Adm-2031x"}, "--password '[password]' --client admin-cli"},
+        {"credentials", R"x(schtasks /change /tn Nightly /RU EXAMPLE\svc_job /RP Sch-Rp-2031x /s srv07)x", {"Sch-Rp-2031x"}, "/RP [password] /s srv07"},
+        {"credentials", "<pre>java -Ddb.user=app -Ddb.password=Jv-Db-2031x -jar crm.jar</pre>", {"Jv-Db-2031x"}, "-Ddb.password=[password] -jar crm.jar"},
+        {"credentials", "./gradlew publish -PnexusPassword=Gr-Nx-2031x --info", {"Gr-Nx-2031x"}, "-PnexusPassword=[password] --info"},
+        {"credentials", "dbtool --url etl:Ur-Etl-2031x@warehouse01:5433/dw --dry-run", {"Ur-Etl-2031x"}, "--url etl:[password]@warehouse01:5433/dw --dry-run"},
+        {"credentials", "<pre>echo 'Gp-Fd-2031x' | gpg2 --batch --passphrase-fd 0 --decrypt backup.tar.gpg</pre>", {"Gp-Fd-2031x"}, "echo '[password]' | gpg2 --batch"},
+        {"credentials", "<pre>$ printf 'Vpn-In-2031x' | openconnect --user=ops --passwd-on-stdin vpn.example.pl</pre>", {"Vpn-In-2031x"}, "printf '[password]' | openconnect"},
+        {"credentials", "<pre>echo 'ops:Chp-Ops-2031x' | sudo chpasswd</pre>", {"Chp-Ops-2031x"}, "echo 'ops:[password]' | sudo chpasswd"},
+        {"credentials", "composer config http-basic.gitlab.example.pl deploy Cmp-Dep-2031x", {"Cmp-Dep-2031x"}, "deploy [password]"},
+        {"credentials", "ssh-keygen -p -P Old-Key-2031x -N New-Key-2031y -f ~/.ssh/id_rsa", {"Old-Key-2031x", "New-Key-2031y"}, "-N [password] -f ~/.ssh/id_rsa"},
+        {"credentials", "snmpget -v3 -u nms -l authPriv -a SHA -A Snm-Auth-2031x -x AES -X Snm-Priv-2031y sw01 sysUpTime.0", {"Snm-Auth-2031x", "Snm-Priv-2031y"}, "-X [password] sw01 sysUpTime.0"},
+        {"credentials", "<pre>rman target backup/Rmn-Bk-2031x@CRM log=rman.log</pre>", {"Rmn-Bk-2031x"}, "target backup/[password]@CRM log=rman.log"},
+        {"credentials", "<pre>BORG_PASSPHRASE=Bg-Ph-2031x borg create ::daily /srv</pre>", {"Bg-Ph-2031x"}, "=[password] borg create ::daily /srv"},
+        {"credentials", "<pre>PASSPHRASE=Dp-Ph-2031x duplicity /srv sftp://nas02//bk</pre>", {"Dp-Ph-2031x"}, "PASSPHRASE=[password] duplicity /srv"},
     };
 }
 
@@ -333,6 +349,21 @@ inline std::vector<Lookalike> credentials_lookalikes() {
         {"credentials", "tokens_per_minute: 90000"},
         {"credentials", "<pre>- name: DB_PASSWORD\n  valueFrom:\n    secretKeyRef:\n      key: password</pre>"},
         {"credentials", "<pre>ERROR: password authentication failed for user app</pre>"},
+        // Options that take no password, or take it elsewhere: ports, users, prompts, paths, references.
+        {"credentials", "psql -U app -p 5432 -h db01 crm"},
+        {"credentials", "docker run -u 1000 -p 8080:80 nginx"},
+        {"credentials", "docker run -u app -p localhost:8080:80 -d nginx"},
+        {"credentials", "ssh -l deploy -p 2222 bastion.example.pl"},
+        {"credentials", "sort -u names.txt &gt; uniq.txt &amp;&amp; mkdir -p out/logs"},
+        {"credentials", "mysql -u root -p crm_prod &lt; dump.sql"},
+        {"credentials", "psql -U postgres -P pager=off -c 'SELECT 1'"},
+        {"credentials", "oc login -u developer -p $OC_PASSWORD https://api.example.pl:6443"},
+        {"credentials", "mvn -B -DskipTests -Dmaven.test.failure.ignore=true package"},
+        {"credentials", "mysqlsh --uri root@db01:3306 --sql"},
+        {"credentials", "echo $VPN_PASS | openconnect --passwd-on-stdin vpn.example.pl"},
+        {"credentials", "composer config http-basic.gitlab.example.pl deploy $COMPOSER_PASS"},
+        {"credentials", "ssh-keygen -t ed25519 -N '' -f deploy_key"},
+        {"credentials", "Use -u with -p to log in; the -p option takes the password."},
     };
 }
 
