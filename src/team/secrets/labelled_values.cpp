@@ -301,7 +301,8 @@ std::string label_pattern() {
            "|(?:api|access|secret)[ \\t_\\-]?keys?|client[ \\t_\\-]?secrets?"
            "|(?:wi-?fi|network|wpa2?)[ \\t]+(?:key|password)"
            "|hase[łl]|ha[śs]le|has[łl](?:ami|ach|em|om|o|a|u)"
-           "|passphrases?|passwords?|passwd|passcodes?|pwd|pass"
+           // The word, its short forms and its one-letter slips ("pasword", "pssword", "passwrd").
+           "|passphrases?|pa?s{1,3}w[o0]?r?ds?|passcodes?|pwd|psw|pass|passworts?|kennw(?:o|ö)rte?s?"
            "|pin(?:-?(?:em|ie|ów|u|y))?|puk(?:-?(?:iem|ów|i|u))?"
            "|token(?:ami|ach|owi|em|ie|ów|ow|om|s|u|y)?"
            "|sekret(?:ami|ach|em|ów|ow|om|u|y)?|sekrecie|secrets?"
@@ -327,7 +328,7 @@ std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& l
         }
         const std::string_view written = text.substr(found.start, found.end - found.start);
         const std::string lower = utf8::folded(written);
-        const bool needs_mark = lower == "pass" || lower == "pwd";
+        const bool needs_mark = lower == "pass" || lower == "pwd" || lower == "psw";
         if (const std::optional<LabelledValue> value = value_after(text, found.end, family_of(written), needs_mark)) {
             out.push_back(*value);
             out.back().label = found;

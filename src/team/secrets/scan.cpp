@@ -615,6 +615,11 @@ private:
             while (after_port < text_.size() && ascii_digit(text_[after_port])) ++after_port;
             if (after_port > *c + 1 && after_port < e && text_[after_port] == '/') bound = std::min(bound, after_port);
             const auto at = Marks::last_before(marks.ats, bound);
+            // "postgres://${PGUSER}:${PGPASSWORD}@…": a template of one, filled in elsewhere.
+            if (at && *at > *c && text_[*c + 1] == '$') {
+                from = *at;
+                continue;
+            }
             if (at && *at > *c) {
                 add(s, *at, kCredentialsOrder, kCredentialsLabel, Kind::Secret);
                 from = *at;

@@ -185,6 +185,12 @@ inline std::vector<Positive> credentials_positives() {
         {"credentials", "<pre>rman target backup/Rmn-Bk-2031x@CRM log=rman.log</pre>", {"Rmn-Bk-2031x"}, "target backup/[password]@CRM log=rman.log"},
         {"credentials", "<pre>BORG_PASSPHRASE=Bg-Ph-2031x borg create ::daily /srv</pre>", {"Bg-Ph-2031x"}, "=[password] borg create ::daily /srv"},
         {"credentials", "<pre>PASSPHRASE=Dp-Ph-2031x duplicity /srv sftp://nas02//bk</pre>", {"Dp-Ph-2031x"}, "PASSPHRASE=[password] duplicity /srv"},
+        // Short, foreign and misspelt labels of a password.
+        {"credentials", "Router w magazynie: login admin, psw: Rt-Mag-2031x (panel WWW)", {"Rt-Mag-2031x"}, "psw: [password] (panel WWW)"},
+        {"credentials", "<pre>ftp_psw: Ftp-Psw-2031x" "\n" "ftp_port: 21</pre>", {"Ftp-Psw-2031x"}, "ftp_psw: [password]" "\n" "ftp_port: 21"},
+        {"credentials", "Zugang Testsystem: Benutzer qa, Kennwort: Kw-Qa-2031x", {"Kw-Qa-2031x"}, "Kennwort: [password]"},
+        {"credentials", "Pasword for the demo VM: Vm-Demo-2031x", {"Vm-Demo-2031x"}, "VM: [password]"},
+        {"credentials", "Psword do kamery: Cam-Ps-2031x", {"Cam-Ps-2031x"}, "kamery: [password]"},
     };
 }
 
@@ -364,6 +370,11 @@ inline std::vector<Lookalike> credentials_lookalikes() {
         {"credentials", "composer config http-basic.gitlab.example.pl deploy $COMPOSER_PASS"},
         {"credentials", "ssh-keygen -t ed25519 -N '' -f deploy_key"},
         {"credentials", "Use -u with -p to log in; the -p option takes the password."},
+        {"credentials", "Kennwort vergessen? Link im Portal anklicken."},
+        {"credentials", "psw: see the vault entry"},
+        {"credentials", "spring.datasource.password={cipher}9f8e7d6c5b4aQz"},
+        {"credentials", "DB_URL=mysql://${DB_USER}:${DB_PASS}@db01:3306/crm"},
+        {"credentials", "<pre>  -U, --username=USERNAME database user name" "\n" "  -W, --password           force password prompt</pre>"},
     };
 }
 

@@ -192,8 +192,8 @@ void first_blind(std::string_view level, std::size_t least_caught, std::size_t m
                   {guard_corpus::blind6_lookalikes(), guard_corpus::blind7_lookalikes()}, least_caught, most_changed);
 }
 
-TEST(GuardCorpus, BlindRowsAtLevelNoPeople) { first_blind("noPeople", 379, 12); }
-TEST(GuardCorpus, BlindRowsAtLevelMetadata) { first_blind("metadata", 379, 12); }
+TEST(GuardCorpus, BlindRowsAtLevelNoPeople) { first_blind("noPeople", 379, 11); }
+TEST(GuardCorpus, BlindRowsAtLevelMetadata) { first_blind("metadata", 379, 10); }
 
 // Rows written later by another hand, in other writings of the same families: what the rules
 // mended for the first rows are tried on writings they were not shown.
@@ -202,7 +202,7 @@ void second_blind(std::string_view level, std::size_t least_caught, std::size_t 
                   {guard_corpus::blind8_lookalikes(), guard_corpus::blind9_lookalikes()}, least_caught, most_changed);
 }
 
-TEST(GuardCorpus, SecondBlindRowsAtLevelNoPeople) { second_blind("noPeople", 439, 19); }
-TEST(GuardCorpus, SecondBlindRowsAtLevelMetadata) { second_blind("metadata", 439, 18); }
+TEST(GuardCorpus, SecondBlindRowsAtLevelNoPeople) { second_blind("noPeople", 443, 17); }
+TEST(GuardCorpus, SecondBlindRowsAtLevelMetadata) { second_blind("metadata", 443, 16); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
