@@ -279,6 +279,11 @@ private:
                     const std::string_view pair = text_.substr(span.start, span.end - span.start);
                     const std::size_t colon = pair.find(':');
                     if (colon != std::string_view::npos && stands_for_none(pair.substr(colon + 1), "password", false)) continue;
+                    // Help text's "<user:password>" names the pair; a link's credentials are the
+                    // link pass's, which keeps its host.
+                    if ((pair.starts_with("&lt;") && pair.ends_with("&gt;")) || (pair.starts_with('<') && pair.ends_with('>')) ||
+                        pair.find("://") != std::string_view::npos)
+                        continue;
                 }
                 if (span.end > span.start && rule.check(text_, span.start, span.end))
                     add(span.start, span.end, static_cast<unsigned>(row + 1), rule.label, rule.kind);

@@ -191,6 +191,12 @@ inline std::vector<Positive> credentials_positives() {
         {"credentials", "Zugang Testsystem: Benutzer qa, Kennwort: Kw-Qa-2031x", {"Kw-Qa-2031x"}, "Kennwort: [password]"},
         {"credentials", "Pasword for the demo VM: Vm-Demo-2031x", {"Vm-Demo-2031x"}, "VM: [password]"},
         {"credentials", "Psword do kamery: Cam-Ps-2031x", {"Cam-Ps-2031x"}, "kamery: [password]"},
+        {"credentials", R"x(<pre>set(DEPLOY_TOKEN "Cm7kQ2xLp9Vr4TzW" CACHE STRING "token for the upload")</pre>)x", {"Cm7kQ2xLp9Vr4TzW"}, R"x(set(DEPLOY_TOKEN "[)x"},
+        {"credentials", "<pre>%global upload_password Rpm-Up-2031x" "\n" "Name: tools</pre>", {"Rpm-Up-2031x"}, "%global upload_password [password]"},
+        // Headers and cookies written as code's strings and dictionaries.
+        {"credentials", R"x(hdr = {"Authorization": f"SSWS 00bcXy7Kq2Lm9Pr4St6Uv8Wx1Za3Bc5De7Fg9Hj2Kl"})x", {"00bcXy7Kq2Lm9Pr4St6Uv8Wx1Za3Bc5De7Fg9Hj2Kl"}, R"x(f"SSWS [)x"},
+        {"credentials", R"x(s.cookies.update({"JSESSIONID": "A1B2C3D4E5F60718293A4B5C6D7E8F90"}))x", {"A1B2C3D4E5F60718293A4B5C6D7E8F90"}, R"x({"JSESSIONID": "[)x"},
+        {"credentials", "<pre>redis-cli -u rediss://app:Rds-App-2031x@cache02:6380/1 info</pre>", {"Rds-App-2031x"}, "@cache02:6380/1 info</pre>"},
     };
 }
 
@@ -372,6 +378,10 @@ inline std::vector<Lookalike> credentials_lookalikes() {
         {"credentials", "Use -u with -p to log in; the -p option takes the password."},
         {"credentials", "Kennwort vergessen? Link im Portal anklicken."},
         {"credentials", "psw: see the vault entry"},
+        {"credentials", R"x(set(PASSWORD_MIN_LENGTH 12 CACHE STRING "shortest password"))x"},
+        {"credentials", "<pre>%global token_name deploy</pre>"},
+        {"credentials", R"x(cookie_names = {"PHPSESSID": "session id of PHP"})x"},
+        {"credentials", "<pre>  -u, --user &lt;name:secret&gt;  Account and its secret</pre>"},
         {"credentials", "spring.datasource.password={cipher}9f8e7d6c5b4aQz"},
         {"credentials", "DB_URL=mysql://${DB_USER}:${DB_PASS}@db01:3306/crm"},
         {"credentials", "<pre>  -U, --username=USERNAME database user name" "\n" "  -W, --password           force password prompt</pre>"},
