@@ -304,7 +304,8 @@ private:
         return literal->end;
     }
 
-    // A key and its value apart by blanks only: "%define token x", "#define PASSWORD x", and a
+    // A key and its value apart by blanks only: "%define token x", "#define PASSWORD x",
+    // "set(SIGNING_PASSWORD \"x\" CACHE …)", and a
     // line of configuration that holds just the two ("requirepass x", "rootpw x").
     std::size_t spaced(std::size_t start, std::size_t after_key, std::size_t limit) {
         const std::size_t v = past_blanks(text_, after_key, limit);
@@ -313,7 +314,11 @@ private:
         std::string_view lead = utf8::trimmed(before);
         // Tags before the key leave it at its line's start ("<pre>requirepass x").
         while (lead.ends_with('>') && lead.rfind('<') != std::string_view::npos) lead = utf8::trimmed(lead.substr(0, lead.rfind('<')));
-        const bool defined = lead.ends_with("define") && (lead.size() == 6 || !key_char(lead[lead.size() - 7]));
+        // A macro's or a build variable's definition: "%define", "%global" (RPM), CMake's "set(".
+        const auto defines = [&](std::string_view word) {
+            return lead.ends_with(word) && (lead.size() == word.size() || !key_char(lead[lead.size() - word.size() - 1]));
+        };
+        const bool defined = defines("define") || defines("%global") || defines("set(");
         if (defined) return value(v, limit, false);
         // "CONFIG SET requirepass x": a server's setting given at its prompt.
         const std::string folded_lead = utf8::folded(lead.substr(lead.size() - std::min<std::size_t>(lead.size(), 11)));

@@ -66,7 +66,7 @@ constexpr CommandRow kTable[] = {
     {"http", "--auth", Takes::UserColon},         {"https", "-a", Takes::UserColon},
     {"https", "--auth", Takes::UserColon},        {"curl", "--proxy-user", Takes::UserColon},
     {"sqlplus", "", Takes::UserSlash},            {"expdp", "", Takes::UserSlash},
-    {"impdp", "", Takes::UserSlash},              {"rman", "target", Takes::Next},
+    {"impdp", "", Takes::UserSlash},              {"rman target", "", Takes::UserSlash},
     {"openssl", "-pass", Takes::PassPrefix},      {"openssl", "-passin", Takes::PassPrefix},
     {"openssl", "-passout", Takes::PassPrefix},   {"openssl", "-k", Takes::Next},
     {"mongo", "-p", Takes::Next},                 {"mongosh", "-p", Takes::Next},
@@ -100,6 +100,10 @@ constexpr CommandRow kTable[] = {
     {"cqlsh", "-p", Takes::Next},                 {"cypher-shell", "-p", Takes::Next},
     {"rabbitmqadmin", "-p", Takes::Next},         {"rabbitmqadmin", "--password", Takes::Next},
     {"auth", "", Takes::Prompt},                  {"auth2", "", Takes::Prompt},
+    // Commands whose password option no other option's name gives away.
+    {"schtasks", "/rp", Takes::Next},             {"ssh-keygen", "-N", Takes::Next},
+    {"ssh-keygen", "-P", Takes::Next},            {"security unlock-keychain", "-p", Takes::Next},
+    {"security create-keychain", "-p", Takes::Next},
 };
 
 std::string_view command_name(std::string_view command) { return command.substr(0, command.find(' ')); }
@@ -314,6 +318,11 @@ private:
         // The pipe before the command, and the echo before the pipe, on the same line.
         std::size_t p = command_start;
         while (p > 0 && argument_gap(text_[p - 1])) --p;
+        // "echo 'u:x' | sudo chpasswd": run as root, it still reads the pipe.
+        if (p >= 5 && text_.substr(p - 4, 4) == "sudo" && (argument_gap(text_[p - 5]) || text_[p - 5] == '|')) {
+            p -= 4;
+            while (p > 0 && argument_gap(text_[p - 1])) --p;
+        }
         if (p == 0 || text_[p - 1] != '|' || (p >= 2 && text_[p - 2] == '|')) return;
         const std::size_t pipe = p - 1;
         const std::size_t floor = pipe > kCommandReach ? pipe - kCommandReach : 0;
@@ -353,6 +362,211 @@ private:
     std::vector<Span>& out_;
 };
 
+// Any command's options, read by their grammar rather than from the table: a password option after
+// a user option on the same command ("oc login -u dev -p x", "cqlsh -u c -p x", "schtasks /ru u
+// /rp x"), a property pair whose key names a credential ("-Dpassword=x", "-Dsonar.login=x"), a
+// user:password@host authority after a URI option ("mysqlsh --uri root:x@db01"), and a password
+// echoed into a command whose option reads it from standard input ("--passwd-on-stdin").
+class CommandOptions {
+public:
+    CommandOptions(std::string_view text, std::vector<Span>& out) : text_(text), out_(out) {}
+
+    // `hits`: where the pattern's option group matched, left to right.
+    void read(const std::vector<std::size_t>& hits) {
+        std::size_t done = 0;
+        for (const std::size_t hit : hits) {
+            if (hit < done) continue;
+            const std::size_t start = segment_start(hit);
+            const std::size_t limit = segment_limit(hit);
+            done = limit;
+            const std::vector<Argument> words = arguments_of(text_, start, limit);
+            user_and_password(words);
+            properties(words);
+            authority(words);
+            stdin_option(words, start);
+            basic_auth_config(words);
+        }
+    }
+
+private:
+    std::string_view of(Span span) const { return text_.substr(span.start, span.end - span.start); }
+
+    // Back to the start of the command the mark stands in, no further than the reach.
+    std::size_t segment_start(std::size_t at) const {
+        const std::size_t floor = at > kCommandReach ? at - kCommandReach : 0;
+        for (std::size_t p = at; p > floor; --p) {
+            const char c = text_[p - 1];
+            if (c == '\n' || c == '|' || c == ';' || c == '>') return p;
+        }
+        if (floor == 0) return 0;
+        std::size_t p = floor;
+        while (p < at && !argument_gap(text_[p])) ++p;
+        return p;
+    }
+
+    std::size_t segment_limit(std::size_t at) const {
+        const std::size_t end = std::min(text_.size(), at + kCommandReach);
+        const std::size_t feed = text_.substr(0, end).find('\n', at);
+        return feed == std::string_view::npos ? end : feed;
+    }
+
+    static bool folded_equal(std::string_view word, std::string_view option) {
+        return word.size() == option.size() && std::equal(word.begin(), word.end(), option.begin(), [](char a, char b) {
+                   return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+               });
+    }
+
+    static bool user_option(std::string_view word) {
+        for (const std::string_view option : {"-u", "-U", "--user", "--username", "-user", "-username"})
+            if (word == option) return true;
+        return folded_equal(word, "-username") || folded_equal(word, "/ru") || folded_equal(word, "/u") ||
+               folded_equal(word.substr(0, 6), "/user:");
+    }
+
+    static bool password_option(std::string_view word) {
+        for (const std::string_view option : {"-p", "-P", "-w", "--pass", "--password", "--passwd", "-pass", "-password", "-pw"})
+            if (word == option) return true;
+        return folded_equal(word, "-password") || folded_equal(word, "/rp") || folded_equal(word, "/p") ||
+               folded_equal(word, "/pass");
+    }
+
+    // The command's name among the words before `until`, as the shell would run it: the clients
+    // whose "-p" stands alone to ask for the password, and takes no value.
+    bool prompting_client(const std::vector<Argument>& words, std::size_t until) const {
+        for (std::size_t i = 0; i < until; ++i) {
+            std::string_view word = of(words[i].inner);
+            if (const std::size_t slash = word.rfind('/'); slash != std::string_view::npos) word = word.substr(slash + 1);
+            if (word.starts_with("mysql") || word.starts_with("mariadb")) return true;
+        }
+        return false;
+    }
+
+    // A value with an account's or a password's shape: some letter, and no option, port, number,
+    // path, reference or "name=value" of another setting ("-P pager=off", "-p localhost:8080:80").
+    static bool password_shaped(std::string_view value) {
+        if (value.empty() || std::string_view("-/~.%${<@").find(value[0]) != std::string_view::npos) return false;
+        if (!std::any_of(value.begin(), value.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }))
+            return false;
+        const std::size_t equals = value.find('=');
+        if (equals != std::string_view::npos &&
+            std::all_of(value.begin(), value.begin() + static_cast<std::ptrdiff_t>(equals),
+                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '.'; }))
+            return false;
+        const std::size_t colon = value.rfind(':');
+        if (colon != std::string_view::npos && colon + 1 < value.size() &&
+            std::all_of(value.begin() + static_cast<std::ptrdiff_t>(colon) + 1, value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        return true;
+    }
+
+    void user_and_password(const std::vector<Argument>& words) {
+        bool user = false;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const std::string_view word = of(words[i].inner);
+            if (user_option(word)) {
+                // "/user:name" carries its value; the others take the next word, which is no option.
+                if (word.size() > 6) user = true;
+                if (i + 1 < words.size() && password_shaped(of(words[i + 1].inner))) user = true;
+                continue;
+            }
+            if (!user || !password_option(word) || i + 1 >= words.size()) continue;
+            if ((word == "-p" || word == "-P") && prompting_client(words, i)) continue;
+            const Span value = words[i + 1].inner;
+            const Span inner = inside_quotes(text_, value.start, value.end);
+            if (!password_shaped(of(inner))) continue;
+            password(inner);
+            ++i;
+        }
+    }
+
+    // "-Dkey=value" and Gradle's "-Pkey=value": an assignment whose key is judged by its words.
+    void properties(const std::vector<Argument>& words) {
+        for (const Argument& argument : words) {
+            const std::string_view word = of(argument.inner);
+            if (word.size() < 4 || word[0] != '-' || (word[1] != 'D' && word[1] != 'P')) continue;
+            const std::size_t equals = word.find('=');
+            if (equals == std::string_view::npos || equals < 3 || equals + 1 >= word.size()) continue;
+            const std::string_view key = word.substr(2, equals - 2);
+            const Holds holds = key_holds(key);
+            if (holds == Holds::Nothing) continue;
+            const Span value = inside_quotes(text_, argument.inner.start + equals + 1, argument.inner.end);
+            const bool quoted = value.start != argument.inner.start + equals + 1;
+            if (!key_value_credential(of(value), key, holds, quoted)) continue;
+            out_.push_back(value);
+        }
+    }
+
+    // "--uri root:x@db01:3306", "-u user:x@host": the authority of a URI written without its scheme.
+    void authority(const std::vector<Argument>& words) {
+        for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+            const std::string_view word = of(words[i].inner);
+            if (word != "--uri" && word != "--url" && word != "-u" && word != "--connect") continue;
+            const Span value = words[i + 1].inner;
+            const std::string_view written = of(value);
+            if (written.find("://") != std::string_view::npos) continue;
+            const std::size_t colon = written.find(':');
+            const std::size_t at = written.rfind('@');
+            if (colon == std::string_view::npos || at == std::string_view::npos || at < colon + 2 || colon == 0) continue;
+            if (written.find('/') < at) continue;
+            password({value.start + colon + 1, value.start + at});
+        }
+    }
+
+    // "echo x | openconnect --passwd-on-stdin": an option that reads the password from what is piped in.
+    void stdin_option(const std::vector<Argument>& words, std::size_t start) {
+        bool reads = false;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const std::string_view word = of(words[i].inner);
+            if (!word.starts_with("--") || word.find("pass") == std::string_view::npos) continue;
+            // "--password-stdin", "--passwd-on-stdin", and "--passphrase-fd 0": descriptor 0 is standard input.
+            reads = reads || word.ends_with("stdin") ||
+                    (word.ends_with("-fd") && i + 1 < words.size() && of(words[i + 1].inner) == "0");
+        }
+        if (!reads || start == 0 || text_[start - 1] != '|' || (start >= 2 && text_[start - 2] == '|')) return;
+        const std::size_t pipe = start - 1;
+        const std::size_t floor = pipe > kCommandReach ? pipe - kCommandReach : 0;
+        const std::size_t feed = text_.substr(floor, pipe - floor).rfind('\n');
+        const std::size_t line = feed == std::string_view::npos ? floor : floor + feed + 1;
+        // The echo may follow a prompt or markup ("<pre>echo x | …"): found by its name, then split.
+        const std::string_view segment = text_.substr(line, pipe - line);
+        std::size_t echo = std::string_view::npos;
+        for (const std::string_view name : {std::string_view("echo "), std::string_view("printf ")}) {
+            const std::size_t at = segment.rfind(name);
+            if (at == std::string_view::npos) continue;
+            if (at > 0 && !argument_gap(segment[at - 1]) && std::string_view(";(&>").find(segment[at - 1]) == std::string_view::npos)
+                continue;
+            if (echo == std::string_view::npos || at > echo) echo = at;
+        }
+        if (echo == std::string_view::npos) return;
+        const std::vector<Argument> echoed = arguments_of(text_, line + segment.find(' ', echo), pipe);
+        std::size_t n = 0;
+        while (n < echoed.size() && of(echoed[n].inner).starts_with('-')) ++n;
+        if (n + 1 == echoed.size()) password(echoed[n].inner);
+    }
+
+    // "composer config http-basic.host user x", "poetry config http-basic.repo user x": the
+    // setting's two words are the user and the password.
+    void basic_auth_config(const std::vector<Argument>& words) {
+        for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+            if (!of(words[i].inner).starts_with("http-basic.")) continue;
+            if (of(words[i + 1].inner).starts_with('-')) continue;
+            const Span value = inside_quotes(text_, words[i + 2].inner.start, words[i + 2].inner.end);
+            if (password_shaped(of(value))) password(value);
+            return;
+        }
+    }
+
+    void password(Span value) {
+        if (of(value).ends_with("\\n")) value.end -= 2;
+        if (value.end <= value.start) return;
+        if (!key_value_credential(of(value), "password", Holds::Password, true)) return;
+        out_.push_back(value);
+    }
+
+    std::string_view text_;
+    std::vector<Span>& out_;
+};
+
 }  // namespace
 
 std::string command_pattern() {
@@ -374,23 +588,36 @@ std::string command_pattern() {
         alternation += (alternation.empty() ? "" : "|") + escaped;
         p = end + 2;
     }
-    return "(?m)(?:^|[ \\t;|&(`$/\\\\>])(?P<c>(?i:" + alternation + "))(?:\\.exe)?(?:[ \\t]|$)";
+    // Or an option that any command may take a password by: the gate of CommandOptions.
+    return "(?m)(?:^|[ \\t;|&(`$/\\\\>])(?P<c>(?i:" + alternation + "))(?:\\.exe)?(?:[ \\t<]|$)" +
+           "|(?P<o>[ \\t](?:-[uUD]|--user|-[uU]ser|/[rR][uU][ \\t]|/[uU][sS][eE][rR]:|--uri[ \\t=]|--url[ \\t=]|http-basic\\.)" +
+           "|--pass[a-z-]*(?:-stdin|-fd[ \\t]+0)\\b)";
 }
 
 std::vector<Span> command_passwords(std::string_view text, const Regex& command, Searcher& searcher) {
     std::vector<Span> out;
     CommandLine line(text, out);
     const int c = command.group("c");
+    const int o = command.group("o");
+    std::vector<std::size_t> option_hits;
     Match match;
     std::size_t from = 0;
     while (from < text.size() && searcher.find(command, text, from, match)) {
-        const Span name = match.span(text, c);
         const Span whole = match.span(text);
         from = std::max(whole.end, whole.start + 1);
+        if (match.took_part(o)) {
+            option_hits.push_back(whole.start);
+            continue;
+        }
+        const Span name = match.span(text, c);
+        // The space after the name may start the next command's match: "sudo chpasswd".
+        from = std::max(name.end, whole.start + 1);
         std::string lower(text.substr(name.start, name.end - name.start));
         for (char& ch : lower) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
         line.read(lower, name.start, whole.end);
     }
+    if (!option_hits.empty()) CommandOptions(text, out).read(option_hits);
+    std::sort(out.begin(), out.end(), [](const Span& a, const Span& b) { return a.start < b.start; });
     return out;
 }
 

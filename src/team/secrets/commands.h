@@ -5,7 +5,9 @@
 // its own ("openssl -passin pass:x", "sqlplus user/x@db"), by position ("htpasswd -b file user x")
 // or on its standard input ("echo x | sudo -S"). The command line is read as the shell splits it;
 // only the value right after the flag is masked, never the argument after it, and a flag named in
-// prose holds no value.
+// prose holds no value. Commands outside the table are read by the grammar of their options: a
+// password option after a user option, a "-Dkey=value" property, a URI's user:password, a
+// password piped to an option that reads standard input.
 #pragma once
 
 #include <string>

@@ -19,7 +19,8 @@ bool listed(std::string_view word, const std::string_view (&list)[N]) {
 
 // Words that name a password, and words that are slips or run-together forms of them.
 constexpr std::string_view kPasswordWords[] = {
-    "password", "passwd", "passwort", "pwd", "pswd", "pw", "pass", "passcode", "passwords", "haslo", "hasło", "passw"};
+    "password", "passwd", "passwort", "pwd", "pswd", "psw", "pw", "pass", "passcode", "passwords", "haslo", "hasło", "passw",
+    "kennwort"};
 constexpr std::string_view kSecretWords[] = {
     "secret", "secrets", "token",  "tokens", "apikey", "apikeys", "cred",
     "creds",  "credential", "credentials", "pat", "auth", "sekret", "passkey"};
@@ -288,6 +289,8 @@ bool key_about_credential(std::string_view name) { return read_key(name).about; 
 bool stands_for_none(std::string_view value, std::string_view key, bool quoted) {
     value = utf8::trimmed(value);
     if (value.empty() || masked_already(value) || reference(value)) return true;
+    // Spring's encrypted property: "{cipher}…" is decrypted by the server that holds the key.
+    if (value.starts_with("{cipher}")) return true;
     const std::string lower = utf8::folded(value);
     if (listed(std::string_view(lower), kWellKnown) || stand_in(lower)) return true;
     const std::string name = squeezed(value);

@@ -282,7 +282,9 @@ Family family_of(std::string_view label) {
                                                                                                   : Family::Password;
     }
     if (lower.starts_with("passphrase")) return Family::Passphrase;
-    if (lower.starts_with("has") || lower.starts_with("haś") || lower.starts_with("pass") || lower.starts_with("pw")) return Family::Password;
+    if (lower.starts_with("has") || lower.starts_with("haś") || lower.starts_with("pass") || lower.starts_with("pw") ||
+        lower.starts_with("ps") || lower.starts_with("pas") || lower.starts_with("kennw"))
+        return Family::Password;
     if (lower.starts_with("pin") || lower.starts_with("puk")) return Family::Pin;
     if (lower.starts_with("wi") || lower.starts_with("network") || lower.starts_with("wpa")) return Family::Password;
     return Family::Secret;

@@ -304,6 +304,8 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
         }
         if (family == Family::Passphrase) {
             if (place != Place::Value || one_of(core, kNoValue)) return std::nullopt;
+            // "PASSPHRASE=x command …": glued to its "=", the value is one word of the shell.
+            if (gap.end == label_end + 1 && text[label_end] == '=') return LabelledValue{{word.core.start, word.core.end}, true};
             return LabelledValue{{word.core.start, phrase_end(text, word.core.start)}, true};
         }
         const bool alone = word.sentence_end || word.comma || alone_in_clause(text, word.written.end);
@@ -365,7 +367,8 @@ std::string label_pattern() {
            "|(?:api|access|secret)[ \\t_\\-]?keys?|client[ \\t_\\-]?secrets?"
            "|(?:wi-?fi|network|wpa2?)[ \\t]+(?:key|password)"
            "|hase[łl]|ha[śs]le|has[łl](?:ami|ach|em|om|o|a|u)"
-           "|passphrases?|passwords?|passwd|passcodes?|pwd|pw|pass"
+           // The word, its short forms and its one-letter slips ("pasword", "pssword", "passwrd").
+           "|passphrases?|pa?s{1,3}w[o0]?r?ds?|passcodes?|pwd|pw|psw|pass|passworts?|kennw(?:o|ö)rte?s?"
            "|pin(?:-?(?:em|ie|ów|u|y))?|puk(?:-?(?:iem|ów|i|u))?"
            "|token(?:ami|ach|owi|em|ie|ów|ow|om|s|u|y)?"
            "|sekret(?:ami|ach|em|ów|ow|om|u|y)?|sekrecie|secrets?"
@@ -392,7 +395,7 @@ std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& l
         if (inside_tag(text, found.start)) continue;
         const std::string_view written = text.substr(found.start, found.end - found.start);
         const std::string lower = utf8::folded(written);
-        const bool needs_mark = lower == "pass" || lower == "pwd" || lower == "pw";
+        const bool needs_mark = lower == "pass" || lower == "pwd" || lower == "pw" || lower == "psw";
         if (const std::optional<LabelledValue> value =
                 value_after(text, found.end, family_of(written), needs_mark, lower == "pass")) {
             out.push_back(*value);

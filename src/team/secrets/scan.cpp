@@ -279,6 +279,11 @@ private:
                     const std::string_view pair = text_.substr(span.start, span.end - span.start);
                     const std::size_t colon = pair.find(':');
                     if (colon != std::string_view::npos && stands_for_none(pair.substr(colon + 1), "password", false)) continue;
+                    // Help text's "<user:password>" names the pair; a link's credentials are the
+                    // link pass's, which keeps its host.
+                    if ((pair.starts_with("&lt;") && pair.ends_with("&gt;")) || (pair.starts_with('<') && pair.ends_with('>')) ||
+                        pair.find("://") != std::string_view::npos)
+                        continue;
                 }
                 if (span.end > span.start && rule.check(text_, span.start, span.end))
                     add(span.start, span.end, static_cast<unsigned>(row + 1), rule.label, rule.kind);
@@ -644,9 +649,11 @@ private:
             while (after_port < text_.size() && ascii_digit(text_[after_port])) ++after_port;
             if (after_port > *c + 1 && after_port < e && text_[after_port] == '/') bound = std::min(bound, after_port);
             const auto at = Marks::last_before(marks.ats, bound);
-            // "postgresql://${DB_USER}:${DB_PASSWORD}@db": the password is looked up elsewhere.
-            // Judged only when short, as a reference is: a text of many schemes is read once.
-            if (at && *at > *c && *at - *c <= 256 && names_elsewhere(text_.substr(*c + 1, *at - *c - 1))) {
+            // "postgresql://${DB_USER}:${DB_PASSWORD}@db": the password is looked up elsewhere, or
+            // is a template filled in elsewhere. Judged only when short, as a reference is: a text
+            // of many schemes is read once.
+            if (at && *at > *c &&
+                (text_[*c + 1] == '$' || (*at - *c <= 256 && names_elsewhere(text_.substr(*c + 1, *at - *c - 1))))) {
                 from = *at;
                 continue;
             }

@@ -168,17 +168,17 @@ constexpr Rule kTokens[] = {
      "[secret: Discord token]"},
 };
 
-// Authorization headers of the schemes beside bearer and basic, API-key and token headers by the
+// Authorization headers of the schemes beside bearer and basic (in a format string too: f"SSWS …"), API-key and token headers by the
 // words their names end in, signed URLs' query parameters, and session cookies.
 constexpr Rule kHeaders[] = {
-    {R"re((?i)(?-u:\b)authorization["']?[ \t]*[:=][ \t]*["']?(?:SSWS|GenieKey|Api-?Key|Key|Splunk|Bot|DPoP))re"
+    {R"re((?i)(?-u:\b)authorization["']?[ \t]*[:=][ \t]*(?:[fF]?["'])?(?:SSWS|GenieKey|Api-?Key|Key|Splunk|Bot|DPoP))re"
      R"re([ \t]+(?P<v>[A-Za-z0-9._~+/=\-]+))re",
      credential_value, "[secret: API key]"},
-    {R"re((?i)(?-u:\b)authorization["']?[ \t]*[:=][ \t]*["']?(?:NTLM|Negotiate|Kerberos))re"
+    {R"re((?i)(?-u:\b)authorization["']?[ \t]*[:=][ \t]*(?:[fF]?["'])?(?:NTLM|Negotiate|Kerberos))re"
      R"re([ \t]+(?P<v>[A-Za-z0-9+/=]+))re",
      encoded_token, "[credentials]"},
     // These schemes carry their credentials as parameters: the whole rest of the header is hidden.
-    {R"re((?i)(?-u:\b)authorization["']?[ \t]*[:=][ \t]*["']?(?:Digest|OAuth|AWS4-HMAC-SHA256|Hawk|SCRAM-SHA-(?:1|256)))re"
+    {R"re((?i)(?-u:\b)authorization["']?[ \t]*[:=][ \t]*(?:[fF]?["'])?(?:Digest|OAuth|AWS4-HMAC-SHA256|Hawk|SCRAM-SHA-(?:1|256)))re"
      R"re([ \t]+(?P<v>[^\r\n<]*[^\s<,;]))re",
      any, "[credentials]"},
     {R"re((?i)(?:^|[^A-Za-z0-9_\-])(?:[A-Za-z0-9]+-)*)re"
@@ -194,7 +194,9 @@ constexpr Rule kHeaders[] = {
      R"re(|ci_session|sessionid|session_id|sessid|SESSID|CFID|CFTOKEN|(?:__Secure-|__Host-)?next-auth\.session-token)re"
      R"re(|_[A-Za-z0-9]*_session|rack\.session|express\.sid|koa\.sess|S?SESS[0-9a-f]{32})re"
      R"re(|wordpress_logged_in_[0-9a-f]{32}|remember_web_[0-9a-f]{40}))re"
-     R"re(|\.AspNetCore\.(?:Session|Cookies|Identity\.Application)|\.ASPXAUTH)=(?P<v>[^\s;,"'<>&]+))re",
+     R"re(|\.AspNetCore\.(?:Session|Cookies|Identity\.Application)|\.ASPXAUTH))re"
+     // Set as a cookie, or as a member of a dictionary of cookies ("{'PHPSESSID': 'x'}").
+     R"re((?:=|["'][ \t]*:[ \t]*["'])(?P<v>[^\s;,"'<>&]+))re",
      credential_value, "[secret: session cookie]"},
     // An OAuth client's id and secret written as one pair after a label that names both.
     {R"re((?i)(?-u:\b)(?:client|app|application|consumer)[ _\-]?id[ \t]*(?:/|&|,|\+|and|i|oraz)[ \t]*)re"

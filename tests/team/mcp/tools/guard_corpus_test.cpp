@@ -192,8 +192,8 @@ void first_blind(std::string_view level, std::size_t least_caught, std::size_t m
                   {guard_corpus::blind6_lookalikes(), guard_corpus::blind7_lookalikes()}, least_caught, most_changed);
 }
 
-TEST(GuardCorpus, BlindRowsAtLevelNoPeople) { first_blind("noPeople", 410, 1); }
-TEST(GuardCorpus, BlindRowsAtLevelMetadata) { first_blind("metadata", 410, 0); }
+TEST(GuardCorpus, BlindRowsAtLevelNoPeople) { first_blind("noPeople", 418, 1); }
+TEST(GuardCorpus, BlindRowsAtLevelMetadata) { first_blind("metadata", 418, 0); }
 
 // Rows written later by another hand, in other writings of the same families: what the rules
 // mended for the first rows are tried on writings they were not shown.
@@ -202,7 +202,7 @@ void second_blind(std::string_view level, std::size_t least_caught, std::size_t 
                   {guard_corpus::blind8_lookalikes(), guard_corpus::blind9_lookalikes()}, least_caught, most_changed);
 }
 
-TEST(GuardCorpus, SecondBlindRowsAtLevelNoPeople) { second_blind("noPeople", 438, 13); }
-TEST(GuardCorpus, SecondBlindRowsAtLevelMetadata) { second_blind("metadata", 438, 12); }
+TEST(GuardCorpus, SecondBlindRowsAtLevelNoPeople) { second_blind("noPeople", 462, 11); }
+TEST(GuardCorpus, SecondBlindRowsAtLevelMetadata) { second_blind("metadata", 462, 10); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
