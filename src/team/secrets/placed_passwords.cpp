@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/utf8.h"
+#include "team/secrets/call_arguments.h"
 #include "team/secrets/credential_key.h"
 #include "team/secrets/credential_shape.h"
 
@@ -219,6 +220,13 @@ public:
         }
     }
 
+    // A call that signs in by its name's words (call_arguments.h); whether there was one.
+    bool signing_call(std::size_t at) {
+        const std::optional<Span> value = call_argument_password(text_, at);
+        if (value) out_.push_back(*value);
+        return value.has_value();
+    }
+
 private:
     void password(Span value, bool quoted) {
         if (value.end <= value.start) return;
@@ -246,7 +254,10 @@ std::string placed_pattern() {
            R"(|mysql_connect|PDO|getConnection|ldap_bind|ftp_login|ssh2_auth_password|imap_open|HTTPBasicAuth)"
            R"(|HTTPDigestAuth|UsernamePasswordCredentials|PasswordAuthentication|BasicAuth|setPassword|set_password)"
            R"(|login|CURLOPT_USERPWD|CURLOPT_PROXYUSERPWD|CURLOPT_PASSWORD)(?-u:\b))"
-           R"(|(?-u:\b)jdbc:oracle:[a-z0-9]+:@?)";
+           R"(|(?-u:\b)jdbc:oracle:[a-z0-9]+:@?)"
+           // A callee whose name holds a word of signing in, up to its "(".
+           R"(|(?:connect|auth|credential|login|logon|sign|smtp|certificate|keystore)[A-Za-z0-9_]*)"
+           R"((?:(?:\.|::|->|-&gt;)[A-Za-z_$][A-Za-z0-9_$]*){0,3}[ \t]*\()";
 }
 
 std::vector<Span> placed_passwords(std::string_view text, const Regex& placed, Searcher& searcher) {
@@ -265,7 +276,7 @@ std::vector<Span> placed_passwords(std::string_view text, const Regex& placed, S
             reader.sql(whole.start, whole.end, false);
         } else if (lower.starts_with("jdbc:")) {
             reader.jdbc(whole.end);
-        } else if (!reader.call(matched, whole.end)) {
+        } else if (!reader.call(matched, whole.end) && !reader.signing_call(whole.start) && !matched.ends_with('(')) {
             reader.pair(whole.end);
         }
     }

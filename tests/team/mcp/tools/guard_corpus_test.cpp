@@ -193,7 +193,7 @@ void first_blind(std::string_view level, std::size_t least_caught, std::size_t m
 }
 
 TEST(GuardCorpus, BlindRowsAtLevelNoPeople) { first_blind("noPeople", 379, 12); }
-TEST(GuardCorpus, BlindRowsAtLevelMetadata) { first_blind("metadata", 379, 12); }
+TEST(GuardCorpus, BlindRowsAtLevelMetadata) { first_blind("metadata", 379, 11); }
 
 // Rows written later by another hand, in other writings of the same families: what the rules
 // mended for the first rows are tried on writings they were not shown.
@@ -202,7 +202,7 @@ void second_blind(std::string_view level, std::size_t least_caught, std::size_t 
                   {guard_corpus::blind8_lookalikes(), guard_corpus::blind9_lookalikes()}, least_caught, most_changed);
 }
 
-TEST(GuardCorpus, SecondBlindRowsAtLevelNoPeople) { second_blind("noPeople", 421, 19); }
-TEST(GuardCorpus, SecondBlindRowsAtLevelMetadata) { second_blind("metadata", 421, 18); }
+TEST(GuardCorpus, SecondBlindRowsAtLevelNoPeople) { second_blind("noPeople", 433, 19); }
+TEST(GuardCorpus, SecondBlindRowsAtLevelMetadata) { second_blind("metadata", 433, 18); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
