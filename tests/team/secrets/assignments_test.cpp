@@ -215,6 +215,24 @@ TEST(Assignments, PasswordsPassedToCallsThatSignIn) {
     });
 }
 
+// A user and a password apart by a slash stand for a pair without an account word before them,
+// when the second has a credential's strong shape; words, versions and paths around a slash stay.
+TEST(Assignments, SlashPairsWithAStrongPassword) {
+    expect_shown({
+        {"RDP na 10.0.5.20 — Administrator / Rd-Adm-86qx, po zalogowaniu", "RDP na 10.0.5.20 — Administrator / [password], po zalogowaniu"},
+        {"U/P: helpdesk / Hd-Desk-41qz (konto)", "U/P: helpdesk / [password] (konto)"},
+        {"sandbox: 40123 / Sb-Bank-36qz", "sandbox: 40123 / [password]"},
+        {"VPN ops.kowalski / Vpn#Ops2025 from tomorrow", "VPN ops.kowalski / [password] from tomorrow"},
+    });
+    expect_whole({
+        "Supported: TCP / IPv6 and UDP / IPv4-only",
+        "Upgrade from v1.2 / v2.0-rc1 to v2.1.",
+        "Encoding ISO-8859-2 / UTF-8 in exports",
+        "Path src / lib-common/utils is wrong",
+        "Budget 2025 / quarterly-report",
+    });
+}
+
 // A lookup with a literal to fall back on: the literal is what the key holds when the lookup finds
 // nothing, however the language writes the fallback.
 TEST(Assignments, FallbacksOfALookupAreTheValue) {
