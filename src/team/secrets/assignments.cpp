@@ -360,12 +360,12 @@ private:
         const std::size_t paren = bare.find('(');
         if (paren != std::string_view::npos && paren > 0 && key_char(bare[paren - 1]) &&
             (utf8::ascii_letter(bare[0]) || bare[0] == '_'))
-            return call(p, p + paren, limit);
+            return fallback(call(p, p + paren, limit), limit);
         (void)colon;
         const Span span = unquote(text_, p, end);
         if (span.end <= span.start) return end;
         judge(span, false, span.end, limit);
-        return end;
+        return fallback(end, limit);
     }
 
     // A key written as its bytes: "{0x89, 0xb4, …}", "[]byte{…}", "bytes([…])", "new byte[] {…}".
@@ -420,6 +420,22 @@ private:
         if (key_value_credential(written, "password", Holds::Password, true))
             out_.push_back(Assigned{password->inner, true});
         return password->end;
+    }
+
+    // A lookup's fallback after it: "getenv(\"K\") or \"x\"", "?? \"x\"", "?: 'x'", "|| 'x'". The
+    // literal is what the key holds when the lookup finds nothing, so it is the key's value too.
+    std::size_t fallback(std::size_t p, std::size_t limit) {
+        std::size_t q = past_blanks(text_, p, limit);
+        const std::string_view rest = text_.substr(q, limit - q);
+        std::size_t operator_size = 0;
+        for (const std::string_view op : {"??", "?:", "||", "or "})
+            if (rest.starts_with(op)) operator_size = op.size();
+        if (operator_size == 0) return p;
+        q = past_blanks(text_, q + operator_size, limit);
+        const std::optional<QuotedLiteral> literal = literal_at(text_, q, limit);
+        if (!literal) return p;
+        judge(literal->inner, true, literal->end, limit);
+        return literal->end;
     }
 
     std::size_t call(std::size_t start, std::size_t paren, std::size_t limit) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/utf8.h"
+#include "team/secrets/call_arguments.h"
 #include "team/secrets/credential_key.h"
 #include "team/secrets/credential_shape.h"
 
@@ -226,6 +227,38 @@ public:
         }
     }
 
+    // "Administrator / Rd-Adm-86qx" with no account word before it: the second of the pair is the
+    // password only with a strong credential's shape (letters of both kinds or a symbol, two digits
+    // or more, a mark between them and no version's "2.0"), so "TCP / IPv6" and "v1.2 / v2.0-rc1"
+    // stay.
+    bool bare_pair(Span whole) {
+        const std::string_view matched = text_.substr(whole.start, whole.end - whole.start);
+        const std::size_t slash = matched.find('/');
+        if (slash == std::string_view::npos) return false;
+        const std::size_t q = past_gaps(text_, whole.start + slash + 1, whole.end);
+        std::size_t end = whole.end;
+        while (end > q && std::string_view(".,;:)").find(text_[end - 1]) != std::string_view::npos) --end;
+        if (end < text_.size() && !gap(text_[end]) && text_[end] != '\n' && text_[end] != '\r' &&
+            std::string_view(".,;:)<").find(text_[end]) == std::string_view::npos)
+            return false;  // the value runs on past what the pattern took: a path or a sentence
+        const std::string_view value = text_.substr(q, end - q);
+        if (value.size() < 8 || value.find_first_of("-_!#$%^&*~+") == std::string_view::npos) return false;
+        // One digit is a name's ("IPv4-only", "Web3-ready"); a password's are more.
+        if (std::count_if(value.begin(), value.end(), [](char c) { return utf8::ascii_digit(c); }) < 2) return false;
+        for (std::size_t i = 1; i + 1 < value.size(); ++i)
+            if (value[i] == '.' && utf8::ascii_digit(value[i - 1]) && utf8::ascii_digit(value[i + 1])) return false;
+        if (!credential_literal(value, true)) return false;
+        out_.push_back({q, end});
+        return true;
+    }
+
+    // A call that signs in by its name's words (call_arguments.h); whether there was one.
+    bool signing_call(std::size_t at) {
+        const std::optional<Span> value = call_argument_password(text_, at);
+        if (value) out_.push_back(*value);
+        return value.has_value();
+    }
+
 private:
     void password(Span value, bool quoted) {
         if (value.end <= value.start) return;
@@ -257,7 +290,12 @@ std::string placed_pattern() {
            // A data source name without a scheme: Go's "user:x@tcp(host)/db", and "user/x@db" or
            // "user:x@host" given to a connect call.
            R"(|(?-u:\b)[A-Za-z0-9_.\-]{1,64}:[^\s"'@/:]{1,128}@(?:tcp6?|udp|unix)\()"
-           R"(|(?-u:\b)connect[ \t]*\([ \t]*["'][A-Za-z0-9_.\-]{1,64}[:/][^\s"'@/:]{1,128}@)";
+           R"(|(?-u:\b)connect[ \t]*\([ \t]*["'][A-Za-z0-9_.\-]{1,64}[:/][^\s"'@/:]{1,128}@)"
+           // A callee whose name holds a word of signing in, up to its "(".
+           R"(|(?:connect|auth|credential|login|logon|sign|smtp|certificate|keystore)[A-Za-z0-9_]*)"
+           R"((?:(?:\.|::|->|-&gt;)[A-Za-z_$][A-Za-z0-9_$]*){0,3}[ \t]*\()"
+           // A user and a password apart by a slash, the password with a symbol in it.
+           R"(|(?-u:\b)[A-Za-z0-9_.@\\\-]{2,40}[ \t]+/[ \t]+[A-Za-z0-9!#$%^&*~+_.\-]{8,64})";
 }
 
 std::vector<Span> placed_passwords(std::string_view text, const Regex& placed, Searcher& searcher) {
@@ -270,6 +308,7 @@ std::vector<Span> placed_passwords(std::string_view text, const Regex& placed, S
         from = std::max(whole.end, whole.start + 1);
         const std::string_view matched = text.substr(whole.start, whole.end - whole.start);
         const std::string lower = utf8::folded(matched);
+        if (matched.find('/') != std::string_view::npos && reader.bare_pair(whole)) continue;
         if (lower.starts_with("identified")) {
             reader.sql(whole.start, whole.end, true);
         } else if (lower.starts_with("password")) {
@@ -278,7 +317,7 @@ std::vector<Span> placed_passwords(std::string_view text, const Regex& placed, S
             reader.jdbc(whole.end);
         } else if (matched.find('@') != std::string_view::npos && (matched.ends_with('@') || matched.ends_with('('))) {
             reader.source_name(whole.start, whole.start + matched.rfind('@'));
-        } else if (!reader.call(matched, whole.end)) {
+        } else if (!reader.call(matched, whole.end) && !reader.signing_call(whole.start) && !matched.ends_with('(')) {
             reader.pair(whole.end);
         }
     }

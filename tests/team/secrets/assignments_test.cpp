@@ -267,6 +267,90 @@ TEST(Assignments, CommandsThatTakeAUserAndPasswordOrAPrompt) {
     });
 }
 
+// A call whose name's words say it signs in takes the password by position; the literal with a
+// credential's shape is the password, whatever the library, and the user, host, path and flags
+// beside it stay.
+TEST(Assignments, PasswordsPassedToCallsThatSignIn) {
+    expect_shown({
+        {R"(conn = Connection(server, 'cn=svc,dc=firma,dc=pl', 'Ldap-Pw-19qz', auto_bind=True))",
+         R"(conn = Connection(server, 'cn=svc,dc=firma,dc=pl', '[password]', auto_bind=True))"},
+        {R"(return new PasswordAuthentication("relay", "Relay-77qx".toCharArray());)",
+         R"(return new PasswordAuthentication("relay", "[password]".toCharArray());)"},
+        {R"(var c = new X509Certificate2(@"C:\certs\a.pfx", "Pfx-Pass-31q", X509KeyStorageFlags.Exportable);)",
+         R"(var c = new X509Certificate2(@"C:\certs\a.pfx", "[password]", X509KeyStorageFlags.Exportable);)"},
+        {R"(auth := smtp.PlainAuth("", "alerts", "Smtp2025xQ", "smtp.firma.pl"))",
+         R"(auth := smtp.PlainAuth("", "alerts", "[password]", "smtp.firma.pl"))"},
+        {"jwt.sign({ sub: id }, 'SignLit-83qz', { expiresIn: '1h' })",
+         "jwt.sign({ sub: id }, '[password]', { expiresIn: '1h' })"},
+        {"Net::SMTP.start('smtp.firma.pl', 25, 'firma.pl', 'bot', 'RbPass-44x', :plain)",
+         "Net::SMTP.start('smtp.firma.pl', 25, 'firma.pl', 'bot', '[password]', :plain)"},
+        {R"(let c = Credentials::new("bot".to_owned(), "RustPw-90q".to_owned());)",
+         R"(let c = Credentials::new("bot".to_owned(), "[password]".to_owned());)"},
+        {"my $dbh = DBI-&gt;connect('dbi:Pg:dbname=crm', 'crm', 'PerlPw-12x');",
+         "my $dbh = DBI-&gt;connect('dbi:Pg:dbname=crm', 'crm', '[password]');"},
+        {R"(client.authenticate("svc-report", "weakpass1"))", R"(client.authenticate("svc-report", "[password]"))"},
+        {"creds = pika.PlainCredentials('guest', 'Rabbit-Pw-1x')", "creds = pika.PlainCredentials('guest', '[password]')"},
+    });
+}
+
+// A user and a password apart by a slash stand for a pair without an account word before them,
+// when the second has a credential's strong shape; words, versions and paths around a slash stay.
+TEST(Assignments, SlashPairsWithAStrongPassword) {
+    expect_shown({
+        {"RDP na 10.0.5.20 — Administrator / Rd-Adm-86qx, po zalogowaniu", "RDP na 10.0.5.20 — Administrator / [password], po zalogowaniu"},
+        {"U/P: helpdesk / Hd-Desk-41qz (konto)", "U/P: helpdesk / [password] (konto)"},
+        {"sandbox: 40123 / Sb-Bank-36qz", "sandbox: 40123 / [password]"},
+        {"VPN ops.kowalski / Vpn#Ops2025 from tomorrow", "VPN ops.kowalski / [password] from tomorrow"},
+    });
+    expect_whole({
+        "Supported: TCP / IPv6 and UDP / IPv4-only",
+        "Upgrade from v1.2 / v2.0-rc1 to v2.1.",
+        "Encoding ISO-8859-2 / UTF-8 in exports",
+        "Path src / lib-common/utils is wrong",
+        "Budget 2025 / quarterly-report",
+    });
+}
+
+// A lookup with a literal to fall back on: the literal is what the key holds when the lookup finds
+// nothing, however the language writes the fallback.
+TEST(Assignments, FallbacksOfALookupAreTheValue) {
+    expect_shown({
+        {R"(const secret = process.env.SESSION_SECRET ?? "Fb-Nul-73qzKp2";)",
+         R"(const secret = process.env.SESSION_SECRET ?? "[secret]";)"},
+        {"$dbPass = $env->dbPass ?: 'Fb-Php-35qxWe6';", "$dbPass = $env->dbPass ?: '[password]';"},
+        {R"(const password = process.env.DB_PASSWORD || 'Fb-Js-11qzAa1';)",
+         R"(const password = process.env.DB_PASSWORD || '[password]';)"},
+    });
+    expect_whole({
+        R"(api_token = os.environ.get("PARTNER_TOKEN") or "")",
+        R"(const secret = process.env.SESSION_SECRET ?? null;)",
+        R"(const port = process.env.PORT || "8080";)",
+    });
+}
+
+// Calls with ordinary literals, and calls that sign in with nothing of a credential's shape.
+TEST(Assignments, CallsWithoutPasswordsComeBackWhole) {
+    expect_whole({
+        R"(log.info("Saving2024"))",
+        R"(t("Hello"))",
+        R"(connect("db01", 5432))",
+        R"(db.connect("postgres://db01:5432/crm"))",
+        R"(session = jsch.getSession("deploy", "10.0.4.21", 22);)",
+        R"(session.get("user_id"))",
+        R"(crypto.createSign('RSA-SHA256'))",
+        R"(signal.signal(signal.SIGINT, handler))",
+        R"(design("Primary500", "Secondary300"))",
+        R"(auth.login("admin", "admin"))",
+        R"(smtp.connect("smtp.firma.pl", 587))",
+        R"(def connect(host, user="deploy"):)",
+        R"(new X509Certificate2(path, pfxPassphrase(), X509KeyStorageFlags.MachineKeySet))",
+        R"(Connection(server, user_dn, password, auto_bind=True))",
+        R"(at com.firma.auth.LoginService.connect(LoginService.java:42))",
+        R"(sessionStorage.setItem("cart-v2", json))",
+        R"(authors.add("Anna", "Nowak-Kowalska"))",
+    });
+}
+
 // What a credential key holds when it is no secret, flags named in prose, and technical text.
 TEST(Assignments, LookalikesComeBackWhole) {
     if (!secrets::has_word_list()) GTEST_SKIP() << "without a dictionary every word after a label is taken";

@@ -1,0 +1,224 @@
+// The callee's words decide whether a call may take a password at all, and the literals' shapes
+// which one it is: a list of the libraries that do would miss the next one. Positional literals
+// only: a named argument ("password='x'") is a key and its value, which the assignment pass reads.
+#include "team/secrets/call_arguments.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/utf8.h"
+#include "team/secrets/credential_key.h"
+
+namespace secrets {
+namespace {
+
+constexpr std::size_t kNameReach = 96;
+constexpr std::size_t kArgumentsReach = 384;
+
+// Words of a callee's name that make it open a connection, sign in or sign something.
+// "session" is none: a browser's sessionStorage keeps anything.
+constexpr std::array<std::string_view, 16> kSigningWords = {
+    "connect", "connection", "connector", "auth",   "authenticate", "authentication", "authenticator", "credential",
+    "credentials", "login",  "logon",      "signin", "sign",         "smtp",           "certificate",   "keystore",
+};
+
+bool callee_char(char c) { return utf8::ascii_letter(c) || utf8::ascii_digit(c) || c == '_' || c == '$'; }
+
+// The start of the callee's name chain ending at `at`: names joined by ".", "::", "->" or "-&gt;".
+std::size_t callee_start(std::string_view text, std::size_t at) {
+    const std::size_t floor = at > kNameReach ? at - kNameReach : 0;
+    std::size_t p = at;
+    while (p > floor) {
+        const char c = text[p - 1];
+        if (callee_char(c) || c == '.' || c == ':') {
+            --p;
+        } else if (c == '>' && p - 1 > floor && text[p - 2] == '-') {
+            p -= 2;
+        } else if (c == ';' && p >= floor + 5 && text.substr(p - 5, 5) == "-&gt;") {
+            p -= 5;
+        } else {
+            break;
+        }
+    }
+    while (p < at && !callee_char(text[p])) ++p;
+    return p;
+}
+
+// The "(" that opens the call's call_arguments after the chain that holds `at`, or npos.
+std::size_t call_opening(std::string_view text, std::size_t at) {
+    const std::size_t limit = std::min(text.size(), at + kNameReach);
+    std::size_t p = at;
+    while (p < limit) {
+        const char c = text[p];
+        if (callee_char(c) || c == '.' || c == ':') {
+            ++p;
+        } else if (text.substr(p).starts_with("->")) {
+            p += 2;
+        } else if (text.substr(p).starts_with("-&gt;")) {
+            p += 5;
+        } else {
+            break;
+        }
+    }
+    while (p < limit && (text[p] == ' ' || text[p] == '\t')) ++p;
+    return p < limit && text[p] == '(' ? p : std::string_view::npos;
+}
+
+bool signing_name(std::string_view name) {
+    for (const std::string& word : key_words(name))
+        if (std::find(kSigningWords.begin(), kSigningWords.end(), word) != kSigningWords.end()) return true;
+    return false;
+}
+
+// A string literal at `p` (double or single quotes, or their HTML entities) up to `limit`: its
+// inside and the position after it.
+std::optional<std::pair<Span, std::size_t>> call_literal_at(std::string_view text, std::size_t p, std::size_t limit) {
+    for (const std::string_view entity : {std::string_view("&quot;"), std::string_view("&#39;")}) {
+        if (!text.substr(p).starts_with(entity)) continue;
+        const std::size_t close = text.substr(0, limit).find(entity, p + entity.size());
+        if (close == std::string_view::npos) return std::nullopt;
+        return std::pair{Span{p + entity.size(), close}, close + entity.size()};
+    }
+    const char quote = text[p];
+    if (quote != '"' && quote != '\'') return std::nullopt;
+    for (std::size_t q = p + 1; q < limit; ++q) {
+        if (text[q] == '\n') return std::nullopt;
+        if (text[q] == '\\') {
+            ++q;
+            continue;
+        }
+        if (text[q] == quote) return std::pair{Span{p + 1, q}, q + 1};
+    }
+    return std::nullopt;
+}
+
+struct CallArgument {
+    Span literal;     // empty when the argument does not start with a literal
+    bool has_literal = false;
+};
+
+// The call's call_arguments at depth one from the "(" at `open`, up to its ")" or the reach. An
+// argument counts as a literal when it starts with one (a prefix such as @, r, b or u allowed, a
+// method called on it after: "\"x\".toCharArray()"); a named argument ("k=", "k:") does not.
+std::vector<CallArgument> call_arguments(std::string_view text, std::size_t open) {
+    const std::size_t limit = std::min(text.size(), open + kArgumentsReach);
+    std::vector<CallArgument> out(1);
+    int depth = 0;
+    bool started = false;
+    for (std::size_t q = open; q < limit; ++q) {
+        const char c = text[q];
+        if (c == '\n' && depth <= 1 && !started) continue;
+        if (c == '(' || c == '[' || c == '{') {
+            ++depth;
+            if (depth > 1) started = true;
+            continue;
+        }
+        if (c == ')' || c == ']' || c == '}') {
+            if (--depth <= 0) return out;
+            continue;
+        }
+        if (depth != 1) {
+            if (const auto literal = call_literal_at(text, q, limit)) q = literal->second - 1;
+            continue;
+        }
+        if (c == ',') {
+            out.emplace_back();
+            started = false;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+        if (const auto literal = call_literal_at(text, q, limit)) {
+            if (!started) out.back() = CallArgument{literal->first, true};
+            q = literal->second - 1;
+            started = true;
+            continue;
+        }
+        // A literal's prefix: C#'s verbatim "@", Python's r, b and u.
+        const bool prefix = !started && (c == '@' || c == 'r' || c == 'b' || c == 'u' || c == 'R' || c == 'B') &&
+                            q + 1 < limit && (text[q + 1] == '"' || text[q + 1] == '\'');
+        if (prefix) continue;
+        started = true;
+    }
+    return {};  // cut short: what is read may not be the call's call_arguments
+}
+
+bool holds_any(std::string_view text, bool (*test)(char)) { return std::any_of(text.begin(), text.end(), test); }
+
+bool lower_ascii(char c) { return c >= 'a' && c <= 'z'; }
+bool upper_ascii(char c) { return c >= 'A' && c <= 'Z'; }
+bool digit_ascii(char c) { return utf8::ascii_digit(c); }
+bool letter_ascii(char c) { return utf8::ascii_letter(c); }
+bool symbol_ascii(char c) { return std::string_view("-_.!@#$%^&*~+=?:;,|").find(c) != std::string_view::npos; }
+
+// A host, a file's name or a version: dotted pieces of letters, digits and dashes, the last of
+// letters only or every piece of digits.
+bool dotted_literal(std::string_view literal) {
+    if (literal.find('.') == std::string_view::npos) return false;
+    if (!std::all_of(literal.begin(), literal.end(), [](char c) { return letter_ascii(c) || digit_ascii(c) || c == '-' || c == '.'; }))
+        return false;
+    const std::string_view last = literal.substr(literal.rfind('.') + 1);
+    if (!last.empty() && std::all_of(last.begin(), last.end(), letter_ascii)) return true;
+    return std::all_of(literal.begin(), literal.end(), [](char c) { return digit_ascii(c) || c == '.'; });
+}
+
+// "host=db01", "cn=svc,dc=firma": a key and its value, not a value.
+bool option_list_literal(std::string_view literal) {
+    for (std::size_t i = 1; i + 1 < literal.size(); ++i)
+        if (literal[i] == '=' && letter_ascii(literal[i - 1]) && literal[i + 1] != '=') return true;
+    return false;
+}
+
+// "dbi:mysql:shop", "mailto:x": a scheme or a driver's prefix.
+bool scheme_literal(std::string_view literal) {
+    const std::size_t colon = literal.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon + 1 >= literal.size()) return false;
+    const std::string_view head = literal.substr(0, colon);
+    return std::all_of(head.begin(), head.end(), lower_ascii) && letter_ascii(literal[colon + 1]);
+}
+
+}  // namespace
+
+bool credential_literal(std::string_view literal, bool strong) {
+    if (literal.size() < 6 || literal.size() > 128) return false;
+    if (std::any_of(literal.begin(), literal.end(), [](char c) { return c == ' ' || c == '\t' || c == '/' || c == '\\'; }))
+        return false;
+    if (literal.find("://") != std::string_view::npos) return false;
+    const std::size_t at = literal.find('@');
+    if (at != std::string_view::npos && literal.find('.', at) != std::string_view::npos) return false;
+    if (dotted_literal(literal) || option_list_literal(literal) || scheme_literal(literal) || code_name(literal)) return false;
+    // "svc_app", "user_id": a name of code.
+    if (std::all_of(literal.begin(), literal.end(), [](char c) { return lower_ascii(c) || digit_ascii(c) || c == '_'; }) &&
+        literal.find('_') != std::string_view::npos)
+        return false;
+    if (!key_value_credential(literal, "password", Holds::Password, true)) return false;
+    if (!strong) return true;
+    return holds_any(literal, letter_ascii) && holds_any(literal, digit_ascii) && holds_any(literal, lower_ascii) &&
+           (holds_any(literal, upper_ascii) || holds_any(literal, symbol_ascii));
+}
+
+std::optional<Span> call_argument_password(std::string_view text, std::size_t at) {
+    const std::size_t open = call_opening(text, at);
+    if (open == std::string_view::npos) return std::nullopt;
+    const std::size_t start = callee_start(text, at);
+    if (!signing_name(text.substr(start, open - start))) return std::nullopt;
+    // "def connect(user, password='x')", "function login(…)": a definition, whose defaults the
+    // assignment pass reads by their names.
+    const std::size_t line = text.rfind('\n', start);
+    const std::string_view before = text.substr(line == std::string_view::npos ? 0 : line + 1,
+                                                start - (line == std::string_view::npos ? 0 : line + 1));
+    if (before.ends_with("def ") || before.ends_with("function ") || before.ends_with("fn ") || before.ends_with("func "))
+        return std::nullopt;
+    const std::vector<CallArgument> found = call_arguments(text, open);
+    auto view = [&](Span s) { return text.substr(s.start, s.end - s.start); };
+    // The strongest shape first; a weaker one only right after another literal, the user's name.
+    for (const CallArgument& argument : found)
+        if (argument.has_literal && credential_literal(view(argument.literal), true)) return argument.literal;
+    for (std::size_t i = 1; i < found.size(); ++i)
+        if (found[i].has_literal && found[i - 1].has_literal && credential_literal(view(found[i].literal), false))
+            return found[i].literal;
+    return std::nullopt;
+}
+
+}  // namespace secrets
