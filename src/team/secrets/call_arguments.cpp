@@ -10,6 +10,7 @@
 
 #include "core/utf8.h"
 #include "team/secrets/credential_key.h"
+#include "team/secrets/text_spans.h"
 
 namespace secrets {
 namespace {
@@ -72,27 +73,6 @@ bool signing_name(std::string_view name) {
     return false;
 }
 
-// A string literal at `p` (double or single quotes, or their HTML entities) up to `limit`: its
-// inside and the position after it.
-std::optional<std::pair<Span, std::size_t>> call_literal_at(std::string_view text, std::size_t p, std::size_t limit) {
-    for (const std::string_view entity : {std::string_view("&quot;"), std::string_view("&#39;")}) {
-        if (!text.substr(p).starts_with(entity)) continue;
-        const std::size_t close = text.substr(0, limit).find(entity, p + entity.size());
-        if (close == std::string_view::npos) return std::nullopt;
-        return std::pair{Span{p + entity.size(), close}, close + entity.size()};
-    }
-    const char quote = text[p];
-    if (quote != '"' && quote != '\'') return std::nullopt;
-    for (std::size_t q = p + 1; q < limit; ++q) {
-        if (text[q] == '\n') return std::nullopt;
-        if (text[q] == '\\') {
-            ++q;
-            continue;
-        }
-        if (text[q] == quote) return std::pair{Span{p + 1, q}, q + 1};
-    }
-    return std::nullopt;
-}
 
 struct CallArgument {
     Span literal;     // empty when the argument does not start with a literal
@@ -120,7 +100,7 @@ std::vector<CallArgument> call_arguments(std::string_view text, std::size_t open
             continue;
         }
         if (depth != 1) {
-            if (const auto literal = call_literal_at(text, q, limit)) q = literal->second - 1;
+            if (const auto literal = quoted_at(text, q, limit)) q = literal->second - 1;
             continue;
         }
         if (c == ',') {
@@ -129,7 +109,7 @@ std::vector<CallArgument> call_arguments(std::string_view text, std::size_t open
             continue;
         }
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-        if (const auto literal = call_literal_at(text, q, limit)) {
+        if (const auto literal = quoted_at(text, q, limit)) {
             if (!started) out.back() = CallArgument{literal->first, true};
             q = literal->second - 1;
             started = true;

@@ -170,6 +170,16 @@ Span inside_quotes(std::string_view text, std::size_t from, std::size_t to) {
     return {from, to};
 }
 
+// A password given to a command, judged as a password key's value would be. A value may end in a
+// glued "\n" of echo or printf.
+void password_value(std::string_view text, Span value, std::vector<Span>& out) {
+    if (text.substr(value.start, value.end - value.start).ends_with("\\n")) value.end -= 2;
+    if (value.end <= value.start) return;
+    if (!key_value_credential(text.substr(value.start, value.end - value.start), "password", Holds::Password, true))
+        return;
+    out.push_back(value);
+}
+
 class CommandLine {
 public:
     CommandLine(std::string_view text, std::vector<Span>& out) : text_(text), out_(out) {}
@@ -350,13 +360,7 @@ private:
         }
     }
 
-    void password(Span value) {
-        // A value may end in a glued "\n" of echo or printf.
-        if (of(value).ends_with("\\n")) value.end -= 2;
-        if (value.end <= value.start) return;
-        if (!key_value_credential(of(value), "password", Holds::Password, true)) return;
-        out_.push_back(value);
-    }
+    void password(Span value) { password_value(text_, value, out_); }
 
     std::string_view text_;
     std::vector<Span>& out_;
@@ -556,12 +560,7 @@ private:
         }
     }
 
-    void password(Span value) {
-        if (of(value).ends_with("\\n")) value.end -= 2;
-        if (value.end <= value.start) return;
-        if (!key_value_credential(of(value), "password", Holds::Password, true)) return;
-        out_.push_back(value);
-    }
+    void password(Span value) { password_value(text_, value, out_); }
 
     std::string_view text_;
     std::vector<Span>& out_;

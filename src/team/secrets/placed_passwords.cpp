@@ -11,6 +11,7 @@
 #include "team/secrets/call_arguments.h"
 #include "team/secrets/credential_key.h"
 #include "team/secrets/credential_shape.h"
+#include "team/secrets/text_spans.h"
 
 namespace secrets {
 namespace {
@@ -44,27 +45,6 @@ std::size_t placed_limit(std::string_view text, std::size_t at) {
     const std::size_t end = std::min(text.size(), at + kPlacedReach);
     const std::size_t feed = text.substr(0, end).find('\n', at);
     return feed == std::string_view::npos ? end : feed;
-}
-
-// A quoted text at `p` (double, single or HTML-escaped quotes): its inside and its end.
-std::optional<std::pair<Span, std::size_t>> quoted_at(std::string_view text, std::size_t p, std::size_t limit) {
-    if (p >= limit) return std::nullopt;
-    for (const std::string_view entity : {std::string_view("&quot;"), std::string_view("&#39;")}) {
-        if (!text.substr(p).starts_with(entity)) continue;
-        const std::size_t close = text.substr(0, limit).find(entity, p + entity.size());
-        if (close == std::string_view::npos) return std::nullopt;
-        return std::pair{Span{p + entity.size(), close}, close + entity.size()};
-    }
-    const char quote = text[p];
-    if (quote != '"' && quote != '\'') return std::nullopt;
-    for (std::size_t q = p + 1; q < limit; ++q) {
-        if (text[q] == '\\') {
-            ++q;
-            continue;
-        }
-        if (text[q] == quote) return std::pair{Span{p + 1, q}, q + 1};
-    }
-    return std::nullopt;
 }
 
 class Placed {

@@ -23,4 +23,25 @@ std::size_t white_space_at(std::string_view text, std::size_t at) {
     return utf8::blank(character) ? character.size() : 0;
 }
 
+std::optional<std::pair<Span, std::size_t>> quoted_at(std::string_view text, std::size_t p, std::size_t limit) {
+    if (p >= limit) return std::nullopt;
+    for (const std::string_view entity : {std::string_view("&quot;"), std::string_view("&#39;")}) {
+        if (!text.substr(p).starts_with(entity)) continue;
+        const std::size_t close = text.substr(0, limit).find(entity, p + entity.size());
+        if (close == std::string_view::npos) return std::nullopt;
+        return std::pair{Span{p + entity.size(), close}, close + entity.size()};
+    }
+    const char quote = text[p];
+    if (quote != '"' && quote != '\'') return std::nullopt;
+    for (std::size_t q = p + 1; q < limit; ++q) {
+        if (text[q] == '\n') return std::nullopt;
+        if (text[q] == '\\') {
+            ++q;
+            continue;
+        }
+        if (text[q] == quote) return std::pair{Span{p + 1, q}, q + 1};
+    }
+    return std::nullopt;
+}
+
 }  // namespace secrets
