@@ -756,6 +756,16 @@ inline std::vector<Lookalike> formats_lookalikes() {
         {"credentials", "<pre>const unsigned char public_key[8] = {0x04, 0x1a, 0x2b, 0x3c, 0x4d, 0x5e, 0x6f, 0x70};</pre>"},
         {"credentials", "<pre>uint8_t keyboard_map[] = {0x1e, 0x30, 0x2e, 0x20, 0x12, 0x21, 0x22, 0x23};</pre>"},
         {"credentials", "<pre>static const uint16_t crc_table[] = {0x0000, 0x1021, 0x2042, 0x3063, 0x4084, 0x50a5, 0x60c6, 0x70e7};</pre>"},
+        // Paths of installed code whose folders carry a version, beside words about secrets.
+        {"credentials", R"(<pre>  File "/usr/lib64/python3/site-packages/secretstorage/collection.py", line 88, in unlock_secret</pre>)"},
+        {"credentials", "<pre>ImportError: /opt/app2/lib/node18/keytar/build/SecretProvider.node: cannot open shared object</pre>"},
+        // Public recipients and addresses, which are handed out to be encrypted or paid to.
+        {"credentials", "<pre>creation_rules:\n  - path_regex: secrets/.*\\.yaml\n    age: age1v3g07keh40h2627ls7uhdjg33vxxscm9ywvgkwwt8r267p0xe7c4sn9nez</pre>"},
+        {"credentials", "<pre>export SOPS_AGE_RECIPIENTS=age1v3g07keh40h2627ls7uhdjg33vxxscm9ywvgkwwt8r267p0xe7c4sn9nez  # secrets for prod</pre>"},
+        {"credentials", "Refund to the wallet bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4, the secret phrase stays with finance."},
+        // The names of key formats beside a key label.
+        {"credentials", "Typ klucza: PKCS#12, eksport z przeglądarki."},
+        {"credentials", "Klucz: PKCS12 z hasłem, certyfikat w sejfie."},
     };
 }
 
