@@ -371,7 +371,8 @@ bool about_word(std::string_view word) {
         "rotation", "policy",  "policies", "length",    "expiry",   "expiration", "reset",   "manager",
         "hint",     "strength", "requirements", "complexity", "history", "rules", "field", "prompt",
         "lifetime", "ttl",     "timeout",  "change",    "changes",  "recovery",   "reklamowe", "reklamowy",
-        "reklamowego", "reklamowym", "przewodnie", "wyborcze", "kampanii", "dnia", "type", "format"};
+        "reklamowego", "reklamowym", "przewodnie", "wyborcze", "kampanii", "promocji", "promocyjne",
+        "promocyjnego", "akcji", "konkursu", "konkursowe", "dnia", "type", "format"};
     return listed(std::string_view(utf8::folded(word)), kAboutNouns);
 }
 

@@ -157,6 +157,23 @@ public:
         }
     }
 
+    // "EXEC sp_addlogin 'raport', 'x', 'Crm';": a stored procedure takes its arguments without
+    // parentheses, up to the statement's end.
+    void procedure(std::size_t p, int wanted) {
+        const std::size_t limit = placed_limit(text_, p);
+        int argument = 1;
+        for (std::size_t q = p; q < limit && text_[q] != ';'; ++q) {
+            if (text_[q] == ',') {
+                ++argument;
+                continue;
+            }
+            if (const auto literal = quoted_at(text_, q, limit)) {
+                if (argument == wanted) return password(literal->first, true);
+                q = literal->second - 1;
+            }
+        }
+    }
+
     void jdbc(std::size_t p) {
         const std::size_t limit = placed_limit(text_, p);
         const std::size_t slash = text_.substr(0, limit).find_first_of("/@ \t\"'", p);
@@ -286,6 +303,9 @@ std::string placed_pattern() {
            R"(|mysql_connect|PDO|getConnection|ldap_bind|ftp_login|ssh2_auth_password|imap_open|HTTPBasicAuth)"
            R"(|HTTPDigestAuth|UsernamePasswordCredentials|PasswordAuthentication|BasicAuth|setPassword|set_password)"
            R"(|login|CURLOPT_USERPWD|CURLOPT_PROXYUSERPWD|CURLOPT_PASSWORD)(?-u:\b))"
+           // Statements that sign in or add a login, the password in its place among the words.
+           R"(|(?-u:\b)CONNECT[ \t]+TO[ \t]+[A-Za-z0-9_$.\-]{1,64}[ \t]+USER[ \t]+[A-Za-z0-9_$.\-]{1,64}[ \t]+USING[ \t]+)"
+           R"(|(?-u:\b)sp_(?:addlogin|password)(?-u:\b))"
            R"(|(?-u:\b)jdbc:oracle:[a-z0-9]+:@?)"
            // A data source name without a scheme: Go's "user:x@tcp(host)/db", and "user/x@db" or
            // "user:x@host" given to a connect call.
@@ -313,6 +333,11 @@ std::vector<Span> placed_passwords(std::string_view text, const Regex& placed, S
             reader.sql(whole.start, whole.end, true);
         } else if (lower.starts_with("password")) {
             reader.sql(whole.start, whole.end, false);
+        } else if (lower.starts_with("sp_")) {
+            // The new password is the second argument of both.
+            reader.procedure(whole.end, 2);
+        } else if (lower.starts_with("connect") && (lower.ends_with(' ') || lower.ends_with('\t'))) {
+            reader.sql(whole.start, whole.end, true);
         } else if (lower.starts_with("jdbc:")) {
             reader.jdbc(whole.end);
         } else if (matched.find('@') != std::string_view::npos && (matched.ends_with('@') || matched.ends_with('('))) {

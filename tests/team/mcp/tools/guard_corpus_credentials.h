@@ -151,6 +151,10 @@ inline std::vector<Positive> credentials_positives() {
         // SQL, calls, and pairs after an account's words.
         {"credentials", "CREATE USER 'report'@'10.%' IDENTIFIED BY 'Rep0rt7Sq';", {"Rep0rt7Sq"}, "IDENTIFIED BY '[password]';"},
         {"credentials", "ALTER USER app_ro IDENTIFIED BY Ro4Oracle9;", {"Ro4Oracle9"}, "IDENTIFIED BY [password];"},
+        // A login added by a stored procedure, and a connect statement's USING.
+        {"credentials", "EXEC sp_password NULL, N'Nw-Pass-55zq', 'raport';", {"Nw-Pass-55zq"}, "NULL, N'[password]', 'raport';"},
+        {"credentials", "exec sp_addlogin 'kasa', 'Ks7-Login-q2'", {"Ks7-Login-q2"}, "'kasa', '[password]'"},
+        {"credentials", "connect to proddb user app using 'Kx9-Db-Pass';", {"Kx9-Db-Pass"}, "user app using '[password]';"},
         {"credentials", "CREATE ROLE etl LOGIN PASSWORD 'Etl8Role2q';", {"Etl8Role2q"}, "PASSWORD '[password]';"},
         {"credentials", "SET PASSWORD FOR 'shop'@'localhost' = PASSWORD('Shp3Set9x');", {"Shp3Set9x"}, "'shop'@'localhost' = PASSWORD('[password]')"},
         {"credentials", "$sec = ConvertTo-SecureString -String \"Ps7Sec2x!\" -AsPlainText -Force", {"Ps7Sec2x"}, "-String \"[password]\""},
@@ -407,6 +411,9 @@ inline std::vector<Lookalike> credentials_lookalikes() {
         {"credentials", "grant_type=password"},
         {"credentials", "sudo passwords:\nansible-playbook site.yml"},
         {"credentials", "ALTER USER app IDENTIFIED BY :new_password;"},
+        {"credentials", "EXEC sp_addlogin @loginame = 'raport', @passwd = @haslo;"},
+        {"credentials", "CONNECT TO SAMPLE USER db2inst1 USING $DB2PASS"},
+        {"credentials", "Please connect to the VPN user portal using your SSO account."},
         {"credentials", "new NetworkCredential(user, pass)"},
         {"credentials", "mysqli_connect($host, $user, $pass, $db)"},
         {"credentials", "<pre>sessionStorage.setItem('cart-v2', json);</pre>"},
@@ -766,6 +773,10 @@ inline std::vector<Lookalike> formats_lookalikes() {
         // The names of key formats beside a key label.
         {"credentials", "Typ klucza: PKCS#12, eksport z przeglądarki."},
         {"credentials", "Klucz: PKCS12 z hasłem, certyfikat w sejfie."},
+        // A slogan of a sale or a contest, which Polish also calls "hasło".
+        {"credentials", "Hasło promocji w gazetce: Wiosna2026, bez wykrzyknika."},
+        {"credentials", "Hasło konkursu na fanpage'u: Jesien2025"},
+        {"credentials", "Hasło akcji na plakatach - ZdrowyStart2026"},
     };
 }
 
