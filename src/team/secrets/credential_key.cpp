@@ -371,7 +371,8 @@ bool about_word(std::string_view word) {
         "rotation", "policy",  "policies", "length",    "expiry",   "expiration", "reset",   "manager",
         "hint",     "strength", "requirements", "complexity", "history", "rules", "field", "prompt",
         "lifetime", "ttl",     "timeout",  "change",    "changes",  "recovery",   "reklamowe", "reklamowy",
-        "reklamowego", "reklamowym", "przewodnie", "wyborcze", "kampanii", "dnia", "type", "format"};
+        "reklamowego", "reklamowym", "przewodnie", "wyborcze", "kampanii", "promocji", "promocyjne",
+        "promocyjnego", "akcji", "konkursu", "konkursowe", "dnia", "type", "format"};
     return listed(std::string_view(utf8::folded(word)), kAboutNouns);
 }
 
@@ -408,8 +409,17 @@ bool code_path(std::string_view token) {
         std::size_t end = token.find_first_of("/._-", start);
         if (end == std::string_view::npos) end = token.size();
         const std::string_view part = token.substr(start, end - start);
-        const bool lower_word = !part.empty() && part.size() <= 12 &&
-                                std::all_of(part.begin(), part.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        // An absolute path starts with its separator.
+        if (part.empty() && start == 0 && token.starts_with('/')) {
+            start = 1;
+            continue;
+        }
+        // A folder or module may carry its version: "python3", "lib64".
+        const std::size_t letters = part.find_first_not_of("abcdefghijklmnopqrstuvwxyz");
+        const bool versioned = letters != std::string_view::npos && letters >= 2 && part.size() - letters <= 2 &&
+                               std::all_of(part.begin() + static_cast<std::ptrdiff_t>(letters), part.end(),
+                                           [](char c) { return c >= '0' && c <= '9'; });
+        const bool lower_word = !part.empty() && part.size() <= 12 && (letters == std::string_view::npos || versioned);
         if (!lower_word && !code_name(part)) return false;
         ++parts;
         start = end + 1;

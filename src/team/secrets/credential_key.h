@@ -69,7 +69,8 @@ bool place_word(std::string_view word);
 bool names_elsewhere(std::string_view value);
 
 // A path or a qualified name of code: names of code or lower-case words joined by "/", ".", "_" or
-// "-" ("src/auth/PasswordResetTokenRepository", "com/firma/auth/JwtTokenProviderImpl").
+// "-" ("src/auth/PasswordResetTokenRepository", "com/firma/auth/JwtTokenProviderImpl",
+// "/usr/lib/python3/dist-packages/keyring").
 bool code_path(std::string_view token);
 
 // A name of code run together from words: "getRefreshTokenFromStorageAsync",

@@ -106,6 +106,17 @@ bool technical_name(std::string_view word) {
     return std::find(kNames.begin(), kNames.end(), lower) != kNames.end();
 }
 
+// "PKCS#8", "PKCS12", "X509": the name of a standard, capitals and then its number. A bare key is
+// long random material, never one of these.
+bool standard_name(const Chars& chars) {
+    std::size_t p = 0;
+    while (p < chars.size() && capital(chars[p])) ++p;
+    if (p == 0 || p > 6) return false;
+    if (p < chars.size() && chars[p] == U'#') ++p;
+    const std::size_t end = digits_end(chars, p);
+    return end > p && end - p <= 3 && end == chars.size();
+}
+
 // "2.3.1", "v2.3", "1.2.3-beta": a version.
 bool version(const Chars& chars) {
     std::size_t p = !chars.empty() && (chars[0] == U'v' || chars[0] == U'V') ? 1 : 0;
@@ -249,6 +260,7 @@ bool credential(std::string_view word, Family family, Place place, bool alone) {
         return only_digits && digits_credential(chars, family, place);
     }
     if (ticket_number(chars) || version(chars) || quantity(chars) || technical_name(word)) return false;
+    if (family == Family::Key && standard_name(chars)) return false;
     if (place != Place::Value && (hash_like(chars) || monotonous(chars))) return false;
 
     const std::size_t length = chars.size();

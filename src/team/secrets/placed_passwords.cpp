@@ -137,6 +137,44 @@ public:
         }
     }
 
+    // "EXEC sp_addlogin 'raport', 'x', 'Crm';": a stored procedure takes its arguments without
+    // parentheses, up to the statement's end.
+    void procedure(std::size_t p, int wanted) {
+        const std::size_t limit = placed_limit(text_, p);
+        int argument = 1;
+        for (std::size_t q = p; q < limit && text_[q] != ';'; ++q) {
+            if (text_[q] == ',') {
+                ++argument;
+                continue;
+            }
+            if (const auto literal = quoted_at(text_, q, limit)) {
+                if (argument == wanted) return password(literal->first, true);
+                q = literal->second - 1;
+            }
+        }
+    }
+
+    // "setx DB_PASS \"x\"", "SetEnv DB_PASS x", "ENV DB_PASS x": a command that sets a variable
+    // takes its name and value apart by a space; the name says whether the value is a password.
+    void variable(std::size_t p) {
+        const std::size_t limit = placed_limit(text_, p);
+        std::size_t name_end = p;
+        while (name_end < limit && (utf8::ascii_letter(text_[name_end]) || utf8::ascii_digit(text_[name_end]) ||
+                                    text_[name_end] == '_'))
+            ++name_end;
+        if (name_end == p || name_end >= limit || !gap(text_[name_end])) return;
+        if (key_holds(text_.substr(p, name_end - p)) != Holds::Password) return;
+        const std::size_t value = past_gaps(text_, name_end, limit);
+        if (const auto literal = quoted_at(text_, value, limit)) return password(literal->first, true);
+        std::size_t end = value;
+        while (end < limit && !gap(text_[end]) && text_[end] != ';' && text_[end] != '<') ++end;
+        if (names_elsewhere(text_.substr(value, end - value))) return;
+        // Another word after the value: a sentence, not a command's two arguments.
+        const std::size_t next = past_gaps(text_, end, limit);
+        if (next < limit && text_[next] != ';' && text_[next] != '<') return;
+        password({value, end}, false);
+    }
+
     void jdbc(std::size_t p) {
         const std::size_t limit = placed_limit(text_, p);
         const std::size_t slash = text_.substr(0, limit).find_first_of("/@ \t\"'", p);
@@ -266,6 +304,10 @@ std::string placed_pattern() {
            R"(|mysql_connect|PDO|getConnection|ldap_bind|ftp_login|ssh2_auth_password|imap_open|HTTPBasicAuth)"
            R"(|HTTPDigestAuth|UsernamePasswordCredentials|PasswordAuthentication|BasicAuth|setPassword|set_password)"
            R"(|login|CURLOPT_USERPWD|CURLOPT_PROXYUSERPWD|CURLOPT_PASSWORD)(?-u:\b))"
+           // Statements that sign in or add a login, the password in its place among the words.
+           R"(|(?-u:\b)CONNECT[ \t]+TO[ \t]+[A-Za-z0-9_$.\-]{1,64}[ \t]+USER[ \t]+[A-Za-z0-9_$.\-]{1,64}[ \t]+USING[ \t]+)"
+           R"(|(?-u:\b)sp_(?:addlogin|password)(?-u:\b))"
+           R"(|(?-u:\b)(?:setx|SetEnv|launchctl[ \t]+setenv|set[ \t]+-[gUx]{1,3}|ENV)[ \t]+)"
            R"(|(?-u:\b)jdbc:oracle:[a-z0-9]+:@?)"
            // A data source name without a scheme: Go's "user:x@tcp(host)/db", and "user/x@db" or
            // "user:x@host" given to a connect call.
@@ -293,6 +335,14 @@ std::vector<Span> placed_passwords(std::string_view text, const Regex& placed, S
             reader.sql(whole.start, whole.end, true);
         } else if (lower.starts_with("password")) {
             reader.sql(whole.start, whole.end, false);
+        } else if ((lower.starts_with("set") || lower.starts_with("launchctl") || lower.starts_with("env")) &&
+                   (lower.ends_with(' ') || lower.ends_with('\t'))) {
+            reader.variable(whole.end);
+        } else if (lower.starts_with("sp_")) {
+            // The new password is the second argument of both.
+            reader.procedure(whole.end, 2);
+        } else if (lower.starts_with("connect") && (lower.ends_with(' ') || lower.ends_with('\t'))) {
+            reader.sql(whole.start, whole.end, true);
         } else if (lower.starts_with("jdbc:")) {
             reader.jdbc(whole.end);
         } else if (matched.find('@') != std::string_view::npos && (matched.ends_with('@') || matched.ends_with('('))) {

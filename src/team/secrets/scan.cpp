@@ -9,6 +9,7 @@
 
 #include "core/utf8.h"
 #include "team/secrets/assignments.h"
+#include "team/secrets/bech32.h"
 #include "team/secrets/commands.h"
 #include "team/secrets/credential_key.h"
 #include "team/secrets/credential_shape.h"
@@ -609,7 +610,7 @@ private:
                 from = token.end;
                 if (!random_looking(text_.substr(token.start, token.end - token.start))) continue;
                 const std::string_view written = text_.substr(token.start, token.end - token.start);
-                if (code_name(written) || code_path(written)) continue;
+                if (code_name(written) || code_path(written) || public_bech32(written)) continue;
                 // What an encrypted setting holds: "ENC(G6N718Uu…)".
                 if (token.start >= 4 && text_.substr(token.start - 4, 4) == "ENC(") continue;
                 // Every URL holds "://": without one there is no span to look for.

@@ -151,6 +151,14 @@ inline std::vector<Positive> credentials_positives() {
         // SQL, calls, and pairs after an account's words.
         {"credentials", "CREATE USER 'report'@'10.%' IDENTIFIED BY 'Rep0rt7Sq';", {"Rep0rt7Sq"}, "IDENTIFIED BY '[password]';"},
         {"credentials", "ALTER USER app_ro IDENTIFIED BY Ro4Oracle9;", {"Ro4Oracle9"}, "IDENTIFIED BY [password];"},
+        // A login added by a stored procedure, and a connect statement's USING.
+        {"credentials", "EXEC sp_password NULL, N'Nw-Pass-55zq', 'raport';", {"Nw-Pass-55zq"}, "NULL, N'[password]', 'raport';"},
+        {"credentials", "exec sp_addlogin 'kasa', 'Ks7-Login-q2'", {"Ks7-Login-q2"}, "'kasa', '[password]'"},
+        {"credentials", "connect to proddb user app using 'Kx9-Db-Pass';", {"Kx9-Db-Pass"}, "user app using '[password]';"},
+        // A variable set by a command that takes its name and value apart by a space.
+        {"credentials", "<pre>ENV DB_PASSWORD Kx9-Env-Pass</pre>", {"Kx9-Env-Pass"}, "ENV DB_PASSWORD [password]"},
+        {"credentials", "<pre>launchctl setenv SMTP_PASS Lc4-Smtp-77q</pre>", {"Lc4-Smtp-77q"}, "setenv SMTP_PASS [password]"},
+        {"credentials", "<pre>set -gx PGPASSWORD Pg8-Fish-31z</pre>", {"Pg8-Fish-31z"}, "set -gx PGPASSWORD [password]"},
         {"credentials", "CREATE ROLE etl LOGIN PASSWORD 'Etl8Role2q';", {"Etl8Role2q"}, "PASSWORD '[password]';"},
         {"credentials", "SET PASSWORD FOR 'shop'@'localhost' = PASSWORD('Shp3Set9x');", {"Shp3Set9x"}, "'shop'@'localhost' = PASSWORD('[password]')"},
         {"credentials", "$sec = ConvertTo-SecureString -String \"Ps7Sec2x!\" -AsPlainText -Force", {"Ps7Sec2x"}, "-String \"[password]\""},
@@ -407,6 +415,13 @@ inline std::vector<Lookalike> credentials_lookalikes() {
         {"credentials", "grant_type=password"},
         {"credentials", "sudo passwords:\nansible-playbook site.yml"},
         {"credentials", "ALTER USER app IDENTIFIED BY :new_password;"},
+        {"credentials", "EXEC sp_addlogin @loginame = 'raport', @passwd = @haslo;"},
+        {"credentials", "CONNECT TO SAMPLE USER db2inst1 USING $DB2PASS"},
+        {"credentials", "Please connect to the VPN user portal using your SSO account."},
+        {"credentials", "<pre>ENV DB_PASSWORD_FILE /run/secrets/db_password</pre>"},
+        {"credentials", "<pre>setx DB_PASSWORD %VAULT_DB_PASS%</pre>"},
+        {"credentials", "<pre>set -x PASSWORD_MIN_LENGTH 12</pre>"},
+        {"credentials", "ENV DB_PASSWORD is read once at start, see the runbook."},
         {"credentials", "new NetworkCredential(user, pass)"},
         {"credentials", "mysqli_connect($host, $user, $pass, $db)"},
         {"credentials", "<pre>sessionStorage.setItem('cart-v2', json);</pre>"},
@@ -756,6 +771,20 @@ inline std::vector<Lookalike> formats_lookalikes() {
         {"credentials", "<pre>const unsigned char public_key[8] = {0x04, 0x1a, 0x2b, 0x3c, 0x4d, 0x5e, 0x6f, 0x70};</pre>"},
         {"credentials", "<pre>uint8_t keyboard_map[] = {0x1e, 0x30, 0x2e, 0x20, 0x12, 0x21, 0x22, 0x23};</pre>"},
         {"credentials", "<pre>static const uint16_t crc_table[] = {0x0000, 0x1021, 0x2042, 0x3063, 0x4084, 0x50a5, 0x60c6, 0x70e7};</pre>"},
+        // Paths of installed code whose folders carry a version, beside words about secrets.
+        {"credentials", R"(<pre>  File "/usr/lib64/python3/site-packages/secretstorage/collection.py", line 88, in unlock_secret</pre>)"},
+        {"credentials", "<pre>ImportError: /opt/app2/lib/node18/keytar/build/SecretProvider.node: cannot open shared object</pre>"},
+        // Public recipients and addresses, which are handed out to be encrypted or paid to.
+        {"credentials", "<pre>creation_rules:\n  - path_regex: secrets/.*\\.yaml\n    age: age1v3g07keh40h2627ls7uhdjg33vxxscm9ywvgkwwt8r267p0xe7c4sn9nez</pre>"},
+        {"credentials", "<pre>export SOPS_AGE_RECIPIENTS=age1v3g07keh40h2627ls7uhdjg33vxxscm9ywvgkwwt8r267p0xe7c4sn9nez  # secrets for prod</pre>"},
+        {"credentials", "Refund to the wallet bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4, the secret phrase stays with finance."},
+        // The names of key formats beside a key label.
+        {"credentials", "Typ klucza: PKCS#12, eksport z przeglądarki."},
+        {"credentials", "Klucz: PKCS12 z hasłem, certyfikat w sejfie."},
+        // A slogan of a sale or a contest, which Polish also calls "hasło".
+        {"credentials", "Hasło promocji w gazetce: Wiosna2026, bez wykrzyknika."},
+        {"credentials", "Hasło konkursu na fanpage'u: Jesien2025"},
+        {"credentials", "Hasło akcji na plakatach - ZdrowyStart2026"},
     };
 }
 
