@@ -202,7 +202,7 @@ void second_blind(std::string_view level, std::size_t least_caught, std::size_t 
                   {guard_corpus::blind8_lookalikes(), guard_corpus::blind9_lookalikes()}, least_caught, most_changed);
 }
 
-TEST(GuardCorpus, SecondBlindRowsAtLevelNoPeople) { second_blind("noPeople", 474, 11); }
-TEST(GuardCorpus, SecondBlindRowsAtLevelMetadata) { second_blind("metadata", 474, 10); }
+TEST(GuardCorpus, SecondBlindRowsAtLevelNoPeople) { second_blind("noPeople", 481, 7); }
+TEST(GuardCorpus, SecondBlindRowsAtLevelMetadata) { second_blind("metadata", 481, 6); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
