@@ -280,6 +280,12 @@ Cue tag_label(std::string_view tag) {
         name = name.substr(0, snake ? parted : camel);
         if (word.empty()) continue;
         if ((word == "id" || word.starts_with("identit")) && nearer == "card") return Cue::Identity;
+        // "vat_id", "TaxId": a tax number's id; "order_id": a document's.
+        if (nearer == "id") return tax_word(word) ? Cue::Nip : Cue::Document;
+        if (word == "id" && nearer.empty()) {
+            nearer = word;
+            continue;
+        }
         const Cue cue = cue_of_reduced(word);
         if (cue == Cue::Card) {
             nearer = word;
@@ -289,7 +295,7 @@ Cue tag_label(std::string_view tag) {
         if (tax_word(word)) return Cue::Nip;
         if (!nearer.empty() || !transparent(word)) nearer = word;
     }
-    return nearer == "card" ? Cue::Card : Cue::None;
+    return nearer == "card" ? Cue::Card : nearer == "id" ? Cue::Document : Cue::None;
 }
 
 Cue cue_within(std::string_view text, std::size_t at, int words_between) {
