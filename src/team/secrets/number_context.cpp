@@ -44,7 +44,7 @@ constexpr std::array kCueWords = {
     CueWord{"sekretariat", true, Cue::Phone}, CueWord{"recepcj", true, Cue::Phone}, CueWord{"centrala", false, Cue::Phone},
     CueWord{"centrali", false, Cue::Phone}, CueWord{"numerem", false, Cue::Phone},
     CueWord{"r\xC3\xBC" "ckruf", true, Cue::Phone}, CueWord{"ruckruf", true, Cue::Phone}, CueWord{"anruf", true, Cue::Phone},
-    CueWord{"appel", true, Cue::Phone},
+    CueWord{"appel", true, Cue::Phone}, CueWord{"rappel", true, Cue::Phone},
     // Documents: what follows is their number.
     CueWord{"fv", false, Cue::Document}, CueWord{"faktur", true, Cue::Document}, CueWord{"invoice", true, Cue::Document},
     CueWord{"zamowien", true, Cue::Document}, CueWord{"order", true, Cue::Document}, CueWord{"zleceni", true, Cue::Document},
@@ -63,7 +63,10 @@ constexpr std::array kCueWords = {
     CueWord{"rezerwacj", true, Cue::Document}, CueWord{"booking", true, Cue::Document}, CueWord{"model", false, Cue::Document},
     CueWord{"partia", false, Cue::Document}, CueWord{"partii", false, Cue::Document}, CueWord{"batch", false, Cue::Document},
     CueWord{"lot", false, Cue::Document}, CueWord{"licencj", true, Cue::Document}, CueWord{"licens", true, Cue::Document},
-    CueWord{"licenc", true, Cue::Document}, CueWord{"pid", false, Cue::Document}, CueWord{"port", false, Cue::Document},
+    CueWord{"licenc", true, Cue::Document}, CueWord{"polisa", false, Cue::Document}, CueWord{"polisy", false, Cue::Document},
+    CueWord{"polisie", false, Cue::Document}, CueWord{"policy", false, Cue::Document},
+    CueWord{"asset", true, Cue::Document, 3}, CueWord{"tag", false, Cue::Document}, CueWord{"inventory", false, Cue::Document, 3},
+    CueWord{"ewidencyjn", true, Cue::Document, 3}, CueWord{"szkod", true, Cue::Document}, CueWord{"claim", true, Cue::Document}, CueWord{"pid", false, Cue::Document}, CueWord{"port", false, Cue::Document},
     CueWord{"job", false, Cue::Document}, CueWord{"task", false, Cue::Document}, CueWord{"issue", false, Cue::Document},
     CueWord{"request", false, Cue::Document}, CueWord{"session", false, Cue::Document}, CueWord{"uuid", false, Cue::Document},
     CueWord{"hash", false, Cue::Document}, CueWord{"checksum", false, Cue::Document}, CueWord{"crc", false, Cue::Document},
@@ -144,6 +147,15 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kCvvPairs
 
 bool transparent(std::string_view word) {
     return std::find(kTransparent.begin(), kTransparent.end(), word) != kTransparent.end();
+}
+
+// The arrow of a key and its value ("'tax_id' => '...'", "$row->nip"), raw or escaped, that ends
+// at `at`: its length, else 0. It parts a key from its value like a colon.
+std::size_t arrow_before(std::string_view text, std::size_t at, std::size_t floor) {
+    const std::string_view head = text.substr(floor, at - floor);
+    for (const std::string_view arrow : {"=>", "->", "=&gt;", "-&gt;"})
+        if (head.ends_with(arrow)) return arrow.size();
+    return 0;
 }
 
 // The start of the UTF-8 character that ends at `at`.
@@ -268,6 +280,12 @@ Cue tag_label(std::string_view tag) {
         name = name.substr(0, snake ? parted : camel);
         if (word.empty()) continue;
         if ((word == "id" || word.starts_with("identit")) && nearer == "card") return Cue::Identity;
+        // "vat_id", "TaxId": a tax number's id; "order_id": a document's.
+        if (nearer == "id") return tax_word(word) ? Cue::Nip : Cue::Document;
+        if (word == "id" && nearer.empty()) {
+            nearer = word;
+            continue;
+        }
         const Cue cue = cue_of_reduced(word);
         if (cue == Cue::Card) {
             nearer = word;
@@ -277,7 +295,7 @@ Cue tag_label(std::string_view tag) {
         if (tax_word(word)) return Cue::Nip;
         if (!nearer.empty() || !transparent(word)) nearer = word;
     }
-    return nearer == "card" ? Cue::Card : Cue::None;
+    return nearer == "card" ? Cue::Card : nearer == "id" ? Cue::Document : Cue::None;
 }
 
 Cue cue_within(std::string_view text, std::size_t at, int words_between) {
@@ -294,6 +312,10 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
     std::size_t p = at;
     while (p > floor) {
         const std::size_t c = character_before(text, p, floor);
+        if (const std::size_t arrow = (text[p - 1] == '>' || text[p - 1] == ';') ? arrow_before(text, p, floor) : 0) {
+            p -= arrow;
+            continue;
+        }
         // An HTML tag between label and number parts them like a space.
         if (text[p - 1] == '>') {
             // Only within the look-back: a text of many ">" costs no more than one.
@@ -543,7 +565,7 @@ bool role(std::string_view reduced_word) {
 
 // A word that says where someone is reached: "Jan Kowalski pod 601...", "Becker unter 0151 ...".
 bool link_word(std::string_view reduced_word) {
-    static constexpr std::array<std::string_view, 6> kLinks = {"pod", "na", "on", "at", "unter", "under"};
+    static constexpr std::array<std::string_view, 7> kLinks = {"pod", "na", "on", "at", "unter", "under", "au"};
     return std::find(kLinks.begin(), kLinks.end(), reduced_word) != kLinks.end();
 }
 
@@ -576,6 +598,11 @@ public:
         glued_ = false;
         while (p_ > floor_) {
             const char last = text_[p_ - 1];
+            if (const std::size_t arrow = (last == '>' || last == ';') ? arrow_before(text_, p_, floor_) : 0) {
+                p_ -= arrow;
+                word.spaced = false;
+                continue;
+            }
             if (last == '>') {
                 const std::size_t open = text_.substr(floor_, p_ - 1 - floor_).rfind('<');
                 if (open == std::string_view::npos) return std::nullopt;
@@ -744,10 +771,16 @@ bool person_column(std::string_view cell) {
     return std::any_of(kPerson.begin(), kPerson.end(), [&](std::string_view start) { return cell.starts_with(start); });
 }
 
-// A number in a cell of a delimited row ("Dariusz;Sikora;791663048;Gniezno") whose header, the
-// nearest line above with no digit in it, names a phone over its column, or a number in a table of
-// people ("imie;nazwisko;numer").
-bool in_person_row(std::string_view text, std::size_t start, std::size_t end) {
+// The header of the delimited table a number stands in, the nearest line above with no digit in
+// it, and the number's column under it.
+struct Header {
+    std::vector<std::string> cells;
+    std::size_t column = 0;
+    char delimiter = 0;
+    std::size_t row_start = 0;
+};
+
+std::optional<Header> header_over(std::string_view text, std::size_t start, std::size_t end) {
     // Quotes and the spaces of a Markdown table ("| Kruk | 601234567 |") stand inside the cell.
     std::size_t before = start, after = end;
     if (before > 0 && (text[before - 1] == '"' || text[before - 1] == '\'')) --before;
@@ -761,57 +794,68 @@ bool in_person_row(std::string_view text, std::size_t start, std::size_t end) {
             break;
         }
     }
-    if (delimiter == 0) return false;
+    if (delimiter == 0) return std::nullopt;
     const std::size_t floor = start > kRowReach ? start - kRowReach : 0;
     const std::size_t row = text.substr(floor, start - floor).rfind('\n');
-    if (row == std::string_view::npos) return false;
+    if (row == std::string_view::npos) return std::nullopt;
     const std::size_t row_start = floor + row + 1;
     const std::size_t column =
         static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(row_start),
                                             text.begin() + static_cast<std::ptrdiff_t>(start), delimiter));
-    if (column > 32) return false;
+    if (column > 32) return std::nullopt;
     // The header is looked for within a few lines above, never further than a bounded reach.
     const std::size_t top = row_start > kTableReach ? row_start - kTableReach : 0;
     std::size_t line_end = row_start - 1;  // the '\n' that ends the line above
     for (int up = 0; up < kRowsUp && line_end > top; ++up) {
         const std::size_t line_floor = top;
         const std::size_t open = text.substr(line_floor, line_end - line_floor).rfind('\n');
-        if (open == std::string_view::npos && line_floor > 0) return false;
+        if (open == std::string_view::npos && line_floor > 0) return std::nullopt;
         const std::size_t line_start = open == std::string_view::npos ? 0 : line_floor + open + 1;
         const std::string_view line = text.substr(line_start, line_end - line_start);
         if (std::any_of(line.begin(), line.end(), ascii_digit)) {
-            if (line_start == 0) return false;
+            if (line_start == 0) return std::nullopt;
             line_end = line_start - 1;
             continue;
         }
-        const std::vector<std::string> cells = cells_of(line, delimiter, 33);
+        std::vector<std::string> cells = cells_of(line, delimiter, 33);
         // The rule under a Markdown table's header ("|---|---|") has no words.
         if (std::all_of(cells.begin(), cells.end(), [](const std::string& cell) { return cell.empty(); })) {
-            if (line_start == 0) return false;
+            if (line_start == 0) return std::nullopt;
             line_end = line_start - 1;
             continue;
         }
-        if (cells.size() <= column || cells.size() < 2) return false;
-        const std::string& over = cells[column];
-        if (cue_of_reduced(over) == Cue::Phone) return true;
-        if (!transparent(over) && over != "nr" && over != "number") return false;
-        if (std::none_of(cells.begin(), cells.end(), [](const std::string& cell) { return person_column(cell); }))
-            return false;
-        // A plain "number" column is a phone only in a row that names someone: "Dariusz;Sikora;...".
-        const std::size_t row_end = std::min(text.size(), start + kRowReach);
-        const std::size_t line_after = text.substr(start, row_end - start).find('\n');
-        const std::string_view row_text = text.substr(row_start, (line_after == std::string_view::npos ? row_end : start + line_after) - row_start);
-        std::size_t from = 0;
-        for (std::size_t cell = 0; cell <= 32 && from <= row_text.size(); ++cell) {
-            std::size_t to = row_text.find(delimiter, from);
-            if (to == std::string_view::npos) to = row_text.size();
-            std::string_view value = row_text.substr(from, to - from);
-            while (!value.empty() && (value.front() == ' ' || value.front() == '"')) value.remove_prefix(1);
-            while (!value.empty() && (value.back() == ' ' || value.back() == '"')) value.remove_suffix(1);
-            if (name_like(value)) return true;
-            from = to + 1;
-        }
+        if (cells.size() <= column || cells.size() < 2) return std::nullopt;
+        return Header{std::move(cells), column, delimiter, row_start};
+    }
+    return std::nullopt;
+}
+
+// A number in a cell of a delimited row ("Dariusz;Sikora;791663048;Gniezno") whose header names a
+// phone over its column, or a number in a table of people ("imie;nazwisko;numer").
+bool in_person_row(std::string_view text, std::size_t start, std::size_t end) {
+    const std::optional<Header> header = header_over(text, start, end);
+    if (!header) return false;
+    const std::vector<std::string>& cells = header->cells;
+    const char delimiter = header->delimiter;
+    const std::size_t row_start = header->row_start;
+    const std::string& over = cells[header->column];
+    if (cue_of_reduced(over) == Cue::Phone) return true;
+    if (!transparent(over) && over != "nr" && over != "number") return false;
+    if (std::none_of(cells.begin(), cells.end(), [](const std::string& cell) { return person_column(cell); }))
         return false;
+    // A plain "number" column is a phone only in a row that names someone: "Dariusz;Sikora;...".
+    const std::size_t row_end = std::min(text.size(), start + kRowReach);
+    const std::size_t line_after = text.substr(start, row_end - start).find('\n');
+    const std::string_view row_text = text.substr(row_start, (line_after == std::string_view::npos ? row_end : start + line_after) - row_start);
+    std::size_t from = 0;
+    for (std::size_t cell = 0; cell <= 32 && from <= row_text.size(); ++cell) {
+        std::size_t to = row_text.find(delimiter, from);
+        if (to == std::string_view::npos) to = row_text.size();
+        std::string_view value = row_text.substr(from, to - from);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '"')) value.remove_prefix(1);
+        while (!value.empty() && (value.back() == ' ' || value.back() == '"')) value.remove_suffix(1);
+        if (name_like(value)) return true;
+        from = to + 1;
     }
     return false;
 }
@@ -854,6 +898,19 @@ bool beside_person_words(std::string_view text, std::size_t start, std::size_t e
 
 bool beside_person(std::string_view text, std::size_t start, std::size_t end) {
     return beside_person_words(text, start, end) || in_person_row(text, start, end);
+}
+
+Cue column_cue(std::string_view text, std::size_t start, std::size_t end) {
+    // Only a delimiter right beside the number makes it a cell: most numbers stand in prose.
+    const bool cell = (start > 0 && std::string_view(";,\t|\"'").find(text[start - 1]) != std::string_view::npos) ||
+                      (end < text.size() && std::string_view(";,\t|\"'").find(text[end]) != std::string_view::npos);
+    if (!cell) return Cue::None;
+    const std::optional<Header> header = header_over(text, start, end);
+    if (!header) return Cue::None;
+    const std::string& over = header->cells[header->column];
+    if (over.empty() || over.size() > 40) return Cue::None;
+    const Cue named = tag_label("<" + over);
+    return named == Cue::Nip || named == Cue::Pesel || named == Cue::Identity || named == Cue::Account ? named : Cue::None;
 }
 
 bool tax_label_before(std::string_view text, std::size_t at) {

@@ -47,6 +47,10 @@ bool beside_person(std::string_view text, std::size_t start, std::size_t end);
 // after it a NIP.
 bool tax_label_before(std::string_view text, std::size_t at);
 
+// The personal number a delimited table's header names over the column of the cell at [start, end):
+// "nr_vat", "pesel", "id_card_no". Nothing for other columns or a number outside a table.
+Cue column_cue(std::string_view text, std::size_t start, std::size_t end);
+
 // "ID", "ID number", "national ID" right before `at`, not an order's or a transaction's id.
 bool id_label_before(std::string_view text, std::size_t at);
 

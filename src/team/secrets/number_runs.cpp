@@ -224,6 +224,14 @@ private:
         return text_.substr(p, start - p);
     }
 
+    // A word of small ASCII letters in "-s" after one space: a plural, or a verb after its subject.
+    bool english_s_after(std::size_t end) const {
+        if (end + 1 >= text_.size() || text_[end] != ' ') return false;
+        std::size_t p = end + 1;
+        while (p < text_.size() && p - end < 24 && text_[p] >= 'a' && text_[p] <= 'z') ++p;
+        return p - end > 3 && text_[p - 1] == 's' && (p == text_.size() || !ascii_letter(text_[p]));
+    }
+
     bool glued_after(std::size_t end) const { return end < text_.size() && ascii_letter(text_[end]); }
 
     // "PL" glued to the run, in any case: "PL61 1090 ...", "pl61 1090 ...", "Pl61 1090 ...".
@@ -372,11 +380,22 @@ private:
                                                 small_value(b), small_value(c));
                 if (day_first || year_first) mark(3);
             }
+            // "2025.01.26.21", "sklep:2024.11.17.17": a date stamp with a build number after it
+            // names a version, whatever the words before it say.
+            if (kind == '.' && k + 3 < groups_.size() && separators_[k + 1] == '.' && separators_[k + 2] == '.') {
+                const std::string_view a = text_of(k), b = text_of(k + 1), c = text_of(k + 2);
+                if (a.size() == 4 && b.size() == 2 && c.size() == 2 &&
+                    date_of(small_value(a.substr(0, 2)) * 100 + small_value(a.substr(2)), small_value(b), small_value(c))) {
+                    std::size_t last = k + 3;
+                    while (last < separators_.size() && separators_[last] == '.') ++last;
+                    for (std::size_t m = k; m <= last; ++m) plain_[m] = 2;
+                }
+            }
         }
         if (!any) return;
         const Cue said = cue(0);
         if (said == Cue::Nip || said == Cue::Pesel || said == Cue::Phone || said == Cue::Account)
-            plain_.assign(groups_.size(), 0);
+            for (char& kind : plain_) kind = kind == 2 ? kind : 0;
     }
 
     void judge() {
@@ -430,6 +449,7 @@ private:
                 std::size_t head = groups_.front().start - glued_.size();
                 if (glued_.empty() && head > 0 && (text_[head - 1] == '+' || text_[head - 1] == '(')) --head;
                 cue_ = cue_before(text_, head);
+                if (cue_ == Cue::None) cue_ = column_cue(text_, head, groups_.back().end);
             }
         }
         return cue_;
@@ -552,7 +572,10 @@ private:
         if (said == Cue::Document || said == Cue::Amount || is_amount()) return std::nullopt;
         const std::size_t start = groups_[i].start, end = groups_[j].end;
         // "512 345 678 rekordów": a count; "601234567 bytes": a size.
-        if (said != Cue::Phone && count_after(text_, end)) return std::nullopt;
+        // "Store manager 601 234 567 says": after a role an English word in "-s" is its verb.
+        if (said != Cue::Phone && count_after(text_, end) &&
+            !(count == 9 && mobile_range(nine) && uniform(i, j) && english_s_after(end) && beside_person(text_, start, end)))
+            return std::nullopt;
         // 48 and a mobile number as one run, in a log line, a link or a JSON value, or with the
         // mobile number's own grouping after it: "48 601 234 567".
         if (count == 11 && i == 0 && glued_.empty() && mobile_range(nine) &&
@@ -586,7 +609,12 @@ private:
         const std::size_t start = groups_[i].start, end = groups_[j].end;
         // "0151 23456789 records": a count even after a phone word.
         if (count_after(text_, end)) return std::nullopt;
-        if (said != Cue::Phone && (i == j || !beside_person(text_, start, end))) return std::nullopt;
+        // "(202) 555-0147": an area code in brackets and the line number after a hyphen is a
+        // writing only telephone numbers have.
+        const bool bracketed_american = american && count == 10 && j == i + 2 && separators_[i] == ')' &&
+                                        separators_[i + 1] == '-' && groups_[i].size() == 3 && groups_[i + 2].size() == 4 &&
+                                        start > 0 && text_[start - 1] == '(';
+        if (said != Cue::Phone && !bracketed_american && (i == j || !beside_person(text_, start, end))) return std::nullopt;
         return Taken{j, Kind::Phone, std::nullopt, false};
     }
 
@@ -639,7 +667,8 @@ private:
         const Group& group = groups_.front();
         if (glued_after(group.end)) return false;
         // The label decides: a number mistyped by a digit is still someone's document.
-        const Cue said = cue_before(text_, start);
+        Cue said = cue_before(text_, start);
+        if (said == Cue::None) said = column_cue(text_, start, group.end);
         if (said != Cue::Identity && !(said == Cue::Document && id_label_before(text_, start))) return false;
         const bool card_number = letters == 3;
         add(start, group.end, card_number ? kIdentityCardLabel : kPassportLabel, Kind::Secret);
@@ -653,7 +682,7 @@ private:
     std::vector<NumberFind> finds_;
     std::vector<Group>& groups_;
     std::vector<char>& separators_;
-    std::vector<char>& plain_;  // groups read as an address or a date
+    std::vector<char>& plain_;  // groups read as an address or a date (1), or a version's date stamp (2)
     std::string& digits_;
     std::string_view glued_;
     bool known_ = false;

@@ -194,6 +194,17 @@ inline std::vector<Positive> numbers_positives() {
         // The security code after a card's expiry date and a word that names it.
         {"card code", "4111 1111 1111 1111 exp 12/27 code 123", {"123"}, "code [secret: CVV]"},
         {"card code", "karta 5555555555554444, 11/26, kod: 905 ok", {"905"}, "kod: [secret: CVV] ok"},
+        // A tax or identity number under a table column or a PHP key that names it.
+        {"column label", "<pre>firma;vat_id;kwota\nKowal;5261040828;100,00</pre>", {"5261040828"}, ";[nip "},
+        {"column label", "<pre>name,surname,identity_card\nJan,Rybak,ABC123456</pre>", {"ABC123456"}, "Rybak,[secret: ID card]"},
+        {"column label", "<pre>&lt;VatId&gt;5261040828&lt;/VatId&gt;</pre>", {"5261040828"}, "&lt;VatId&gt;[nip "},
+        {"arrow key", "<pre>'vat_number' =&gt; '5261040828',</pre>", {"5261040828"}, "=&gt; '[nip "},
+        {"arrow key", "$row = ['id_card_number' => 'ABC123456'];", {"ABC123456"}, "'[secret: ID card]'];"},
+        // A foreign phone by a writing only phones have, or after a French call word.
+        {"foreign phone", "<pre>Smith;John;(415) 555-0132;CA</pre>", {"555-0132"}, ";[phone "},
+        {"foreign phone", "Rappelez le client au 01 42 68 53 00 avant midi.", {"42 68 53 00"}, "au [phone "},
+        // After a role an English word in "-s" is a verb, not what the number counts.
+        {"role phone", "Night supervisor 601 234 567 knows the code.", {"601 234 567"}, "supervisor [phone "},
     };
 }
 
@@ -350,6 +361,13 @@ inline std::vector<Lookalike> numbers_lookalikes() {
         {"count", "Baza ma 512 345 672 rekordy"},
         {"count", "Importowano 601234567 wierszy"},
         {"count", "Przetworzono 601 234 567 zapytań"},
+        // A date stamp with a build number is a version; an asset or policy label names its number.
+        {"version", "Wersja aplikacji mobilnej 2024.12.03.7 wydana na produkcję."},
+        {"version", "<pre>FROM registry.firma.pl/kasa:2025.02.28.114</pre>"},
+        {"document", "Asset tag 601 234 567 na obudowie."},
+        {"document", "Polisa nr 601 234 567 wygasa w maju."},
+        {"document", "Policy 601-234-567 renewed."},
+        {"count", "Processed 601 234 567 records overnight."},
     };
 }
 
