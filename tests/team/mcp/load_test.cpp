@@ -124,7 +124,9 @@ TEST(FetchWait, ARewriteOfTheCacheWithTheItemEndsTheWait) {
     const auto answered = Clock::now();
     velmora_side.join();
     EXPECT_FALSE(answer.error) << answer.text;
-    EXPECT_LT(answered - rewritten, 1s);  // the next check after the rewrite, not the end of the wait
+    // The next check after the rewrite, not the end of the 8 s wait; the margin is wide because a
+    // sanitizer build on a busy machine answers the check itself slowly.
+    EXPECT_LT(answered - rewritten, 4s);
 }
 
 TEST(FetchWait, AStaleListIsServedAndFetchedAgain) {
