@@ -73,18 +73,26 @@ TEST(MaskText, Links) {
     for (const Case& c : cases) EXPECT_EQ(mask.text(c.text), c.masked) << c.text;
 }
 
+// Each text masked as given where people are masked, and as written at level full.
+struct NameCase {
+    std::string text;
+    std::string masked;
+};
+void expect_masked_below_full(const std::vector<NameCase>& cases) {
+    const People people;
+    const mask::Mask mask = people.make();
+    const mask::Mask full = people.make(Level::Full);
+    for (const NameCase& c : cases) {
+        EXPECT_EQ(mask.text(c.text), c.masked) << c.text;
+        EXPECT_EQ(full.text(c.text), c.text) << c.text;
+    }
+}
+
 // A name reads whole across what a reader does not see: the whole stretch becomes the pseudonym,
 // tags inside it stay after it so the markup keeps its balance, and what stands around it is
 // unchanged. At level full the text is as written.
 TEST(MaskText, NamesAsTheyRead) {
-    const People people;
-    const mask::Mask mask = people.make();
-    const mask::Mask full = people.make(Level::Full);
-    struct Case {
-        std::string text;
-        std::string masked;
-    };
-    const std::vector<Case> cases = {
+    expect_masked_below_full({
         {"ask Kowal\u00ADski", "ask Person-1"},
         {"ask Kowal&shy;ski now", "ask Person-1 now"},
         {"ask Kowal&#173;ski", "ask Person-1"},
@@ -104,26 +112,14 @@ TEST(MaskText, NamesAsTheyRead) {
         {"mail anna at example dot com, jan.k(at)example(dot)pl", "mail [email], [email]"},
         // An " at " word needs its dot written out: a sentence is no address.
         {"meet at noon.Then", "meet at noon.Then"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(mask.text(c.text), c.masked) << c.text;
-        EXPECT_EQ(full.text(c.text), c.text) << c.text;
-    }
+    });
 }
 
 // A name written in escapes (JSON, percent, a query's "+", HTML letters, or any of them escaped
 // once more) is found in the characters they stand for, and the whole escaped span becomes the
-// pseudonym; escapes around it, and escapes
-// that spell no name, stay as written.
+// pseudonym; escapes around it, and escapes that spell no name, stay as written.
 TEST(MaskText, NamesInsideEscapes) {
-    const People people;
-    const mask::Mask mask = people.make();
-    const mask::Mask full = people.make(Level::Full);
-    struct Case {
-        std::string text;
-        std::string masked;
-    };
-    const std::vector<Case> cases = {
+    expect_masked_below_full({
         {R"({"n": "Wi\u015bniewski", "m": "Micha\u0142 Wi\u015Bniewski\u0020"})", R"({"n": "Person-3", "m": "Person-3\u0020"})"},
         {R"(["Grzegorz Bia\u0142y", "Grzegorz"])", R"(["Person-5", "Grzegorz"])"},
         {"/u?n=Jan+Kowalski&m=Wi%C5%9Bniewskiego+x", "/u?n=Person-1&m=Person-3+x"},
@@ -135,11 +131,7 @@ TEST(MaskText, NamesInsideEscapes) {
         {R"(Wi\\u015bniewski, Jan+Kowalski, 50%25)", R"(Person-3, Person-1+Person-1, 50%25)"},
         {R"("{\"n\": \"Bia\\u0142y\"}", Wi\\\\u015bniewski)", R"("{\"n\": \"Person-5\"}", Wi\\\\u015bniewski)"},
         {"Wi%25C5%259Bniewski i Bia&amp;lstrok;y, Kowalsk&amp;iacute;", "Person-3 i Person-5, Kowalsk&amp;iacute;"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(mask.text(c.text), c.masked) << c.text;
-        EXPECT_EQ(full.text(c.text), c.text) << c.text;
-    }
+    });
 }
 
 // Secrets are found in one scan of the whole text as it reads, so a keyword and its value meet
