@@ -23,6 +23,15 @@ void text(const mask::Mask& mask, std::optional<std::string>& value) {
     if (value) value = mask.text(*value);
 }
 
+// A text the agent wrote into a proposal comes back as an echo: a number it typed is shown without
+// a number of the vault's ("[pesel]"), and is never held there. Were it held, a typed guess equal
+// to a hidden value would come back under that value's own placeholder, and a wrong one under a
+// new number, so one proposal could test guesses by the hundred.
+void typed(const mask::Mask& mask, std::string& value) { value = mask.echo(value); }
+void typed(const mask::Mask& mask, std::optional<std::string>& value) {
+    if (value) value = mask.echo(*value);
+}
+
 void mask_change(const mask::Mask& mask, RoadmapChange& change) {
     std::visit(
         [&](auto& c) {
@@ -87,21 +96,21 @@ MaskedAction mask_action(const mask::Mask& mask, const Action& action) {
         [&](auto& a) {
             using A = std::decay_t<decltype(a)>;
             if constexpr (std::is_same_v<A, Action::LogTime>) {
-                text(mask, a.comment);
+                typed(mask, a.comment);
             } else if constexpr (std::is_same_v<A, Action::HandOff>) {
                 a.assignee = mask.person_name(a.assignee_id, a.assignee);
-                text(mask, a.note);
+                typed(mask, a.note);
                 out.person = PersonKey{"assigneeId", a.assignee_id};
             } else if constexpr (std::is_same_v<A, Action::Comment> || std::is_same_v<A, Action::Note>) {
-                text(mask, a.text);
+                typed(mask, a.text);
             } else if constexpr (std::is_same_v<A, Action::Nudge>) {
                 a.person = mask.person_name(a.person_id, a.person);
-                text(mask, a.text);
+                typed(mask, a.text);
                 out.person = PersonKey{"personId", a.person_id};
             } else if constexpr (std::is_same_v<A, Action::NewIssue>) {
                 text(mask, a.project);
-                text(mask, a.title);
-                text(mask, a.description);
+                typed(mask, a.title);
+                typed(mask, a.description);
                 if (a.assignee_id && a.assignee) a.assignee = mask.person_name(*a.assignee_id, *a.assignee);
                 else a.assignee.reset();
                 if (a.assignee_id) out.person = PersonKey{"assigneeId", *a.assignee_id};
@@ -142,7 +151,7 @@ json::Value mask_proposal(const mask::Mask& mask, proposals::Proposal proposal, 
     std::optional<json::Value> earlier;
     if (proposal.previous) earlier = mask_previous(mask, proposal.action, *proposal.previous);
     proposal.subject = mask.text(proposal.subject);
-    proposal.why = mask.text(proposal.why);
+    proposal.why = mask.echo(proposal.why);
     proposal.action = std::move(masked.action);
     proposal.previous.reset();
     const json::Value copies = std::move(proposal.masked);
@@ -172,9 +181,9 @@ void shown(const mask::Mask& mask, json::Value& object, const json::Value* maske
         if (value == nullptr || !value->is_string()) continue;
         const json::Value* copy = copies ? masked->find(key) : nullptr;
         if (copy != nullptr && copy->is_string()) {
-            *value = json::Value(mask.vault.unseal(copy->as_string(), [&](std::string_view gap) { return mask.text(gap); }));
+            *value = json::Value(mask.vault.unseal(copy->as_string(), [&](std::string_view gap) { return mask.echo(gap); }));
         } else {
-            *value = json::Value(secrets::mask_bare_numbers(value->as_string(), mask.vault));
+            *value = json::Value(secrets::one_way(secrets::mask_bare_numbers(value->as_string(), secrets::Vault{})));
         }
     }
 }

@@ -41,13 +41,13 @@ TEST(MaskProposal, HandOffAtTheThreeLevels) {
     EXPECT_EQ(json::dump(masked),
               R"({"id":3,"createdAt":"2024-05-01T10:00:00Z","source":"agent","issueId":100,"subject":"Fix Person-4's login",)"
               R"("why":"Person-1 asked","kind":"handOff","assigneeId":"Person-0","assignee":"the user","statusId":2,)"
-              R"("status":"Doing","note":"call [phone 1]","url":"https://x.test/issues/100"})");
+              R"("status":"Doing","note":"call [phone]","url":"https://x.test/issues/100"})");
 
     const json::Value full = mcp::mask_proposal(people.make(Level::Full), proposal(kHandOff), "https://x.test");
     EXPECT_EQ(json::dump(full),
               R"({"id":3,"createdAt":"2024-05-01T10:00:00Z","source":"agent","issueId":100,"subject":"Fix Anna Nowak's login",)"
               R"("why":"Jan Kowalski asked","kind":"handOff","assigneeId":12,"assignee":"Ewa Zając","statusId":2,)"
-              R"("status":"Doing","note":"call [phone 1]","url":"https://x.test/issues/100"})");
+              R"("status":"Doing","note":"call [phone]","url":"https://x.test/issues/100"})");
 
     // Each removal moves the last key into the removed one's place.
     const json::Value metadata = mcp::mask_proposal(people.make(Level::Metadata), proposal(kHandOff), "https://x.test");
@@ -120,10 +120,41 @@ TEST(MaskProposal, TheAgentsOwnWording) {
     EXPECT_EQ(*mcp::mask_proposal(later, stored, "https://x.test").find("text"), json::Value("ring [phone 2] (Person-1)"));
     EXPECT_EQ(later.text("601 000 001"), "[phone 3]");
 
-    // Without a copy the stored text shows its bare numbers as placeholders.
+    // Without a copy nothing tells the agent's placeholders from the numbers it typed: every
+    // number is shown one-way.
     stored.masked = json::Value::object();
     EXPECT_EQ(*mcp::mask_proposal(later, stored, "https://x.test").find("text"),
-              json::Value("ring [phone 2] (Person-1)"));
+              json::Value("ring [phone] (Person-1)"));
+}
+
+// A number the agent typed never comes back under a hidden value's placeholder, and never enters
+// the vault: a right guess and a wrong one read alike, and the numbers given later are the same
+// either way.
+TEST(MaskProposal, TypedNumbersTellNothingOfHiddenOnes) {
+    const People people;
+    const mask::Mask mask = people.make();
+    EXPECT_EQ(mask.text("PESEL 44051401458, tel. 601 234 567"), "PESEL [pesel 1], tel. [phone 1]");
+    const std::size_t held = mask.vault.held().size();
+    const std::string agent = "Sprawdzone: PESEL 44051401458, PESEL 02070803628, tel. 601 234 567, tel. 602 345 678; "
+                              "dzwonić na [phone 1]";
+    auto real = mask.unmask_proposal(agent);
+    ASSERT_TRUE(real);
+    const json::Value copies = mcp::sealed(mask.vault, *json::parse(R"({"text": ")" + agent + R"("})"));
+    for (const std::string_view kind : {R"("kind": "comment", "text": ")", R"("kind": "note", "text": ")"}) {
+        proposals::Proposal stored = proposal(std::string(kind) + *real + "\"");
+        const std::string expected =
+            "Sprawdzone: PESEL [pesel], PESEL [pesel], tel. [phone], tel. [phone]; dzwonić na [phone 1]";
+        stored.masked = copies;
+        EXPECT_EQ(*mcp::mask_proposal(mask, stored, "https://x.test").find("text"), json::Value(expected));
+        stored.masked = json::Value::object();
+        EXPECT_EQ(*mcp::mask_proposal(mask, stored, "https://x.test").find("text"),
+                  json::Value("Sprawdzone: PESEL [pesel], PESEL [pesel], tel. [phone], tel. [phone]; dzwonić na [phone]"));
+    }
+    const proposals::Proposal why = proposal(R"("kind": "comment", "text": "x")", 100);
+    proposals::Proposal guessed = why;
+    guessed.why = "PESEL 02070803628";
+    EXPECT_EQ(*mcp::mask_proposal(mask, guessed, "https://x.test").find("why"), json::Value("PESEL [pesel]"));
+    EXPECT_EQ(mask.vault.held().size(), held);
 }
 
 }  // namespace
