@@ -49,6 +49,9 @@ struct TeamSettings {
     bool show_hours = true;
     bool no_sprints = false;
     std::vector<std::string> repo_folders;
+    // Not in the file: whether the privacy filter masks the first name alone of everybody, as it
+    // does a teammate's, because team.json is missing or cannot be read in full (team_file.h).
+    bool first_names_of_everyone = false;
 
     // The first teammate with this id, or null.
     const Teammate* person(Id id) const;

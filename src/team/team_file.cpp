@@ -92,6 +92,17 @@ std::optional<Teammate> teammate_of(const json::Value& entry, std::size_t positi
     return mate;
 }
 
+// A teammate added unless an earlier entry has their id: the first entry of an id is the
+// teammate, and a later one is named, since read as well it would count the person's tickets
+// twice, and read instead it would drop the teammate it repeats in silence.
+void keep_first(TeamSettings& settings, Teammate mate, std::size_t position, std::vector<std::string>& left_out) {
+    if (settings.person(mate.id) != nullptr) {
+        left_out.push_back(fmt::format("teammate {} is left out (its \"id\" is an earlier teammate's)", position));
+        return;
+    }
+    settings.people.push_back(std::move(mate));
+}
+
 // The settings key by key: a value that cannot be read leaves its key at the default, and
 // "people" is read teammate by teammate.
 TeamSettings by_parts(const json::Value& object, std::vector<std::string>& left_out) {
@@ -112,7 +123,7 @@ TeamSettings by_parts(const json::Value& object, std::vector<std::string>& left_
         if (people->is_array()) {
             std::size_t position = 0;
             for (const json::Value& entry : people->as_array()) {
-                if (auto mate = teammate_of(entry, ++position, left_out)) settings.people.push_back(std::move(*mate));
+                if (auto mate = teammate_of(entry, ++position, left_out)) keep_first(settings, std::move(*mate), position, left_out);
             }
         } else {
             left_out.push_back("\"people\" is not a list, so there are no teammates");
@@ -144,6 +155,11 @@ TeamFile team_from_text(std::string_view text) {
     auto whole = json::read<TeamSettings>(text);
     if (whole) {
         out.settings = std::move(*whole);
+        // A file that reads whole may still give one id twice.
+        std::vector<Teammate> people = std::move(out.settings.people);
+        out.settings.people.clear();
+        std::size_t position = 0;
+        for (Teammate& mate : people) keep_first(out.settings, std::move(mate), ++position, out.left_out);
         return out;
     }
     auto parsed = json::parse(text, json::ReadOptions{json::Duplicates::Keep, json::Depth::Limit});
@@ -161,6 +177,7 @@ TeamFile read_team(const std::filesystem::path& data_dir, const std::filesystem:
     if (!bytes) {
         TeamFile out;
         if (bytes.error().kind != shared::IoError::Kind::NotFound) out.unreadable = bytes.error().message;
+        else out.missing = true;
         return out;
     }
     TeamFile out = team_from_text(*bytes);
@@ -172,6 +189,12 @@ TeamFile read_team(const std::filesystem::path& data_dir, const std::filesystem:
         if (!utf8::blank(mate.login)) continue;
         if (const auto found = known.find(mate.id); found != known.end()) mate.login = found->second;
     }
+    return out;
+}
+
+TeamSettings masking_team(const TeamFile& file) {
+    TeamSettings out = file.settings;
+    out.first_names_of_everyone = !file.whole();
     return out;
 }
 

@@ -26,6 +26,11 @@ struct TeamFile {
     std::optional<std::string> unreadable;
     // What of the file was left out or read as its default, in file order.
     std::vector<std::string> left_out;
+    // Whether there was no file at all (no fault: the team is not set up).
+    bool missing = false;
+
+    // Whether the file was there and read in full.
+    bool whole() const { return !missing && !unreadable && left_out.empty(); }
 
     // The sentence the team's answers carry: none when the file read whole or is missing.
     std::optional<std::string> note() const;
@@ -38,5 +43,11 @@ TeamFile read_team(const std::filesystem::path& data_dir, const std::filesystem:
 
 // The file's text read as above, logins as it gives them.
 TeamFile team_from_text(std::string_view text);
+
+// The team as the privacy filter takes it. A first name alone is masked only for the people on
+// the team, so while team.json is missing or cannot be read in full, which is a settings-file
+// accident as often as a choice, the first name alone of everybody the cache names is masked: an
+// accident may hide more than it should, never show the team.
+TeamSettings masking_team(const TeamFile& file);
 
 }  // namespace team

@@ -127,6 +127,9 @@ struct Part {
 struct Tables {
     std::optional<Id> me;
     std::vector<Known> known;
+    // A first name alone is masked for everybody, not for the team only: nobody can tell who is
+    // on the team while its settings cannot be read.
+    bool first_names_of_everyone = false;
     std::map<Id, std::string> people;                               // one display name per person
     std::unordered_map<std::string, std::vector<Id>> by_name;       // exact names
     std::unordered_map<PairKey, std::vector<Pattern>, PairHash> patterns;  // by first two lowercase characters

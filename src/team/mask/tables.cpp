@@ -423,6 +423,22 @@ Seen seen(const model::Cache& cache) {
     return out;
 }
 
+namespace {
+
+// A teammate's first name: every form, and in lower case too (a "kasia" in running text) where it
+// is long enough and no common word.
+void add_first_name(Collector& collector, View word, Id id) {
+    for (const View raw : parts(word)) {
+        const View part = trimmed(raw);
+        collector.add(forms(part), id);
+        if (!part.empty() && utf8::count_alphabetic(part) >= 4 && !common(part)) {
+            for (const Case each : kCases) collector.add(lowered(decline_word(part, each)), id, false, false);
+        }
+    }
+}
+
+}  // namespace
+
 void fill_people(Tables& mask, const team::TeamSettings& team, const model::Cache& cache, const Seen& seen) {
     for (const team::Teammate& mate : team.people) {
         // A teammate saved without a login still signs in under one: the one logins.json holds.
@@ -434,6 +450,7 @@ void fill_people(Tables& mask, const team::TeamSettings& team, const model::Cach
         }
         mask.known.push_back(Known{mate.name, std::move(login), mate.id});
     }
+    mask.first_names_of_everyone = team.first_names_of_everyone;
     if (cache.me) {
         mask.me = cache.me->id;
         if (team.person(cache.me->id) == nullptr) {
@@ -492,15 +509,14 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
         const std::size_t first = first_name(name);
         const std::vector<View> all = words(name);
         for (std::size_t i = 0; i < all.size(); ++i) {
+            if (i == first) {
+                add_first_name(collector, all[i], k.id);
+                continue;
+            }
             for (const View raw : parts(all[i])) {
                 const View part = trimmed(raw);
                 collector.add(forms(part), k.id);
-                if (i == first && !part.empty() && utf8::count_alphabetic(part) >= 4 && !common(part)) {
-                    for (const Case each : kCases) collector.add(lowered(decline_word(part, each)), k.id, false, false);
-                }
-                if (i != first) {
-                    for (const Chars& form : family_forms(part)) collector.add(form, k.id, false, false);
-                }
+                for (const Chars& form : family_forms(part)) collector.add(form, k.id, false, false);
             }
         }
         add_run_together(collector, name, k.id, Member::Team);
@@ -523,6 +539,11 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
         add_full_name(collector, characters, id);
         add_surnames(collector, mask, characters, id);
         add_given(mask, characters, id);
+        if (mask.first_names_of_everyone) {
+            if (const std::vector<View> all = words(characters); !all.empty()) {
+                add_first_name(collector, all[first_name(characters)], id);
+            }
+        }
         add_run_together(collector, characters, id, Member::Other);
         if (has_login(id)) add_initials(mask, characters, id);
     }

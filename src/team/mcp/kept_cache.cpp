@@ -57,7 +57,7 @@ void KeptCache::start_ahead(const std::filesystem::path& data_dir, const std::fi
         ahead.zone = zone_rule();
         ahead.read = read_cache(ahead.path, shared, ahead.calendar);
         ahead.read.derived = std::make_shared<Derived>(ahead.read.cache);
-        if (keepable(ahead.read)) ahead.read.derived->tables(team::read_team(data_dir, shared_dir).settings);
+        if (keepable(ahead.read)) ahead.read.derived->tables(team::masking_team(team::read_team(data_dir, shared_dir)));
         return ahead;
     });
 }

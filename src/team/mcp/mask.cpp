@@ -11,7 +11,9 @@ namespace mcp {
 Part<mask::Mask> Call::mask() {
     if (!mask_) {
         // The tables come from the store of the call's cache: built once per kept cache and team.json.
-        auto made = mask::Mask::make(level(), process_.data_dir, derived().tables(team()), lang(), process_.given);
+        team();
+        const team::TeamSettings masked_as_team = team::masking_team(*team_);
+        auto made = mask::Mask::make(level(), process_.data_dir, derived().tables(masked_as_team), lang(), process_.given);
         if (!made) return core::fail(ToolError{std::move(made).error().message});
         made->vault = process_.held;
         mask_ = std::move(made).value();

@@ -10,6 +10,7 @@
 
 #include "core/dates.h"
 #include "core/json/decode.h"
+#include "team/mcp/team_note.h"
 #include "team/mcp/call.h"
 #include "team/mcp/moved.h"
 #include "team/mcp/screen/builders.h"
@@ -37,7 +38,7 @@ ToolResult moved_screen(Screen& screen, const ask::Moved& view, Budget& budget) 
     const model::Cache& cache = screen.cache;
     const team::TeamSettings team = team::resolved(call.team(), cache, call.today());
     const moved::Instant now = call.now().instant;
-    if (auto refused = readable(view.range, view.step, team, now)) return core::fail(ToolError{std::move(*refused)});
+    if (auto refused = readable(view.range, view.step, team, now)) return core::fail(ToolError{team_noted(call, std::move(*refused))});
 
     const auto activity = call.activity();
     const view::MovedView moved = view::moved_view(team, cache, view.range, view.step, view.projects, now, activity.get());

@@ -60,7 +60,7 @@ ToolResult body(Call& call, const MovedArgs& args) {
     const moved::Range range = args.range.value_or(moved::Range::ThisWeek);
     const std::uint32_t step = args.step.value_or(0);
     const moved::Instant now = call.now().instant;
-    if (auto refused = readable(range, step, team, now)) return core::fail(ToolError{std::move(*refused)});
+    if (auto refused = readable(range, step, team, now)) return core::fail(ToolError{team_noted(call, std::move(*refused))});
     const auto activity = call.activity();
     const view::MovedView view = view::moved_view(team, cache, range, step, {}, now, activity.get());
     return team_noted(call, moved_answer(mask, cache, view, person, args.limit.value_or(kDefaultTickets), base));

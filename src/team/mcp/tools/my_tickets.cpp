@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/utf8.h"
+#include "team/mcp/team_note.h"
 #include "team/mcp/call.h"
 #include "team/mcp/common_args.h"
 #include "team/mcp/derived.h"
@@ -83,7 +84,7 @@ ToolResult body(Call& call, const NoArgs&) {
     json::Value waiting_ids = json::Value::array();
     for (const model::Id id : waiting) waiting_ids.push(id);
     result.push("waitingOnYou", std::move(waiting_ids));
-    return result;
+    return team_noted(call, std::move(result));
 }
 
 }  // namespace

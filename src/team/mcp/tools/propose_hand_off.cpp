@@ -6,6 +6,7 @@
 #include "core/dates.h"
 #include "team/absence.h"
 
+#include "team/mcp/team_note.h"
 #include "team/mcp/call.h"
 #include "team/mcp/propose/person.h"
 #include "team/mcp/propose/store.h"
@@ -69,7 +70,7 @@ ToolResult hand_off_body(Call& call, const HandOffArgs& args) {
                                                         .status_id = args.status_id,
                                                         .status = std::move(status),
                                                         .note = std::move(note)}};
-    return store(call, std::move(road), sent({{"why", args.why}, {"note", args.note}}), std::move(action));
+    return team_noted(call, TRY(store(call, std::move(road), sent({{"why", args.why}, {"note", args.note}}), std::move(action))));
 }
 // A nudge to someone away today would reach nobody; one away from a coming day still can. The
 // away message comes before the text's own checks: no wording mends it.
@@ -88,7 +89,7 @@ ToolResult nudge_body(Call& call, const NudgeArgs& args) {
     }
     std::string text = TRY(unmasked_required(road.mask, "text", args.text, kMessageLimit));
     proposals::Action action{proposals::Action::Nudge{.person_id = person.id, .person = std::move(person.name), .text = std::move(text)}};
-    return store(call, std::move(road), sent({{"why", args.why}, {"text", args.text}}), std::move(action));
+    return team_noted(call, TRY(store(call, std::move(road), sent({{"why", args.why}, {"text", args.text}}), std::move(action))));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/day_counter.h"
+#include "team/mcp/team_note.h"
 #include "team/mcp/call.h"
 #include "team/mcp/common_args.h"
 #include "team/mcp/rows/ticket_row.h"
@@ -57,7 +58,7 @@ ToolResult body(Call& call, const NoArgs&) {
     out.push("fetchedAt", rows::fetched_at(cache));
     out.push("projects", std::move(projects));
     if (!history.fetched_on) out.push("note", json::Value(kNotRead));
-    return out;
+    return team_noted(call, std::move(out));
 }
 
 }  // namespace

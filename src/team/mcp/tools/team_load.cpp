@@ -74,7 +74,11 @@ ToolResult body(Call& call, const LoadArgs& args) {
     std::vector<std::uint64_t> team_ids;
     for (const team::Teammate& teammate : team.people) team_ids.push_back(teammate.id);
     json::Value people = json::Value::array();
-    for (const auto& [person, seen] : loads::seen(team_ids, load, cache)) {
+    // A file that cannot be read is a team without people, as its note says: the loads Velmora
+    // recorded for whoever was on the team then are not listed as the team.
+    using Everyone = decltype(loads::seen(team_ids, load, cache));
+    const Everyone everyone = call.team_unreadable() ? Everyone{} : loads::seen(team_ids, load, cache);
+    for (const auto& [person, seen] : everyone) {
         if (asked && person != *asked) continue;
         const auto pending = handed.find(person);
         json::Value entry = entry_of(mask, team, cache, person, seen, pending == handed.end() ? 0 : pending->second, read_on);
@@ -85,7 +89,8 @@ ToolResult body(Call& call, const LoadArgs& args) {
         for (const std::string_view key : {"now", "usual", "overloaded"}) remove_moving_last(entry, key);
         people.push(std::move(entry));
     }
-    if (asked) return core::fail(ToolError{team_noted(call, mask.refused(*args.person_id, kNotOnTeam))});
+    // The token resolved, so the person is known, only not on the team: the same words at every level.
+    if (asked) return core::fail(ToolError{team_noted(call, std::string(kNotOnTeam))});
     json::Value out = json::Value::object();
     out.push("fetchedAt", rows::fetched_at(cache));
     out.push("people", std::move(people));
