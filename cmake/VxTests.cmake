@@ -48,11 +48,36 @@ endforeach()
 # executable is most of a small test's cost (over a second under the sanitizers, with a thousand
 # tests), and CI's time is bounded. A failing shard prints the test that failed; VX_TEST_SHARDS=0
 # lists every test on its own instead, for `ctest -R`.
+#
+# A few tests take as long as a whole shard of the others, most of it waiting for real time to pass
+# (a fetch nobody answers, a file left unchanged for its 2 seconds) or driving the server through
+# hundreds of texts. Dealt out with the rest they would pile into whichever shards they fell in and
+# set the test stage's length, so each runs as an entry of its own, started first (its cost), beside
+# the shards, which leave it out. The patterns are --gtest_filter patterns, one entry each.
 set(VX_TEST_SHARDS 24 CACHE STRING "processes CTest splits vx_tests into (0: one per test)")
+set(vx_tests_alone
+  "FetchWait.NobodyTakesTheRequest"
+  "FetchWait.*-FetchWait.NobodyTakesTheRequest"
+  "AnswerCap.*"
+  "GuardCorpus.AtLevelNoPeople"
+  "GuardCorpus.AtLevelMetadata"
+  "GuardCorpus.*Blind*")
 if(VX_TEST_SHARDS GREATER 0)
+  set(vx_tests_left_out "")
+  foreach(pattern IN LISTS vx_tests_alone)
+    string(REGEX REPLACE "[^A-Za-z0-9_]+" "_" name "${pattern}")
+    string(REGEX REPLACE "_+$" "" name "${name}")
+    add_test(NAME vx_tests.alone.${name} COMMAND vx_tests --gtest_brief=1 "--gtest_filter=${pattern}")
+    set_tests_properties(vx_tests.alone.${name} PROPERTIES COST 1000)
+    # A pattern's own exclusions ("A.*-A.b") leave the rest to another entry; only its positive
+    # part is taken out of the shards.
+    string(REGEX REPLACE "-.*$" "" positive "${pattern}")
+    list(APPEND vx_tests_left_out "${positive}")
+  endforeach()
+  list(JOIN vx_tests_left_out ":" left_out)
   math(EXPR last_shard "${VX_TEST_SHARDS} - 1")
   foreach(shard RANGE ${last_shard})
-    add_test(NAME vx_tests.shard_${shard} COMMAND vx_tests --gtest_brief=1)
+    add_test(NAME vx_tests.shard_${shard} COMMAND vx_tests --gtest_brief=1 "--gtest_filter=-${left_out}")
     set_tests_properties(vx_tests.shard_${shard} PROPERTIES
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${VX_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
   endforeach()
