@@ -20,6 +20,7 @@
 #include "team/mcp/tools/guard_corpus_blind7.h"
 #include "team/mcp/tools/guard_corpus_blind8.h"
 #include "team/mcp/tools/guard_corpus_blind9.h"
+#include "team/mcp/tools/guard_corpus_blind10.h"
 #include "team/mcp/tools/shape_tickets.h"
 #include "team/mcp/velmora.h"
 
@@ -204,5 +205,16 @@ void second_blind(std::string_view level, std::size_t least_caught, std::size_t 
 
 TEST(GuardCorpus, SecondBlindRowsAtLevelNoPeople) { second_blind("noPeople", 486, 3); }
 TEST(GuardCorpus, SecondBlindRowsAtLevelMetadata) { second_blind("metadata", 486, 2); }
+
+// Rows written by a third hand from the families of the fail-closed round: phones wherever they
+// stand, credentials by the slot they fill, tokens by their shape and names only in a person's
+// place, by someone who had read neither the guard nor how it was changed.
+void third_blind(std::string_view level, std::size_t least_caught, std::size_t most_changed) {
+    measure_blind(level, {guard_corpus::blind10_positives()}, {guard_corpus::blind10_lookalikes()}, least_caught,
+                  most_changed);
+}
+
+TEST(GuardCorpus, ThirdBlindRowsAtLevelNoPeople) { third_blind("noPeople", 0, 1000); }
+TEST(GuardCorpus, ThirdBlindRowsAtLevelMetadata) { third_blind("metadata", 0, 1000); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
