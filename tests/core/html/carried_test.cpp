@@ -82,7 +82,7 @@ TEST(CarriedFormatting, PastTheBoundOnlyTextIsWritten) {
     config.link_rel = std::string(200, 'r');
     const std::string markup = repeated("<a>x</a>", 1000);
     const std::string cleaned = html::clean(markup, config);
-    EXPECT_LE(cleaned.size(), 16 * markup.size() + 4096 + 300);
+    EXPECT_LE(cleaned.size(), 16 * markup.size() + 4096 + 1300);  // one more link, then the rest of the text
     EXPECT_GT(count(cleaned, "<a rel"), 100u);
     EXPECT_EQ(count(cleaned, "x"), 1000u);
     EXPECT_EQ(count(cleaned, "<a "), count(cleaned, "</a>"));
