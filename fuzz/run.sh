@@ -34,5 +34,15 @@ for dir in fuzz/seeds/*/; do
   prefix=$(basename "$dir")
   case $name in "$prefix"*) seeds+=("$dir") ;; esac
 done
+# The guard must read any text in time linear in its length. A reading that restarts from each
+# match, or one cost per word that is never bounded, only shows at the lengths real descriptions
+# reach: libFuzzer's default 4 KB inputs finish in milliseconds even when quadratic, and its default
+# time limit is twenty minutes. So texts go up to 64 KB, and an input that takes more than two
+# seconds is a failure: a linear pass over 64 KB takes a fraction of that even in this instrumented
+# build, and each quadratic reading found so far took several times as long.
+limits=()
+case $target in
+  fuzz_mask_text) limits=(-max_len=65536 -timeout=2) ;;
+esac
 # New inputs go to the first corpus directory; the checked-in seeds are only read.
-"build-fuzz/fuzz/$target" -max_total_time="$seconds" -artifact_prefix="$artifacts/" "${extra[@]}" "$corpus" "${seeds[@]}"
+"build-fuzz/fuzz/$target" -max_total_time="$seconds" -artifact_prefix="$artifacts/" "${limits[@]}" "${extra[@]}" "$corpus" "${seeds[@]}"

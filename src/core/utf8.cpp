@@ -128,18 +128,82 @@ std::string folded(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// Unicode's stream-safe limit: no combining sequence in any language needs more non-starters.
+constexpr std::size_t kLongestCombining = 30;
+
+// The text normalised and appended to `out`; false when the normaliser failed.
+bool append_nfc(const icu::Normalizer2& normalizer, std::string_view text, std::string& out) {
+    if (text.empty()) return true;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::StringByteSink<std::string> sink(&out);
+    normalizer.normalizeUTF8(0, icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())), sink, nullptr, status);
+    return U_SUCCESS(status);
+}
+
+// Where the first combining sequence longer than the limit is cut, if one is.
+std::optional<std::size_t> first_cut(const icu::Normalizer2& normalizer, std::string_view text) {
+    std::size_t run = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            run = 0;
+            ++at;
+            continue;
+        }
+        const std::size_t start = at;
+        const UChar32 c = next(text, at);
+        if (c < 0 || normalizer.getCombiningClass(c) == 0) {
+            run = 0;
+        } else if (++run > kLongestCombining) {
+            return start;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Putting the marks of a combining sequence in order costs the square of their number, and a
+// ticket may hold one of any length. A sequence is therefore normalised up to its 30th mark, as the
+// stream-safe format cuts it, and the marks after those are copied as written: no word is made of
+// them, so no name or secret is lost by leaving them unnormalised. Text past the run, from the next
+// starter on, is normalised again.
 std::optional<std::string> nfc(std::string_view text) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status)) return std::nullopt;
-    const icu::StringPiece piece(text.data(), static_cast<std::int32_t>(text.size()));
-    if (normalizer->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) return std::nullopt;
-    status = U_ZERO_ERROR;
+    std::optional<std::size_t> cut = first_cut(*normalizer, text);
+    if (!cut) {
+        const icu::StringPiece piece(text.data(), static_cast<std::int32_t>(text.size()));
+        if (normalizer->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) return std::nullopt;
+        std::string out;
+        if (!append_nfc(*normalizer, text, out)) return std::nullopt;
+        return out;
+    }
     std::string out;
-    icu::StringByteSink<std::string> sink(&out);
-    normalizer->normalizeUTF8(0, piece, sink, nullptr, status);
-    if (U_FAILURE(status)) return std::nullopt;
+    out.reserve(text.size());
+    std::size_t done = 0;
+    while (cut) {
+        if (!append_nfc(*normalizer, text.substr(done, *cut - done), out)) return std::nullopt;
+        // The rest of the run as written, up to the next starter.
+        std::size_t at = *cut;
+        std::size_t starter = text.size();
+        while (at < text.size()) {
+            const std::size_t start = at;
+            const UChar32 c = next(text, at);
+            if (c < 0 || normalizer->getCombiningClass(c) == 0) {
+                starter = start;
+                break;
+            }
+        }
+        out.append(text, *cut, starter - *cut);
+        done = starter;
+        cut = first_cut(*normalizer, text.substr(done));
+        if (cut) *cut += done;
+    }
+    if (!append_nfc(*normalizer, text.substr(done), out)) return std::nullopt;
     return out;
 }
 

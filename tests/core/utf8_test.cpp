@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace core_utf8_test {
@@ -107,4 +109,31 @@ TEST(Utf8, FoldsToRootLowerCase) {
         {std::string("Tab\tNUL\0 @[`{~Z", 15), std::string("tab\tnul\0 @[`{~z", 15)},
     };
     for (const Case& c : cases) EXPECT_EQ(utf8::folded(c.text), c.expected) << c.text;
+}
+
+TEST(Utf8, NfcComposesAndSaysWhenNothingChanged) {
+    EXPECT_EQ(utf8::nfc("Zofia"), std::nullopt);
+    EXPECT_EQ(utf8::nfc("Łódź"), std::nullopt);
+    EXPECT_EQ(utf8::nfc("Lo\xCC\x81" "dz\xCC\x81"), "Lódź");            // o and z with a combining acute
+    EXPECT_EQ(utf8::nfc("a\xCC\x81\xCC\x96"), "\xC3\xA1\xCC\x96");  // below before above, then composed
+}
+
+// A run of marks in alternating order would be sorted in time of the square of its length: it is
+// normalised up to its 30th mark and copied as written after that, and the text after it is
+// normalised again.
+TEST(Utf8, NfcCutsACombiningSequenceAfterThirtyMarks) {
+    const std::string acute = "\xCC\x81";  // U+0301, above
+    const std::string below = "\xCC\x96";  // U+0316, below, sorted before the acute
+    std::string run;
+    for (int k = 0; k < 25000; ++k) run += below + acute;
+    const auto normal = utf8::nfc("a" + run + " Lo" + acute + "dz");
+    ASSERT_TRUE(normal.has_value());
+    std::string first = "\xC3\xA1";  // a with the first acute
+    for (int k = 0; k < 15; ++k) first += below;
+    for (int k = 0; k < 14; ++k) first += acute;
+    EXPECT_EQ(normal->substr(0, first.size()), first);
+    EXPECT_EQ(normal->substr(first.size(), run.size() - 60), run.substr(60));
+    EXPECT_EQ(normal->substr(first.size() + run.size() - 60), " Lódz");
+    // Thirty marks are still one sequence.
+    EXPECT_EQ(utf8::nfc("a" + run.substr(0, 60)), first);
 }

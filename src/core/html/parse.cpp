@@ -1,6 +1,7 @@
 // Parsing a fragment into an arena, and the tag facts shared by the walks over it.
 #include "core/html/parse.h"
 
+#include "core/html/carried.h"
 #include "core/html/depth.h"
 
 namespace html {
@@ -55,7 +56,8 @@ Parsed::Parsed(std::string_view fragment) {
     options.max_errors = 1;  // nobody reads them
     options.fragment_context = GUMBO_TAG_BODY;
     options.fragment_namespace = GUMBO_NAMESPACE_HTML;
-    const std::string_view markup = capped_depth(spaced(fragment, spaced_), capped_);
+    const std::string_view markup = carried_formatting(capped_depth(spaced(fragment, spaced_), capped_), carried_);
+    size_ = fragment.size();
     output_ = gumbo_parse_with_options(&options, markup.data(), markup.size());
 }
 

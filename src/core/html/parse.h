@@ -1,7 +1,8 @@
 // The one parse of a ticket's HTML that the cleaning and the Markdown writer share: a fragment
 // read as the inside of a page body into a tree that lives in an arena and goes whole with it
 // (gumbo's own destructor recurses once per level of nesting), and the facts about tags both
-// walks need. Markup nested past the depth cap loses the tags beyond it before parsing.
+// walks need. Markup nested past the depth cap loses the tags beyond it before parsing, and a
+// formatting element left open is carried into a few blocks only (carried.h).
 #pragma once
 
 #include <cstddef>
@@ -41,11 +42,15 @@ public:
     Parsed& operator=(const Parsed&) = delete;
 
     const GumboNode* root() const { return output_->root; }
+    // The length of the fragment as given.
+    std::size_t size() const { return size_; }
 
 private:
     Arena arena_;
     std::string spaced_;
     std::string capped_;
+    std::string carried_;
+    std::size_t size_ = 0;
     const GumboOutput* output_ = nullptr;
 };
 

@@ -15,9 +15,17 @@
 namespace html {
 namespace {
 
+// Past this many bytes of output for each byte of input (and a little more for a short one),
+// elements leave only their text. Cleaning never grows markup by this much unless the parser was
+// made to repeat elements again and again; the text itself is never repeated.
+constexpr std::size_t kMostGrowth = 16;
+constexpr std::size_t kGrowthSlack = 4096;
+
 class Writer {
 public:
-    explicit Writer(const Config& config) : config_(config) {}
+    Writer(const Config& config, std::size_t input) : config_(config), limit_(kMostGrowth * input + kGrowthSlack) {}
+
+    bool full() const { return out_.size() > limit_; }
 
     void text(std::string_view text, bool raw) {
         if (text.empty()) return;
@@ -130,6 +138,7 @@ private:
     }
 
     const Config& config_;
+    std::size_t limit_;
     std::string out_;
     bool pending_ = false;
 };
@@ -149,7 +158,7 @@ std::string clean(std::string_view fragment, const Config& config) {
 }
 
 std::string clean(const Parsed& parsed, const Config& config) {
-    Writer writer(config);
+    Writer writer(config, parsed.size());
     std::vector<Frame> path;
     path.push_back(Frame{parsed.root(), 0, {}, false});
     while (!path.empty()) {
@@ -180,7 +189,7 @@ std::string clean(const Parsed& parsed, const Config& config) {
                 std::string name = tag_name(element);
                 if (config.clean_content_tags.contains(name)) break;
                 Frame next{child, 0, {}, false};
-                if (element.tag_namespace == GUMBO_NAMESPACE_HTML && config.tags.contains(name)) {
+                if (element.tag_namespace == GUMBO_NAMESPACE_HTML && config.tags.contains(name) && !writer.full()) {
                     writer.start_tag(name, element);
                     next.raw = is_raw_text(element.tag);
                     next.kept_name = std::move(name);

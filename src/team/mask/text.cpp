@@ -20,6 +20,7 @@
 #include "team/mask/mask.h"
 #include "team/mask/reading.h"
 #include "team/secrets/found.h"
+#include "team/secrets/plain_words.h"
 
 namespace mask {
 
@@ -283,6 +284,8 @@ SecretFree without_secrets(std::string_view text, const secrets::Vault& vault) {
 }  // namespace
 
 std::string Mask::text_with(std::string_view input, const secrets::Vault& vault) const {
+    // The secrets and the people of one text share one bound on the dictionary's work.
+    const secrets::WordBudget budget;
     std::string owned;
     std::string_view text = input;
     if (!json::valid_utf8(input)) {

@@ -20,8 +20,13 @@ namespace {
 constexpr std::size_t kMemoWords = 50000;
 // Longer than any word of the dictionaries, in UTF-8 bytes.
 constexpr std::size_t kLongestWordBytes = 100;
-// A word of ASCII letters is tried with the Polish marks put back in at most this many ways.
-constexpr std::size_t kMarkedForms = 256;
+// A word of ASCII letters is tried with the Polish marks put back in at most this many ways, those
+// with the fewest marks first: a word that lost one or two marks is found among them.
+constexpr std::size_t kMarkedForms = 48;
+
+// The lookups left to the text being read, when a budget lives, and all this thread has made.
+thread_local std::optional<std::size_t> budget_left;
+thread_local std::size_t lookups = 0;
 
 // The ways an ASCII letter may be written with a Polish mark.
 std::string_view marked(char c) {
@@ -51,15 +56,27 @@ public:
         const std::lock_guard<std::mutex> lock(mutex_);
         const std::string key(word);
         if (const auto known = memo_.find(key); known != memo_.end()) return known->second;
+        // A word with too few lookups left is not remembered: another text may still find it.
+        if (budget_left && *budget_left < kMostPerWord) return false;
+        const std::size_t before = lookups;
         const bool found = lookup(word);
+        if (budget_left) *budget_left -= lookups - before;
         if (memo_.size() >= kMemoWords) memo_.clear();
         memo_.emplace(key, found);
         return found;
     }
 
 private:
+    // The lookups of one word at most: as written and in lower case in each language, then with marks.
+    static constexpr std::size_t kMostPerWord = 4 + kMarkedForms;
+
+    bool spell(const team::Dictionary* dictionary, std::string_view word) {
+        ++lookups;
+        return dictionary->spell(word);
+    }
+
     bool known(std::string_view word) {
-        return (polish_ && polish_->spell(word)) || (english_ && english_->spell(word));
+        return (polish_ && spell(polish_, word)) || (english_ && spell(english_, word));
     }
 
     bool lookup(std::string_view word) {
@@ -70,7 +87,7 @@ private:
     }
 
     // "dziala" may be "działa": each ASCII letter that Polish also writes with a mark is tried both
-    // ways, up to a bound.
+    // ways, with one mark put back, then two, and so on, up to a bound.
     bool with_marks(const std::string& lower) {
         std::vector<std::size_t> places;
         for (std::size_t i = 0; i < lower.size(); ++i) {
@@ -78,28 +95,33 @@ private:
             if (byte >= 0x80) return false;
             if (!marked(lower[i]).empty()) places.push_back(i);
         }
-        if (places.empty()) return false;
-        // Each place: 0 as written, then each marked form (two bytes each).
-        std::vector<std::size_t> choice(places.size(), 0);
-        for (std::size_t tried = 0; tried < kMarkedForms; ++tried) {
-            std::size_t digit = 0;
-            while (digit < places.size()) {
-                const std::size_t ways = 1 + marked(lower[places[digit]]).size() / 2;
-                if (++choice[digit] < ways) break;
-                choice[digit] = 0;
-                ++digit;
+        std::size_t tries = kMarkedForms;
+        std::string form = lower;
+        for (std::size_t marks = 1; marks <= places.size() && tries > 0; ++marks) {
+            if (with_marks(form, places, 0, marks, 0, tries)) return true;
+        }
+        return false;
+    }
+
+    // Whether `marks` more marks put at places from `first` on make a word of `form`, in which the
+    // marks put before `first` moved the later letters `shift` bytes on (each mark is two bytes).
+    bool with_marks(std::string& form, const std::vector<std::size_t>& places, std::size_t first, std::size_t marks,
+                    std::size_t shift, std::size_t& tries) {
+        if (marks == 0) {
+            if (tries == 0) return false;
+            --tries;
+            return spell(polish_, form);
+        }
+        for (std::size_t k = first; k + marks <= places.size() && tries > 0; ++k) {
+            const std::size_t at = places[k] + shift;
+            const char letter = form[at];
+            const std::string_view ways = marked(letter);
+            for (std::size_t way = 0; way < ways.size(); way += 2) {
+                form.replace(at, 1, ways.substr(way, 2));
+                const bool found = with_marks(form, places, k + 1, marks - 1, shift + 1, tries);
+                form.replace(at, 2, 1, letter);
+                if (found) return true;
             }
-            if (digit == places.size()) return false;
-            std::string form;
-            std::size_t next = 0;
-            for (std::size_t k = 0; k < places.size(); ++k) {
-                form.append(lower, next, places[k] - next);
-                if (choice[k] == 0) form.push_back(lower[places[k]]);
-                else form.append(marked(lower[places[k]]).substr((choice[k] - 1) * 2, 2));
-                next = places[k] + 1;
-            }
-            form.append(lower, next);
-            if (polish_->spell(form)) return true;
         }
         return false;
     }
@@ -120,5 +142,15 @@ Words& words() {
 bool plain_word(std::string_view word) { return words().plain(word); }
 
 bool has_word_list() { return words().loaded(); }
+
+WordBudget::WordBudget() : outer_(!budget_left) {
+    if (outer_) budget_left = kLookups;
+}
+
+WordBudget::~WordBudget() {
+    if (outer_) budget_left.reset();
+}
+
+std::size_t lookups_made() { return lookups; }
 
 }  // namespace secrets

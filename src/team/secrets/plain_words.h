@@ -3,8 +3,11 @@
 // hunspell dictionaries (pl_PL, en_US) are loaded at the first word asked about and kept for the
 // life of the process; only the few words that stand after a label are ever asked.
 // Never fails: without a dictionary no word is known, so the guard stays as strict as it was.
+// A text may hand in thousands of new words, each of which costs lookups: the work of one text is
+// bounded, and a word asked once it is spent is taken for no plain word, which keeps it masked.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace secrets {
@@ -15,5 +18,23 @@ bool plain_word(std::string_view word);
 
 // Whether any dictionary was found (loads them on first use).
 bool has_word_list();
+
+// While one lives, the dictionary lookups of this thread are drawn from one budget; one made while
+// another lives shares the outer one's. Words already remembered cost nothing.
+class WordBudget {
+public:
+    static constexpr std::size_t kLookups = 1024;
+
+    WordBudget();
+    ~WordBudget();
+    WordBudget(const WordBudget&) = delete;
+    WordBudget& operator=(const WordBudget&) = delete;
+
+private:
+    bool outer_;
+};
+
+// The dictionary lookups this thread has made, for a test to count work by.
+std::size_t lookups_made();
 
 }  // namespace secrets

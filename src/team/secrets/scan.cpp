@@ -20,6 +20,7 @@
 #include "team/secrets/terminal_colours.h"
 #include "team/secrets/value_slot.h"
 #include "team/secrets/placed_passwords.h"
+#include "team/secrets/plain_words.h"
 
 namespace secrets {
 namespace {
@@ -874,6 +875,7 @@ private:
 }  // namespace
 
 std::vector<Hit> scan(std::string_view text, Source source, Keywords keywords, const Scanner& scanner) {
+    const WordBudget budget;
     if (may_hold_colours(text)) {
         const std::string blanked = colours_blanked(text);
         return Scan(blanked, source, keywords, scanner).run();
