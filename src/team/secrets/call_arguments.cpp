@@ -185,9 +185,11 @@ std::optional<Span> call_argument_password(std::string_view text, std::size_t at
     if (!signing_name(text.substr(start, open - start))) return std::nullopt;
     // "def connect(user, password='x')", "function login(…)": a definition, whose defaults the
     // assignment pass reads by their names.
-    const std::size_t line = text.rfind('\n', start);
-    const std::string_view before = text.substr(line == std::string_view::npos ? 0 : line + 1,
-                                                start - (line == std::string_view::npos ? 0 : line + 1));
+    // Only the few bytes a keyword takes are read back, within the line.
+    constexpr std::size_t kKeywordReach = 9;  // "function "
+    const std::size_t reach = start > kKeywordReach ? start - kKeywordReach : 0;
+    std::string_view before = text.substr(reach, start - reach);
+    if (const std::size_t line = before.rfind('\n'); line != std::string_view::npos) before = before.substr(line + 1);
     if (before.ends_with("def ") || before.ends_with("function ") || before.ends_with("fn ") || before.ends_with("func "))
         return std::nullopt;
     const std::vector<CallArgument> found = call_arguments(text, open);

@@ -23,6 +23,11 @@ constexpr std::size_t kLinkWords = 5;
 // found so long is masked to its real end, which is then read once.
 constexpr std::size_t kJudgedBytes = 1024;
 
+// What may stand between a label and its clause: so many bytes and so many tags. A label inside
+// a run of tags ("<b pin=>" over and over) then reads a few of them, not all that follow.
+constexpr std::size_t kGapBytes = 256;
+constexpr std::size_t kGapTags = 8;
+
 // Words that say "is" between a label and its value.
 constexpr std::array<std::string_view, 10> kLinking = {"to",  "jest", "is", "are", "was", "brzmi", "wynosi",
                                                        "będzie", "equals", "="};
@@ -96,7 +101,12 @@ struct Gap {
 Gap gap_after(std::string_view text, std::size_t at) {
     Gap gap{at};
     bool cell = false;
+    std::size_t tags = 0;
     for (std::size_t& p = gap.end; p < text.size();) {
+        if (p - at > kGapBytes || tags > kGapTags) {
+            gap.open = false;
+            return gap;
+        }
         const char c = text[p];
         if (c == '\n' || c == '\r') {
             // Only cells may stand on lines of their own.
@@ -132,6 +142,7 @@ Gap gap_after(std::string_view text, std::size_t at) {
                 return gap;
             }
             if (cell_tag(tag->name)) cell = gap.mark = true;
+            ++tags;
             p = tag->end;
             continue;
         }

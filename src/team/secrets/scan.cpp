@@ -184,14 +184,21 @@ std::vector<Row> html_rows(std::string_view text, std::size_t at, std::size_t& t
     const std::size_t close = text.find("</table>", at);
     table_end = close == std::string_view::npos ? text.size() : close;
     const std::string_view table = text.substr(0, table_end);
+    // The next closing "</t" of the table, found once and kept while the cells read stay before
+    // it: cells never closed do not each search the rest of their row.
+    std::size_t closing = 0;
+    bool closing_found = false;
     for (std::size_t p = table.find("<tr", at); p != std::string_view::npos; p = table.find("<tr", p + 3)) {
         const std::string_view row_text = table.substr(0, std::min(table.find("<tr", p + 3), table_end));
         Row row;
         for (std::size_t c = row_text.find("<t", p + 3); c != std::string_view::npos; c = row_text.find("<t", c + 2)) {
             const std::size_t open_end = tag_end(row_text, c, {"td", "th"});
             if (open_end == c) continue;
-            const std::size_t content_end =
-                std::min({row_text.find("</t", open_end), row_text.find("<t", open_end), row_text.size()});
+            if (!closing_found || closing < open_end) {
+                closing = table.find("</t", open_end);
+                closing_found = true;
+            }
+            const std::size_t content_end = std::min({closing, row_text.find("<t", open_end), row_text.size()});
             row.push_back(Span{open_end, content_end});
         }
         rows.push_back(std::move(row));
@@ -689,6 +696,7 @@ private:
         const std::vector<Span> pem_ends = searcher_.spans(scanner_.key_end, text_);
         std::vector<Span> pem_starts;
         std::optional<std::vector<Span>> putty_ends;
+        Span cut_block{};  // the last key file read without its MAC line: from its marker to its end
         Match match;
         std::size_t from = 0;
         while (from < text_.size() && searcher_.find(scanner_.key_start, text_, from, match)) {
@@ -702,7 +710,15 @@ private:
             if (!putty_ends) putty_ends = searcher_.spans(scanner_.putty_end, text_);
             const auto end = std::lower_bound(putty_ends->begin(), putty_ends->end(), marker.end,
                                               [](const Span& span, std::size_t offset) { return span.start < offset; });
-            const std::size_t block_end = end != putty_ends->end() ? end->end : putty_lines_end(marker.end);
+            std::size_t block_end = 0;
+            if (end != putty_ends->end()) {
+                block_end = end->end;
+            } else if (marker.end > cut_block.start && marker.end <= cut_block.end) {
+                block_end = cut_block.end;  // a header line of the cut block before: it ends where that one does
+            } else {
+                cut_block = Span{marker.end, putty_lines_end(marker.end)};
+                block_end = cut_block.end;
+            }
             add(marker.start, block_end, 0, kPrivateKeyLabel, Kind::Secret);
         }
         for (const Span& block : key_blocks(text_, pem_starts, pem_ends))
@@ -756,7 +772,7 @@ private:
             std::string line;
             for (std::size_t q = p; q < line_end; ++q) {
                 if (text_[q] == '<') {
-                    const std::size_t close = text_.find('>', q);
+                    const std::size_t close = text_.substr(0, line_end).find('>', q);
                     if (close == std::string_view::npos || close >= line_end) break;
                     q = close;
                     continue;

@@ -24,7 +24,8 @@ std::size_t white_space_at(std::string_view text, std::size_t at) {
 }
 
 std::optional<std::pair<Span, std::size_t>> quoted_at(std::string_view text, std::size_t p, std::size_t limit) {
-    if (p >= limit) return std::nullopt;
+    // Asked at every character of a call's arguments: most are no quote, and are told so at once.
+    if (p >= limit || (text[p] != '"' && text[p] != '\'' && text[p] != '&')) return std::nullopt;
     for (const std::string_view entity : {std::string_view("&quot;"), std::string_view("&#39;")}) {
         if (!text.substr(p).starts_with(entity)) continue;
         const std::size_t close = text.substr(0, limit).find(entity, p + entity.size());

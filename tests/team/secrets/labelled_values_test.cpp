@@ -106,4 +106,16 @@ TEST(LabelledValues, WordsOfATagsAttributeAreNoLabel) {
         EXPECT_EQ(shown(text).substr(0, text.find('>')), text.substr(0, text.find('>'))) << text;
 }
 
+// A value is looked for a few tags and marks after its label, as cells and markup put it there;
+// further on, a label no longer holds it, so a label among a run of tags reads only a few of them.
+TEST(LabelledValues, TheValueStandsWithinAFewTagsOfItsLabel) {
+    const std::vector<Case> cases = {
+        {"<dt><strong>Hasło</strong></dt>\n<dd><code>Qwerty123!</code></dd>",
+         "<dt><strong>Hasło</strong></dt>\n<dd><code>[password]</code></dd>"},
+        {"Hasło: <b><i><u><code>Qwerty123!</code></u></i></b>", "Hasło: <b><i><u><code>[password]</code></u></i></b>"},
+        {"Hasło: <b><i><u><s><em><code><kbd><var><span>Qwerty123!", "Hasło: <b><i><u><s><em><code><kbd><var><span>Qwerty123!"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shown(c.text), c.shown) << c.text;
+}
+
 }  // namespace team_secrets_labelled_values_test

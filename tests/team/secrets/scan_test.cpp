@@ -335,4 +335,34 @@ TEST(Scan, WhiteSpaceAtAgreesWithThePatterns) {
     EXPECT_EQ(secrets::white_space_at("\xE2\x80", 0), 0u);  // cut short
 }
 
+// One writing repeated thousands of times, as a ticket written to slow the guard down holds it:
+// every reading still finds what it finds in a short text, each mark read once. A reading that
+// searched the rest of the text from each repeat would take minutes here.
+TEST(Scan, LongRunsOfOneWritingAreReadLikeShortOnes) {
+    const auto times = [](std::string_view unit, std::size_t count) {
+        std::string out;
+        for (std::size_t n = 0; n < count; ++n) out += unit;
+        return out;
+    };
+    const std::string tags = times("<b pin=>", 20000);
+    const std::string cells = times("<td>a", 20000);
+    const std::string putty = times("PuTTY-User-Key-File-2: ssh-rsa\nEncryption: none\n", 5000);
+    const std::string members = times("\"kty\"}&", 20000);
+    const std::string calls = times("sign(auth(connect(", 10000);
+    expect_shown({
+        // Labels inside tags, each clause given up after a few of them; a label after the run is read.
+        {tags + "\"", tags + "\""},
+        {tags + "\nHasło: Qwerty123!", tags + "\nHasło: [password]"},
+        // Cells never closed end where the next one opens.
+        {"<table><tr><th>user</th><th>password</th></tr><tr><td>bob<td>Qw3rty!Secret9" + cells + "</tr></table>",
+         "<table><tr><th>user</th><th>password</th></tr><tr><td>bob<td>[password]" + cells + "</tr></table>"},
+        // Key files cut before their MAC line: one block over all their header lines.
+        {putty + "\nThanks, bye.", "[secret: private key]\n\nThanks, bye."},
+        // A key object after many names of a key type without one.
+        {members + R"({"kty":"oct","k":"GawgguFyGrWKav7AX4VKUg"})", members + R"({"kty":"oct","k":"[secret: private key]"})"},
+        // Calls that sign in, one inside the other, on one line; a call on the next line still read.
+        {calls + "\nclient.login(\"bot\", \"RbPass-44x\")", calls + "\nclient.login(\"bot\", \"[password]\")"},
+    });
+}
+
 }  // namespace
