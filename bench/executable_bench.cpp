@@ -16,11 +16,18 @@
 // the smallest. Then the server's memory (its resident set and peak from /proc): after the
 // handshake, after the first call (the load), after every tool and screen, beside the file.
 //
+// Before all of these, the first my_tickets and search_tickets of fresh processes at the smallest
+// size, at once, 1 s after the handshake, and after cache.json changed under the process (goal
+// after 1 s: <= 3 F), each as the least and the median of its runs.
+//
 // Usage: bench_executable [--sizes 20000,80000] [--rounds 7] [--exe PATH]... [--pause MS] [--keep yes]
+//                         [--first-runs 5] [--first-only yes]
 //   --exe    the servers to time (this build's when none is given); several are timed in turn at
 //            each step, on the same files, so a build before a change can be compared with it
 //   --pause  the client's pause between tools/list and the first call of a fresh process
 //   --keep   leave the generated files in the temporary directory (for a profiler)
+//   --first-runs  how many fresh processes each first call is timed in
+//   --first-only  time only the first calls of fresh processes
 #include <unistd.h>
 
 #include <algorithm>
@@ -177,6 +184,7 @@ std::string timesheets_json() {
 }
 
 bool keep_files = false;
+bool first_only = false;  // only the first calls of fresh processes
 
 // Scratch directories as Velmora leaves them, with a generated cache of `tickets` tickets.
 struct Files {
@@ -271,10 +279,11 @@ double timed(Child& child, const Tool& tool) {
 int pause_ms = 0;
 
 // A fresh server whose loop is running: the client's handshake (initialize, the initialized
-// notification, tools/list) is answered before timing starts.
+// notification, tools/list) is answered before timing starts, then the client pauses `pause`.
 struct Server {
     Child child;
-    Server(const std::string& executable, const Files& files) : child(executable, files.options()) {
+    Server(const std::string& executable, const Files& files) : Server(executable, files, std::chrono::milliseconds(pause_ms)) {}
+    Server(const std::string& executable, const Files& files, std::chrono::milliseconds pause) : child(executable, files.options()) {
         child.write(R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{"protocolVersion":"2025-06-18","capabilities":{},"clientInfo":{"name":"bench","version":"0"}}})"
                     "\n");
         child.read_line(20);
@@ -283,7 +292,7 @@ struct Server {
         child.write(R"({"jsonrpc":"2.0","id":0,"method":"tools/list"})"
                     "\n");
         child.read_line(20);
-        if (pause_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pause_ms));
+        if (pause.count() > 0) std::this_thread::sleep_for(pause);
     }
 };
 
@@ -296,7 +305,17 @@ struct Memory {
 struct Figures {
     std::map<std::string, double> fresh, rewrite, warm;  // seconds
     Memory memory;
+    // The first call of a fresh process, by tool and by when it comes: each run, in seconds.
+    std::map<std::string, std::map<std::string, std::vector<double>>> first;
 };
+
+// When the first call of a fresh process comes: at once after the handshake, while what the
+// process builds at its start is still being built; after the pause of a client whose model is
+// thinking; and after cache.json changed under the process, so that the file read ahead of the
+// call cannot serve it.
+const std::vector<std::string> kFirstWhen = {"at once", "after 1 s", "after a change"};
+const std::vector<std::string> kFirstTools = {"my_tickets", "search_tickets"};
+int first_runs = 5;
 
 // The server's resident set and its peak, in bytes.
 std::pair<double, double> resident(pid_t pid) {
@@ -323,6 +342,31 @@ std::vector<Figures> measure(const std::vector<std::string>& executables, const 
         floors.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     };
     for (int i = 0; i < rounds; ++i) floor_once();
+
+    // The first calls of fresh processes, each executable in turn at each run.
+    if (every_fresh) {
+        for (int run = 0; run < first_runs; ++run) {
+            for (const Tool& tool : all) {
+                if (std::find(kFirstTools.begin(), kFirstTools.end(), tool.label) == kFirstTools.end()) continue;
+                for (const std::string& when : kFirstWhen) {
+                    for (std::size_t e = 0; e < executables.size(); ++e) {
+                        const auto pause = std::chrono::milliseconds(when == "after 1 s" ? 1000 : 0);
+                        Server server(executables[e], files, pause);
+                        if (when == "after a change") {
+                            files.rewrite();
+                            Files::settle();
+                        }
+                        figures[e].first[tool.label][when].push_back(timed(server.child, tool));
+                    }
+                }
+            }
+            floor_once();
+        }
+    }
+    if (first_only) {
+        floor_seconds = median(floors);
+        return figures;
+    }
 
     // The first call of a fresh process: each in three processes, the median.
     for (const Tool& tool : all) {
@@ -371,6 +415,36 @@ std::vector<Figures> measure(const std::vector<std::string>& executables, const 
     return figures;
 }
 
+// The first calls of fresh processes as ratios to F: the least and the median of the runs.
+void print_first(const std::vector<std::string>& executables, const std::vector<Figures>& figures, std::size_t size, double f) {
+    std::printf("%zu tickets, F = %.2f ms: the first call of a fresh process, least / median of %d runs (goal after 1 s <= 3 F)\n",
+                size, f * 1e3, first_runs);
+    std::printf("| %-26s |", "call");
+    for (std::size_t e = 0; e < executables.size(); ++e) std::printf(" %zu |", e + 1);
+    std::printf("\n|---|");
+    for (std::size_t e = 0; e < executables.size(); ++e) std::printf("---|");
+    std::printf("\n");
+    for (const std::string& tool : kFirstTools) {
+        for (const std::string& when : kFirstWhen) {
+            std::printf("| %-26s |", (tool + " " + when).c_str());
+            for (const Figures& one : figures) {
+                const auto found = one.first.find(tool);
+                if (found == one.first.end() || !found->second.contains(when)) {
+                    std::printf(" - |");
+                    continue;
+                }
+                const std::vector<double>& runs = found->second.at(when);
+                const double least = *std::min_element(runs.begin(), runs.end());
+                std::printf(" %.2f F / %.2f F (%.0f / %.0f ms) |", least / f, median(runs) / f, least * 1e3, median(runs) * 1e3);
+            }
+            std::printf("\n");
+        }
+    }
+    for (std::size_t e = 0; e < executables.size(); ++e) std::printf("%zu: %s\n", e + 1, executables[e].c_str());
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
 // This process's resident set, in bytes.
 double own_resident() {
     std::ifstream status("/proc/self/statm");
@@ -416,6 +490,8 @@ int main(int argc, char** argv) {
         if (option == "--exe") executables.emplace_back(argv[i + 1]);
         if (option == "--pause") pause_ms = std::atoi(argv[i + 1]);
         if (option == "--keep") keep_files = std::string_view(argv[i + 1]) == "yes";
+        if (option == "--first-runs") first_runs = std::max(1, std::atoi(argv[i + 1]));
+        if (option == "--first-only") first_only = std::string_view(argv[i + 1]) == "yes";
         if (option == "--sizes") {
             sizes.clear();
             std::string list = argv[i + 1];
@@ -436,6 +512,8 @@ int main(int argc, char** argv) {
         const std::vector<Figures> figures = measure(executables, files, rounds, size == sizes.front(), f);
         every[size] = {f, figures};
         const double file = static_cast<double>(files.cache.size());
+        if (size == sizes.front()) print_first(executables, figures, size, f);
+        if (first_only) break;
         std::printf("%zu tickets, cache.json %.1f MB, F = %.2f ms (wall clock over a pipe; median of %d warm calls; a client "
                     "pause of %d ms after tools/list)\n",
                     size, file / 1e6, f * 1e3, rounds, pause_ms);

@@ -1,6 +1,7 @@
 // Process entry of the vx-mcp server: the command line, the two directories (migrated from the
-// previous version when derived), the one Process record with its cache read ahead, then the input
-// loop, whose result is the exit code. Nothing of the start-up writes to standard output.
+// previous version when derived), the one Process record with its cache read ahead and the guard
+// warmed up, then the input loop, whose result is the exit code. Nothing of the start-up writes to
+// standard output.
 #include <csignal>
 #include <cstdlib>
 #ifdef __GLIBC__
@@ -9,12 +10,24 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VX_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VX_LEAK_CHECK 1
+#endif
+#endif
+#ifdef VX_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "core/utf8.h"
 #include "server/loop.h"
 #include "server/output.h"
 #include "team/app_dirs.h"
 #include "team/command_line.h"
 #include "team/mcp/process.h"
+#include "team/mcp/warm_up.h"
 
 namespace {
 
@@ -41,9 +54,18 @@ int run_stdio(const std::vector<std::string>& arguments) {
     record.shared_dir = std::move(dirs->shared);
     if (const auto executable = mcp::running_executable()) record.exe = mcp::stamp(*executable);
     if (const char* client = std::getenv("VX_MCP_CLIENT")) record.client = utf8::lossy(client);
-    // The cache is read while the client's first requests are answered, which need none of it.
+    // The cache is read, and what every process builds is built, while the client's first
+    // requests are answered, which need none of it.
     record.kept.read_ahead(record.data_dir, record.shared_dir);
-    return server::run_loop(record, arguments);
+    mcp::start_warm_up();
+    const int code = server::run_loop(record, arguments);
+    // Every answer is written and nothing is left to save: the process ends here, at once, without
+    // waiting for the read ahead or the warm-up, whose threads may still be building, and without
+    // tearing down what they may still be using.
+#ifdef VX_LEAK_CHECK
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(code);
 }
 
 }  // namespace

@@ -88,13 +88,25 @@ std::vector<std::string> Dictionary::stems(std::string_view word) const {
 }
 
 const Dictionary* dictionary(std::string_view language) {
-    static std::mutex mutex;
-    static std::map<std::string, std::unique_ptr<Dictionary>, std::less<>> loaded;
-    const std::lock_guard<std::mutex> lock(mutex);
-    if (const auto found = loaded.find(language); found != loaded.end()) return found->second.get();
-    std::unique_ptr<Dictionary> made;
-    if (const auto files = dictionary_files(language)) made.reset(new Dictionary(files->first.string(), files->second.string()));
-    return loaded.emplace(std::string(language), std::move(made)).first->second.get();
+    // Each language loads under its own flag, so a caller never waits for another language's load.
+    // Never destroyed: the server's warm-up may still be loading one while the process ends.
+    struct Entry {
+        std::once_flag once;
+        std::unique_ptr<Dictionary> made;  // null when the system has none
+    };
+    static std::mutex& mutex = *new std::mutex;
+    static auto& loaded = *new std::map<std::string, Entry, std::less<>>;
+    Entry* entry = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        auto found = loaded.find(language);
+        if (found == loaded.end()) found = loaded.try_emplace(std::string(language)).first;
+        entry = &found->second;  // map entries stay where they are
+    }
+    std::call_once(entry->once, [&] {
+        if (const auto files = dictionary_files(language)) entry->made.reset(new Dictionary(files->first.string(), files->second.string()));
+    });
+    return entry->made.get();
 }
 
 }  // namespace team
