@@ -127,7 +127,9 @@ TEST(Given, AHeldTokenAfterEachDamageInEachProcess) {
                 }
             }
             if (resolves) {
-                EXPECT_NE(dirs.stored().find("Marek Wolny, did you send the key already?"), std::string::npos) << row << dirs.stored();
+                // The second comment took the first one's place on the ticket.
+                EXPECT_NE(dirs.stored().find("Marek Wolny promised it yesterday"), std::string::npos) << row << dirs.stored();
+                EXPECT_NE(dirs.stored().find(R"("assignee": "Marek Wolny")"), std::string::npos) << row;
             } else {
                 EXPECT_FALSE(fs::exists(dirs.shared() / "proposals.json")) << row;
             }
