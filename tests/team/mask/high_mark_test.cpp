@@ -97,11 +97,14 @@ struct Server {
     std::unique_ptr<Child> child;
     int calls = 0;
 
-    // "value" or "tool error: <text>" of one tools/call.
-    std::string call(std::string_view tool, std::string_view arguments) {
+    // One tools/call written; its answer read by `answer`, so that several servers work at once.
+    void send(std::string_view tool, std::string_view arguments) {
         child->write(fmt::format(R"({{"jsonrpc":"2.0","id":{},"method":"tools/call","params":{{"name":"{}","arguments":{}}}}})",
                                  ++calls, tool, arguments) +
                      "\n");
+    }
+    // "value" or "tool error: <text>".
+    std::string answer() {
         const auto line = child->read_line(30);
         if (!line) return "no answer";
         const auto parsed = json::parse(*line);
@@ -110,6 +113,10 @@ struct Server {
         const json::Value* failed = result->find("isError");
         if (failed && failed->as_bool()) return "tool error: " + result->find("content")->as_array().at(0).find("text")->as_string();
         return "value";
+    }
+    std::string call(std::string_view tool, std::string_view arguments) {
+        send(tool, arguments);
+        return answer();
     }
 };
 
@@ -136,11 +143,15 @@ TEST(HighMark, AHeldTokenAfterASelfUpdateIsRefusedUnlessTheFileStillGivesIt) {
                                {"VX_MCP_CLIENT", std::nullopt},
                                {"VX_MCP_PENDING", std::nullopt}};
         server->child = std::make_unique<Child>(executable, options);
-        EXPECT_EQ(server->call("ticket", R"({"id":201})"), "value") << kind.name;
+        server->send("ticket", R"({"id":201})");
+        servers.push_back(std::move(server));
+    }
+    for (const auto& server : servers) {
+        const testing_held_token::Damage& kind = *server->damage;
+        EXPECT_EQ(server->answer(), "value") << kind.name;
         EXPECT_EQ(server->dirs.marek(), "Person-3") << kind.name;
         testing_held_token::damage(server->dirs, kind);
         server->dirs.newcomer_first();
-        servers.push_back(std::move(server));
     }
 
     // An update: a new copy renamed over the old one, settled (its times set back, and the
@@ -151,13 +162,20 @@ TEST(HighMark, AHeldTokenAfterASelfUpdateIsRefusedUnlessTheFileStillGivesIt) {
     fs::rename(fresh, executable);
     std::this_thread::sleep_for(2200ms);
 
+    // Each server replaces itself on its next request, all at once.
+    const std::string held = testing_held_token::uses("Person-3").front().second;
+    for (const auto& server : servers) {
+        if (server->damage->kind == testing_held_token::Damage::Kind::Directory) server->send("ticket", R"({"id":201})");
+        else server->send("propose_comment", held);
+    }
     for (const auto& server : servers) {
         const testing_held_token::Damage& kind = *server->damage;
+        std::string answer = server->answer();
         if (kind.kind == testing_held_token::Damage::Kind::Directory) {
-            EXPECT_TRUE(server->call("ticket", R"({"id":201})").starts_with("tool error: Velmora could not save its pseudonyms: "));
+            EXPECT_TRUE(answer.starts_with("tool error: Velmora could not save its pseudonyms: ")) << answer;
             fs::remove(server->dirs.pseudonyms());
+            answer = server->call("propose_comment", held);
         }
-        const std::string answer = server->call("propose_comment", testing_held_token::uses("Person-3").front().second);
         EXPECT_TRUE(runs_current_file(server->child->pid())) << kind.name;
         if (kind.kept) {
             EXPECT_EQ(answer, "value") << kind.name;
