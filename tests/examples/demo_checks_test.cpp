@@ -1,6 +1,6 @@
 // What a new user tried on the dated demo, at the demo's level noPeople, each step run again on
 // the real server: a token held while pseudonyms.json is overwritten and Velmora syncs a new
-// person, in the process that showed it and in the next one; team.json with one teammate's login
+// person, resolved in the process that showed it and refused by the next one; team.json with one teammate's login
 // deleted, and one that is no JSON; a roadmap change to a key the roadmap lacks; and the demo's
 // texts beside dates that the copy moves.
 #include <gtest/gtest.h>
@@ -119,16 +119,25 @@ TEST(DemoChecks, ATokenHeldWhilePseudonymsAreOverwrittenIsNeverSomebodyElse) {
             std::optional<Server> next;
             Server& server = next_process ? next.emplace(root) : *first;
 
+            // The process that showed the token still knows whom it showed; the next one cannot tell.
             const std::string refused = "tool error: Person-5 is no longer known; read the ticket again.";
-            EXPECT_EQ(server.call("propose_comment",
-                                  R"({"issueId":104,"text":"Person-5, did you send the key already?","why":"The certificate is due"})"),
-                      refused)
-                << row;
-            EXPECT_EQ(server.call("propose_hand_off", R"({"issueId":104,"assigneeId":"Person-5","why":"They have the key"})"), refused)
-                << row;
-            EXPECT_EQ(server.call("propose_nudge", R"({"issueId":104,"personId":"Person-5","text":"The key?","why":"Promised"})"), refused)
-                << row;
-            EXPECT_FALSE(fs::exists(root / "shared" / "proposals.json")) << row;
+            const std::vector<std::pair<std::string, std::string>> uses = {
+                {"propose_comment", R"({"issueId":104,"text":"Person-5, did you send the key already?","why":"The certificate is due"})"},
+                {"propose_hand_off", R"({"issueId":104,"assigneeId":"Person-5","why":"They have the key"})"},
+                {"propose_nudge", R"({"issueId":104,"personId":"Person-5","text":"The key?","why":"Promised"})"},
+            };
+            for (const auto& [tool, arguments] : uses) {
+                const std::string answer = server.call(tool, arguments);
+                if (next_process) EXPECT_EQ(answer, refused) << row << ": " << tool;
+                else EXPECT_EQ(answer.find("no longer known"), std::string::npos) << row << ": " << tool << ": " << answer;
+            }
+            if (next_process) {
+                EXPECT_FALSE(fs::exists(root / "shared" / "proposals.json")) << row;
+            } else {
+                const std::string stored = read_text(root / "shared" / "proposals.json");
+                EXPECT_NE(stored.find("Tomasz Lewandowski, did you send the key already?"), std::string::npos) << row << stored;
+                EXPECT_EQ(stored.find("Kowalska"), std::string::npos) << row;
+            }
             EXPECT_TRUE(fs::exists(root / "data" / "pseudonyms.json.bad")) << row;
 
             // Read again, the ticket gives Tomasz a token that reaches him, and nobody else.

@@ -5,10 +5,12 @@
 // as whoever holds its number now.
 //
 // A number keeps the first person it was seen with: a file that later gives it to someone else
-// does not change what the agent was shown. Once the process knows the numbering was started
-// afresh (it set a damaged file aside, found the file behind the numbers it saw, or found one of
-// them given to somebody else), it doubts: a token the agent may have from before cannot be told
-// from one given since, so only numbers this process has shown stand for anybody.
+// does not change what the agent was shown. A number the process showed as one person only stands
+// for that person whatever the file says since: the agent saw it from this process. Once the
+// process knows the numbering was started afresh below numbers it saw (the high-water mark,
+// high_mark.h, was lost with the file, or a writer that does not keep it renumbered the file), it
+// doubts: a token the agent may have from before cannot be told from one given since, so only
+// numbers this process has shown stand for anybody.
 #pragma once
 
 #include <cstdint>
@@ -32,9 +34,19 @@ public:
     // The largest number seen given; 0 when none.
     std::uint64_t highest() const;
 
-    // Numbers that reached the agent in an answer.
-    void showed(const std::set<std::uint64_t>& numbers) const;
+    // Numbers that reached the agent in an answer (number -> the user id it stood for).
+    void showed(const std::map<std::uint64_t, Id>& numbers) const;
     bool shown(std::uint64_t number) const;
+    // The one person the process showed the number as; none when it never showed it, or showed it
+    // as two people (the file was renumbered under it).
+    std::optional<Id> shown_as(std::uint64_t number) const;
+
+    // A high-water mark read or written (high_mark.h). One below a number this process saw given
+    // was lost or damaged: numbering may have started again below numbers shown before, by a
+    // process that could not know them, so the process doubts.
+    void marked(std::uint64_t mark) const;
+    // The highest mark the process has read or written; 0 when none.
+    std::uint64_t mark() const { return state_->mark; }
 
     // From now on only numbers shown stand for anybody.
     void doubt() const { state_->doubting = true; }
@@ -44,7 +56,9 @@ private:
     // Shared by the copies of one handle.
     struct State {
         std::map<std::uint64_t, Id> owners;  // number -> user id
-        std::set<std::uint64_t> shown;
+        std::map<std::uint64_t, Id> shown;  // number -> user id shown
+        std::set<std::uint64_t> shown_twice;  // shown as two people
+        std::uint64_t mark = 0;
         bool doubting = false;
     };
     std::shared_ptr<State> state_;

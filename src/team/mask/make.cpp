@@ -7,6 +7,7 @@
 #include "core/lang.h"
 #include "core/model/cache.h"
 #include "core/shared_file.h"
+#include "team/mask/high_mark.h"
 #include "team/mask/mask.h"
 #include "team/mask/tables.h"
 #include "team/team.h"
@@ -15,28 +16,53 @@ namespace mask {
 
 namespace {
 
+// Whether the process saw the number given to somebody other than `id`: a writer that does not
+// keep the mark renumbered the file.
+bool elsewhere(const Given& given, Id id, std::uint64_t number) {
+    const std::optional<Id> owner = given.owner(number);
+    return owner && *owner != id;
+}
+
+// The high-water mark raised to `number` unless the process knows it stands there already, so that
+// no number is shown before the mark covers it: a file written before the mark existed, or by a
+// writer that does not keep it, is marked the first time the process reads it.
+core::Status<shared::IoError> keep_mark(const std::filesystem::path& data_dir, std::uint64_t number, const Given& given) {
+    if (number <= given.mark()) return core::Ok{};
+    const shared::Lock lock = TRY(shared::locked(data_dir, kPseudonymsStem));
+    const std::uint64_t mark = TRY(read_high_mark(data_dir));
+    given.marked(mark);
+    given.marked(TRY(keep_high_mark(data_dir, mark, number)));
+    return core::Ok{};
+}
+
 // Everybody listed has a number in the file once this returns; level full writes nothing. Numbers
-// handed out start above every number the process has seen given: a file that was deleted,
-// damaged or renumbered since never has one of those handed to somebody else, and the process
-// then doubts the numbers it has not shown itself (given.h).
+// handed out start above the high-water mark of the data directory (high_mark.h) and every number
+// the process has seen given: a file that was deleted, damaged or renumbered since never has one
+// of those handed to somebody else.
 core::Result<Pseudonyms> numbers_for(Level level, const std::filesystem::path& data_dir, const std::vector<Id>& list,
                                      const Given& given) {
     const bool masked = level != Level::Full;
-    std::uint64_t floor = given.highest();
-    bool restarted = false;
+    std::uint64_t floor = std::max(given.highest(), given.mark());
     auto read = shared::load<Pseudonyms>(data_dir, kPseudonymsStem);
     if (read) {
-        // A sound file's "next" stands above every number it ever held; one that stands no higher
-        // than a number this process saw given was started afresh by somebody who never saw it.
-        restarted = floor > 0 && read->next <= floor;
+        if (!masked) return std::move(*read);
+        // A sound file's "next" (or, where it stayed behind, its largest number) stands above every
+        // number it ever held; one that stands no higher than a number this process saw given was
+        // started afresh by a writer that does not keep the mark.
+        Pseudonyms raised = *read;
+        raise_next(raised);
+        const bool restarted = given.highest() > 0 && raised.next <= given.highest();
         const bool missing = std::any_of(list.begin(), list.end(), [&](Id id) { return !read->ids.contains(id); });
-        if (!masked || (!missing && !restarted)) {
-            if (restarted) given.doubt();
+        const bool renumbered = std::any_of(read->ids.begin(), read->ids.end(), [&](const auto& entry) {
+            return elsewhere(given, entry.first, entry.second);
+        });
+        if (restarted || renumbered) given.doubt();
+        if (!missing && !restarted && !renumbered) {
+            if (auto kept = keep_mark(data_dir, highest(*read), given); !kept) return core::fail(unsaved(kept.error().message));
             return std::move(*read);
         }
     } else {
         if (!masked) return Pseudonyms{};
-        restarted = read.error().kind != shared::IoError::Kind::Other;
         // A damaged file's numbers stay out of use: numbering restarts above all of them.
         if (auto bytes = shared::read_file(shared::data_file(data_dir, kPseudonymsStem))) floor = std::max(floor, floor_of(*bytes));
     }
@@ -44,14 +70,32 @@ core::Result<Pseudonyms> numbers_for(Level level, const std::filesystem::path& d
     const std::filesystem::path aside = shared::set_aside_name(shared::data_file(data_dir, kPseudonymsStem));
     if (auto bytes = shared::read_file(aside)) floor = std::max(floor, floor_of(*bytes));
     bool used_up = false;
-    // A change that cannot number everybody writes nothing, so a damaged file stays where it is.
+    std::optional<std::string> unmarked;
+    // A change that cannot number everybody, or keep the mark above them, writes nothing, so a
+    // damaged file stays where it is.
     auto edited = shared::edit_unless_refused<Pseudonyms>(data_dir, kPseudonymsStem, [&](Pseudonyms& content) {
-        used_up = !number_all(content, floor, list);
-        return !used_up;
+        auto mark = read_high_mark(data_dir);
+        if (!mark) {
+            unmarked = std::move(mark).error().message;
+            return false;
+        }
+        given.marked(*mark);
+        // Whoever holds a number this process showed as somebody else is numbered anew, so that
+        // the process never shows one number as two people; the number itself stays out of use.
+        std::erase_if(content.ids, [&](const auto& entry) { return elsewhere(given, entry.first, entry.second); });
+        used_up = !number_all(content, std::max(floor, *mark), list);
+        if (used_up) return false;
+        auto kept = keep_high_mark(data_dir, *mark, highest(content));
+        if (!kept) {
+            unmarked = std::move(kept).error().message;
+            return false;
+        }
+        given.marked(*kept);
+        return true;
     });
     if (!edited) return core::fail(unsaved(edited.error().message));
+    if (unmarked) return core::fail(unsaved(*unmarked));
     if (used_up) return core::fail(unsaved(kNumbersUsedUp));
-    if (restarted) given.doubt();
     return std::move(*edited);
 }
 
@@ -79,7 +123,12 @@ core::Result<Mask> Mask::make(Level level, const std::filesystem::path& data_dir
     mask.polish = language == lang::Lang::Pl;
     mask.someone = lang::in(language, kSomeone);
     mask.numbering = TRY(numbers_for(level, data_dir, tables->numbering_list, given));
-    raise_next(mask.numbering);  // numbers handed out during the call too
+    // Numbers handed out during the call too, and above the mark: a number at or below it that the
+    // file gives nobody is one whose person the call cannot tell.
+    raise_next(mask.numbering);
+    if (level != Level::Full && given.mark() < std::numeric_limits<std::uint64_t>::max()) {
+        mask.numbering.next = std::max(mask.numbering.next, given.mark() + 1);
+    }
     // What a sound file gives is given for good. A number the process saw given to somebody else
     // keeps that person: the file was renumbered without it.
     for (const auto& [id, number] : mask.numbering.ids) {

@@ -1,7 +1,8 @@
 // Numbers reach pseudonyms.json in two ways, both under its lock: the numbering edit while a Mask
 // is built (make.cpp: everybody listed gets a number before anything is shown), and the merge of `done`
 // (people first numbered during the call). The merge refuses numbers another process gave
-// meanwhile, and the request handler then runs the call again on the file as it now is.
+// meanwhile (seen in the file, or under the high-water mark when the file was deleted since), and
+// the request handler then runs the call again on the file as it now is. Both keep the mark.
 #include "team/mask/mask.h"
 
 #include <limits>
@@ -9,6 +10,7 @@
 #include "core/lang.h"
 #include "core/model/cache.h"
 #include "core/shared_file.h"
+#include "team/mask/high_mark.h"
 #include "team/team.h"
 
 namespace mask {
@@ -17,13 +19,12 @@ namespace {
 
 constexpr std::uint64_t kLastNumber = std::numeric_limits<std::uint64_t>::max();
 
-
 }  // namespace
 
 std::uint64_t Mask::number(Id user) const {
     if (user == me) return 0;
     if (const auto found = numbering.ids.find(user); found != numbering.ids.end()) {
-        shown_.insert(found->second);
+        shown_.emplace(found->second, user);
         return found->second;
     }
     const std::uint64_t next = numbering.next == 0 ? 1 : numbering.next;
@@ -34,7 +35,7 @@ std::uint64_t Mask::number(Id user) const {
     numbering.next = next + 1;
     numbering.ids.emplace(user, next);
     fresh.emplace(user, next);
-    shown_.insert(next);
+    shown_.emplace(next, user);
     return next;
 }
 
@@ -64,14 +65,29 @@ core::Result<json::Value> Mask::done(json::Value value) const {
         given.showed(shown_);
         return value;
     }
-    // Decided under the lock and kept by a flag: the file is written back even when unchanged.
+    // Decided under the lock and kept by a flag: the file is written back even when unchanged,
+    // unless the high-water mark cannot be read or raised, when nothing is written.
     Merge outcome = Merge::Done;
-    auto edited = shared::edit_or_reset<Pseudonyms>(data_dir, kPseudonymsStem, [&](Pseudonyms& content) {
-        // A file behind the numbers this process saw was started afresh during the call.
-        if (given.highest() > 0 && content.next <= given.highest()) given.doubt();
-        outcome = merge(content, handed_out);
+    std::optional<std::string> unmarked;
+    auto edited = shared::edit_unless_refused<Pseudonyms>(data_dir, kPseudonymsStem, [&](Pseudonyms& content) {
+        auto mark = read_high_mark(data_dir);
+        if (!mark) {
+            unmarked = std::move(mark).error().message;
+            return false;
+        }
+        given.marked(*mark);
+        outcome = merge(content, handed_out, *mark);
+        if (outcome != Merge::Done) return true;
+        auto kept = keep_high_mark(data_dir, *mark, highest(content));
+        if (!kept) {
+            unmarked = std::move(kept).error().message;
+            return false;
+        }
+        given.marked(*kept);
+        return true;
     });
     if (!edited) return core::fail(unsaved(edited.error().message));
+    if (unmarked) return core::fail(unsaved(*unmarked));
     if (outcome == Merge::Conflict) return core::fail(std::string(kPseudonymsChanged));
     if (outcome == Merge::UsedUp) return core::fail(unsaved(kNumbersUsedUp));
     given.note(handed_out);

@@ -292,8 +292,8 @@ private:
 
     std::shared_ptr<const Tables> tables_ = std::make_shared<const Tables>();
     mutable bool used_up_ = false;
-    // The numbers this call put into its answer, for `given` once the answer stands.
-    mutable std::set<std::uint64_t> shown_;
+    // The numbers this call put into its answer (number -> user id), for `given` once the answer stands.
+    mutable std::map<std::uint64_t, Id> shown_;
 };
 
 }  // namespace mask

@@ -55,12 +55,19 @@ bool number_all(Pseudonyms& content, std::uint64_t floor, const std::vector<Id>&
     return true;
 }
 
-Merge merge(Pseudonyms& content, const std::map<Id, std::uint64_t>& fresh) {
+std::uint64_t highest(const Pseudonyms& content) {
+    std::uint64_t out = 0;
+    for (const auto& [id, number] : content.ids) out = std::max(out, number);
+    return out;
+}
+
+Merge merge(Pseudonyms& content, const std::map<Id, std::uint64_t>& fresh, std::uint64_t mark) {
     std::map<std::uint64_t, Id> owners;
     for (const auto& [id, number] : content.ids) owners.emplace(number, id);
     for (const auto& [id, number] : fresh) {
         const auto given = content.ids.find(id);
         if (given != content.ids.end() && given->second != number) return Merge::Conflict;
+        if (given == content.ids.end() && number <= mark) return Merge::Conflict;
         const auto owner = owners.find(number);
         if (owner != owners.end() && owner->second != id) return Merge::Conflict;
         if (number == kLast) return Merge::UsedUp;

@@ -1,7 +1,9 @@
 // pseudonyms.json (data directory): the number of every person the agent was ever shown, so that
-// Person-7 is the same person across calls and processes. The only file the server writes in the
-// data directory; other server processes write it at the same time, always under its lock. Its
-// counter only grows and never wraps: a number once shown is never given to someone else.
+// Person-7 is the same person across calls and processes. With its high-water mark
+// (pseudonyms.high, high_mark.h) the only file the server writes in the data directory; other
+// server processes write it at the same time, always under its lock. Its counter only grows and
+// never wraps, and never goes below the mark: a number once shown is never given to someone else,
+// even once the file is deleted.
 //
 // Stricter than Velmora's files: a repeated or non-decimal key in "ids", a number given to two
 // people or a 0 (the user's number) makes the whole file invalid, since silently keeping one of two
@@ -52,11 +54,15 @@ void raise_next(Pseudonyms& content);
 // would reach the largest 64-bit value.
 bool number_all(Pseudonyms& content, std::uint64_t floor, const std::vector<Id>& list);
 
+// The largest number the content gives anybody; 0 when it gives none.
+std::uint64_t highest(const Pseudonyms& content);
+
 // The merge of a call's fresh numbers: all of them set when none conflicts with the content (an
-// id numbered otherwise, or its number given to another id) and none is the largest value;
-// otherwise the content is left exactly as it was.
+// id numbered otherwise, its number given to another id, or a number at or below the high-water
+// `mark` that the content does not give to that id: somebody gave it out since the call read the
+// file) and none is the largest value; otherwise the content is left exactly as it was.
 enum class Merge { Done, Conflict, UsedUp };
-Merge merge(Pseudonyms& content, const std::map<Id, std::uint64_t>& fresh);
+Merge merge(Pseudonyms& content, const std::map<Id, std::uint64_t>& fresh, std::uint64_t mark = 0);
 
 // "ids" with every key once and every number once, none of them 0: a repeated key or number is
 // refused, not overwritten.

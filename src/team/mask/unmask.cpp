@@ -45,11 +45,13 @@ bool connector(View between) {
 
 namespace {
 
-// Who the agent's numbers stand for, looked up by number. Only a number the file gives to the
-// person the process has always seen it with stands for someone: one below the file's "next" that
-// it gives to nobody, one the process saw given to somebody else, and, once the process knows the
-// numbering was started afresh, one it has not shown itself, is a number whose person nobody can
-// tell any more.
+// Who the agent's numbers stand for, looked up by number. A number the process showed as one
+// person stands for that person, whatever the file says since: the agent saw it from this process,
+// and a number is never given out again below the high-water mark. Otherwise only a number the
+// file gives to the person the process has always seen it with stands for someone: one at or
+// below the mark or the file's "next" that the file gives to nobody, one the process saw given to
+// somebody else, and, once the process doubts (given.h), one it has not shown itself, is a number
+// whose person nobody can tell any more.
 class Resolver {
 public:
     explicit Resolver(const Mask& mask) : mask_(mask) {
@@ -57,13 +59,16 @@ public:
     }
     std::optional<Id> person(std::uint64_t number) const {
         if (number == 0) return mask_.me;
+        if (const auto own = mask_.given.shown_as(number)) return own;
         if (forgotten(number)) return std::nullopt;
         if (const auto found = by_number_.find(number); found != by_number_.end()) return found->second;
         return std::nullopt;
     }
-    bool numbered(std::uint64_t number) const { return number != 0 && by_number_.contains(number); }
+    bool numbered(std::uint64_t number) const {
+        return number != 0 && (by_number_.contains(number) || mask_.given.shown_as(number));
+    }
     bool forgotten(std::uint64_t number) const {
-        if (number == 0) return false;
+        if (number == 0 || mask_.given.shown_as(number)) return false;
         const std::optional<Id> seen = mask_.given.owner(number);
         const auto found = by_number_.find(number);
         if (found == by_number_.end()) return seen || number < mask_.numbering.next;

@@ -1,8 +1,10 @@
 // A Person-<n> the agent holds never turns into somebody else: when pseudonyms.json is damaged,
-// deleted or started afresh by another process, numbering goes on above every number the process
-// saw, and a token whose person the server can no longer tell is refused with a sentence saying
-// so, by every tool that reads a person from the agent, until the agent reads the ticket again.
-// Through the request handler, in the process that showed the token and in a later one.
+// deleted or started afresh by another process, numbering goes on above the highest number ever
+// given in the data directory, and a token whose person the server can no longer tell is refused
+// with a sentence saying so, by every tool that reads a person from the agent, until the agent
+// reads the ticket again. A token the process showed itself stays its person's. Through the
+// request handler: the process that showed the token, a later one (a restart), and a second one
+// that reads the damaged file first. The replaced executable is in high_mark_test.cpp.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include <re2/re2.h>
+
 #include <fmt/format.h>
 
 #include "core/json/reader.h"
 #include "helpers/local_clock.h"
 #include "scratch_dir.h"
+#include "team/mask/held_token.h"
 #include "team/mcp/harness.h"
 
 namespace team_mask_given_test {
@@ -24,102 +29,122 @@ namespace fs = std::filesystem;
 // The fixed now: Wednesday 2026-03-04, 09:00 UTC.
 constexpr std::chrono::sys_seconds kNow{std::chrono::sys_days{std::chrono::year{2026} / 3 / 4} + std::chrono::hours{9}};
 
-// The user Ewa Lis (12) and her team, Anna Nowak (7) and Piotr Zielinski (8); Marek Wolny (30),
-// off the team, promised a key on ticket 201. `newcomer` adds a person Velmora synced later.
-std::string cache(bool newcomer) {
-    return fmt::format(
-        R"({{"baseUrl":"https://pm.example","fetchedAt":"2026-03-04T08:00:00Z","openStatusIds":[1],)"
-        R"("me":{{"id":12,"login":"elis","name":"Ewa Lis"}},)"
-        R"("lookups":{{"users":{{{}"7":"Anna Nowak","8":"Piotr Zielinski","12":"Ewa Lis","30":"Marek Wolny"}}}},)"
-        R"("issues":{{"201":{{"id":201,"project":{{"id":1,"name":"Web"}},"tracker":{{"id":1,"name":"Task"}},)"
-        R"("status":{{"id":1,"name":"New"}},"priority":{{"id":2,"name":"Normal"}},"author":{{"id":8,"name":"Piotr Zielinski"}},)"
-        R"("assigned_to":{{"id":7,"name":"Anna Nowak"}},"subject":"Certificate","created_on":"2026-03-02T09:00:00Z",)"
-        R"("updated_on":"2026-03-03T09:00:00Z","journals":[{{"id":1,"user":{{"id":30,"name":"Marek Wolny"}},)"
-        R"("created_on":"2026-03-03T09:00:00Z","notes":"<p>Klucz prześlę jutro.</p>","details":[]}}],"relations":[]}}}}}})",
-        newcomer ? R"("4":"Anna Kowalska",)" : "");
-}
+using testing_held_token::cache;
+using testing_held_token::Damage;
+using testing_held_token::damages;
+using testing_held_token::Directories;
+using testing_held_token::uses;
 
-struct Directories {
-    ScratchDir dir;
-    Directories() {
-        write_text(shared() / "instance.json", R"({"url":"https://pm.example","kind":"easy8"})");
-        write_text(data() / "team.json",
-                                  R"({"projects":[1],"people":[{"id":7,"name":"Anna Nowak","login":"anowak"},)"
-                                  R"({"id":8,"name":"Piotr Zielinski","login":"pzielinski"}]})");
-        write_text(data() / "cache.json", cache(false));
+// The first call after the damage: a directory fails it, and is then removed.
+void first_read(const Directories& dirs, const Damage& damage, testing_harness::Harness& server, const std::string& row) {
+    const std::string answer = server.call("ticket", R"({"id":201})");
+    if (damage.kind != Damage::Kind::Directory) {
+        EXPECT_TRUE(answer.starts_with("value ")) << row << ": " << answer;
+        return;
     }
-    fs::path data() const { return dir / "data"; }
-    fs::path shared() const { return dir / "shared"; }
-    fs::path pseudonyms() const { return data() / "pseudonyms.json"; }
+    EXPECT_TRUE(answer.starts_with("tool error: Velmora could not save its pseudonyms: ")) << row << ": " << answer;
+    fs::remove(dirs.pseudonyms());
+}
 
-    // Marek's token as pseudonyms.json gives it.
-    std::string marek() const {
-        const auto file = json::parse(read_text(pseudonyms()));
-        const json::Value* number = file ? file->find("ids") : nullptr;
-        number = number ? number->find("30") : nullptr;
-        return number ? fmt::format("Person-{}", number->as_u64()) : "none";
+// Every Person-<n> of an answer resolves in the process that gave it: `person` answers for it.
+void every_token_resolves(testing_harness::Harness& server, const std::string& answer, const std::string& row) {
+    re2::StringPiece input(answer);
+    std::string number;
+    int count = 0;
+    while (RE2::FindAndConsume(&input, R"(Person-(\d+))", &number)) {
+        ++count;
+        const std::string asked = server.call("person", fmt::format(R"({{"personId":"Person-{}"}})", number));
+        EXPECT_TRUE(asked.starts_with("value ")) << row << ": Person-" << number << " shown, then " << asked;
     }
-    std::string stored() const { return read_text(shared() / "proposals.json"); }
-};
-
-// What a held token is refused with, by each tool that reads a person from the agent.
-std::vector<std::pair<std::string, std::string>> uses(const std::string& token) {
-    return {
-        {"propose_comment", fmt::format(R"({{"issueId":201,"text":"{}, did you send the key already?","why":"It blocks the release"}})", token)},
-        {"propose_comment", fmt::format(R"({{"issueId":201,"text":"Any news on the key?","why":"{} promised it yesterday"}})", token)},
-        {"propose_hand_off", fmt::format(R"({{"issueId":201,"assigneeId":"{}","why":"They hold the key"}})", token)},
-        {"propose_nudge", fmt::format(R"({{"issueId":201,"personId":"{}","text":"The key?","why":"Promised yesterday"}})", token)},
-        {"on_screen", fmt::format(R"({{"view":{{"kind":"notes","who":"{}"}}}})", token)},
-        {"person", fmt::format(R"({{"personId":"{}"}})", token)},
-    };
+    EXPECT_GT(count, 0) << row << ": " << answer;
 }
 
-struct Damage {
-    std::string name;
-    std::string text;  // pseudonyms.json's bytes; empty: the file is deleted
-};
+// Whose process uses the held token after the damage: the one that showed it; a later one; or the
+// one that showed it, after a second process read the damaged file first and numbered people anew.
+enum class Who { SameProcess, Restart, SecondProcess };
 
-const std::vector<Damage>& damages() {
-    static const std::vector<Damage> kDamages = {
-        {"no JSON", std::string("\0garbage", 8)},
-        {"next of a wrong type", R"({"next":"x"})"},
-        {"ids not an object", R"({"next":4,"ids":[1,2,3]})"},
-        {"a number given twice", R"({"next":4,"ids":{"7":1,"8":2,"30":3,"4":3}})"},
-    };
-    return kDamages;
+std::string_view name_of(Who who) {
+    switch (who) {
+        case Who::SameProcess: return "same process";
+        case Who::Restart: return "restart";
+        case Who::SecondProcess: return "second process";
+    }
+    return "";
 }
 
-// Whose process reads the damaged file: the one that showed the token, or a later one.
-enum class After { SameProcess, NextProcess };
-
-TEST(Given, AHeldTokenIsRefusedAfterTheFileIsDamagedAndNeverReadAsSomebodyElse) {
+// The issue as a user meets it: ticket 201 shows Marek as Person-3, the process ends, the file is
+// deleted, a newcomer is put first on the team, and a new process reads "Person-3" from the agent.
+TEST(Given, AHeldTokenIsNeverReadAsTheNewcomerAfterARestart) {
     const testing_clock::Zone zone(testing_clock::kWarsaw);
-    for (const After after : {After::SameProcess, After::NextProcess}) {
-        for (const Damage& damage : damages()) {
-            const std::string row = fmt::format("{} ({})", damage.name, after == After::SameProcess ? "same process" : "next process");
+    const Directories dirs;
+    {
+        testing_harness::Harness first(dirs.data(), dirs.shared(), kNow);
+        ASSERT_TRUE(first.call("ticket", R"({"id":201})").starts_with("value "));
+    }
+    ASSERT_EQ(dirs.marek(), "Person-3");
+    fs::remove(dirs.pseudonyms());
+    dirs.newcomer_first();
+    testing_harness::Harness next(dirs.data(), dirs.shared(), kNow);
+    for (const auto& [tool, arguments] : uses("Person-3")) {
+        EXPECT_EQ(next.call(tool, arguments), "tool error: Person-3 is no longer known; read the ticket again.") << tool;
+    }
+    EXPECT_FALSE(fs::exists(dirs.shared() / "proposals.json"));
+    const auto file = json::parse(read_text(dirs.pseudonyms()));
+    ASSERT_TRUE(file);
+    for (const json::Member& person : file->find("ids")->as_object()) {
+        EXPECT_GT(person.value.as_u64(), 3u) << "user " << person.key;
+    }
+}
+
+// Each damage, met by each process: a token the process showed itself resolves to its person; a
+// process that never showed it refuses it unless the file still gives it; the newcomer never
+// takes it; and every token a process shows afterwards resolves in that process.
+TEST(Given, AHeldTokenAfterEachDamageInEachProcess) {
+    const testing_clock::Zone zone(testing_clock::kWarsaw);
+    for (const Who who : {Who::SameProcess, Who::Restart, Who::SecondProcess}) {
+        for (const Damage& kind : damages()) {
+            const std::string row = fmt::format("{} ({})", kind.name, name_of(who));
             const Directories dirs;
-            testing_harness::Harness first(dirs.data(), dirs.shared(), kNow);
-            ASSERT_TRUE(first.call("ticket", R"({"id":201})").starts_with("value ")) << row;
+            testing_harness::Harness shown(dirs.data(), dirs.shared(), kNow);
+            ASSERT_TRUE(shown.call("ticket", R"({"id":201})").starts_with("value ")) << row;
             const std::string held = dirs.marek();
             ASSERT_EQ(held, "Person-3") << row;
 
-            write_text(dirs.pseudonyms(), damage.text);
-            write_text(dirs.data() / "cache.json", cache(true));
-            testing_harness::Harness next(dirs.data(), dirs.shared(), kNow);
-            testing_harness::Harness& server = after == After::SameProcess ? first : next;
-            for (const auto& [tool, arguments] : uses(held)) {
-                EXPECT_EQ(server.call(tool, arguments), "tool error: Person-3 is no longer known; read the ticket again.")
-                    << row << ": " << tool << " " << arguments;
-            }
-            EXPECT_FALSE(fs::exists(dirs.shared() / "proposals.json")) << row;
+            testing_held_token::damage(dirs, kind);
+            dirs.newcomer_first();
+            testing_harness::Harness later(dirs.data(), dirs.shared(), kNow);
+            testing_harness::Harness& user = who == Who::Restart ? later : shown;
+            first_read(dirs, kind, who == Who::SameProcess ? shown : later, row);
 
-            // Read again, the ticket shows Marek under a token the server can resolve.
-            ASSERT_TRUE(server.call("ticket", R"({"id":201})").starts_with("value ")) << row;
-            const std::string again = dirs.marek();
-            EXPECT_NE(again, held) << row;
-            EXPECT_TRUE(server.call("propose_comment", uses(again).front().second).starts_with("value ")) << row;
-            EXPECT_NE(dirs.stored().find("Marek Wolny, did you send the key already?"), std::string::npos) << row << dirs.stored();
+            const bool resolves = who != Who::Restart || kind.kept;
+            for (const auto& [tool, arguments] : uses(held)) {
+                const std::string answer = user.call(tool, arguments);
+                if (resolves) {
+                    EXPECT_TRUE(answer.starts_with("value ")) << row << ": " << tool << " " << arguments << ": " << answer;
+                } else {
+                    EXPECT_EQ(answer, "tool error: Person-3 is no longer known; read the ticket again.")
+                        << row << ": " << tool << " " << arguments;
+                }
+            }
+            if (resolves) {
+                // The second comment took the first one's place on the ticket.
+                EXPECT_NE(dirs.stored().find("Marek Wolny promised it yesterday"), std::string::npos) << row << dirs.stored();
+                EXPECT_NE(dirs.stored().find(R"("assignee": "Marek Wolny")"), std::string::npos) << row;
+            } else {
+                EXPECT_FALSE(fs::exists(dirs.shared() / "proposals.json")) << row;
+            }
             EXPECT_EQ(dirs.stored().find("Kowalska"), std::string::npos) << row;
+            EXPECT_EQ(dirs.stored().find("Piotr"), std::string::npos) << row;
+
+            // Read again, the ticket's tokens all resolve, Marek's as Marek; the newcomer has a
+            // number above every number given before, unless the file kept them.
+            const std::string again = user.call("ticket", R"({"id":201})");
+            every_token_resolves(user, again, row);
+            EXPECT_TRUE(user.call("propose_comment", uses(dirs.marek()).front().second).starts_with("value ")) << row;
+            EXPECT_NE(dirs.stored().find("Marek Wolny, did you send the key already?"), std::string::npos) << row;
+            const auto file = json::parse(read_text(dirs.pseudonyms()));
+            ASSERT_TRUE(file && file->find("ids") && file->find("ids")->find("4")) << row;
+            EXPECT_EQ(file->find("ids")->find("4")->as_u64() > 3, true) << row;
         }
     }
 }
@@ -128,35 +153,36 @@ TEST(Given, AHeldTokenIsRefusedAfterTheFileIsDamagedAndNeverReadAsSomebodyElse) 
 // showed is handed to anybody else, including after the file was deleted.
 TEST(Given, NumberingGoesOnAboveEveryNumberTheProcessSaw) {
     const testing_clock::Zone zone(testing_clock::kWarsaw);
-    std::vector<Damage> all = damages();
-    all.push_back({"deleted", ""});
-    for (const Damage& damage : all) {
+    for (const Damage& kind : damages()) {
+        if (kind.kept || kind.kind == Damage::Kind::Directory) continue;
         const Directories dirs;
         testing_harness::Harness server(dirs.data(), dirs.shared(), kNow);
-        ASSERT_TRUE(server.call("ticket", R"({"id":201})").starts_with("value ")) << damage.name;
-        if (damage.text.empty()) fs::remove(dirs.pseudonyms());
-        else write_text(dirs.pseudonyms(), damage.text);
+        ASSERT_TRUE(server.call("ticket", R"({"id":201})").starts_with("value ")) << kind.name;
+        testing_held_token::damage(dirs, kind);
         write_text(dirs.data() / "cache.json", cache(true));
-        ASSERT_TRUE(server.call("ticket", R"({"id":201})").starts_with("value ")) << damage.name;
+        ASSERT_TRUE(server.call("ticket", R"({"id":201})").starts_with("value ")) << kind.name;
         const auto file = json::parse(read_text(dirs.pseudonyms()));
-        ASSERT_TRUE(file && file->find("ids")) << damage.name;
+        ASSERT_TRUE(file && file->find("ids")) << kind.name;
         for (const json::Member& person : file->find("ids")->as_object()) {
-            EXPECT_GT(person.value.as_u64(), 3u) << damage.name << ": user " << person.key;
+            EXPECT_GT(person.value.as_u64(), 3u) << kind.name << ": user " << person.key;
         }
-        EXPECT_EQ(server.call("person", R"({"personId":"Person-3"})"), "tool error: Person-3 is no longer known; read the ticket again.")
-            << damage.name;
+        // The old number is still the one the process showed it as.
+        const std::string asked = server.call("person", R"({"personId":"Person-3"})");
+        EXPECT_NE(asked.find("Klucz prześlę jutro"), std::string::npos) << kind.name << ": " << asked;
     }
 }
 
-// Another process that never saw the old numbers starts the damaged file afresh and gives the
-// held number to the newcomer; the process that showed it finds that out and refuses the token.
-TEST(Given, ANumberRenumberedByAnotherProcessIsRefused) {
+// With the high-water mark lost as well (both files deleted, as a reset by hand does), another
+// process starts numbering at 1 and gives the held number to the newcomer. The process that
+// showed it still reads it as the person it showed, and numbers the newcomer anew.
+TEST(Given, ANumberRenumberedWithoutTheMarkStaysWhatTheProcessShowed) {
     const testing_clock::Zone zone(testing_clock::kWarsaw);
     const Directories dirs;
     testing_harness::Harness shown(dirs.data(), dirs.shared(), kNow);
     ASSERT_TRUE(shown.call("ticket", R"({"id":201})").starts_with("value "));
     ASSERT_EQ(dirs.marek(), "Person-3");
-    write_text(dirs.pseudonyms(), std::string("\0garbage", 8));
+    fs::remove(dirs.pseudonyms());
+    fs::remove(dirs.data() / "pseudonyms.high");
     write_text(dirs.data() / "cache.json", cache(true));
     testing_harness::Harness other(dirs.data(), dirs.shared(), kNow);
     ASSERT_TRUE(other.call("ticket", R"({"id":201})").starts_with("value "));
@@ -164,10 +190,14 @@ TEST(Given, ANumberRenumberedByAnotherProcessIsRefused) {
     const auto file = json::parse(read_text(dirs.pseudonyms()));
     ASSERT_TRUE(file);
     ASSERT_EQ(file->find("ids")->find("4")->as_u64(), 3u);
-    for (const auto& [tool, arguments] : uses("Person-3")) {
-        EXPECT_EQ(shown.call(tool, arguments), "tool error: Person-3 is no longer known; read the ticket again.") << tool;
-    }
-    EXPECT_FALSE(fs::exists(dirs.shared() / "proposals.json"));
+    EXPECT_TRUE(shown.call("propose_comment", uses("Person-3").front().second).starts_with("value "));
+    EXPECT_NE(dirs.stored().find("Marek Wolny, did you send the key already?"), std::string::npos) << dirs.stored();
+    EXPECT_EQ(dirs.stored().find("Kowalska"), std::string::npos);
+    // Nor does it ever show 3 as the newcomer: it numbered her anew, above every number it saw.
+    const auto after = json::parse(read_text(dirs.pseudonyms()));
+    ASSERT_TRUE(after);
+    EXPECT_GT(after->find("ids")->find("4")->as_u64(), 4u);
+    EXPECT_EQ(after->find("ids")->find("30")->as_u64(), 4u);
 }
 
 // A sound file keeps every token as it was, across processes: nothing is doubted.

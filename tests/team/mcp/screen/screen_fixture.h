@@ -106,14 +106,17 @@ public:
         return out;
     }
 
-    // Every file of both directories but pseudonyms.json and its lock, by path, with its bytes: what a screen
+    // Every file of both directories but pseudonyms.json, its mark and its lock, by path, with its bytes: what a screen
     // call must leave as it found it.
     std::map<std::string, std::string> files() const {
         std::map<std::string, std::string> out;
         for (const fs::path& dir : {data(), shared()}) {
             for (const auto& entry : fs::recursive_directory_iterator(dir)) {
                 const fs::path name = entry.path().filename();
-                if (!entry.is_regular_file() || name == "pseudonyms.json" || name == "pseudonyms.lock") continue;
+                if (!entry.is_regular_file() || name == "pseudonyms.json" || name == "pseudonyms.high" ||
+                    name == "pseudonyms.lock") {
+                    continue;
+                }
                 std::ifstream in(entry.path(), std::ios::binary);
                 out[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
             }

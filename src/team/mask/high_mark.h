@@ -1,0 +1,35 @@
+// pseudonyms.high (data directory): the highest pseudonym number ever given out in the directory.
+// pseudonyms.json alone cannot keep that: deleted or damaged, it takes its numbers with it, and a
+// process started afterwards (a restart, or the executable replaced under a running client) would
+// number people from 1 again while the agent still holds tokens shown before. The mark lives in a
+// file of its own rather than in pseudonyms.lock: the lock file must never be renamed over (a
+// waiter on the old one would let two writers in), so it could only be written in place, where a
+// torn write loses the mark; this file is replaced whole, by rename, under the same lock.
+//
+// It only rises. It is read by its largest run of digits, as a damaged pseudonyms.json is, so a
+// damaged mark still keeps whatever numbers it shows out of use.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "core/result.h"
+#include "core/shared_file.h"
+
+namespace mask {
+
+inline constexpr std::string_view kHighMarkName = "pseudonyms.high";
+
+std::filesystem::path high_mark_file(const std::filesystem::path& data_dir);
+
+// The mark as written; 0 when there is none. Any other failure to read it is an error: a mark
+// that cannot be read cannot be kept either.
+core::Result<std::uint64_t, shared::IoError> read_high_mark(const std::filesystem::path& data_dir);
+
+// With pseudonyms.lock held by the caller, the mark read as `mark`: raised to `number` when it
+// stands lower. Returns the mark now in force.
+core::Result<std::uint64_t, shared::IoError> keep_high_mark(const std::filesystem::path& data_dir, std::uint64_t mark,
+                                                             std::uint64_t number);
+
+}  // namespace mask
