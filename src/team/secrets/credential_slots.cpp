@@ -101,11 +101,19 @@ public:
                 first = i + 1;
             break;
         }
+        // "user `raporty`, pass `x`": the word that names the login goes before it.
+        if (first + 2 < words.size() && password_word(word(first + 2)) &&
+            (lower(word(first)) == "user" || lower(word(first)) == "login" || lower(word(first)) == "username"))
+            ++first;
         if (first >= words.size()) return false;
-        const std::string_view user = word(first);
+        // Code marks around the login ("`raporty`,") are no part of it.
+        std::string user_text;
+        for (const char c : word(first))
+            if (c != '`' && c != '"' && c != '\'') user_text.push_back(c);
+        const std::string_view user = user_text;
         // One word holds both: "tester1/Tester2024a", "admin:Adm1n2024".
         const std::size_t sign = user.find_first_of("/:");
-        if (sign != std::string_view::npos && sign > 0 && sign + 1 < user.size()) {
+        if (sign != std::string_view::npos && sign > 0 && sign + 1 < user.size() && user.size() == word(first).size()) {
             if (!user_like(user.substr(0, sign))) return false;
             return take(words[first].start + sign + 1, words[first].end, first + 1 == words.size());
         }
@@ -443,7 +451,8 @@ private:
     // The password at [start, end) without the marks that close a sentence; `sure`: nothing else
     // follows it, so a short value still passes.
     bool take(std::size_t start, std::size_t end, bool sure) {
-        while (end > start && std::string_view(".,;)").find(text_[end - 1]) != std::string_view::npos) --end;
+        while (end > start && std::string_view(".,;)`\"'").find(text_[end - 1]) != std::string_view::npos) --end;
+        while (start < end && std::string_view("`\"'").find(text_[start]) != std::string_view::npos) ++start;
         if (end <= start) return false;
         const std::string_view value = text_.substr(start, end - start);
         if (!slot_password(value)) return false;
@@ -504,7 +513,7 @@ std::string slot_pattern() {
         R"re(|(?i:(?-u:\b)(?:pw|pwd|pass|has[łl]o)[ \t]+(?:do|for|to|na)[ \t]+[^\s:<]{1,30}[ \t]+(?:-|–|=|->)[ \t]*))re"
         // The code of a safe or a locker.
         R"re(|(?i:(?-u:\b)(?:kod|szyfr|code|combination|pin)[ \t]+(?:do[ \t]+|to[ \t]+|for[ \t]+(?:the[ \t]+)?|of[ \t]+(?:the[ \t]+)?)?)re"
-        R"re((?:sejf|szafk|skrytk|safe|locker|szaf)[^\s:<]{0,12}(?:[ \t]+[^\s:<]{1,20}){0,2}?[ \t]*(?::|=|-|–|[ \t]to|[ \t]jest|[ \t]is)[ \t]*))re"
+        R"re((?:sejf|szafk|skrytk|safe|locker|szaf)[^\s:<]{0,12}(?:[ \t]+[^\s:<]{1,20}){0,4}?[ \t]*(?::|=|-|–|[ \t]to|[ \t]jest|[ \t]is)[ \t]*))re"
         R"re(|(?i:(?-u:\b)(?:sejf|szafk|skrytk|safe|locker)[^\s:<]{0,6}[ \t]+(?:code|kod|combination|pin|szyfr)[ \t]*(?::|=|-|–)[ \t]*))re"
         // A column headed "pass" in a delimited export (delimited_columns reads it).
         R"re(|(?im:(?:^|[,;\t])[ \t]*"?pass"?[ \t]*(?:[,;\t]|$)))re"

@@ -36,6 +36,8 @@ inline std::vector<Positive> slots_positives() {
         {"slots", "user admin pass Pass2024Sp", {"Pass2024Sp"}, "pass [password]"},
         {"slots", "login kasjer hasło Kasa2024x i działa", {"Kasa2024x"}, "[password]"},
         {"slots", "Dostęp do FTP: ftpuser/Ftp2024trans", {"Ftp2024trans"}, "ftpuser/[password]"},
+        {"slots", "Dostęp: login `kadry`, pass `Kd-Pass-31xy`, tylko odczyt.", {"Kd-Pass-31xy"}, "pass `[password]`"},
+        {"slots", "Kod do skrytki przy recepcji na parterze: 5521.", {"5521"}, "parterze: [password]."},
         {"slots", "Account: svc_backup, Bkp2024!!", {"Bkp2024"}, "svc_backup, [password]"},
         // Columns of console tables and exports.
         {"slots", "<pre>+----+-------+------------+\n| id | login | password   |\n+----+-------+------------+\n|  1 | admin | Box2024abc |\n|  2 | jan   | Box2024def |\n+----+-------+------------+</pre>", {"Box2024abc", "Box2024def"}, "| admin | [password] |"},
