@@ -86,6 +86,19 @@ std::map<std::string, std::string> megabyte_texts() {
     texts["at and a 1 MB login"] = "@" + repeated_to_megabyte([](std::string& out, std::size_t i) {
         out += static_cast<char>('a' + i % 26);
     });
+    // Slots that open again and again: a heading's list, an export's rows, escaped keys, a plan.
+    texts["account headings and their lists"] = repeated_to_megabyte([](std::string& out, std::size_t i) {
+        out += fmt::format("<p>Konta testowe:</p><ul><li>user{} / tylko odczyt</li><li>qa{}/Qa{}x2024</li></ul>\n", i, i, i);
+    });
+    texts["export with a password column"] = "id,login,password\n" + repeated_to_megabyte([](std::string& out, std::size_t i) {
+        out += fmt::format("{},user{},Pw{}x2024\n", i, i, i);
+    });
+    texts["json inside json strings"] = repeated_to_megabyte([](std::string& out, std::size_t i) {
+        out += fmt::format("\"body\":\"{{\\\"user\\\":\\\"u{}\\\",\\\"status\\\":\\\"ok\\\"}}\" ", i);
+    });
+    texts["plan changes and hashes"] = repeated_to_megabyte([](std::string& out, std::size_t i) {
+        out += fmt::format("  ~ size_{} = \"a{}\" -> \"b{}\"\nuser{}:$1$ab$short\n", i, i, i, i);
+    });
     return texts;
 }
 

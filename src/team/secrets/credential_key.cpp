@@ -254,6 +254,41 @@ bool unit_follows(std::string_view after) {
     return listed(utf8::folded(after.substr(p, end - p)), kUnits);
 }
 
+// A name made of words, as a schema, a bucket or a setting is named: "SalesResults-1.2",
+// "DOC_Vector_5_32", "jetbrains.mps.v8_elimination". Every part between its marks is a word, a
+// name of code, a short number or a short versioned word; a key's random bytes hold no such parts.
+bool named_of_words(std::string_view value) {
+    std::size_t parts = 0;
+    for (std::size_t start = 0; start <= value.size();) {
+        std::size_t end = value.find_first_of("._-/:", start);
+        if (end == std::string_view::npos) end = value.size();
+        const std::string_view part = value.substr(start, end - start);
+        start = end + 1;
+        if (part.empty()) continue;
+        ++parts;
+        const bool digits = std::all_of(part.begin(), part.end(), [](char c) { return utf8::ascii_digit(c); });
+        if (digits && part.size() <= 4) continue;
+        const bool letters = std::all_of(part.begin(), part.end(), [](char c) { return utf8::ascii_letter(c); });
+        const bool one_case = letters && (std::all_of(part.begin(), part.end(), [](char c) { return c >= 'a' && c <= 'z'; }) ||
+                                          std::all_of(part.begin(), part.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
+        if (letters && (one_case || code_name(part)) && part.size() >= 2) continue;
+        // "v8", "x64", "utf8": a short word with its number.
+        if (part.size() <= 4 && utf8::ascii_letter(part[0]) && !letters) continue;
+        return false;
+    }
+    return parts >= 2;
+}
+
+// An alphabet written out, as an encoder's table is: "ABC…xyz0123456789+/".
+bool alphabet_run(std::string_view value) {
+    std::size_t run = 1, longest = 1;
+    for (std::size_t i = 1; i < value.size(); ++i) {
+        run = value[i] == value[i - 1] + 1 ? run + 1 : 1;
+        longest = std::max(longest, run);
+    }
+    return longest >= 8;
+}
+
 }  // namespace
 
 std::vector<std::string> key_words(std::string_view name) {
@@ -473,7 +508,10 @@ bool key_value_credential(std::string_view value, std::string_view key, Holds ho
         }
         case Holds::Pin: return credential(value, Family::Pin, Place::Value, true);
         case Holds::Secret: return credential(value, Family::Secret, Place::Value, true);
-        case Holds::Key: return !digits && credential(value, Family::Key, Place::Value, true);
+        // A bare key names many things besides a credential: a value named in words, or an
+        // alphabet, is what such a key holds there.
+        case Holds::Key:
+            return !digits && !named_of_words(value) && !alphabet_run(value) && credential(value, Family::Key, Place::Value, true);
         case Holds::Nothing: break;
     }
     return false;

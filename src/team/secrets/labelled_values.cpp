@@ -209,6 +209,13 @@ bool one_of(std::string_view word, const auto& list) {
     return std::find(list.begin(), list.end(), lower) != list.end();
 }
 
+// Words right after a label that say which credential it is; the value may follow them.
+constexpr std::array<std::string_view, 28> kQualifiers = {
+    "jednorazowe", "jednorazowy", "jednorazowego", "tymczasowe", "tymczasowy", "startowe", "startowy",
+    "domyślne",    "domyslne",    "początkowe",    "poczatkowe", "awaryjne",   "serwisowe", "serwisowy",
+    "one-time",    "temporary",   "temp",          "initial",    "default",    "emergency", "otp",
+    "administratora", "admina",   "roota",         "wifi",       "wi-fi",      "jednorazowa", "tymczasowa"};
+
 // The first character after `at` that is not a space or a tab, or the text's end.
 std::size_t next_visible(std::string_view text, std::size_t at) {
     while (at < text.size() && text[at] != '\n' && space_at(text, at)) at += character_at(text, at).length;
@@ -256,6 +263,7 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
     bool value_place = gap.mark;
     bool comma = false;
     bool located = false;  // the word before said where: "w KeePassie", "in 1Password"
+    bool qualified = false;  // the label's first word says which: "hasło jednorazowe z9k2p7"
     std::size_t p = gap.end;
     for (std::size_t count = 1; count <= kClauseWords; ++count) {
         p = next_visible(text, p);
@@ -300,7 +308,11 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
             return std::nullopt;  // the next label's clause
         }
         if (text[word.core.start] == '[') return std::nullopt;  // a placeholder already
-        Place place = value_place ? Place::Value : (count == 1 && !mark ? Place::Beside : Place::Later);
+        if (count == 1 && !mark && one_of(core, kQualifiers)) {
+            qualified = true;
+            continue;
+        }
+        Place place = value_place ? Place::Value : ((count == 1 || (count == 2 && qualified)) && !mark ? Place::Beside : Place::Later);
         if (gap.pipe && place == Place::Value) place = Place::Beside;
         // A clause that names a password store says where the password is kept; what follows
         // in it ("kolekcja DevOps", "wpis „Portal PROD”") is the place inside the store.

@@ -13,6 +13,7 @@
 #include "team/secrets/commands.h"
 #include "team/secrets/credential_key.h"
 #include "team/secrets/credential_shape.h"
+#include "team/secrets/credential_slots.h"
 #include "team/secrets/jwk_members.h"
 #include "team/secrets/key_blocks.h"
 #include "team/secrets/labelled_values.h"
@@ -217,7 +218,9 @@ public:
         if (searcher_.failed()) return whole();
         // A JSON Web Key's members are named by single letters no pattern of the set looks for.
         const bool key_object = text_.find("kty") != std::string_view::npos;
-        if (indexes.none() && !keywords_.before && !keywords_.after && !key_object) return {};
+        // The slots' own pattern stands apart from the rule set: one search tells whether any opens.
+        const bool slotted = searcher_.contains(slot_regex(), text_);
+        if (indexes.none() && !keywords_.before && !keywords_.after && !key_object && !slotted) return {};
 
         if (indexes[kPlaceholderIndex]) placeholders_ = searcher_.spans(scanner_.placeholder, text_);
         rules(indexes);
@@ -242,6 +245,8 @@ public:
         if (indexes[kAssignmentIndex] && source_ == Source::Text) assigned();
         if (indexes[kCommandIndex] && source_ == Source::Text) commands();
         if (indexes[kPlacedIndex]) placed();
+        if (slotted) slots();
+        if (slotted || indexes[kKeywordIndex]) columns_of_exports();
         outside_data_and_placeholders();
         if (!placeholders_.empty()) numbered_placeholders();
         if (searcher_.failed()) return whole();
@@ -516,8 +521,10 @@ private:
         for (std::size_t start = 0; start < text_.size();) {
             const std::size_t end = std::min(text_.find('\n', start), text_.size());
             const std::string_view line = text_.substr(start, end - start);
+            // The rule lines of psql and mysql output ("+----+----+", "----+----") keep the header.
+            const bool box_rule = line.find('-') != std::string_view::npos && line.find_first_not_of("+-=: \t\r") == std::string_view::npos;
             if (line.find('|') == std::string_view::npos) {
-                header = Naming{};
+                if (!box_rule) header = Naming{};
             } else if (header.column != Naming::kNone) {
                 const Row row = pipe_cells(text_, start, end);
                 const bool rule = line.find_first_not_of("|-: \t\r") == std::string_view::npos;
@@ -745,6 +752,18 @@ private:
     void placed() {
         for (const Span& value : placed_passwords(text_, scanner_.placed, searcher_))
             add(value.start, value.end, kKeyValueOrder, kPasswordLabel, Kind::Secret);
+    }
+
+    void slots() {
+        for (const SlotValue& value : slot_values(text_, slot_regex(), searcher_))
+            add(value.span.start, value.span.end, kKeyValueOrder, value.password ? kPasswordLabel : kSecretLabel,
+                Kind::Secret);
+    }
+
+    void columns_of_exports() {
+        for (const SlotValue& value : delimited_columns(text_))
+            add(value.span.start, value.span.end, kKeyValueOrder, value.password ? kPasswordLabel : kSecretLabel,
+                Kind::Secret);
     }
 
     // Values after a label in prose, in any of its word forms and with any linking word.

@@ -16,6 +16,7 @@
 #include "team/mcp/tools/guard_corpus_credentials.h"
 #include "team/mcp/tools/guard_corpus_numbers.h"
 #include "team/mcp/tools/guard_corpus_names.h"
+#include "team/mcp/tools/guard_corpus_slots.h"
 #include "team/mcp/tools/guard_corpus_blind6.h"
 #include "team/mcp/tools/guard_corpus_blind7.h"
 #include "team/mcp/tools/guard_corpus_blind8.h"
@@ -38,6 +39,7 @@ const std::vector<Positive>& positives() {
         for (Positive& row : guard_corpus::formats_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::numbers_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::names_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::slots_positives()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -50,6 +52,7 @@ const std::vector<Lookalike>& lookalikes() {
         for (Lookalike& row : guard_corpus::formats_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::numbers_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::names_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::slots_lookalikes()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -203,8 +206,8 @@ void second_blind(std::string_view level, std::size_t least_caught, std::size_t 
                   {guard_corpus::blind8_lookalikes(), guard_corpus::blind9_lookalikes()}, least_caught, most_changed);
 }
 
-TEST(GuardCorpus, SecondBlindRowsAtLevelNoPeople) { second_blind("noPeople", 486, 3); }
-TEST(GuardCorpus, SecondBlindRowsAtLevelMetadata) { second_blind("metadata", 486, 2); }
+TEST(GuardCorpus, SecondBlindRowsAtLevelNoPeople) { second_blind("noPeople", 490, 3); }
+TEST(GuardCorpus, SecondBlindRowsAtLevelMetadata) { second_blind("metadata", 490, 2); }
 
 // Rows written by a third hand from the families of the fail-closed round: phones wherever they
 // stand, credentials by the slot they fill, tokens by their shape and names only in a person's

@@ -1,0 +1,170 @@
+// Credentials placed by the slot they fill, one table per family: what the scan shows of each
+// text. Each family's table holds lookalikes beside its positives, since the slot must not turn a
+// plain value of the same place into a password.
+#include "team/secrets/credential_slots.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "team/secrets/scan_shown.h"
+#include "team/secrets/scanner.h"
+
+namespace team_secrets_credential_slots_test {
+
+using Cases = std::vector<std::pair<std::string, std::string>>;  // text, shown
+
+void check(const Cases& cases) {
+    for (const auto& [text, shown] : cases) EXPECT_EQ(scan_shown::shown(text), shown) << text;
+}
+
+TEST(CredentialSlots, PatternCompiles) {
+    EXPECT_TRUE(secrets::slot_regex().ok());
+    EXPECT_TRUE(secrets::Scanner::get().set_ready());
+}
+
+TEST(CredentialSlots, PairsUnderAHeadingThatNamesAccounts) {
+    check({
+        {"<p>Konta testowe:</p><ul><li>admin / Lista2024x</li><li>tester1/Tester2024a</li></ul>",
+         "<p>Konta testowe:</p><ul><li>admin / [password]</li><li>tester1/[password]</li></ul>"},
+        {"Dane dostępowe\nDEV: admin / DevSlash2024x\nPROD: root / ProdSlash99z\n\nadmin / Poza2024x",
+         "Dane dostępowe\nDEV: admin / [password]\nPROD: root / [password]\n\nadmin / Poza2024x"},
+        {"<p>Użytkownicy testowi (login/hasło):</p><pre>admin / Pre2024abc\nuser1 / Pre2024def</pre>",
+         "<p>Użytkownicy testowi (login/hasło):</p><pre>admin / [password]\nuser1 / [password]</pre>"},
+        {"<p>credentials</p><table><tr><td>admin</td><td>Tab2024pass</td></tr></table>",
+         "<p>credentials</p><table><tr><td>admin</td><td>[password]</td></tr></table>"},
+        {"<p>Test accounts:<br>qa1 / Qa1Pass2024<br>qa2, Qa2Pass2024</p>", "<p>Test accounts:<br>qa1 / [password]<br>qa2, [password]</p>"},
+        // What stands in a pair's place but is no password stays.
+        {"<p>Konta testowe:</p><ul><li>admin / administrator systemu</li><li>jan / ${JAN_PASS}</li></ul>",
+         "<p>Konta testowe:</p><ul><li>admin / administrator systemu</li><li>jan / ${JAN_PASS}</li></ul>"},
+        {"Credentials are rejected with HTTP 401 / 403 after the upgrade.",
+         "Credentials are rejected with HTTP 401 / 403 after the upgrade."},
+        // The heading covers its list and no further.
+        {"<p>Konta testowe:</p><ul><li>admin / Lista2024x</li></ul><p>Wersja v1.2 / v2.0-rc1</p>",
+         "<p>Konta testowe:</p><ul><li>admin / [password]</li></ul><p>Wersja v1.2 / v2.0-rc1</p>"},
+    });
+}
+
+TEST(CredentialSlots, InlinePairsAfterAnAccountsWord) {
+    check({
+        {"Dostęp do panelu: admin/Adm1n2024", "Dostęp do panelu: admin/[password]"},
+        {"Logowanie: admin, Qwerty123!", "Logowanie: admin, [password]"},
+        {"Konto: admin, pass Pass2024Pl", "Konto: admin, pass [password]"},
+        {"user admin pass Pass2024Sp", "user admin pass [password]"},
+        {"Logowanie: działa po restarcie", "Logowanie: działa po restarcie"},
+        {"user admin pass through the proxy", "user admin pass through the proxy"},
+    });
+}
+
+TEST(CredentialSlots, ColumnsHeadedByACredential) {
+    check({
+        {"+----+-------+------------+\n| id | login | password   |\n+----+-------+------------+\n|  1 | admin | Box2024abc |\n",
+         "+----+-------+------------+\n| id | login | password   |\n+----+-------+------------+\n|  1 | admin | [password] |\n"},
+        {" id | pwd\n----+-----------\n  1 | Psql2024xy\n", " id | pwd\n----+-----------\n  1 | [password]\n"},
+        {"id,login,password\n1,admin,Csv2024abc\n2,jan,Csv2024def", "id,login,password\n1,admin,[password]\n2,jan,[password]"},
+        {"<pre>id;login;hasło\n1;admin;Semi2024abc\n</pre>", "<pre>id;login;hasło\n1;admin;[password]\n</pre>"},
+        {"login\tpwd\nadmin\tTsv2024abc", "login\tpwd\nadmin\t[password]"},
+        {"name,token\nci,tOk3nValue2024xyz", "name,token\nci,[secret]"},
+        // Counts under a "pass" column, a column about passwords, and a row of another width.
+        {"test,pass,fail\nlogin,12,0", "test,pass,fail\nlogin,12,0"},
+        {"name,password_length\nadmin,12", "name,password_length\nadmin,12"},
+        {"id,password\n1,Csv2024abc,extra\n", "id,password\n1,Csv2024abc,extra\n"},
+    });
+}
+
+TEST(CredentialSlots, NameAndValueInTwoFields) {
+    check({
+        {R"({"name": "Authorization", "value": "Bearer abcDEF123ghiJKL456mno"})", R"({"name": "Authorization", "value": "Bearer [secret]"})"},
+        {R"({"key": "password", "value": "PostmanPw2024"})", R"({"key": "password", "value": "[password]"})"},
+        {"<property><name>javax.jdo.option.ConnectionPassword</name><value>HivePw2024x</value></property>",
+         "<property><name>javax.jdo.option.ConnectionPassword</name><value>[password]</value></property>"},
+        {R"(<setting name="SmtpPassword" serializeAs="String"><value>SmtpPw2024x</value></setting>)",
+         R"(<setting name="SmtpPassword" serializeAs="String"><value>[password]</value></setting>)"},
+        {R"({"name": "Content-Type", "value": "application/json"})", R"({"name": "Content-Type", "value": "application/json"})"},
+        {R"({"key": "password", "value": "{{adminPassword}}"})", R"({"key": "password", "value": "{{adminPassword}}"})"},
+        {"<name>hive.metastore.uris</name><value>thrift://meta:9083</value>", "<name>hive.metastore.uris</name><value>thrift://meta:9083</value>"},
+    });
+}
+
+TEST(CredentialSlots, JsonInsideAJsonString) {
+    check({
+        {R"("body":"{\"username\":\"jan\",\"password\":\"BodyPw2024x\"}")", R"("body":"{\"username\":\"jan\",\"password\":\"[password]\"}")"},
+        {R"(msg="{\\\"pwd\\\":\\\"Twice2024esc\\\"}")", R"(msg="{\\\"pwd\\\":\\\"[password]\\\"}")"},
+        {R"("body":"{\"password\":\"${PASSWORD}\"}")", R"("body":"{\"password\":\"${PASSWORD}\"}")"},
+        {R"("log":"{\"user\":\"jan\",\"status\":\"ok\"}")", R"("log":"{\"user\":\"jan\",\"status\":\"ok\"}")"},
+    });
+}
+
+TEST(CredentialSlots, PasswordHashesInTheirPublishedFormats) {
+    check({
+        {"admin:$apr1$Vx3k9d$Qd8Zr2a1bC3dE4fG5hI6j/", "admin:[password]"},
+        {"root:$6$Fq8rT2pL$Z9yXwVu7tSrQpOnMlKjIhGfEdCbA12345678:19000:0:99999:7:::", "root:[password]:19000:0:99999:7:::"},
+        {"(1,'$2y$10$abcdefghijklmnopqrstuuZ1y2x3w4v5u6t7s8r9q0p1o2n3m4l5k')", "(1,'[password]')"},
+        {"$P$BxYz1234567890abcdefghijklmnopq", "[password]"},
+        {"{SSHA}Xk3pQ9wZr2a1bC3dE4fG5hI6j7kL8mN9", "[password]"},
+        {"$argon2id$v=19$m=65536,t=3,p=4$c29tZXNhbHQ$RdescudvJCsgt3ub+b+dWRWJTmaaJObG", "[password]"},
+        {"Cena: $5 za sztukę, razem $60.", "Cena: $5 za sztukę, razem $60."},
+        {"Zmienna $1$ w szablonie.", "Zmienna $1$ w szablonie."},
+    });
+}
+
+TEST(CredentialSlots, KeysOfNetworkDevices) {
+    check({
+        {"tacacs-server host 10.0.0.5 key Tac4csKey2024", "tacacs-server host 10.0.0.5 key [password]"},
+        {"radius-server key 7 0822455D0A16544541", "radius-server key 7 [password]"},
+        {"crypto isakmp key IsaKmp2024x address 0.0.0.0", "crypto isakmp key [password] address 0.0.0.0"},
+        {"snmp-server community S3cretComm RO", "snmp-server community [password] RO"},
+        {"set psksecret FortiPsk2024x", "set psksecret [password]"},
+        {"plain-text-password-value \"Jun1perPw2024\";", "plain-text-password-value \"[password]\";"},
+        {"psk=\"WpaSupp2024x\"", "psk=\"[password]\""},
+        {"PSK: WifiPsk2024x", "PSK: [password]"},
+        {"tacacs-server host 10.0.0.5 timeout 5", "tacacs-server host 10.0.0.5 timeout 5"},
+        {"snmp-server community string is set per VRF", "snmp-server community string is set per VRF"},
+    });
+}
+
+TEST(CredentialSlots, CommandsPlansHeadersAndCookies) {
+    check({
+        {"Password={Br@ce2024;x};Encrypt=true", "Password={[password]};Encrypt=true"},
+        {"~ master_password = \"OldMaster2024\" -> \"NewMaster2024\"", "~ master_password = \"[password]\" -> \"[password]\""},
+        {"proxy_set_header Authorization \"Basic YWRtaW46U2VjcmV0MjAyNA==\";", "proxy_set_header Authorization \"Basic [password]\";"},
+        {"fastcgi_param DB_PASSWORD FcgiPw2024x;", "fastcgi_param DB_PASSWORD [password];"},
+        {"echo -n 'admin:EchoPw2024x' | base64", "echo -n 'admin:[password]' | base64"},
+        {"SET PASSWORD FOR 'app'@'%' = 'SetPw2024x';", "SET PASSWORD FOR 'app'@'%' = '[password]';"},
+        {"rememberMe=RmB4x9kLq2Zp7Wv3; lang=pl", "rememberMe=[secret]; lang=pl"},
+        {"hasło jednorazowe z9k2p7", "hasło jednorazowe [password]"},
+        {"pw do VPN - Vpn2024pass", "pw do VPN - [password]"},
+        {"kod do sejfu: 4-8-2-1-9", "kod do sejfu: [password]"},
+        {"locker code: 55-21-09", "locker code: [password]"},
+        {"~ instance_class = \"db.t3.micro\" -> \"db.t3.small\"", "~ instance_class = \"db.t3.micro\" -> \"db.t3.small\""},
+        {"fastcgi_param SCRIPT_FILENAME $document_root$fastcgi_script_name;",
+         "fastcgi_param SCRIPT_FILENAME $document_root$fastcgi_script_name;"},
+        {"echo 'hello:world' | wc -c", "echo 'hello:world' | wc -c"},
+        {"rememberMe=true; lang=pl", "rememberMe=true; lang=pl"},
+        {"hasło jednorazowe przyjdzie SMS-em", "hasło jednorazowe przyjdzie SMS-em"},
+    });
+}
+
+TEST(CredentialSlots, KeysThatNameNoCredential) {
+    check({
+        {R"("bucket_key": "SalesResults-1.2")", R"("bucket_key": "SalesResults-1.2")"},
+        {"schemaKey = 'DOC_Vector_5_32'", "schemaKey = 'DOC_Vector_5_32'"},
+        {R"(<entry key="jetbrains.mps.v8_elimination" value="executed" />)", R"(<entry key="jetbrains.mps.v8_elimination" value="executed" />)"},
+        {R"(const keyStr = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";)",
+         R"(const keyStr = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";)"},
+        // A random value under a key still is one.
+        {"private-key: W85yncG2kP9qLmZ3xR7tV1bN4cH8jD6s", "private-key: [secret]"},
+        {"\"bucket_key\": \"k8Zq2Lm9Xw4Rt7Vb\"", "\"bucket_key\": \"[secret]\""},
+    });
+}
+
+// Every reading stops where its slot ends: a long text of openings without values is read once.
+TEST(CredentialSlots, LongTextsOfOpeningsAreReadInBoundedTime) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "<p>Konta testowe:</p><ul><li>admin / tylko odczyt</li></ul>id,password\n";
+    EXPECT_EQ(scan_shown::shown(text), text);
+}
+
+}  // namespace team_secrets_credential_slots_test
