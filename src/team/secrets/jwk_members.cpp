@@ -7,15 +7,24 @@ namespace {
 
 const Regex& jwk_member() {
     static const Regex regex(
-        R"re((?:"|&quot;)(?:d|p|q|dp|dq|qi|k)(?:"|&quot;)\s*:\s*(?:"|&quot;)(?P<v>[A-Za-z0-9_\-+/]{8,}={0,2})(?:"|&quot;))re");
+        R"re((?:^|[^A-Za-z0-9_])(?:"|'|&quot;|&#39;)?(?:d|p|q|dp|dq|qi|k)(?:"|'|&quot;|&#39;)?\s*[:=]\s*)re"
+        R"re((?:"|'|&quot;|&#39;)(?P<v>[A-Za-z0-9_\-+/]{8,}={0,2})(?:"|'|&quot;|&#39;))re");
     return regex;
 }
 
-// Where a "kty" member's name is written, from `from` on.
+bool jwk_name_character(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Where a "kty" member's name is written, from `from` on: quoted in JSON or in HTML, or as the
+// bare name of a YAML mapping or an object of code ("kty: RSA", "{kty: 'oct', k: …}").
 std::size_t next_kty(std::string_view text, std::size_t from) {
-    const std::size_t plain = text.find("\"kty\"", from);
-    const std::size_t escaped = text.find("&quot;kty&quot;", from);
-    return std::min(plain, escaped);
+    for (std::size_t at = text.find("kty", from); at != std::string_view::npos; at = text.find("kty", at + 1)) {
+        const bool alone = (at == 0 || !jwk_name_character(text[at - 1])) &&
+                           (at + 3 == text.size() || !jwk_name_character(text[at + 3]));
+        if (alone) return at;
+    }
+    return std::string_view::npos;
 }
 
 }  // namespace
