@@ -98,7 +98,7 @@ std::size_t build_step_at(std::string_view line) {
     while (p < line.size() && key_blank(line[p])) ++p;
     const std::size_t seconds = p;
     while (p < line.size() && (key_digit(line[p]) || line[p] == '.')) ++p;
-    if (p == seconds || p >= line.size() || !key_blank(line[p])) return 0;
+    if (p == seconds || (p < line.size() && !key_blank(line[p]))) return 0;
     while (p < line.size() && key_blank(line[p])) ++p;
     return p;
 }
@@ -118,10 +118,10 @@ std::size_t logged_at(std::string_view line) {
         }
     }
     if (time == std::string_view::npos) return 0;
-    for (std::size_t p = time; p + 1 < line.size() && p < kHeadWithin; ++p)
+    for (std::size_t p = time; p < line.size() && p < kHeadWithin; ++p)
         if ((line[p] == ':' || line[p] == '|' || line[p] == ']' || (line[p] == '-' && key_blank(line[p - 1]))) &&
-            key_blank(line[p + 1]))
-            return p + 2;
+            (p + 1 == line.size() || key_blank(line[p + 1])))
+            return p + 1;
     return 0;
 }
 
@@ -140,9 +140,9 @@ std::string_view carried(std::string_view line) {
         if (cut == 0) cut = build_step_at(line);
         if (cut == 0) cut = logged_at(line);
         if (cut == 0) {
-            for (const std::string_view word : {"stdout F ", "stderr F ", "stdout ", "stderr ", "INFO ", "DEBUG ",
-                                                "WARN ", "WARNING ", "ERROR ", "TRACE ", "+ "}) {
-                if (line.starts_with(word)) {
+            for (const std::string_view word : {"stdout F", "stderr F", "stdout", "stderr", "INFO", "DEBUG", "WARN",
+                                                "WARNING", "ERROR", "TRACE", "+"}) {
+                if (line.starts_with(word) && (line.size() == word.size() || key_blank(line[word.size()]))) {
                     cut = word.size();
                     break;
                 }

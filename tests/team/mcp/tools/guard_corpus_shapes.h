@@ -93,7 +93,7 @@ inline std::vector<Lookalike> shapes_lookalikes() {
         {"tokens", "instancja i-0abcd1234efgh5678 w vpc-0a1b2c3d4e5f67890 i sg-0123456789abcdef0"},
         {"tokens", "terraform state rm module.eks-cluster-prod-eu-west-1"},
         {"tokens", "grupa zasobów rg-prod-westeurope-001-network"},
-        {"tokens", "Konto jan-kowalski-2024-kontakt@firma.pl nie dostaje maili"},
+        {"tokens", "Artefakt release-candidate-2024-03-15-final-build wrzucony do repozytorium"},
         {"tokens", "redis-master-0 i kafka-broker-2 mają mało pamięci"},
         {"tokens", "<pre>/srv/cache/app-7kLE0P5dT5qWKgLKA9QoK3HBeehB/index.json</pre>"},
         // Hashes named as hashes, and UUIDs in links.
