@@ -195,6 +195,8 @@ constexpr std::string_view kWellKnown[] = {
     "fixme",    "example",  "sample",   "dummy",     "placeholder", "redacted", "hidden",   "masked",
     "removed",  "censored", "obfuscated", "sensitive", "char*",   "&str",     "securestring", "secretstr",
     "secretstring", "optional[str]", "str|none", "bytes", "text", "varchar",
+    // Types of the bytes a key is declared as: "SECRET_KEY: [u8; 16]", "key: Uint8Array".
+    "u8", "[u8", "&[u8", "&[u8]", "[u8;", "uint8array", "byte[]", "[]byte", "buffer",
     // Words of code before an expression: "token = await getToken()".
     "await", "new", "yield", "typeof", "function", "lambda", "async", "this", "self", "super", "return",
     // Parameters of a prepared statement.

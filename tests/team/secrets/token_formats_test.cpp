@@ -227,6 +227,9 @@ TEST(TokenFormats, RecoveryMaterialAndDoorCodes) {
         {"uint8_t sort_key[8] = {0xff, 0x00, 0x00, 0x80, 0x80, 0x80, 0xc0, 0xc0};",
          "uint8_t sort_key[8] = {0xff, 0x00, 0x00, 0x80, 0x80, 0x80, 0xc0, 0xc0};"},
         {"uint8_t key[4] = {0xff, 0x00, 0x00, 0x80};", "uint8_t key[4] = {0xff, 0x00, 0x00, 0x80};"},
+        // The type a key is declared with is no value of it.
+        {"const SECRET_KEY: [u8; 8] = [0x4d, 0x92, 0x1e, 0xb7, 0x63, 0x08, 0xfa, 0x2c];",
+         "const SECRET_KEY: [u8; 8] = [[secret]];"},
     };
     for (const Case& c : cases) EXPECT_EQ(masked(c.text), c.shown) << c.text;
 }
