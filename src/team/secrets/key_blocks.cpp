@@ -118,11 +118,13 @@ std::size_t logged_at(std::string_view line) {
         }
     }
     if (time == std::string_view::npos) return 0;
+    // The head ends at its last mark: "[main] INFO c.f.App - " has two. A key's line holds none.
+    std::size_t head = 0;
     for (std::size_t p = time; p < line.size() && p < kHeadWithin; ++p)
         if ((line[p] == ':' || line[p] == '|' || line[p] == ']' || (line[p] == '-' && key_blank(line[p - 1]))) &&
             (p + 1 == line.size() || key_blank(line[p + 1])))
-            return p + 1;
-    return 0;
+            head = p + 1;
+    return head;
 }
 
 // What a line of a log or of code puts around a key's line: a time stamp, a build step, a log's
@@ -136,9 +138,10 @@ std::string_view carried(std::string_view line) {
     trim();
     // A bounded number of rounds: each takes one mark off the front.
     for (int round = 0; round < 8 && !line.empty(); ++round) {
-        std::size_t cut = stamp_at(line);
+        // A head with a time and a mark after it first: its stamp alone would leave "[main] INFO …".
+        std::size_t cut = logged_at(line);
+        if (cut == 0) cut = stamp_at(line);
         if (cut == 0) cut = build_step_at(line);
-        if (cut == 0) cut = logged_at(line);
         if (cut == 0) {
             for (const std::string_view word : {"stdout F", "stderr F", "stdout", "stderr", "INFO", "DEBUG", "WARN",
                                                 "WARNING", "ERROR", "TRACE", "+"}) {

@@ -95,6 +95,12 @@ TEST(KeyBlocks, KeysAsLogsAndCodeCarryThem) {
         {"2024-05-01T10:42:01.123456789Z stdout F -----BEGIN EC PRIVATE KEY-----\n2024-05-01T10:42:01.123456789Z stdout F " +
              kLine1 + "\n2024-05-01T10:42:01.123456789Z stdout F -----END EC PRIVATE KEY-----",
          "2024-05-01T10:42:01.123456789Z stdout F [secret: private key]"},
+        {"10:42:01.123 [main] INFO  c.f.Keys - -----BEGIN PRIVATE KEY-----\n10:42:01.123 [main] INFO  c.f.Keys - " + kLine1 +
+             "\n10:42:01.124 [main] INFO  c.f.Keys - -----END PRIVATE KEY-----",
+         "10:42:01.123 [main] INFO  c.f.Keys - [secret: private key]"},
+        {"Jan  7 10:42:01 srv01 app[812]: -----BEGIN PRIVATE KEY-----\nJan  7 10:42:01 srv01 app[812]: " + kLine1 +
+             "\nJan  7 10:42:01 srv01 app[812]: -----END PRIVATE KEY-----",
+         "Jan  7 10:42:01 srv01 app[812]: [secret: private key]"},
         // String literals joined with "+" and "\n", or one after another.
         {"String key = \"-----BEGIN PRIVATE KEY-----\\n\" +\n    \"" + kLine1 + "\\n\" +\n    \"" + kLine2 +
              "\\n\" +\n    \"-----END PRIVATE KEY-----\";",

@@ -59,6 +59,8 @@ inline std::vector<Positive> shapes_positives() {
         {"tokens", "<pre>/*\n * -----BEGIN RSA PRIVATE KEY-----\n * " + k1 + "\n * " + k2 + "\n * -----END RSA PRIVATE KEY-----\n */\nint main() {}</pre>", {k1, k2}, "int main() {}"},
         {"tokens", "<pre>kind: Config\nusers:\n- name: admin\n  user:\n    client-key-data: LS0tLS1CRUdJTiBSU0EgUFJJVkFURSBLRVktLS0tLQpNSUlFcEFJQkFBS0NBUUVBMFozVlM1SkpjZHMzeGZu\n    token: null</pre>", {"LS0tLS1CRUdJTiBSU0Eg", "MFozVlM1SkpjZHMz"}, "client-key-data: [secret: private key]"},
         {"tokens", "Zmienna w CI: TLS_KEY_B64=LS0tLS1CRUdJTiBQUklWQVRFIEtFWS0tLS0tCk1JSUV2UUlCQURBTkJna3Foa2lHOXcwQkFRRUZBQVNDQktjd2dn", {"LS0tLS1CRUdJTiBQUklW"}, "[secret: private key]"},
+        {"tokens", "<pre>// -----BEGIN PRIVATE KEY-----\n// " + k1 + "\n// " + k2 + "\n// -----END PRIVATE KEY-----\nfunc main() {}</pre>", {k1, k2}, "func main() {}"},
+        {"tokens", "<pre>10:42:01.123 [main] INFO  c.f.KeyLoader - -----BEGIN PRIVATE KEY-----\n10:42:01.123 [main] INFO  c.f.KeyLoader - " + k1 + "\n10:42:01.124 [main] INFO  c.f.KeyLoader - -----END PRIVATE KEY-----</pre>", {k1}, "c.f.KeyLoader - [secret: private key]"},
         // Private members of keys, salts, nonces and key bytes under their keys.
         {"tokens", "<pre>jwk = {'kty': 'EC', 'crv': 'P-256', 'd': 'jpsQnnGQmL-YBIffH1136cMdM9Z3o9cS7ASxjk1q1Eo'}</pre>", {"jpsQnnGQmL"}, "'crv': 'P-256'"},
         {"tokens", "<pre>const key = { kty: 'oct', k: 'GawgguFyGrWKav7AX4VKUg', alg: 'HS256' };</pre>", {"GawgguFyGrWKav7A"}, "alg: 'HS256'"},
