@@ -99,6 +99,24 @@ std::map<std::string, std::string> megabyte_texts() {
     texts["plan changes and hashes"] = repeated_to_megabyte([](std::string& out, std::size_t i) {
         out += fmt::format("  ~ size_{} = \"a{}\" -> \"b{}\"\nuser{}:$1$ab$short\n", i, i, i, i);
     });
+    // Every token judged by its shape: a prefix and a random tail, then one made of words.
+    texts["prefixed random tails"] = repeated_to_megabyte([](std::string& out, std::size_t i) {
+        static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        out += i % 2 == 0 ? "abc_" : "key-value-store-for-sessions-";
+        for (std::size_t k = 0; k < 32; ++k) out += kAlphabet[(i * 31 + k * 17 + k / 5) % 62];
+        out += ' ';
+    });
+    // A key's start marker, then lines of a body behind time stamps that never reach an end marker.
+    texts["time-stamped key lines"] = "2024-05-01T10:42:01Z -----BEGIN PRIVATE KEY-----\n" +
+                                      repeated_to_megabyte([](std::string& out, std::size_t i) {
+                                          out += fmt::format("2024-05-01T10:42:{:02}.{:03}Z ", i % 60, i % 1000);
+                                          out += "MIIEvQIBADANBgkqhkiG9w0BAQEFAASCBKcwggSjAgEAAoIBAQC7\n";
+                                      });
+    // Base64 of a private key's start, wrapped on and on.
+    texts["wrapped base64 of a key"] = "LS0tLS1CRUdJTiBQUklWQVRFIEtFWS0tLS0t" +
+                                       repeated_to_megabyte([](std::string& out, std::size_t) {
+                                           out += "Ck1JSUV2UUlCQURBTkJna3Foa2lHOXcwQkFRRUZBQVNDQktjd2dn\n";
+                                       });
     return texts;
 }
 

@@ -593,7 +593,9 @@ private:
 }  // namespace
 
 std::string assignment_key_pattern() {
-    return R"((?m)(?:^|[^A-Za-z0-9_.\-])(?P<k>[A-Za-z0-9_.\-]*(?i:pa?s|pw|secret|token|key|auth|cred|pin|seed|pat|sess|sid)[A-Za-z0-9_.\-]*))";
+    return R"((?m)(?:^|[^A-Za-z0-9_.\-])(?P<k>[A-Za-z0-9_.\-]*(?i:pa?s|pw|secret|token|key|auth|cred|pin|seed|salt|nonce|pat|sess|sid)[A-Za-z0-9_.\-]*)"
+           // An initialisation vector, named alone or as the last word: "iv", "aes_iv", "IV".
+           R"(|(?:[A-Za-z0-9_.\-]*[_.\-])?(?:iv|IV)(?-u:\b)))";
 }
 
 std::size_t bare_value_end(std::string_view text, std::size_t start, std::size_t limit) {

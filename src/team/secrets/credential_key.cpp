@@ -103,7 +103,11 @@ Holds word_holds(std::string_view word) {
     if (word == "passphrase" || word == "passphrases") return Holds::Password;
     if (password_word(word)) return Holds::Password;
     if (secret_word(word)) return Holds::Secret;
-    if (word == "key" || word == "keys" || word == "seed" || word == "klucz") return Holds::Key;
+    // A salt, a nonce and an initialisation vector are key material too: with the key they open
+    // what was encrypted or hashed.
+    if (word == "key" || word == "keys" || word == "seed" || word == "klucz" || word == "salt" || word == "nonce" ||
+        word == "iv")
+        return Holds::Key;
     if (word == "pin") return Holds::Pin;
     return Holds::Nothing;
 }
@@ -129,7 +133,7 @@ KeyReading read_key(std::string_view name) {
     for (std::size_t i = 0; i < last; ++i)
         if (listed(std::string_view(words[i]), kAbout)) return about();
     Holds holds = word_holds(words[last]);
-    if (holds == Holds::Key && words[last] != "seed") {
+    if (holds == Holds::Key && (words[last] == "key" || words[last] == "keys" || words[last] == "klucz")) {
         if (last > 0 && word_holds(words[last - 1]) == Holds::Password) return about();  // "userPasswordKey"
         bool secret = false;
         for (std::size_t i = 0; i < last; ++i) {
@@ -191,6 +195,8 @@ constexpr std::string_view kWellKnown[] = {
     "fixme",    "example",  "sample",   "dummy",     "placeholder", "redacted", "hidden",   "masked",
     "removed",  "censored", "obfuscated", "sensitive", "char*",   "&str",     "securestring", "secretstr",
     "secretstring", "optional[str]", "str|none", "bytes", "text", "varchar",
+    // Types of the bytes a key is declared as: "SECRET_KEY: [u8; 16]", "key: Uint8Array".
+    "u8", "[u8", "&[u8", "&[u8]", "[u8;", "uint8array", "byte[]", "[]byte", "buffer",
     // Words of code before an expression: "token = await getToken()".
     "await", "new", "yield", "typeof", "function", "lambda", "async", "this", "self", "super", "return",
     // Parameters of a prepared statement.

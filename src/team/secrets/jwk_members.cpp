@@ -7,7 +7,8 @@ namespace {
 
 const Regex& jwk_member() {
     static const Regex regex(
-        R"re((?:"|&quot;)(?:d|p|q|dp|dq|qi|k)(?:"|&quot;)\s*:\s*(?:"|&quot;)(?P<v>[A-Za-z0-9_\-+/]{8,}={0,2})(?:"|&quot;))re");
+        R"re((?:^|[^A-Za-z0-9_])(?:"|'|&quot;|&#39;)?(?:d|p|q|dp|dq|qi|k)(?:"|'|&quot;|&#39;)?\s*[:=]\s*)re"
+        R"re((?:"|'|&quot;|&#39;)(?P<v>[A-Za-z0-9_\-+/]{8,}={0,2})(?:"|'|&quot;|&#39;))re");
     return regex;
 }
 
@@ -33,16 +34,20 @@ private:
     bool searched_ = false;
 };
 
-// Where a "kty" member's name is written, written plainly or escaped for HTML.
-class KtyMarks {
-public:
-    explicit KtyMarks(std::string_view text) : plain_(text, "\"kty\""), escaped_(text, "&quot;kty&quot;") {}
-    std::size_t from(std::size_t at) { return std::min(plain_.from(at), escaped_.from(at)); }
+bool jwk_name_character(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
 
-private:
-    NextMark plain_;
-    NextMark escaped_;
-};
+// Where a "kty" member's name is written, from `from` on: quoted in JSON or in HTML, or as the
+// bare name of a YAML mapping or an object of code ("kty: RSA", "{kty: 'oct', k: …}").
+std::size_t next_kty(std::string_view text, std::size_t from) {
+    for (std::size_t at = text.find("kty", from); at != std::string_view::npos; at = text.find("kty", at + 1)) {
+        const bool alone = (at == 0 || !jwk_name_character(text[at - 1])) &&
+                           (at + 3 == text.size() || !jwk_name_character(text[at + 3]));
+        if (alone) return at;
+    }
+    return std::string_view::npos;
+}
 
 }  // namespace
 
@@ -51,9 +56,9 @@ std::vector<Span> jwk_private_members(std::string_view text, Searcher& searcher)
     const Regex& regex = jwk_member();
     const int value = regex.group("v");
     std::size_t done = 0;  // objects are read once: the end of the last one
-    KtyMarks kty_marks(text);
     NextMark closes(text, "}");
-    for (std::size_t kty = kty_marks.from(0); kty != std::string_view::npos; kty = kty_marks.from(kty + 1)) {
+    // Each search for a bare "kty" starts past the last one found: the marks are read once.
+    for (std::size_t kty = next_kty(text, 0); kty != std::string_view::npos; kty = next_kty(text, kty + 1)) {
         if (kty < done) continue;
         // A key's members are flat: its object opens at the last "{" before "kty" and closes at the
         // first "}" after it.

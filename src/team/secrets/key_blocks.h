@@ -15,4 +15,9 @@ namespace secrets {
 // end markers in the text, ascending. Linear in the text: every byte is read a bounded number of times.
 std::vector<Span> key_blocks(std::string_view text, const std::vector<Span>& starts, const std::vector<Span>& ends);
 
+// Whether text[start, end), base64 that starts "LS0tLS1CRUdJTi" ("-----BEGIN"), wraps a private
+// key: its decoded first line names one ("-----BEGIN EC PRIVATE KEY-----"), not a certificate or
+// a public key. Reads the first line only.
+bool encoded_key_block(std::string_view text, std::size_t start, std::size_t end);
+
 }  // namespace secrets

@@ -224,10 +224,11 @@ public:
 
         if (indexes[kPlaceholderIndex]) placeholders_ = searcher_.spans(scanner_.placeholder, text_);
         rules(indexes);
-        added(indexes);
+        // A key's members before the added rows: at the same start, the member's label wins.
         if (key_object)
             for (const Span& member : jwk_private_members(text_, searcher_))
                 add(member.start, member.end, kAddedOrder, kPrivateKeyLabel, Kind::Secret);
+        added(indexes);
         if (indexes[kKeyValueIndex]) {
             key_values();
             next_line_values();

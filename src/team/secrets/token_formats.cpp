@@ -5,6 +5,8 @@
 
 #include "core/utf8.h"
 #include "team/secrets/credential_key.h"
+#include "team/secrets/key_blocks.h"
+#include "team/secrets/token_shape.h"
 
 namespace secrets {
 namespace {
@@ -133,7 +135,7 @@ constexpr Rule kTokens[] = {
     {R"re((?-u:\b)dapi[a-f0-9]{32}(?:-[0-9])?(?-u:\b))re", any, "[secret: Databricks token]"},
     {R"re((?:^|[^A-Za-z0-9_~.\-])(?P<v>[A-Za-z0-9_~.]{3}[0-9]Q~[A-Za-z0-9_~.\-]{31,34})(?:[^A-Za-z0-9_~.\-]|$))re",
      any, "[secret: Azure key]"},
-    {R"re((?-u:\b)(?:glsa_[A-Za-z0-9]{32}_[A-Fa-f0-9]{8}|glc_[A-Za-z0-9+/]{32,}={0,2}))re", any,
+    {R"re((?-u:\b)(?:glsa_[A-Za-z0-9]{32}_[A-Fa-f0-9]{8}|glc_[A-Za-z0-9+/]{32,}={0,2}|eyJrIjoi[A-Za-z0-9]{70,}))re", any,
      "[secret: Grafana token]"},
     {R"re((?-u:\b)(?:sntrys_[A-Za-z0-9+/=_]{50,}|sntryu_[a-f0-9]{64}))re", any, "[secret: Sentry token]"},
     {R"re((?-u:\b)(?:sq0atp|sq0csp)-[A-Za-z0-9_\-]{22,})re", any, "[secret: Square token]"},
@@ -166,6 +168,52 @@ constexpr Rule kTokens[] = {
     {R"re((?-u:\b)sgp_[A-Za-z0-9]{40,})re", mixed, "[secret: Segment token]"},
     {R"re((?-u:\b)[MNO][A-Za-z0-9_\-]{23,27}\.[A-Za-z0-9_\-]{6}\.[A-Za-z0-9_\-]{27,40}(?-u:\b))re", mixed,
      "[secret: Discord token]"},
+    // Keys whose prefix is glued to the body or whose body is hexadecimal, which the shape row
+    // below leaves to the table.
+    {R"re((?-u:\b)ATBB[A-Za-z0-9_=.\-]{32,})re", mixed, "[secret: Bitbucket token]"},
+    {R"re((?-u:\b)BBDC-[A-Za-z0-9+/@_\-]{44})re", any, "[secret: Bitbucket token]"},
+    {R"re((?-u:\b)SWMTKN-1-[a-z0-9]{50}-[a-z0-9]{25}(?-u:\b))re", any, "[secret: Docker token]"},
+    {R"re((?-u:\b)(?:PMAT-[0-9A-Za-z]{26}|PMAK-[0-9A-Za-z]{24,}))re", mixed, "[secret: Postman key]"},
+    {R"re((?-u:\b)akab-[a-z0-9]{16}-[a-z0-9]{16}(?-u:\b))re", any, "[secret: Akamai token]"},
+    {R"re((?-u:\b)sq[uap]_[a-f0-9]{40}(?-u:\b))re", any, "[secret: SonarQube token]"},
+    {R"re((?-u:\b)dnkey-[a-z0-9=_\-]{26}-[a-z0-9=_\-]{52})re", any, "[secret: API key]"},
+    {R"re((?-u:\b)(?:sgp_(?:[a-f0-9]{16}|local)_[a-f0-9]{40}|sgp_[a-f0-9]{40}(?-u:\b)))re", any, "[secret: Sourcegraph token]"},
+    // Service keys of AI, hosting and payment platforms, one label for all.
+    {R"re((?-u:\b)(?:tvly-(?:dev-|prod-)?[A-Za-z0-9]{32}|llx-[A-Za-z0-9]{40,}|tgp_v1_[A-Za-z0-9_\-]{40,})re"
+     R"re(|nvapi-[A-Za-z0-9_\-]{60,}|csk-[A-Za-z0-9]{40,}|fc-[a-f0-9]{32}|napi_[a-z0-9]{60,}|rnd_[A-Za-z0-9]{32})re"
+     R"re(|pnu_[A-Za-z0-9]{36}|rdme_[a-z0-9]{70}|esecret_[A-Za-z0-9_]{20,}|sk_[a-f0-9]{48}|re_[A-Za-z0-9]{8}_[A-Za-z0-9]{24})re"
+     R"re(|ico-[A-Za-z0-9]{32}|p8e-[A-Za-z0-9]{32}|cio[A-Za-z0-9]{32}|rzp_(?:live|test)_[A-Za-z0-9]{14})re"
+     R"re(|bb_live_[A-Za-z0-9_\-]{27}|vc[pkiar]_[A-Za-z0-9]{24,}|sbp_v0_[A-Za-z0-9]{40}|cf[au]t_[A-Za-z0-9_\-]{30,})re"
+     R"re(|tfp_[A-Za-z0-9_\-]{55,}|API-[A-Z0-9]{26}|shippo_(?:live|test)_[a-f0-9]{40}|duffel_(?:test|live)_[A-Za-z0-9_\-]{40,}))re"
+     R"re((?-u:\b))re",
+     mixed, "[secret: API key]"},
+    // Keys that name no service in a word of their own: AWS ids beyond AKIA, Tencent, Scaleway,
+    // Yandex, EasyPost, Facebook and Twitter, Square, Frame.io, Flutterwave, Harness, Infisical.
+    {R"re((?-u:\b)(?:(?:ABIA|ACCA|A3T[A-Z0-9])[A-Z0-9]{16}|AKID[A-Za-z0-9]{32}|SCW[A-Z0-9]{17}|y0_[A-Za-z0-9_\-]{55})re"
+     R"re(|AQVN[A-Za-z0-9_\-]{35,38}|EZ[AT]K[A-Za-z0-9]{54}|EAA[A-Za-z0-9]{90,}|EAAA[A-Za-z0-9_\-]{60})re"
+     R"re(|AAAAAAAAAAAAAAAAAAAAA[A-Za-z0-9%]{50,}|fio-u-[A-Za-z0-9_\-]{64}|FLWSECK(?:_TEST)?-[a-h0-9]{32}-X)re"
+     R"re(|(?:pat|sat)\.[A-Za-z0-9_\-]{22}\.[0-9a-f]{24}\.[A-Za-z0-9]{20}|st\.[a-f0-9\-]{36}\.[a-f0-9]{32}\.[a-f0-9]{32})re"
+     R"re(|s-s4t2(?:ud|af)-[a-f0-9]{64}|[A-Za-z0-9]{6}_[A-Za-z0-9]{29}_mmk))re"
+     R"re((?-u:\b))re",
+     mixed, "[secret: API key]"},
+    // Tokens that carry their structure: an OpenShift token names its hash, a HubSpot or Plaid
+    // token its region or environment before a UUID, an Asana token the user's number, a YouTrack
+    // token its login and scope in base64, a 1Password secret key its version and groups.
+    {R"re((?-u:\b)(?:sha256~[A-Za-z0-9_\-]{43}|pat-(?:na|eu|ap)[0-9]-[a-f0-9]{8}-[a-f0-9]{4}-[a-f0-9]{4}-[a-f0-9]{4}-[a-f0-9]{12})re"
+     R"re(|access-(?:sandbox|development|production)-[a-f0-9]{8}-[a-f0-9]{4}-[a-f0-9]{4}-[a-f0-9]{4}-[a-f0-9]{12})re"
+     R"re(|[0-9]/[0-9]{12,17}(?:/[0-9]{12,17})?:[A-Za-z0-9]{32}|perm[:\-][A-Za-z0-9+/=]{4,40}\.[A-Za-z0-9+/=]{4,40}\.[A-Za-z0-9]{20,})re"
+     R"re(|A3-[A-Z0-9]{6}-(?:[A-Z0-9]{11}|[A-Z0-9]{6}-[A-Z0-9]{5})-[A-Z0-9]{5}-[A-Z0-9]{5}-[A-Z0-9]{5})re"
+     R"re(|access_token\$production\$[0-9a-z]{16}\$[0-9a-f]{32}|pk_[0-9]{6,8}_[A-Z0-9]{32}))re"
+     R"re((?-u:\b))re",
+     any, "[secret: API key]"},
+    // A PEM private key wrapped in base64 once more, as Kubernetes and CI variables hold it; its
+    // lines may wrap.
+    {R"re((?-u:\b)LS0tLS1CRUdJTi[A-Za-z0-9+/]{20,}(?:(?:\r?\n|\\n)[ \t]*[A-Za-z0-9+/]{20,})*={0,2})re",
+     encoded_key_block, "[secret: private key]"},
+    // Any other service's key: a short prefix of letters, a version perhaps, and a random tail
+    // (token_shape.h judges the tail). It starts where a run of a token's characters starts.
+    {R"re((?:^|[^A-Za-z0-9_\-./\\@])(?P<v>[A-Za-z]{2,8}(?:[_\-][vV]?[0-9]{1,2})?[_\-][A-Za-z0-9_\-]{16,}))re",
+     shaped_token, "[secret: token]"},
 };
 
 // Authorization headers of the schemes beside bearer and basic (in a format string too: f"SSWS …"), API-key and token headers by the

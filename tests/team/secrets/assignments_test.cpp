@@ -85,7 +85,7 @@ TEST(Assignments, KeysInEverySyntax) {
         {"export GPG_PASSPHRASE=correct-horse-battery-staple", "export GPG_PASSPHRASE=[password]"},
         {"BASIC_AUTH=admin:Basic2024x", "BASIC_AUTH=admin:[password]"},
         {"credentials: admin:Creds2024x", "credentials: admin:[password]"},
-        {"  client-key-data: LS0tLS1CRUdJTiBSU0EgUFJJVkFURSBLRVk", "  client-key-data: [secret]"},
+        {"  client-key-data: LS0tLS1CRUdJTiBSU0EgUFJJVkFURSBLRVk", "  client-key-data: [secret: private key]"},
         {R"({"auths":{"r.example.pl":{"auth":"ZGVwbG95OkRvY2tlcjIwMjR4"}}})",
          R"({"auths":{"r.example.pl":{"auth":"[secret]"}}})"},
         {"user: admin, pw: PwAbbr2024x", "user: admin, pw: [password]"},

@@ -22,6 +22,13 @@ TEST(JwkMembers, PrivateMembersOfAKeyAreHidden) {
         {R"({"keys":[{"k":"GawgguFyGrWKav7AX4VKUg","kty":"oct"}]})", R"({"keys":[{"k":"[secret: private key]","kty":"oct"}]})"},
         {"{&quot;kty&quot;:&quot;EC&quot;, &quot;d&quot;: &quot;870MB6gfuTJ4HtUnUvYMyJpr5eUZNP4Bk43bVdj3eAE&quot;}",
          "{&quot;kty&quot;:&quot;EC&quot;, &quot;d&quot;: &quot;[secret: private key]&quot;}"},
+        // A dictionary of Python and an object of code name the members in their own ways.
+        {"jwk = {'kty': 'EC', 'crv': 'P-256', 'd': 'jpsQnnGQmL-YBIffH1136cMdM9Z3o9cS7ASxjk1q1Eo'}",
+         "jwk = {'kty': 'EC', 'crv': 'P-256', 'd': '[secret: private key]'}"},
+        {"const key = { kty: 'oct', k: 'GawgguFyGrWKav7AX4VKUg', alg: 'HS256' };",
+         "const key = { kty: 'oct', k: '[secret: private key]', alg: 'HS256' };"},
+        {"{&#39;kty&#39;: &#39;RSA&#39;, &#39;qi&#39;: &#39;GyM_p6JrXySiz1toFgKbWV&#39;}",
+         "{&#39;kty&#39;: &#39;RSA&#39;, &#39;qi&#39;: &#39;[secret: private key]&#39;}"},
     };
     for (const auto& c : cases) EXPECT_EQ(secrets::mask_beside(c.text, secrets::Vault{}, {}), c.shown) << c.text;
 }
@@ -29,7 +36,9 @@ TEST(JwkMembers, PrivateMembersOfAKeyAreHidden) {
 TEST(JwkMembers, OtherObjectsStay) {
     for (const std::string text : {R"({"d":"2024-05-01T10:00:00Z","p":"abcdefghijkl"})",
                                    R"({"kty":"RSA","n":"0vx7agoebGcQSuuPiLJXZptN","e":"AQAB"})",
-                                   R"({"d":"AbCdEfGhIjKl"} {"kty":"oct"})", "kty without an object", "{\"kty\""})
+                                   R"({"d":"AbCdEfGhIjKl"} {"kty":"oct"})", "kty without an object", "{\"kty\"",
+                                   "{'kty': 'RSA', 'n': '0vx7agoebGcQSuuPiLJXZptN', 'e': 'AQAB', 'kid': 'abc12345'}",
+                                   "{ktype: 'x', d: 'AbCdEfGhIjKl'}"})
         EXPECT_EQ(secrets::mask_beside(text, secrets::Vault{}, {}), text);
 }
 

@@ -78,4 +78,65 @@ TEST(KeyBlocks, SpansOfTheMarkersGiven) {
     EXPECT_TRUE(secrets::key_blocks("", {}, {}).empty());
 }
 
+// What logs and code put around every line of a key: time stamps, build steps, comment marks,
+// the quotes and "+" of string literals. The key is hidden with them; prose between stays prose.
+TEST(KeyBlocks, KeysAsLogsAndCodeCarryThem) {
+    const std::string t = "2024-05-01T10:42:01.123Z ";
+    const std::vector<Case> cases = {
+        {t + "-----BEGIN RSA PRIVATE KEY-----\n" + t + kLine1 + "\n" + t + kLine2 + "\n" + t +
+             "-----END RSA PRIVATE KEY-----\n" + t + "done",
+         t + "[secret: private key]\n" + t + "done"},
+        {"2024-05-01 10:42:01,123 INFO -----BEGIN PRIVATE KEY-----\n2024-05-01 10:42:01,124 INFO " + kLine1 +
+             "\n2024-05-01 10:42:01,125 INFO -----END PRIVATE KEY-----",
+         "2024-05-01 10:42:01,123 INFO [secret: private key]"},
+        {"#6 0.245 -----BEGIN OPENSSH PRIVATE KEY-----\n#6 0.245 " + kLine1 + "\n#6 0.246 " + kLine2 +
+             "\n#6 0.246 -----END OPENSSH PRIVATE KEY-----\n#6 DONE 0.3s",
+         "#6 0.245 [secret: private key]\n#6 DONE 0.3s"},
+        {"2024-05-01T10:42:01.123456789Z stdout F -----BEGIN EC PRIVATE KEY-----\n2024-05-01T10:42:01.123456789Z stdout F " +
+             kLine1 + "\n2024-05-01T10:42:01.123456789Z stdout F -----END EC PRIVATE KEY-----",
+         "2024-05-01T10:42:01.123456789Z stdout F [secret: private key]"},
+        {"10:42:01.123 [main] INFO  c.f.Keys - -----BEGIN PRIVATE KEY-----\n10:42:01.123 [main] INFO  c.f.Keys - " + kLine1 +
+             "\n10:42:01.124 [main] INFO  c.f.Keys - -----END PRIVATE KEY-----",
+         "10:42:01.123 [main] INFO  c.f.Keys - [secret: private key]"},
+        {"Jan  7 10:42:01 srv01 app[812]: -----BEGIN PRIVATE KEY-----\nJan  7 10:42:01 srv01 app[812]: " + kLine1 +
+             "\nJan  7 10:42:01 srv01 app[812]: -----END PRIVATE KEY-----",
+         "Jan  7 10:42:01 srv01 app[812]: [secret: private key]"},
+        // String literals joined with "+" and "\n", or one after another.
+        {"String key = \"-----BEGIN PRIVATE KEY-----\\n\" +\n    \"" + kLine1 + "\\n\" +\n    \"" + kLine2 +
+             "\\n\" +\n    \"-----END PRIVATE KEY-----\";",
+         "String key = \"[secret: private key]\";"},
+        {"KEY = (\"-----BEGIN PRIVATE KEY-----\\n\"\n       \"" + kLine1 + "\\n\"\n       \"-----END PRIVATE KEY-----\\n\")",
+         "KEY = (\"[secret: private key]\\n\")"},
+        {"const key = '-----BEGIN PRIVATE KEY-----\\n' +\n  '" + kLine1 + "\\n' +\n  '-----END PRIVATE KEY-----';",
+         "const key = '[secret: private key]';"},
+        // Behind comment marks.
+        {"/*\n * -----BEGIN RSA PRIVATE KEY-----\n * " + kLine1 + "\n * " + kLine2 + "\n * -----END RSA PRIVATE KEY-----\n */",
+         "/*\n * [secret: private key]\n */"},
+        {"// -----BEGIN PRIVATE KEY-----\n// " + kLine1 + "\n// -----END PRIVATE KEY-----\nint x;",
+         "// [secret: private key]\nint x;"},
+        {"# -----BEGIN PRIVATE KEY-----\n# " + kLine1 + "\n# -----END PRIVATE KEY-----", "# [secret: private key]"},
+        // Wrapped in base64 once more, on one line or wrapped at 76.
+        {"client-key-data: LS0tLS1CRUdJTiBSU0EgUFJJVkFURSBLRVktLS0tLQpNSUlFcEFJQkFBS0NBUUVBMFozVlM1SkpjZHMzeGZu\nuser: admin",
+         "client-key-data: [secret: private key]\nuser: admin"},
+        {"TLS_KEY_B64=LS0tLS1CRUdJTiBQUklWQVRFIEtFWS0tLS0tCk1JSUV2UUlCQURBTkJna3Foa2lHOXcwQkFRRUZBQVNDQktjd2dn\n"
+         "U2pBZ0VBQW9JQkFRQzdhRkRyQno5dkZxVTR5QjB4Mllr",
+         "TLS_KEY_B64=[secret: private key]"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(secrets::mask_beside(c.text, secrets::Vault{}, {}), c.shown) << c.text;
+}
+
+TEST(KeyBlocks, LogsAndCodeWithoutAKeyStay) {
+    const std::vector<std::string> texts = {
+        "2024-05-01T10:42:01Z -----BEGIN PRIVATE KEY----- expected\n2024-05-01T10:42:02Z parse error at line 2",
+        "/*\n * Paste the key below:\n * -----BEGIN PRIVATE KEY-----\n * (your key)\n * -----END PRIVATE KEY-----\n */",
+        // A certificate and a public key wrapped in base64 are public.
+        "certificate-authority-data: LS0tLS1CRUdJTiBDRVJUSUZJQ0FURS0tLS0tCk1JSUMvekNDQWVlZ0F3SUJBZ0lCQURBTkJna3Foa2lHOXcwQkFRc0ZBREFW",
+        "PUB=LS0tLS1CRUdJTiBQVUJMSUMgS0VZLS0tLS0KTUlJQklqQU5CZ2txaGtpRzl3MEJBUUVGQUFPQ0FROEFNSUlCQ2dLQ0FRRUE=",
+    };
+    for (const std::string& text : texts) EXPECT_EQ(secrets::mask_beside(text, secrets::Vault{}, {}), text);
+    EXPECT_TRUE(secrets::encoded_key_block("LS0tLS1CRUdJTiBFQyBQUklWQVRFIEtFWS0tLS0t", 0, 40));
+    EXPECT_FALSE(secrets::encoded_key_block("LS0tLS1CRUdJTiBDRVJUSUZJQ0FURS0tLS0t", 0, 36));
+    EXPECT_FALSE(secrets::encoded_key_block("LS0tLS1CRUdJTi", 0, 14));
+}
+
 }  // namespace team_secrets_key_blocks_test

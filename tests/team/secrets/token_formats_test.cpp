@@ -80,6 +80,36 @@ TEST(TokenFormats, ServiceTokensAreHiddenWhole) {
     }
 }
 
+// The rows for formats whose prefix is glued to the body, whose body is hexadecimal or whose
+// structure the shape of a prefix and a tail does not cover.
+TEST(TokenFormats, FormatsBeyondThePrefixAndTailShape) {
+    const std::string lower = body(50, "l3fbattqva174d1xrtle3ftbci5mdx6vro5");
+    const std::string uuid = hex(8) + "-" + hex(4) + "-" + hex(4) + "-" + hex(4) + "-" + hex(12);
+    const std::vector<Case> cases = {
+        {"app password ATBB" + body(32) + " for CI", "app password [secret: Bitbucket token] for CI"},
+        {"BBDC-" + body(44) + " expired", "[secret: Bitbucket token] expired"},
+        {"join SWMTKN-1-" + lower + "-" + lower.substr(0, 25) + " 10.0.0.5:2377", "join [secret: Docker token] 10.0.0.5:2377"},
+        {"PMAT-" + body(26, "H3RVEWFNKI0A2T0HWB10N6E5M1") + ".", "[secret: Postman key]."},
+        {"akab-" + lower.substr(0, 16) + "-" + lower.substr(16, 16), "[secret: Akamai token]"},
+        {"sonar squ_" + hex(40) + " sqp_" + hex(40), "sonar [secret: SonarQube token] [secret: SonarQube token]"},
+        {"dnkey-" + lower.substr(0, 26) + "-" + lower + "ab", "[secret: API key]"},
+        {"sgp_local_" + hex(40), "[secret: Sourcegraph token]"},
+        {"fc-" + hex(32) + " / sk_" + hex(48) + " / napi_" + lower + lower.substr(0, 14),
+         "[secret: API key] / [secret: API key] / [secret: API key]"},
+        {"AKID" + body(32) + " ABIA" + body(16, "S9IC3XXA7AUMIJ4I"), "[secret: API key] [secret: API key]"},
+        {"EAAA" + body(60), "[secret: API key]"},
+        {"oc login --token=sha256~" + body(43), "oc login --token=[secret: API key]"},
+        {"pat-na1-" + uuid + " ok", "[secret: API key] ok"},
+        {"access-sandbox-" + uuid, "[secret: API key]"},
+        {"1/1204567890123456:" + body(32), "[secret: API key]"},
+        {"A3-S9IC3X-XA7AUMIJ4IG-EVMAH-VQIK0-H3RVE", "[secret: API key]"},
+        {"perm:cm9vdA==.NDgtMw==." + body(28), "[secret: API key]"},
+        {"grafana eyJrIjoi" + body(72), "grafana [secret: Grafana token]"},
+        {"LS0tLS1CRUdJTiBFQyBQUklWQVRFIEtFWS0tLS0tCk1JSUV2UUlCQURBTkJna3Foa2lHOXcw", "[secret: private key]"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(masked(c.text), c.shown) << c.text;
+}
+
 TEST(TokenFormats, LookalikesOfTokensStay) {
     const std::vector<std::string> texts = {
         "commit 3f9c21b8e4d5a6f7081920a1b2c3d4e5f6a7b8c9 merged",
@@ -116,6 +146,11 @@ TEST(TokenFormats, LookalikesOfTokensStay) {
         "AUTH_TOKEN=<an authorization token>\nNext we restart the service.",
         "000000-000011-000022-000033-000044-000055-000066-00007",
         "123456-234567-345678-456789-567890-678901-789012-890123",
+        "ATBB is the prefix of app passwords",
+        "squ_ tokens belong to users, sqp_ to projects",
+        "pat-na1- means the North American region",
+        "sha256~ prefixes a token of the cluster",
+        "LS0tLS1CRUdJTiBDRVJUSUZJQ0FURS0tLS0tCk1JSUMvekNDQWVlZ0F3SUJBZ0lCQURB",
         "<img src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==\">",
     };
     for (const std::string& text : texts) EXPECT_EQ(masked(text), text);
@@ -192,6 +227,9 @@ TEST(TokenFormats, RecoveryMaterialAndDoorCodes) {
         {"uint8_t sort_key[8] = {0xff, 0x00, 0x00, 0x80, 0x80, 0x80, 0xc0, 0xc0};",
          "uint8_t sort_key[8] = {0xff, 0x00, 0x00, 0x80, 0x80, 0x80, 0xc0, 0xc0};"},
         {"uint8_t key[4] = {0xff, 0x00, 0x00, 0x80};", "uint8_t key[4] = {0xff, 0x00, 0x00, 0x80};"},
+        // The type a key is declared with is no value of it.
+        {"const SECRET_KEY: [u8; 8] = [0x4d, 0x92, 0x1e, 0xb7, 0x63, 0x08, 0xfa, 0x2c];",
+         "const SECRET_KEY: [u8; 8] = [[secret]];"},
     };
     for (const Case& c : cases) EXPECT_EQ(masked(c.text), c.shown) << c.text;
 }

@@ -17,6 +17,7 @@
 #include "team/mcp/tools/guard_corpus_numbers.h"
 #include "team/mcp/tools/guard_corpus_names.h"
 #include "team/mcp/tools/guard_corpus_slots.h"
+#include "team/mcp/tools/guard_corpus_shapes.h"
 #include "team/mcp/tools/guard_corpus_blind6.h"
 #include "team/mcp/tools/guard_corpus_blind7.h"
 #include "team/mcp/tools/guard_corpus_blind8.h"
@@ -40,6 +41,7 @@ const std::vector<Positive>& positives() {
         for (Positive& row : guard_corpus::numbers_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::names_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::slots_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::shapes_positives()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -53,6 +55,7 @@ const std::vector<Lookalike>& lookalikes() {
         for (Lookalike& row : guard_corpus::numbers_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::names_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::slots_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::shapes_lookalikes()) out.push_back(std::move(row));
         return out;
     }();
     return all;
