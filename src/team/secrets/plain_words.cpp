@@ -57,6 +57,12 @@ public:
         return found;
     }
 
+    bool english(std::string_view word) {
+        if (english_ == nullptr || word.empty() || word.size() > kLongestWordBytes) return false;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return english_->spell(word);
+    }
+
 private:
     bool known(std::string_view word) {
         return (polish_ && polish_->spell(word)) || (english_ && english_->spell(word));
@@ -119,6 +125,7 @@ Words& words() {
 
 bool plain_word(std::string_view word) { return words().plain(word); }
 
+bool english_word(std::string_view word) { return words().english(word); }
 bool has_word_list() { return words().loaded(); }
 
 }  // namespace secrets
