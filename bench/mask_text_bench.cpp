@@ -216,6 +216,15 @@ std::vector<std::pair<std::string, std::string>> hard_texts() {
                          return word + " ";
                      }));
     out.emplace_back("at_login", "@" + std::string(kMegabyte, 'a'));
+    // Encoded words, every other one never closed, and SSH remotes that read as addresses up to
+    // their colon.
+    out.emplace_back("encoded_words", repeated(kMegabyte, [](std::size_t n) {
+                         return n % 2 ? std::string("=?utf-8?q?Zam=C3=B3wienie_nr_12?= ")
+                                      : "=?utf-8?q?" + std::string(300, 'a') + " ";
+                     }));
+    out.emplace_back("repo_remotes", repeated(kMegabyte, [](std::size_t n) {
+                         return fmt::format("git@gitlab{}.example.pl:portal/web-{}.git ", n % 7, n);
+                     }));
     out.emplace_back("camel_words", run_together(camel_words(), Blank::None));
     out.emplace_back("camel_words_spaced", run_together(camel_words(), Blank::Space));
     // HTML as editors save it: one line, a link in every cell, a keyword at its start.
@@ -231,6 +240,10 @@ void MaskTextLong(benchmark::State& state) {
     auto hard = hard_texts();
     hard.emplace_back("names_joined", run_together(name_words(data.cache), Blank::None));
     hard.emplace_back("names_spaced", run_together(name_words(data.cache), Blank::Space));
+    // Every name word beside a day and a time, as a month of a log line would stand.
+    hard.emplace_back("names_dated", repeated(kMegabyte, [&, words = name_words(data.cache)](std::size_t n) {
+                          return words[n % words.size()] + (n % 2 ? "  7 10:42:01 " : " 2026 Times New ");
+                      }));
     std::vector<double> floors;
     std::vector<double> comments;
     std::vector<std::vector<double>> each(hard.size());

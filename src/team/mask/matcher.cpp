@@ -11,6 +11,7 @@
 
 #include "team/mask/forms.h"
 #include "team/mask/mask.h"
+#include "team/mask/places.h"
 #include "team/mask/tables.h"
 #include "team/secrets/plain_words.h"
 #include "core/utf8.h"
@@ -105,6 +106,27 @@ std::size_t written_dot(View text, std::size_t at) {
     return 0;
 }
 
+// Whether a repository's path follows a host at `at` as an SSH remote writes it
+// ("git@gitlab.example.pl:portal/web.git"): a colon, then a path with a "/" or ending in ".git".
+// Read no further than a path is long.
+bool repository_path_at(View text, std::size_t at) {
+    constexpr std::size_t kLongestPath = 256;
+    if (at >= text.size() || text[at] != U':') return false;
+    std::size_t end = at + 1;
+    bool slash = false;
+    while (end < text.size() && end - at <= kLongestPath) {
+        const char32_t c = text[end];
+        if (!(c < 0x80 && (utf8::ascii_letter(c) || ascii_digit(c) || c == U'.' || c == U'_' || c == U'-' || c == U'~' ||
+                           c == U'/'))) {
+            break;
+        }
+        slash = slash || c == U'/';
+        ++end;
+    }
+    if (end == at + 1 || (ascii_digit(text[at + 1]) && !slash)) return false;
+    return slash || (end - at > 4 && text.substr(end - 4, 4) == U".git");
+}
+
 // An e-mail address, also with its at sign and dots written out as people do against harvesters
 // ("jan.kowalski(at)firma.pl", "jan at firma dot pl"). An " at " word needs a dot written out too,
 // or a sentence would read as an address.
@@ -144,6 +166,7 @@ std::optional<Hit> email_at(View text, std::size_t i) {
     while (!labels.empty() && labels.back() >= end) labels.pop_back();
     if (labels.empty() || end - labels.back() < 2) return std::nullopt;
     if (at_word && !dot_written) return std::nullopt;
+    if (sign == 1 && repository_path_at(text, end)) return std::nullopt;
     return Hit{Hit::Kind::Email, {}, end - i, false, {}};
 }
 
@@ -413,10 +436,13 @@ bool digits_may_follow(const Pattern& pattern) {
 // is anywhere in small letters, unless a surname of the person follows it or it calls the person.
 bool capitalised_by_place(const Mask& mask, const Pattern& pattern, View text, std::size_t start) {
     const View chars = pattern.chars;
-    if (pattern.lower || pattern.mention || chars.size() < 2 || !capital(chars[0]) || !lowercase_first(chars[1])) {
+    // In capitals ("KASKI BHP") the place tells nothing: the plain word is read wherever it stands.
+    const bool capitals = chars.size() >= 4 && std::all_of(chars.begin(), chars.end(), capital);
+    if (pattern.lower || pattern.mention || chars.size() < 2 || !capital(chars[0]) ||
+        !(lowercase_first(chars[1]) || capitals)) {
         return false;
     }
-    if (mask.tables().unfolded.empty() || !capital_by_place(text, start)) return false;
+    if (mask.tables().unfolded.empty() || (!capitals && !capital_by_place(text, start))) return false;
     const Chars lower = key(chars);
     // Only a nickname's folded form has a form with Polish letters to give way to.
     if (!mask.tables().unfolded.contains(lower)) return false;
@@ -686,8 +712,11 @@ std::optional<Hit> Mask::find_one_unindexed(View text, std::size_t i) const {
     return find_one_with(*this, text, i, false);
 }
 
-std::optional<Hit> Mask::find_at(View text, std::size_t i) const {
-    std::optional<Hit> first = find_one(text, i);
+namespace {
+
+// find_at before the words around a name are asked whether it names a person.
+std::optional<Hit> found_at(const Mask& mask, View text, std::size_t i) {
+    std::optional<Hit> first = mask.find_one(text, i);
     if (first && (first->kind != Hit::Kind::Name || first->mention)) return first;
     const auto spaces_from = [&](std::size_t at) {
         std::size_t s = 0;
@@ -698,7 +727,7 @@ std::optional<Hit> Mask::find_at(View text, std::size_t i) const {
         const std::size_t after = i + first->length;
         const std::size_t s = spaces_from(after);
         if (s > 0 && after + s < text.size()) {
-            const std::optional<Hit> second = find_one(text, after + s);
+            const std::optional<Hit> second = mask.find_one(text, after + s);
             if (second && second->kind == Hit::Kind::Name && !second->mention) {
                 std::vector<Id> shared;
                 for (const Id id : first->ids) {
@@ -708,14 +737,27 @@ std::optional<Hit> Mask::find_at(View text, std::size_t i) const {
                     return Hit{Hit::Kind::Name, std::move(shared), first->length + s + second->length, false, {}};
                 }
             }
-            if (auto surname = surname_at(text, after + s, first->ids)) {
+            if (auto surname = mask.surname_at(text, after + s, first->ids)) {
                 return Hit{Hit::Kind::Name, std::move(surname->ids), first->length + s + surname->length, false, {}};
+            }
+            // The first name of somebody off the team after that person's surname, as lists put
+            // it ("Wójcik Marek").
+            const std::optional<std::size_t> word = word_end(text, after + s);
+            if (word && *word > after + s && (*word == text.size() || !letter_or_digit(text[*word]))) {
+                const auto given = mask.tables().given.find(text.substr(after + s, *word - after - s));
+                if (given != mask.tables().given.end()) {
+                    std::vector<Id> shared;
+                    for (const Id id : first->ids) {
+                        if (std::find(given->second.begin(), given->second.end(), id) != given->second.end()) shared.push_back(id);
+                    }
+                    if (!shared.empty()) return Hit{Hit::Kind::Name, std::move(shared), *word - i, false, {}};
+                }
             }
         }
     }
     // The first name of somebody off the team, right before that person's masked surname.
-    const CharsMap<std::vector<Id>>& given = tables_->given;
-    const std::vector<char32_t>& given_first = tables_->given_first;
+    const CharsMap<std::vector<Id>>& given = mask.tables().given;
+    const std::vector<char32_t>& given_first = mask.tables().given_first;
     if (given.empty() || i >= text.size() || (i > 0 && letter_or_digit(text[i - 1]))) return first;
     if (!std::binary_search(given_first.begin(), given_first.end(), text[i])) return first;
     const std::optional<std::size_t> word = word_end(text, i);
@@ -725,7 +767,7 @@ std::optional<Hit> Mask::find_at(View text, std::size_t i) const {
     if (s == 0 || end + s >= text.size()) return first;
     const auto ids = given.find(text.substr(i, end - i));
     if (ids == given.end()) return first;
-    const std::optional<Hit> second = find_one(text, end + s);
+    const std::optional<Hit> second = mask.find_one(text, end + s);
     if (!second || second->kind != Hit::Kind::Name || second->mention) return first;
     std::vector<Id> shared;
     for (const Id id : second->ids) {
@@ -735,6 +777,17 @@ std::optional<Hit> Mask::find_at(View text, std::size_t i) const {
     // Only where it reaches further than what was found at i.
     if (shared.empty() || (first && first->length >= length)) return first;
     return Hit{Hit::Kind::Name, std::move(shared), length, false, {}};
+}
+
+}  // namespace
+
+std::optional<Hit> Mask::find_at(View text, std::size_t i) const {
+    std::optional<Hit> hit = found_at(*this, text, i);
+    // A name's word alone, where the words around it say it names a month, a place, a font or a thing.
+    if (hit && hit->kind == Hit::Kind::Name && !hit->mention && names_a_thing(*tables_, text, i, hit->length)) {
+        return std::nullopt;
+    }
+    return hit;
 }
 
 std::string Mask::tokens_of(const std::vector<Id>& ids, bool user_in_words) const {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <unicode/normalizer2.h>
+#include <unicode/ucnv.h>
 
 #include "core/utf8.h"
 #include "team/secrets/scan.h"
@@ -344,6 +345,104 @@ std::optional<Escaped> escaped_twice_at(std::string_view text, std::size_t at, s
     return found;
 }
 
+namespace {
+
+// What a MIME encoded word spells: its bytes in its charset, as UTF-8 in NFC; none for a charset
+// ICU does not know, bytes that are no text in it, or a control character.
+std::optional<std::string> mime_text(std::string_view charset, const std::string& bytes) {
+    std::string text;
+    if (equal_folded(charset, "utf-8") || equal_folded(charset, "utf8") || equal_folded(charset, "us-ascii")) {
+        text = bytes;
+    } else {
+        const std::string name(charset);
+        UErrorCode status = U_ZERO_ERROR;
+        text.resize(bytes.size() * 4 + 4);
+        const int32_t length = ucnv_convert("UTF-8", name.c_str(), text.data(), static_cast<int32_t>(text.size()),
+                                            bytes.data(), static_cast<int32_t>(bytes.size()), &status);
+        if (U_FAILURE(status) || length < 0) return std::nullopt;
+        text.resize(static_cast<std::size_t>(length));
+    }
+    const utf8::Chars chars = utf8::decode(text);
+    if (utf8::encode(chars) != text) return std::nullopt;
+    for (const char32_t c : chars)
+        if (c < 0x20 || c == 0x7F || c == U'\uFFFD' || c == kLinkStandIn) return std::nullopt;
+    if (auto composed = utf8::nfc(text)) return std::move(*composed);
+    return text;
+}
+
+int base64_value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (ascii_digit(c)) return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+}  // namespace
+
+std::optional<EncodedWord> encoded_word_at(std::string_view text, std::size_t at, std::size_t limit) {
+    // Longer than the 75 characters mail allows, as some clients write them; no longer.
+    constexpr std::size_t kLongest = 256;
+    constexpr std::size_t kLongestCharset = 40;
+    limit = std::min({limit, text.size(), at + kLongest});
+    if (at + 2 >= limit || text[at] != '=' || text[at + 1] != '?') return std::nullopt;
+    std::size_t p = at + 2;
+    const std::size_t charset = p;
+    while (p < limit && p - charset < kLongestCharset &&
+           (ascii_letter(text[p]) || ascii_digit(text[p]) || text[p] == '-' || text[p] == '_' || text[p] == '.' || text[p] == ':')) {
+        ++p;
+    }
+    if (p == charset || p + 3 >= limit || text[p] != '?' || text[p + 2] != '?') return std::nullopt;
+    const char encoding = ascii_lower(text[p + 1]);
+    if (encoding != 'q' && encoding != 'b') return std::nullopt;
+    const std::string_view charset_name = text.substr(charset, p - charset);
+    const std::size_t payload = p + 3;
+    std::size_t end = payload;
+    while (end < limit && text[end] != '?' && static_cast<unsigned char>(text[end]) > 0x20 &&
+           static_cast<unsigned char>(text[end]) < 0x7F) {
+        ++end;
+    }
+    if (end + 1 >= limit || text[end] != '?' || text[end + 1] != '=' || end == payload) return std::nullopt;
+    std::string bytes;
+    if (encoding == 'q') {
+        for (std::size_t k = payload; k < end; ++k) {
+            if (text[k] == '_') {
+                bytes.push_back(' ');
+            } else if (text[k] == '=') {
+                if (k + 2 >= end) return std::nullopt;
+                const int high = hex_value(text[k + 1]);
+                const int low = hex_value(text[k + 2]);
+                if (high < 0 || low < 0) return std::nullopt;
+                bytes.push_back(static_cast<char>(high * 16 + low));
+                k += 2;
+            } else {
+                bytes.push_back(text[k]);
+            }
+        }
+    } else {
+        std::uint32_t bits = 0;
+        int count = 0;
+        std::size_t k = payload;
+        for (; k < end && text[k] != '='; ++k) {
+            const int value = base64_value(text[k]);
+            if (value < 0) return std::nullopt;
+            bits = (bits << 6) | static_cast<std::uint32_t>(value);
+            count += 6;
+            if (count >= 8) {
+                count -= 8;
+                bytes.push_back(static_cast<char>((bits >> count) & 0xFF));
+            }
+        }
+        for (; k < end; ++k)
+            if (text[k] != '=') return std::nullopt;
+    }
+    if (bytes.empty()) return std::nullopt;
+    std::optional<std::string> spelt = mime_text(charset_name, bytes);
+    if (!spelt) return std::nullopt;
+    return EncodedWord{end + 2 - at, std::move(*spelt)};
+}
+
 std::vector<Stretch> link_regions(std::string_view text) {
     std::vector<Stretch> out;
     // Every link has the ":" of "://" or the "=" of an attribute: both are rare in prose, so most
@@ -399,7 +498,7 @@ void Reading::build(Reader reader) {
         std::array<bool, 256> special{};
         for (const int c : {int{'<'}, int{'&'}, 0xC2, 0xE2, 0xEE, 0xEF}) special[static_cast<std::size_t>(c)] = true;
         if (for_names)
-            for (const char c : {'*', '~', '`', '%', '\\', '+'}) special[static_cast<unsigned char>(c)] = true;
+            for (const char c : {'*', '~', '`', '%', '\\', '+', '='}) special[static_cast<unsigned char>(c)] = true;
         return special;
     };
     static constexpr std::array<bool, 256> kSecretsSpecial = kSpecial(false);
@@ -482,6 +581,24 @@ void Reading::build(Reader reader) {
             at += escaped->length;
             continue;
         }
+        if (c == '=') {
+            // A MIME encoded word reads as what it spells; the white space between two of them is
+            // no part of the text they spell.
+            std::optional<EncodedWord> word = names ? encoded_word_at(source_, at, next_link) : std::nullopt;
+            if (!word) {
+                ++at;
+                continue;
+            }
+            add(Kind::Character, at, at + word->length, word->text);
+            at += word->length;
+            std::size_t gap = at;
+            while (gap < next_link && gap - at < 8 && space(source_[gap])) ++gap;
+            if (gap > at && gap < next_link && source_[gap] == '=' && encoded_word_at(source_, gap, next_link)) {
+                add(Kind::Dropped, at, gap, {});
+                at = gap;
+            }
+            continue;
+        }
         if (c == '*' || c == '~' || c == '`') {
             std::size_t end = at;
             while (end < source_.size() && (source_[end] == '*' || source_[end] == '~' || source_[end] == '`')) ++end;
@@ -527,7 +644,8 @@ Stretch Reading::source(std::size_t start, std::size_t end) const {
     {
         const auto reaching = std::partition_point(pieces_.begin(), pieces_.end(),
                                                    [&](const Piece& piece) { return piece.read_end() < end; });
-        if (reaching != pieces_.end() && reaching->read_end() == end && reaching->read_length > 0) {
+        // Inside a piece that reads as several characters (an encoded word) the end is the piece's.
+        if (reaching != pieces_.end() && reaching->read_length > 0 && reaching->read < end) {
             to = reaching->source_end;
         } else if (reaching != pieces_.begin()) {
             const Piece& base = *std::prev(reaching);

@@ -3,8 +3,8 @@
 // Invisible characters (soft hyphens, zero-width spaces and joiners, word joiners, the byte order
 // mark) and inline tags that carry nothing to read drop out; character references read as the
 // characters they stand for, and for the name matcher so do JSON "\u" escapes, percent-escapes
-// and a "+" between the words of a query string, as systems write names, and a letter escaped
-// twice by a text encoded twice; every link or link attribute value reads as one stand-in
+// and a "+" between the words of a query string, as systems write names, a letter escaped
+// twice by a text encoded twice, and a MIME encoded word as what it spells; every link or link attribute value reads as one stand-in
 // character, which the link's own pass masks. A word split by markup, a soft hyphen or an escape
 // therefore reads whole, and a sentence reads whole across its links.
 //
@@ -55,6 +55,17 @@ std::optional<Escaped> json_escape_at(std::string_view text, std::size_t at, std
 // "&amp;oacute;"). Two layers and no more; none for anything else, which such a text shows as
 // written.
 std::optional<Escaped> escaped_twice_at(std::string_view text, std::size_t at, std::size_t limit);
+
+// A MIME encoded word ("=?utf-8?q?Katarzyna_Zieli=C5=84ska?=", "=?UTF-8?B?UGlvdHI=?="): the bytes
+// it takes and what it spells, UTF-8.
+struct EncodedWord {
+    std::size_t length = 0;
+    std::string text;
+};
+
+// The encoded word at `at`, ending before `limit`; none for anything else, or for one whose
+// charset or bytes spell no text.
+std::optional<EncodedWord> encoded_word_at(std::string_view text, std::size_t at, std::size_t limit);
 
 // Who reads: the secret scanner, or the name matcher, which also reads emphasis marks of
 // Markdown inside a word ("Wój**cik**") as nothing.

@@ -289,8 +289,8 @@ void add_joined(Tables& mask, View name, Id id, Member member) {
     });
 }
 
-// The initials of somebody off the team who has a login, which systems make of the same initials
-// ("t.lewandowski", "lewandowski_t", "tomasz.l"): of the first name, and of each surname.
+// The initials of somebody off the team, which systems make logins of whether or not Velmora knows
+// the login ("t.lewandowski", "lewandowski_t", "tomasz.l"): of the first name, and of each surname.
 void add_initials(Tables& mask, View name, Id id) {
     const std::vector<View> all = words(name);
     if (all.size() < 2) return;
@@ -305,8 +305,8 @@ void add_initials(Tables& mask, View name, Id id) {
 }
 
 // A first name and a surname run together in one lowercase word, as logins and addresses are made
-// ("pawelzielinski", "zielinskipawel", for the team also "kasiawisniewska" and "pzielinski"), with
-// and without Polish letters. They are matched as logins are: in any case, and also before digits
+// ("pawelzielinski", "zielinskipawel", for the team also "kasiawisniewska"; an initial and a
+// surname "pzielinski", "zielinskip"), with and without Polish letters. They are matched as logins are: in any case, and also before digits
 // or a joiner and a suffix.
 void add_run_together(Collector& collector, View name, Id id, Member member) {
     const std::vector<View> all = words(name);
@@ -330,13 +330,22 @@ void add_run_together(Collector& collector, View name, Id id, Member member) {
         collector.add(text, id, true, false);
         if (marked(text)) collector.add(plain(text), id, true, false);
     };
+    const auto add_yielding = [&](const Chars& text) {
+        collector.add_yielding(text, id, true, false);
+        if (marked(text)) collector.add_yielding(plain(text), id, true, false);
+    };
     for (const Chars& surname : surnames) {
         for (const Chars& first : given) {
             if (first == surname) continue;
             add(first + surname);
             add(surname + first);
-            // An initial before a surname long enough not to make some other word with it.
-            if (member == Member::Team && utf8::count_alphabetic(surname) >= 4) add(first.substr(0, 1) + surname);
+            // An initial before a surname long enough not to make some other word with it, as the
+            // team's logins are; after it too ("zajacm"), and for somebody whose login Velmora lacks,
+            // both only where the word is no plain word ("wilka" of Wilk and Adam).
+            if (utf8::count_alphabetic(surname) < 4) continue;
+            if (member == Member::Team) add(first.substr(0, 1) + surname);
+            else add_yielding(first.substr(0, 1) + surname);
+            add_yielding(surname + first.substr(0, 1));
         }
     }
 }
@@ -529,10 +538,6 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
 
     // Everybody else, under every spelling seen: the full name and the surnames, never a first
     // name alone.
-    const auto has_login = [&](Id id) {
-        const auto login = cache.lookups.logins.find(id);
-        return login != cache.lookups.logins.end() && !utf8::blank(login->second);
-    };
     for (const auto& [id, name] : mask.people) {
         if (is_known(id)) continue;
         const Chars characters = normal(name);
@@ -545,7 +550,8 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
             }
         }
         add_run_together(collector, characters, id, Member::Other);
-        if (has_login(id)) add_initials(mask, characters, id);
+        // Logins are made of initials whether or not Velmora knows this person's.
+        add_initials(mask, characters, id);
     }
     for (const auto& [id, name] : seen.list) {
         const auto known = known_names_by_id.find(id);
@@ -557,7 +563,7 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
         add_given(mask, characters, id);
         const Member member = is_known(id) ? Member::Team : Member::Other;
         if (member == Member::Team) add_joined(mask, characters, id, member);
-        if (member == Member::Other && has_login(id)) add_initials(mask, characters, id);
+        if (member == Member::Other) add_initials(mask, characters, id);
         add_run_together(collector, characters, id, member);
     }
 

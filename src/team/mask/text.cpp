@@ -356,7 +356,14 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
                 replacement_text += part.text;
             }
         }
-        replaced.push_back(Replaced{reading.source(read.at[i], read.at[i + hit->length]), std::move(replacement_text)});
+        const Stretch stretch = reading.source(read.at[i], read.at[i + hit->length]);
+        // Two names inside one encoded word both stand for the whole of it: it is replaced once.
+        if (!replaced.empty() && stretch.start < replaced.back().stretch.end) {
+            replaced.back().stretch.end = std::max(replaced.back().stretch.end, stretch.end);
+            replaced.back().text += " " + replacement_text;
+        } else {
+            replaced.push_back(Replaced{stretch, std::move(replacement_text)});
+        }
         i += hit->length;
     }
     if (replaced.empty() && reading.links().empty()) return std::move(secret_free.text);  // the reading is done with it

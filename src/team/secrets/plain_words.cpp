@@ -66,6 +66,12 @@ public:
         return found;
     }
 
+    bool english(std::string_view word) {
+        if (english_ == nullptr || word.empty() || word.size() > kLongestWordBytes) return false;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return english_->spell(word);
+    }
+
 private:
     // The lookups of one word at most: as written and in lower case in each language, then with marks.
     static constexpr std::size_t kMostPerWord = 4 + kMarkedForms;
@@ -141,6 +147,7 @@ Words& words() {
 
 bool plain_word(std::string_view word) { return words().plain(word); }
 
+bool english_word(std::string_view word) { return words().english(word); }
 bool has_word_list() { return words().loaded(); }
 
 WordBudget::WordBudget() : outer_(!budget_left) {

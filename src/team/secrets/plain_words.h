@@ -16,6 +16,10 @@ namespace secrets {
 // out ("dziala" for "działa").
 bool plain_word(std::string_view word);
 
+// Whether a word of ASCII letters in lower case is an English word: a surname that is one ("brown")
+// may name a colour or a tool rather than a person.
+bool english_word(std::string_view word);
+
 // Whether any dictionary was found (loads them on first use).
 bool has_word_list();
 

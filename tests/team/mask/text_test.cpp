@@ -112,6 +112,11 @@ TEST(MaskText, NamesAsTheyRead) {
         {"mail anna at example dot com, jan.k(at)example(dot)pl", "mail [email], [email]"},
         // An " at " word needs its dot written out: a sentence is no address.
         {"meet at noon.Then", "meet at noon.Then"},
+        // Somebody off the team with the surname first, as lists put it; the first name alone, or
+        // after another's surname, stays.
+        {"Nowicki Jan;Handlowiec", "Person-6;Handlowiec"},
+        {"Biały Grzegorz, Nowicki", "Person-5, Person-6"},
+        {"Grzegorz", "Grzegorz"},
     });
 }
 

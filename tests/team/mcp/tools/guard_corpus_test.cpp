@@ -18,6 +18,7 @@
 #include "team/mcp/tools/guard_corpus_names.h"
 #include "team/mcp/tools/guard_corpus_slots.h"
 #include "team/mcp/tools/guard_corpus_shapes.h"
+#include "team/mcp/tools/guard_corpus_places.h"
 #include "team/mcp/tools/guard_corpus_blind6.h"
 #include "team/mcp/tools/guard_corpus_blind7.h"
 #include "team/mcp/tools/guard_corpus_blind8.h"
@@ -42,6 +43,7 @@ const std::vector<Positive>& positives() {
         for (Positive& row : guard_corpus::names_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::slots_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::shapes_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::places_positives()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -56,6 +58,7 @@ const std::vector<Lookalike>& lookalikes() {
         for (Lookalike& row : guard_corpus::names_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::slots_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::shapes_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::places_lookalikes()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -64,16 +67,31 @@ const std::vector<Lookalike>& lookalikes() {
 constexpr std::size_t kFirstLookalike = 5000;
 constexpr std::string_view kAuthor = R"({"id":12,"name":"Emily Brown"})";
 
+// The corpus's team, or the team with namesakes of a month, a region and a font besides.
+enum class Team { Corpus, Namesakes };
+
 void lay(Velmora& velmora, std::string_view level, const std::vector<Positive>& positives,
-         const std::vector<Lookalike>& lookalikes) {
+         const std::vector<Lookalike>& lookalikes, Team team = Team::Corpus) {
     testing_files::write_text(velmora.data() / "agents.json", fmt::format(R"({{"level":"{}"}})", level));
+    const std::string namesakes = team == Team::Namesakes ? R"(,{"id":40,"name":"Jan Kowalczyk","login":"jkowalczyk"},)"
+                                                            R"({"id":41,"name":"Joanna Krawczyk","login":"jkrawczyk"},)"
+                                                            R"({"id":42,"name":"Roman Dąbrowski","login":"rdabrowski"})"
+                                                          : "";
     testing_files::write_text(velmora.data() / "team.json",
                               R"({"people":[{"id":3,"name":"Agnieszka Nowak","login":"anowak"},)"
                               R"({"id":5,"name":"James Smith","login":"jsmith"},)"
                               R"({"id":8,"name":"Katarzyna Wiśniewska","login":"kwisniewska"},)"
                               R"({"id":12,"name":"Emily Brown","login":"ebrown"},)"
-                              R"({"id":21,"name":"Paweł Zieliński","login":"pzielinski"}]})");
-    // People off the team, with logins: Tomasz Lewandowski (30), Marek Wójcik (31), Zofia Mazur (32).
+                              R"({"id":21,"name":"Paweł Zieliński","login":"pzielinski"})" +
+                                  namesakes + "]}");
+    // The namesakes are numbered after everybody else, so every other row reads the same numbers.
+    if (team == Team::Namesakes) {
+        testing_files::write_text(velmora.data() / "pseudonyms.json",
+                                  R"({"next":12,"ids":{"5":1,"8":2,"12":3,"21":4,"30":5,"31":6,"32":7,"33":8,)"
+                                  R"("40":9,"41":10,"42":11}})");
+    }
+    // People off the team, with logins: Tomasz Lewandowski (30), Marek Wójcik (31), Zofia Mazur (32);
+    // without one: Marcin Pietrzyk (33).
     testing_files::write_text(velmora.shared() / "logins.json",
                               R"({"3":"anowak","5":"jsmith","8":"kwisniewska","12":"ebrown","21":"pzielinski",)"
                               R"("30":"tlewandowski","31":"mwojcik","32":"zmazur"})");
@@ -87,8 +105,8 @@ void lay(Velmora& velmora, std::string_view level, const std::vector<Positive>& 
                              R"("me":{"id":3,"login":"anowak","name":"Agnieszka Nowak"},)"
                              R"("lookups":{"users":{"3":"Agnieszka Nowak","5":"James Smith","8":"Katarzyna Wiśniewska",)"
                              R"("12":"Emily Brown","21":"Paweł Zieliński","30":"Tomasz Lewandowski",)"
-                             R"("31":"Marek Wójcik","32":"Zofia Mazur"},)"
-                             R"("members":{"1":[3,5,8,12,21,30,31,32]},"issue_people":[3,5,8,12,21,30,31,32]})"));
+                             R"("31":"Marek Wójcik","32":"Zofia Mazur","33":"Marcin Pietrzyk"},)"
+                             R"("members":{"1":[3,5,8,12,21,30,31,32]},"issue_people":[3,5,8,12,21,30,31,32,33]})"));
 }
 
 using shape_tickets::shown;
@@ -139,9 +157,9 @@ struct Figures {
 // Every row through the server; each miss is a failure when `Misses::Fail`, else printed.
 enum class Misses { Fail, Print };
 Figures run(std::string_view level, std::string_view name, const std::vector<Positive>& positives,
-            const std::vector<Lookalike>& lookalikes, Misses misses) {
+            const std::vector<Lookalike>& lookalikes, Misses misses, Team team = Team::Corpus) {
     Velmora velmora;
-    lay(velmora, level, positives, lookalikes);
+    lay(velmora, level, positives, lookalikes, team);
     Figures figures;
     const auto miss = [&](const std::string& what) {
         if (misses == Misses::Fail) ADD_FAILURE() << what;
@@ -177,6 +195,16 @@ void measure(std::string_view level) {
 
 TEST(GuardCorpus, AtLevelNoPeople) { measure("noPeople"); }
 TEST(GuardCorpus, AtLevelMetadata) { measure("metadata"); }
+
+// Rows that need teammates called Jan, Joanna and Roman, whom the rest of the corpus's texts would
+// name where they mean somebody else.
+void measure_namesakes(std::string_view level) {
+    run(level, "namesake rows", guard_corpus::namesake_positives(), guard_corpus::namesake_lookalikes(), Misses::Fail,
+        Team::Namesakes);
+}
+
+TEST(GuardCorpus, NamesakesAtLevelNoPeople) { measure_namesakes("noPeople"); }
+TEST(GuardCorpus, NamesakesAtLevelMetadata) { measure_namesakes("metadata"); }
 
 // Rows written from the families' descriptions by someone who had not read the guard. Every row
 // stays; those the guard still misses are printed, and the figures may only get better: a row
