@@ -16,6 +16,7 @@
 #include "team/mcp/tools/guard_corpus_credentials.h"
 #include "team/mcp/tools/guard_corpus_numbers.h"
 #include "team/mcp/tools/guard_corpus_names.h"
+#include "team/mcp/tools/guard_corpus_phones8.h"
 #include "team/mcp/tools/guard_corpus_blind6.h"
 #include "team/mcp/tools/guard_corpus_blind7.h"
 #include "team/mcp/tools/guard_corpus_blind8.h"
@@ -37,6 +38,7 @@ const std::vector<Positive>& positives() {
         for (Positive& row : guard_corpus::formats_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::numbers_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::names_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::phones8_positives()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -49,6 +51,7 @@ const std::vector<Lookalike>& lookalikes() {
         for (Lookalike& row : guard_corpus::formats_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::numbers_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::names_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::phones8_lookalikes()) out.push_back(std::move(row));
         return out;
     }();
     return all;
