@@ -71,6 +71,13 @@ std::map<std::string, std::string> megabyte_texts() {
         out += phone(i);
         out += ", ";
     });
+    // Bare mobile numbers are read for the words, keys, columns and SQL columns around them.
+    texts["bare mobiles in rows"] = repeated_to_megabyte([](std::string& out, std::size_t i) {
+        out += fmt::format("{},{}{}", 601000000 + i * 7, i % 3 == 0 ? "Kasia" : "", i % 8 == 7 ? "\n" : ";");
+    });
+    texts["bare mobiles in SQL tuples"] = "INSERT INTO t VALUES " + repeated_to_megabyte([](std::string& out, std::size_t i) {
+        out += fmt::format("({},'{}'),", 601000000 + i * 7, i % 2 == 0 ? "a, b" : "c");
+    });
     texts["placeholders and numbers"] = repeated_to_megabyte([](std::string& out, std::size_t i) {
         out += fmt::format("[phone {}] {} ", i + 1, phone(i));
     });

@@ -93,8 +93,10 @@ constexpr std::array kCueWords = {
     CueWord{"sumy", false, Cue::Amount}, CueWord{"sume", false, Cue::Amount}, CueWord{"total", false, Cue::Amount},
     CueWord{"saldo", false, Cue::Amount}, CueWord{"salda", false, Cue::Amount}, CueWord{"obrot", true, Cue::Amount},
     CueWord{"zysk", true, Cue::Amount}, CueWord{"profit", true, Cue::Amount}, CueWord{"strat", true, Cue::Amount},
-    CueWord{"wynagrodzeni", true, Cue::Amount}, CueWord{"dochod", true, Cue::Amount}, CueWord{"wydatk", true, Cue::Amount},
-    CueWord{"oplat", true, Cue::Amount}, CueWord{"zaliczk", true, Cue::Amount}, CueWord{"kapital", true, Cue::Amount},
+    CueWord{"wynagrodzeni", true, Cue::Amount}, CueWord{"dochod", false, Cue::Amount},
+    CueWord{"dochodu", false, Cue::Amount}, CueWord{"dochody", false, Cue::Amount}, CueWord{"dochodow", false, Cue::Amount},
+    CueWord{"wydatk", true, Cue::Amount}, CueWord{"oplat", true, Cue::Amount}, CueWord{"zaliczk", true, Cue::Amount},
+    CueWord{"kapital", true, Cue::Amount},
     CueWord{"sprzedaz", true, Cue::Amount}, CueWord{"sales", false, Cue::Amount},
     // Personal numbers.
     CueWord{"pesel", true, Cue::Pesel}, CueWord{"nip", true, Cue::Nip},
@@ -894,7 +896,216 @@ bool beside_person_words(std::string_view text, std::size_t start, std::size_t e
     return named || name_after(text, end);
 }
 
+// Words that name an identifier, a total or a record rather than someone to call, lower case
+// without marks, beside the label words of the cue table: the start of the word and its
+// declensions where `prefix`. They matter only to a number that is a phone unless the text says
+// otherwise, so they never keep a checksummed number from its own reading.
+struct IdentifierWord {
+    std::string_view word;
+    bool prefix;
+};
+
+constexpr std::array kIdentifierWords = {
+    IdentifierWord{"user", true},       IdentifierWord{"uid", false},        IdentifierWord{"customer", true},
+    IdentifierWord{"client", true},     IdentifierWord{"member", true},      IdentifierWord{"acct", false},
+    IdentifierWord{"case", false},      IdentifierWord{"sprawa", false},     IdentifierWord{"sprawy", false},
+    IdentifierWord{"sprawie", false},   IdentifierWord{"reklamacj", true},   IdentifierWord{"incident", true},
+    IdentifierWord{"incydent", true},   IdentifierWord{"pipeline", true},    IdentifierWord{"workflow", true},
+    IdentifierWord{"run", false},       IdentifierWord{"thread", true},      IdentifierWord{"message", true},
+    IdentifierWord{"msg", false},       IdentifierWord{"event", true},       IdentifierWord{"trace", true},
+    IdentifierWord{"span", false},      IdentifierWord{"offset", true},      IdentifierWord{"seq", false},
+    IdentifierWord{"sequence", true},   IdentifierWord{"timestamp", true},   IdentifierWord{"ts", false},
+    IdentifierWord{"epoch", false},     IdentifierWord{"nonce", false},      IdentifierWord{"block", false},
+    IdentifierWord{"height", false},    IdentifierWord{"tx", false},         IdentifierWord{"txid", false},
+    IdentifierWord{"pn", false},        IdentifierWord{"part", false},       IdentifierWord{"kod", false},
+    IdentifierWord{"kodu", false},      IdentifierWord{"code", false},       IdentifierWord{"key", false},
+    IdentifierWord{"klucz", true},      IdentifierWord{"shipment", true},    IdentifierWord{"parcel", true},
+    IdentifierWord{"waybill", false},   IdentifierWord{"delivery", false},   IdentifierWord{"dostawy", false},
+    IdentifierWord{"wysylk", true},     IdentifierWord{"nadani", true},      IdentifierWord{"awizo", false},
+    IdentifierWord{"przewozow", true},  IdentifierWord{"payment", true},     IdentifierWord{"platnos", true},
+    IdentifierWord{"projekt", true},    IdentifierWord{"project", true},     IdentifierWord{"product", true},
+    IdentifierWord{"produkt", true},    IdentifierWord{"towar", true},       IdentifierWord{"item", false},
+    IdentifierWord{"article", true},    IdentifierWord{"quote", false},      IdentifierWord{"ofert", true},
+    IdentifierWord{"kontrakt", true},   IdentifierWord{"contract", true},    IdentifierWord{"lead", false},
+    IdentifierWord{"deal", false},      IdentifierWord{"opportunity", false}, IdentifierWord{"konto", false},
+    IdentifierWord{"konta", false},     IdentifierWord{"account", false},
+    // Totals: "Razem: ...", "Łącznie ...", "Stan konta: ...".
+    IdentifierWord{"razem", false},     IdentifierWord{"lacznie", false},    IdentifierWord{"stan", false},
+    IdentifierWord{"subtotal", false},  IdentifierWord{"balance", false},    IdentifierWord{"qty", false},
+    IdentifierWord{"quantity", false},
+    // Verbs a count follows: "removed 660142375 dead row versions", "zaimportowano ...".
+    IdentifierWord{"removed", false},   IdentifierWord{"deleted", false},    IdentifierWord{"inserted", false},
+    IdentifierWord{"updated", false},   IdentifierWord{"processed", false},  IdentifierWord{"affected", false},
+    IdentifierWord{"scanned", false},   IdentifierWord{"skipped", false},    IdentifierWord{"imported", false},
+    IdentifierWord{"exported", false},  IdentifierWord{"usunieto", false},   IdentifierWord{"dodano", false},
+    IdentifierWord{"przetworzono", false}, IdentifierWord{"zaimportowano", false}, IdentifierWord{"wczytano", false},
+    IdentifierWord{"zaktualizowano", false},
+    // A device before a number names its serial or model: "iPhone 601234567".
+    IdentifierWord{"iphone", false},    IdentifierWord{"ipad", false},       IdentifierWord{"device", true},
+    IdentifierWord{"urzadzeni", true},
+};
+
+bool identifier_word(std::string_view reduced_word) {
+    return std::any_of(kIdentifierWords.begin(), kIdentifierWords.end(), [&](const IdentifierWord& entry) {
+        return reduced_word == entry.word || (entry.prefix && reduced_word.starts_with(entry.word));
+    });
+}
+
+// What a key, a column's header or an SQL column says its number is: an identifier, a count or an
+// amount (true), or nothing of the kind. Its words are read as an element's name is.
+bool names_identifier(std::string_view name) {
+    std::string key(name.substr(0, std::min<std::size_t>(name.size(), 46)));
+    std::erase_if(key, [](char c) { return c == '`' || c == '"' || c == '\'' || c == '[' || c == ']'; });
+    if (key.empty()) return false;
+    const Cue cue = tag_label("<" + key);
+    if (cue == Cue::Document || cue == Cue::Amount || cue == Cue::Account) return true;
+    if (cue != Cue::None) return false;
+    // The last word of a key in snake_case or camelCase: "row_seq", "userKey".
+    std::string_view last = key;
+    if (const std::size_t parted = last.find_last_of("_-"); parted != std::string_view::npos) last.remove_prefix(parted + 1);
+    if (const std::size_t camel = last_camel_word(last); camel != 0) last.remove_prefix(camel);
+    const std::string word = reduced(last);
+    return identifier_word(word) || identifier_word(reduced(key));
+}
+
+// How far back the column list of an SQL INSERT is looked for from a value of its tuples.
+constexpr std::size_t kInsertReach = 600;
+
+bool ends_with_word_folded(std::string_view head, std::string_view word) {
+    if (!ends_with_folded(head, word)) return false;
+    return head.size() == word.size() || !ascii_letter(head[head.size() - word.size() - 1]);
+}
+
+// The column an SQL INSERT names over the value at `start`, when the statement names its columns
+// within reach: "INSERT INTO orders (id, total) VALUES (601234567, 10), (601234568, 20)" gives "id"
+// for both. Empty when the value stands in no tuple, or the statement names no columns there.
+std::string_view insert_column(std::string_view text, std::size_t start) {
+    const std::size_t floor = start > kInsertReach ? start - kInsertReach : 0;
+    std::size_t p = start;
+    // The quote that opens the value itself.
+    if (p > floor && (text[p - 1] == '\'' || text[p - 1] == '"')) --p;
+    // Back to the tuple's "(", counting the commas outside quotes and brackets.
+    std::size_t index = 0;
+    int depth = 0;
+    char quote = 0;
+    bool counting = true;
+    for (;;) {
+        if (p <= floor) return {};
+        const char c = text[--p];
+        if (quote != 0) {
+            if (c == quote && !(p > floor && text[p - 1] == '\\')) quote = 0;
+            continue;
+        }
+        if (c == '\'' || c == '"' || c == '`') {
+            quote = c;
+        } else if (c == ')') {
+            ++depth;
+        } else if (c == ';') {
+            return {};
+        } else if (c == ',' && depth == 0 && counting) {
+            ++index;
+        } else if (c == '(') {
+            // A call inside the value's tuple ("NOW()"), or the tuples before it, read through.
+            if (depth > 0 && (--depth > 0 || counting)) continue;
+            // The tuple opens here: before it stands "VALUES", or the tuple before it and a comma.
+            counting = false;
+            std::size_t q = p;
+            while (q > floor && (text[q - 1] == ' ' || text[q - 1] == '\n' || text[q - 1] == '\t' || text[q - 1] == '\r')) --q;
+            if (q > floor && text[q - 1] == ',') {
+                --q;
+                while (q > floor && (text[q - 1] == ' ' || text[q - 1] == '\n' || text[q - 1] == '\t' || text[q - 1] == '\r')) --q;
+                if (q <= floor || text[q - 1] != ')') return {};
+                p = q - 1;  // inside the tuple before, read through to its "("
+                depth = 1;
+                continue;
+            }
+            if (!ends_with_word_folded(text.substr(floor, q - floor), "values")) return {};
+            q -= 6;
+            while (q > floor && (text[q - 1] == ' ' || text[q - 1] == '\n' || text[q - 1] == '\t' || text[q - 1] == '\r')) --q;
+            if (q <= floor || text[q - 1] != ')') return {};
+            const std::size_t close = q - 1;
+            const std::size_t open = text.substr(floor, close - floor).rfind('(');
+            if (open == std::string_view::npos) return {};
+            const std::string_view columns = text.substr(floor + open + 1, close - floor - open - 1);
+            std::size_t from = 0;
+            for (std::size_t k = 0; k < index; ++k) {
+                from = columns.find(',', from);
+                if (from == std::string_view::npos) return {};
+                ++from;
+            }
+            const std::size_t comma = columns.find(',', from);
+            std::string_view name = columns.substr(from, comma == std::string_view::npos ? comma : comma - from);
+            while (!name.empty() && (name.front() == ' ' || name.front() == '\n')) name.remove_prefix(1);
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\n')) name.remove_suffix(1);
+            return name;
+        }
+    }
+}
+
+// "#601234567", "nr # 601234567": a number after a hash sign is an entry's.
+bool hash_before(std::string_view text, std::size_t start) {
+    std::size_t p = start;
+    if (p > 0 && text[p - 1] == ' ') --p;
+    return p > 0 && text[p - 1] == '#';
+}
+
+// "INV-601234567", "ORD_601234567", "/users/601234567", "601234567-A", "601234567.pdf": a number
+// joined to a word by a hyphen, an underscore, a slash or an extension's dot is part of a name.
+bool joined_to_word(std::string_view text, std::size_t start, std::size_t end) {
+    const auto word_char = [](char c) { return ascii_letter(c) || ascii_digit(c); };
+    if (start >= 2 && std::string_view("-_/\\").find(text[start - 1]) != std::string_view::npos && word_char(text[start - 2]))
+        return true;
+    return end + 1 < text.size() && std::string_view("-_/\\.").find(text[end]) != std::string_view::npos &&
+           ascii_letter(text[end + 1]);
+}
+
+// A label of an identifier, a count or an amount among the few words before the run: right
+// before it, or as far as the words between are a name ("Numer zlecenia Jana Kowalskiego: ...").
+// A phone's label or a person's role nearer the number says the opposite.
+bool identifier_label_before(std::string_view text, std::size_t start) {
+    BackWords back(text, start, kLookBack, 0, Keys::Split);
+    int between = 0;
+    bool names_only = true;
+    for (int read = 0; read < 5; ++read) {
+        const std::optional<BackWord> word = back.next();
+        if (!word) return false;
+        const CueWord* entry = cue_entry(word->reduced);
+        const Cue cue = entry ? entry->cue : Cue::None;
+        if (cue == Cue::Phone || role(word->reduced)) return false;
+        const bool identifier = cue == Cue::Document || cue == Cue::Amount || cue == Cue::Account || identifier_word(word->reduced);
+        if (identifier) return between <= (entry ? entry->reach : 1) || names_only;
+        if (transparent(word->reduced)) continue;
+        names_only = names_only && name_like(word->text);
+        ++between;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool said_otherwise(std::string_view text, std::size_t start, std::size_t end) {
+    if (hash_before(text, start) || joined_to_word(text, start, end)) return true;
+    const Cue cue = cue_before(text, start);
+    if (cue == Cue::Document || cue == Cue::Amount || cue == Cue::Account) return true;
+    if (cue == Cue::Phone) return false;
+    if (identifier_label_before(text, start)) return true;
+    // A key, a column or an SQL column named for an identifier. Only a value that opens a tuple or
+    // follows a comma may stand in an INSERT.
+    std::size_t before = start;
+    if (before > 0 && (text[before - 1] == '\'' || text[before - 1] == '"')) --before;
+    while (before > 0 && text[before - 1] == ' ') --before;
+    if (before > 0 && (text[before - 1] == '(' || text[before - 1] == ','))
+        if (const std::string_view column = insert_column(text, start); !column.empty()) return names_identifier(column);
+    if (const std::optional<Header> header = header_over(text, start, end)) {
+        const std::string& over = header->cells[header->column];
+        if (names_identifier(over)) return true;
+        // A plain "number" column is an identifier's unless its row names someone.
+        if ((over == "nr" || over == "numer" || over == "number" || over == "no" || over == "num") &&
+            !in_person_row(text, start, end))
+            return true;
+    }
+    return false;
+}
 
 bool beside_person(std::string_view text, std::size_t start, std::size_t end) {
     return beside_person_words(text, start, end) || in_person_row(text, start, end);

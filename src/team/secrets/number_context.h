@@ -42,6 +42,13 @@ bool count_after(std::string_view text, std::size_t end);
 // a row of a delimited table of people whose header names the number's column.
 bool beside_person(std::string_view text, std::size_t start, std::size_t end);
 
+// The text says that a number which would be a phone is something else: an identifier's, a
+// count's or a total's label a few words before the run at [start, end) ("zamówienie", "order",
+// "id", "Razem:"), "#" right before it, a word it is joined to by "-", "_" or "/", or a key, a
+// column's header or an SQL INSERT's column over it that names an identifier. Only a bounded
+// reach around the number is read.
+bool said_otherwise(std::string_view text, std::size_t start, std::size_t end);
+
 // A label of a tax number a few words before `at` other than the word NIP: "VAT ID", "tax id",
 // "TIN", "kontrahent", "nabywca", or "PL" as a word of its own. Only the checksum makes the number
 // after it a NIP.

@@ -199,8 +199,12 @@ private:
             // "(22) 123 45 67", "1 (415) 555-0176": the area code in brackets, first or after the
             // country's code.
             const bool bracketed = groups_.size() == 1 || (groups_.size() == 2 && separators_.back() == '(');
-            if (bracketed && group.start > 0 && text_[group.start - 1] == '(' && next < text_.size() &&
-                text_[next] == ')') {
+            // "(0-22) 123-45-67", "(0 22) 123 45 67": the old trunk "0" inside the area code's bracket.
+            const bool trunk_bracket = groups_.size() == 2 && groups_[0].size() == 1 && text_[groups_[0].start] == '0' &&
+                                       groups_[0].start > 0 && text_[groups_[0].start - 1] == '(' &&
+                                       (separators_[0] == '-' || separators_[0] == ' ') && group.size() == 2;
+            if (((bracketed && group.start > 0 && text_[group.start - 1] == '(') || trunk_bracket) &&
+                next < text_.size() && text_[next] == ')') {
                 const std::size_t space = next + 1 < text_.size() && text_[next + 1] == ' ' ? 1 : 0;
                 if (next + 1 + space < text_.size() && ascii_digit(text_[next + 1 + space])) separator = {')', 1 + space};
             } else if (groups_.size() == 1 && group.size() <= 3 && bracket_after(text_, next)) {
@@ -426,8 +430,12 @@ private:
             }
             if (!best) continue;
             std::size_t start = groups_[i].start - (best->with_country ? glued_.size() : 0);
-            // The bracket of an area code belongs to the number.
-            if (i < separators_.size() && separators_[i] == ')' && best->last > i && text_[start - 1] == '(') --start;
+            // The bracket of an area code belongs to the number, also with the trunk "0" inside it.
+            if (best->last > i && start > 0 && text_[start - 1] == '(' &&
+                std::find(separators_.begin() + static_cast<std::ptrdiff_t>(i),
+                          separators_.begin() + static_cast<std::ptrdiff_t>(std::min(best->last, i + 2)), ')') !=
+                    separators_.begin() + static_cast<std::ptrdiff_t>(std::min(best->last, i + 2)))
+                --start;
             add(start, groups_[best->last].end, best->label, best->kind);
             i = best->last;
         }
@@ -584,9 +592,75 @@ private:
             plan_alone = true;
         // A number that fits the plan only by chance may still be another country's: "06 12 34 56 78".
         if (said != Cue::Phone && !plan_alone && !written_as_phone(i, j, count, nine) &&
-            !(count == 9 && mobile_range(nine) && uniform(i, j) && beside_person(text_, start, end)))
+            !(count == 9 && mobile_range(nine) && uniform(i, j) && beside_person(text_, start, end)) &&
+            !unless_said_otherwise(i, j, count, nine, said))
             return foreign_phone(i, j, count, said, is_amount);
         return Taken{j, Kind::Phone, std::nullopt, false};
+    }
+
+    // A mobile number, or a landline with its area code set apart, is a phone wherever it stands,
+    // unless the text says it is something else: a phone left visible cannot be taken back, while
+    // an order number taken for one still comes back whole from its placeholder. It must be written
+    // as a phone is, as a run of its own (not a stretch of a longer number), with no label of
+    // another kind before it and no key or column that names an identifier over it.
+    bool unless_said_otherwise(std::size_t i, std::size_t j, std::size_t count, std::string_view nine, Cue said) const {
+        if (said == Cue::Account || said == Cue::Cvv || said == Cue::Expiry) return false;
+        if (!stands_alone(i, j)) return false;
+        bool shaped = false;
+        if (mobile_range(nine)) shaped = mobile_written(i, j, count);
+        if (!shaped && area_code(nine)) shaped = landline_written(i, j, count);
+        if (!shaped) return false;
+        // Labels, keys and columns are read before the run, whatever part of it the stretch is.
+        return !said_otherwise(text_, groups_.front().start - glued_.size(), groups_[j].end);
+    }
+
+    // Nine digits of a mobile range, ungrouped or in groups of two digits or more joined by one
+    // separator, after "0" or "48" of its own: "601234567", "601 234 567", "601-23-45-67",
+    // "0 601 234 567", "0-601-234-567", "0601234567", "48 601234567".
+    bool mobile_written(std::size_t i, std::size_t j, std::size_t count) const {
+        if (i == j) return count == 9 || count == 10;
+        if (!uniform(i, j) || separators_[i] == '/' || separators_[i] == ')') return false;
+        const std::size_t first = groups_[i].size();
+        const bool prefix = (count == 10 && first == 1) || (count == 11 && first == 2);
+        // "0.601234567" is a fraction, "48.601234567" a coordinate.
+        if (prefix && separators_[i] == '.') return false;
+        for (std::size_t k = prefix ? i + 1 : i; k <= j; ++k)
+            if (groups_[k].size() < 2) return false;
+        return true;
+    }
+
+    // A landline whose area code is set apart: in brackets ("(22) 1234567", "(0-22) 123-45-67",
+    // "(022) 123 45 67"), or after the trunk "0" in the grouping landlines have ("0 22 123 45 67").
+    bool landline_written(std::size_t i, std::size_t j, std::size_t count) const {
+        const std::size_t open = groups_[i].start;
+        if (open > 0 && text_[open - 1] == '(') {
+            const std::size_t area = count == 10 && groups_[i].size() == 1 ? i + 1 : i;
+            if (area >= j || separators_[area] != ')') return false;
+            for (std::size_t k = area + 1; k <= j; ++k)
+                if (groups_[k].size() < 2) return false;
+            return true;
+        }
+        if (count != 10 || j != i + 4 || groups_[i].size() != 1 || !uniform(i, j)) return false;
+        return groups_[i + 1].size() == 2 && groups_[i + 2].size() == 3 && groups_[i + 3].size() == 2 &&
+               groups_[i + 4].size() == 2;
+    }
+
+    // The stretch i..j is a run of its own: the whole run, or a part of it set off by a date or
+    // an address beside it, by a space from an ungrouped number ("2024 601234567"), or by a slash
+    // from another phone ("601234567/698765432"). A stretch of a longer number
+    // ("1 601 234 567 890", "601234567/2026", "0.601234567") is no phone.
+    bool stands_alone(std::size_t i, std::size_t j) const {
+        const bool ungrouped = i == j;
+        const auto apart = [&](std::size_t separator, std::size_t neighbour) {
+            if (plain_[neighbour]) return true;
+            const char kind = separators_[separator];
+            if (kind == ' ') return ungrouped || separators_[i] != ' ';
+            if (kind != '/') return false;
+            return neighbour < i ? last_phone_end_ == groups_[neighbour].end : groups_[neighbour].size() >= 9;
+        };
+        if (i > 0 && !apart(i - 1, i - 1)) return false;
+        if (j + 1 < groups_.size() && !apart(j, j + 1)) return false;
+        return true;
     }
 
     // A number of another country's plan, read by the shapes numbering plans share: a national

@@ -1,8 +1,10 @@
 // Personal numbers read off the runs of digits of a text, however they are grouped: digit groups
 // joined by single spaces, dots, hyphens or slashes are one run, and the kinds of number are tried
 // over the run and over its stretches by what each number is (its checksum, the telephone plan)
-// and by the label a few words before it, or the person or role beside a mobile number. Amounts,
-// counts, document and serial numbers, addresses and dates stay as written. Beside a card also its
+// and by the label a few words before it, or the person or role beside a mobile number. A mobile
+// number, or a landline with its area code set apart, is a phone even with nothing said around it:
+// only the text can make it something else. Amounts, counts, document and serial numbers,
+// identifiers under their keys and columns, addresses and dates stay as written. Beside a card also its
 // expiry date and the code after it, after their labels a card's security code and identity
 // documents.
 //

@@ -18,7 +18,10 @@ TEST(Found, PersonalNumbersAreNumberedByTheVault) {
     EXPECT_EQ(secrets::mask_beside("telefon: 501234567 lub 601234567", vault, {}),
               "telefon: [phone 2] lub [phone 1]");  // a list shares its label
     EXPECT_EQ(vault.restore("[phone 1] [phone 2] [pesel 1]"), "601 234 567 501234567 44051401359");
-    EXPECT_EQ(secrets::mask_beside("nr 501234567", vault, {}), "nr 501234567");  // a bare number needs its label
+    // A bare mobile number is a phone too, under the placeholder its value already has; an
+    // order's number stays.
+    EXPECT_EQ(secrets::mask_beside("nr 501234567", vault, {}), "nr [phone 2]");
+    EXPECT_EQ(secrets::mask_beside("nr zamówienia 501234567", vault, {}), "nr zamówienia 501234567");
 }
 
 TEST(Found, CredentialsAndForeignPlaceholdersStayOutOfTheVault) {

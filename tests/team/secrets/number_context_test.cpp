@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "team/secrets/found.h"
 #include "team/secrets/phone_plan.h"
@@ -188,6 +190,49 @@ TEST(NumberContext, TelephonePlan) {
     EXPECT_FALSE(secrets::mobile_range("221234567"));
     EXPECT_TRUE(secrets::area_code("221234567"));
     EXPECT_FALSE(secrets::area_code("601234567"));
+}
+
+// What makes a number that would be a phone something else: a label of an identifier, a count or a
+// total before it (also past a person's name in between), "#", a word it is joined to, and a key,
+// a column or an SQL column named for an identifier; and what leaves it a phone.
+TEST(NumberContext, SaidOtherwise) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"Zamówienie |601234567| wysłane", true},
+        {"nr zamówienia: |601234567|", true},
+        {"Numer zlecenia Jana Kowalskiego: |601234567|", true},
+        {"invoice #|601234567|", true},
+        {"ticket # |601234567|", true},
+        {"REGON |601234567|", true},
+        {"user |601234567| logged in", true},
+        {"Razem: |601234567|", true},
+        {"Łącznie |601234567|", true},
+        {"Stan konta: |601234567|", true},
+        {"INV-|601234567|", true},
+        {"/users/|601234567|/profile", true},
+        {"skan_|601234567|.pdf", true},
+        {R"({"orderId": |601234567|})", true},
+        {"customer_id=|601234567|", true},
+        {"id;nazwa\n|601234567|;Kabel", true},
+        {"nazwa;numer;kategoria\nKabel;|601234567|;AV", true},
+        {"INSERT INTO t (id, name) VALUES (|601234567|, 'x');", true},
+        {"INSERT INTO t (name, id) VALUES ('a, b', |601234567|);", true},
+        {"INSERT INTO t (id, s) VALUES (1, 'a'), (|601234567|, 'b');", true},
+        // Nothing says otherwise.
+        {"SMS nie dochodzi na numer |601234567|", false},
+        {"Kasia |601234567|", false},
+        {"klient z numeru |601234567| pyta o zwrot", false},
+        {"Kurier, paczka w drodze, kierowca |601234567|", false},
+        {"INSERT INTO t (id, phone) VALUES (1, '|601234567|');", false},
+        {"INSERT INTO `t` VALUES (10045,'Jan Nowicki','|601234567|');", false},
+        {"10046,Anna,|512345671|,Kraków", false},
+        {"imie;nazwisko;numer\nDariusz;Sikora;|791663048|", false},
+        {"Numer: |601234567|", false},
+        {"SMS-y na |601234567|", false},
+    };
+    for (const auto& [written, otherwise] : cases) {
+        const Marked m = marked(written);
+        EXPECT_EQ(secrets::said_otherwise(m.text, m.start, m.end), otherwise) << written;
+    }
 }
 
 }  // namespace team_secrets_number_context_test

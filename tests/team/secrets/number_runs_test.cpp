@@ -118,6 +118,62 @@ TEST(NumberRuns, PhonesBesidePeopleAndInOtherPlans) {
     });
 }
 
+// A mobile number, or a landline with its area code set apart, is a phone wherever it stands and
+// however little is said around it: after a plain word or a first name, in a row with no header,
+// at the end of an address, with the trunk "0" or the country's code before it.
+TEST(NumberRuns, PhonesWhereverTheyStand) {
+    expect_shown({
+        {"SMS nie dochodzi na numer 601234567", "SMS nie dochodzi na numer <phone>"},
+        {"Proszę o zmianę numeru z 601234567 na 602345678", "Proszę o zmianę numeru z <phone> na <phone>"},
+        {"Kasia 601234567", "Kasia <phone>"},
+        {"nowy numer Piotra to 601234567", "nowy numer Piotra to <phone>"},
+        {"klient z numeru 601234567 pyta o zwrot", "klient z numeru <phone> pyta o zwrot"},
+        {"Odbiorca: 601234567", "Odbiorca: <phone>"},
+        {"601234567;Gniezno", "<phone>;Gniezno"},
+        {"10046,Anna,Zawadzka,512345671,Kraków", "10046,Anna,Zawadzka,<phone>,Kraków"},
+        {"| 10047 | 698765430 | Gdańsk |", "| 10047 | <phone> | Gdańsk |"},
+        {"INSERT INTO `k` VALUES (10045,'Jan Nowicki','601234567');", "INSERT INTO `k` VALUES (10045,'Jan Nowicki','<phone>');"},
+        {"INSERT INTO k (id, tel) VALUES (1,'601234567'),(2,'602345678');",
+         "INSERT INTO k (id, tel) VALUES (1,'<phone>'),(2,'<phone>');"},
+        {"Jan Nowicki\nul. Długa 5\n00-001 Warszawa\n601234567", "Jan Nowicki\nul. Długa 5\n00-001 Warszawa\n<phone>"},
+        {"Ola 601.234.567 po 16", "Ola <phone> po 16"},
+        {"Numer Kasi: 0-601-234-567", "Numer Kasi: <phone>"},
+        {"Jurek 0 601 234 567, po 17", "Jurek <phone>, po 17"},
+        {"zapis 0601234567", "zapis <phone>"},
+        {"Marta 48 601234567", "Marta <phone>"},
+        {"Warszawa, (0-22) 123-45-67", "Warszawa, <phone>"},
+        {"biuro (0 22) 765 43 21", "biuro <phone>"},
+        {"Stacjonarny 0-58-345-67-89", "Stacjonarny <phone>"},
+        {"Kraków (012) 4567890", "Kraków <phone>"},
+        {"601234567/698765432", "<phone>/<phone>"},
+        {"data 15.01.2026 601234567", "data 15.01.2026 <phone>"},
+        {"2024 601234567", "2024 <phone>"},
+    });
+}
+
+// Only the text can say that such a number is something else: a label of an identifier, a count
+// or a total, "#", a unit or a currency after it, a longer run it belongs to, a date, a version or
+// an address, a key, a column or an SQL column that names an identifier, a code it is joined to.
+// A landline's digits with no area code set apart and numbers outside the plan stay as well.
+TEST(NumberRuns, NumbersTheTextNamesStay) {
+    for (const std::string text : {
+             "Zamówienie 601234567 wysłane", "nr zamówienia: 601234567", "Faktura 601234567", "invoice #601234567",
+             "Ticket # 601234567", "REGON 601234567", "KRS 512345678", "serial 601234567", "asset 601234567",
+             "Numer zlecenia Jana Kowalskiego: 601234567", "user 601234567 logged in", "pipeline #601234567",
+             "Razem: 601234567", "Łącznie 512345678", "Stan konta: 601234567", "Total 601234567", "Suma 601234567",
+             "601234567 zł", "601234567 szt.", "601234567 ms", "Przetworzono 601234567 rekordów",
+             "vacuum: removed 660142375 dead row versions", "iPhone 601234567",
+             "ts=1736941234567", "2026-12-13T10:14:02.601234567Z", "12:30:45.601234567", "1 601 234 567 890",
+             "601234567/2026", "0.601234567", "601234567.89", "v601234567", "60.123.45.67",
+             "WHERE id = 601234567", "user_id=512345678", R"({"orderId": 601234567})", "sku: 601234567",
+             "INSERT INTO o (id, total) VALUES (601234567, 120), (601234568, 20);",
+             "id;nazwa;ilosc\n601234567;Kabel;3", "order_id,amount\n601234567,120.00",
+             "| id | status |\n|----|----|\n| 601234567 | nowy |", "INV-601234567", "FV/2026/601234567",
+             "skan_601234567.pdf", "601234567.pdf", "/api/v1/users/601234567/profile",
+             "221234567", "22 1234567", "Kod 123456789", "Kasia 123456789", "Kasia 0123456789"})
+        EXPECT_EQ(shown(text), text) << text;
+}
+
 // Another country's number is read by the shape numbering plans share: a trunk "0", "00" and a
 // country's code, the North American plan with or without "1" and the area code's brackets. A
 // call word or a person before it says it is a phone; the mask covers the number, its brackets
@@ -150,8 +206,7 @@ TEST(NumberRuns, PhonesInRowsOfPeople) {
          "| Imię | Nazwisko | Numer |\n|---|---|---|\n| Jan | Kruk | <phone> |"},
     });
     for (const std::string text : {"id;produkt;ilosc\n1;Kabel;601234567", "nazwa;numer;kategoria\nKabel;601234567;AV",
-                                   "imie;nazwisko;ilosc\nJan;Nowak;601234567", "601234567;Gniezno",
-                                   "name,number\nbuild-01,601234567"})
+                                   "imie;nazwisko;ilosc\nJan;Nowak;601234567", "name,number\nbuild-01,601234567"})
         EXPECT_EQ(shown(text), text) << text;
     EXPECT_EQ(shown("https://wa.me/48601234567", secrets::Source::Link), "https://wa.me/<phone>");
     // In a link nothing but a phone is left to this pass, and a bare id no phone.
