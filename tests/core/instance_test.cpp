@@ -71,6 +71,8 @@ TEST(Instance, FileKeepsOtherKeysInOrder) {
 }
 
 TEST(Instance, CurrentKindIsTheOneTheLastRequestStored) {
+    // Requests handled earlier in this test process stored their own kind: start from the default.
+    instance::set_current(instance::Kind::Easy8);
     EXPECT_EQ(instance::current(), instance::Kind::Easy8);
 
     const TempDir shared;
