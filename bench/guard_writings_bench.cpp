@@ -7,9 +7,10 @@
 // varied token prefixes is linear already (the rule set's automaton built on varied text) and is
 // held to its growth only.
 //
-// Each round starts a fresh process per executable, reads a short ticket first (the load and the
-// rule sets), then every ticket once: each is the first read of its text in that process, as an
-// attacker's ticket would be. The figures are the medians of the rounds.
+// Each round starts a fresh process per executable, reads a short ticket first (the load, the
+// rule sets and the dictionaries, which a process builds once, whatever its texts), then every
+// ticket once: each is the first read of its text in that process, as an attacker's ticket would
+// be. The figures are the medians of the rounds.
 //
 // Usage: bench_guard_writings [--sizes 50000,200000] [--rounds 3] [--exe PATH]... [--only WORD] [--keep yes]
 //   --exe    the servers to time (this build's when none is given), each in turn in every round,
@@ -209,7 +210,7 @@ std::string ticket(std::size_t id, const std::string& text) {
         id, quoted);
 }
 
-constexpr std::size_t kWarm = 1;   // a short ticket read first: the load
+constexpr std::size_t kWarm = 1;   // a short ticket read first: the load, the rule sets, the dictionaries
 constexpr std::size_t kProse = 2;  // prose of the length
 constexpr std::size_t kFirstWriting = 10;
 
@@ -226,7 +227,7 @@ struct Files {
               R"({"id":8,"name":"Katarzyna Wiśniewska","login":"kwisniewska"},{"id":12,"name":"Emily Brown","login":"ebrown"},)"
               R"({"id":21,"name":"Paweł Zieliński","login":"pzielinski"}]})");
         write(dir / "shared" / "instance.json", R"({"url": "https://tickets.example.com", "kind": "redmine"})");
-        std::string issues = fmt::format(R"("{}":{},"{}":{})", kWarm, ticket(kWarm, "Short ticket by Agnieszka Nowak."), kProse,
+        std::string issues = fmt::format(R"("{}":{},"{}":{})", kWarm, ticket(kWarm, "Short ticket by Agnieszka Nowak. pw: zorblatek"), kProse,
                                          ticket(kProse, prose(length)));
         for (std::size_t n = 0; n < all.size(); ++n)
             issues += fmt::format(R"(,"{}":{})", kFirstWriting + n, ticket(kFirstWriting + n, repeated(all[n], length)));

@@ -59,14 +59,21 @@ set(vx_tests_alone
   "FetchWait.NobodyTakesTheRequest"
   "FetchWait.*-FetchWait.NobodyTakesTheRequest"
   "AnswerCap.*"
+  "KeptDerived.AnswersAsAFreshProcessAfterEachChange"
+  "KeptDerived.*-KeptDerived.AnswersAsAFreshProcessAfterEachChange"
+  "KeptCache.*"
+  "SelfUpdate.HandsOverTheClientNameInForce"
+  "SelfUpdate.*-SelfUpdate.HandsOverTheClientNameInForce"
   "GuardCorpus.AtLevelNoPeople"
   "GuardCorpus.AtLevelMetadata"
   "GuardCorpus.*Blind*")
 if(VX_TEST_SHARDS GREATER 0)
   set(vx_tests_left_out "")
   foreach(pattern IN LISTS vx_tests_alone)
-    string(REGEX REPLACE "[^A-Za-z0-9_]+" "_" name "${pattern}")
-    string(REGEX REPLACE "_+$" "" name "${name}")
+    # "A.*" is named A, "A.*-A.b" A_rest, "A.b" A.b, "A.*x*" Ax.
+    string(REGEX REPLACE "-.*$" "_rest" name "${pattern}")
+    string(REPLACE ".*" "" name "${name}")
+    string(REPLACE "*" "" name "${name}")
     add_test(NAME vx_tests.alone.${name} COMMAND vx_tests --gtest_brief=1 "--gtest_filter=${pattern}")
     set_tests_properties(vx_tests.alone.${name} PROPERTIES COST 1000)
     # A pattern's own exclusions ("A.*-A.b") leave the rest to another entry; only its positive

@@ -240,8 +240,8 @@ void second_blind(std::string_view level, std::size_t least_caught, std::size_t 
                   {guard_corpus::blind8_lookalikes(), guard_corpus::blind9_lookalikes()}, least_caught, most_changed);
 }
 
-TEST(GuardCorpus, SecondBlindRowsAtLevelNoPeople) { second_blind("noPeople", 490, 3); }
-TEST(GuardCorpus, SecondBlindRowsAtLevelMetadata) { second_blind("metadata", 490, 2); }
+TEST(GuardCorpus, SecondBlindRowsAtLevelNoPeople) { second_blind("noPeople", 494, 3); }
+TEST(GuardCorpus, SecondBlindRowsAtLevelMetadata) { second_blind("metadata", 494, 2); }
 
 // Rows written by a third hand from the families of the fail-closed round: phones wherever they
 // stand, credentials by the slot they fill, tokens by their shape and names only in a person's
@@ -251,7 +251,7 @@ void third_blind(std::string_view level, std::size_t least_caught, std::size_t m
                   most_changed);
 }
 
-TEST(GuardCorpus, ThirdBlindRowsAtLevelNoPeople) { third_blind("noPeople", 0, 1000); }
-TEST(GuardCorpus, ThirdBlindRowsAtLevelMetadata) { third_blind("metadata", 0, 1000); }
+TEST(GuardCorpus, ThirdBlindRowsAtLevelNoPeople) { third_blind("noPeople", 197, 5); }
+TEST(GuardCorpus, ThirdBlindRowsAtLevelMetadata) { third_blind("metadata", 197, 5); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
