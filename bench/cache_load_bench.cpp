@@ -30,6 +30,7 @@
 #include <fcntl.h>
 #include <simdjson.h>
 
+#include "bench_files.h"
 #include "cache_generator.h"
 #include "floor.h"
 #include "core/json/spare.h"
@@ -37,12 +38,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench_files::median;
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using Clock = std::chrono::steady_clock;
 
 long peak_resident_kb() {
     rusage usage{};

@@ -45,6 +45,7 @@
 
 #include <fmt/format.h>
 
+#include "bench_files.h"
 #include "../tests/server/child.h"
 #include "cache_generator.h"
 #include "floor.h"
@@ -53,19 +54,11 @@
 
 namespace {
 
+using bench_files::write;
+using bench_files::median;
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-void write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 struct Tool {
     std::string label;

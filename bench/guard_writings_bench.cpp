@@ -35,25 +35,18 @@
 
 #include <fmt/format.h>
 
+#include "bench_files.h"
 #include "../tests/server/child.h"
 #include "core/json/writer.h"
 #include "team/mcp/kept_cache.h"
 
 namespace {
 
+using bench_files::write;
+using bench_files::median;
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-void write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // A small generator of its own, so that every run writes the same texts.
 class Random {

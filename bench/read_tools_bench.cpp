@@ -89,6 +89,7 @@
 
 #include <fmt/format.h>
 
+#include "bench_files.h"
 #include "cache_generator.h"
 #include "core/briefing/plan.h"
 #include "core/changes.h"
@@ -137,6 +138,9 @@
 
 namespace {
 
+using bench_files::write;
+using bench_files::median;
+
 namespace fs = std::filesystem;
 
 constexpr std::string_view kMyTickets =
@@ -144,11 +148,6 @@ constexpr std::string_view kMyTickets =
 // A Polish word that none of the subjects holds as it is: every open subject is stemmed.
 constexpr std::string_view kSearch =
     R"({"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"search_tickets","arguments":{"query":"faktury"}}})";
-
-void write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-}
 
 bench_data::Shape shape() {
     bench_data::Shape shape;
@@ -378,11 +377,6 @@ struct Measured {
     std::vector<double> seconds;
     std::size_t floor = 0;  // the measurement the figure is a ratio to
 };
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 // In a fresh process: the cache loaded and kept by a my_tickets call, then the first search timed.
 int first_search(const char* dir) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "bench_files.h"
 #include "core/calendar.h"
 #include "core/json/writer.h"
 #include "floor.h"
@@ -31,15 +32,12 @@
 
 namespace {
 
+using bench_files::write;
+
 namespace fs = std::filesystem;
 
 constexpr std::size_t kEntries = 200;
 constexpr std::size_t kQueued = 50;
-
-void write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-}
 
 // The week of 2024-06-10 saved with 200 entries on 40 tickets, and 50 queued changes of it: adds,
 // changed hours and comments, deletions, a few failed.

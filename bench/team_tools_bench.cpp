@@ -26,6 +26,7 @@
 
 #include <fmt/format.h>
 
+#include "bench_files.h"
 #include "cache_generator.h"
 #include "floor.h"
 #include "keeping_reporter.h"
@@ -34,17 +35,14 @@
 
 namespace {
 
+using bench_files::write;
+
 namespace fs = std::filesystem;
 
 constexpr std::size_t kTeam = 12;
 
 // Wednesday 10 January 2024, noon UTC: a week in the middle of the generated days.
 const auto kClock = std::chrono::sys_days{std::chrono::year{2024} / 1 / 10} + std::chrono::hours{12};
-
-void write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-}
 
 using bench_data::date_text;
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "bench_files.h"
 #include "cache_generator.h"
 #include "floor.h"
 #include "core/model/cache.h"
@@ -32,15 +33,12 @@
 
 namespace {
 
+using bench_files::write;
+
 namespace fs = std::filesystem;
 
 constexpr std::uint64_t kTicket = 5;
 constexpr std::uint64_t kParent = 6;
-
-void write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-}
 
 // A note of about 2 KB: paragraphs with names, a link, markup, an entity and a phone number.
 std::string note(std::uint64_t journal) {

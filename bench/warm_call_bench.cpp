@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "bench_files.h"
 #include "cache_generator.h"
 #include "floor.h"
 #include "team/mcp/call.h"
@@ -26,12 +27,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using bench_files::write;
 
-void write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-}
+namespace fs = std::filesystem;
 
 // Scratch data and shared directories as Velmora leaves them, with the generated cache.
 struct Files {
