@@ -384,8 +384,8 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
         if ((word == "id" || word.starts_with("identit")) && nearer == "card") cue = Cue::Identity;
         // "S/N", "P/N": a serial or part number.
         if ((word == "s" || word == "p") && nearer == "n") cue = Cue::Document, reach = 3;
-        // "pod nr", "pod numer": where someone is reached.
-        if (word == "pod" && (previous == "nr" || previous == "numer")) cue = Cue::Phone;
+        // "pod nr", "pod numer", "na nr": where someone is reached, or where a text message goes.
+        if ((word == "pod" || word == "na") && (previous == "nr" || previous == "numer")) cue = Cue::Phone;
         previous = word;
         if (card) {
             if (cue == Cue::Cvv || cue == Cue::Identity) return cue;

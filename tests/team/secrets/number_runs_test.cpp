@@ -124,6 +124,7 @@ TEST(NumberRuns, PhonesBesidePeopleAndInOtherPlans) {
 TEST(NumberRuns, PhonesWhereverTheyStand) {
     expect_shown({
         {"SMS nie dochodzi na numer 601234567", "SMS nie dochodzi na numer <phone>"},
+        {"kod nie przychodzi na nr 601234567 od wczoraj", "kod nie przychodzi na nr <phone> od wczoraj"},
         {"Proszę o zmianę numeru z 601234567 na 602345678", "Proszę o zmianę numeru z <phone> na <phone>"},
         {"Kasia 601234567", "Kasia <phone>"},
         {"nowy numer Piotra to 601234567", "nowy numer Piotra to <phone>"},
