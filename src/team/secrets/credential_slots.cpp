@@ -523,8 +523,12 @@ std::string slot_pattern() {
         R"re(|dost[ęe]py|credentials|test[ \t]+(?:accounts|users|credentials|logins)|login[ \t]+credentials|accounts)(?-u:\b)))re";
 }
 
+// Room for the automaton of the slots' pattern: its counted repeats make many states, and an
+// automaton that runs out of room is thrown away and built again, byte by byte, on every text.
+constexpr std::int64_t kSlotMemory = std::int64_t{64} << 20;
+
 const Regex& slot_regex() {
-    static const Regex regex(slot_pattern());
+    static const Regex regex(slot_pattern(), kSlotMemory);
     return regex;
 }
 
