@@ -39,10 +39,12 @@ done
 # reach: libFuzzer's default 4 KB inputs finish in milliseconds even when quadratic, and its default
 # time limit is twenty minutes. So texts go up to 64 KB, and an input that takes more than two
 # seconds is a failure: a linear pass over 64 KB takes a fraction of that even in this instrumented
-# build, and each quadratic reading found so far took several times as long.
+# build, and each quadratic reading found so far took several times as long. libFuzzer otherwise
+# lets its inputs grow from a few bytes over the run, and a five-minute run ends below a hundred, so
+# lengths are not held back (-len_control=0).
 limits=()
 case $target in
-  fuzz_mask_text) limits=(-max_len=65536 -timeout=2) ;;
+  fuzz_mask_text) limits=(-max_len=65536 -len_control=0 -timeout=2) ;;
 esac
 # New inputs go to the first corpus directory; the checked-in seeds are only read.
 "build-fuzz/fuzz/$target" -max_total_time="$seconds" -artifact_prefix="$artifacts/" "${limits[@]}" "${extra[@]}" "$corpus" "${seeds[@]}"
