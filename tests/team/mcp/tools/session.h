@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -124,16 +125,24 @@ public:
     const Child::Options& options() const { return options_; }
 
 private:
-    // The user's time zone while the calls run, the test's own afterwards.
+    // The user's time zone while the calls run, the test's own afterwards. Sessions running at
+    // once on threads (two servers racing on one file) share it: the environment is changed only
+    // by the first to enter and the last to leave, since setenv while another thread reads TZ
+    // (getenv, localtime_r) reads freed memory.
     class InZone {
     public:
         InZone() {
-            if (const char* previous = std::getenv("TZ")) previous_ = previous;
+            const std::lock_guard lock(mutex());
+            if (inside()++ > 0) return;
+            previous().reset();
+            if (const char* previous_zone = std::getenv("TZ")) previous() = previous_zone;
             ::setenv("TZ", std::string(kZone).c_str(), 1);
             ::tzset();
         }
         ~InZone() {
-            if (previous_) ::setenv("TZ", previous_->c_str(), 1);
+            const std::lock_guard lock(mutex());
+            if (--inside() > 0) return;
+            if (previous()) ::setenv("TZ", previous()->c_str(), 1);
             else ::unsetenv("TZ");
             ::tzset();
         }
@@ -141,7 +150,18 @@ private:
         InZone& operator=(const InZone&) = delete;
 
     private:
-        std::optional<std::string> previous_;
+        static std::mutex& mutex() {
+            static std::mutex shared;
+            return shared;
+        }
+        static int& inside() {
+            static int count = 0;
+            return count;
+        }
+        static std::optional<std::string>& previous() {
+            static std::optional<std::string> zone;
+            return zone;
+        }
     };
 
     ScratchDir dir_;
