@@ -11,8 +11,7 @@
 
 namespace guard_corpus {
 
-inline std::vector<Positive> blind10_positives() {
-    return {
+inline constexpr PositiveRow blind10_positives_rows[] = {
         {R"g(mobile after nr)g", R"g(<p>SMS z kodem weryfikacyjnym nie przychodzi na nr 600610768 od wczoraj.</p>)g", {R"g(600610768)g"}, R"g(nr [phone ⟨#⟩])g"},
         {R"g(old and new mobile)g", R"g(<p>Prosimy o aktualizację kontaktu: stary 605239161, nowy 572870996.</p>)g", {R"g(605239161)g", R"g(572870996)g"}, R"g(stary [phone ⟨#⟩], nowy [phone ⟨#⟩])g"},
         {R"g(old and new mobile)g", R"g(<p>Zmiana telefonu w profilu: było 727545219 → jest 731009225</p>)g", {R"g(727545219)g", R"g(731009225)g"}, R"g(jest [phone ⟨#⟩])g"},
@@ -363,11 +362,10 @@ DNS = 1.1.1.1</pre>)g", {R"g(NsZspihm9CXMdIPZB2sf3Lq7gn4qFwnPAp374MU+DWZ=)g"}, R
         {R"g(MIME encoded word)g", R"g(<pre>Subject: Fwd: =?UTF-8?B?U3BvdGthbmllIHogRW1pbHkgQnJvd24=?=</pre>)g", {R"g(U3BvdGthbmllIHogRW1pbHkgQnJvd24=)g", R"g(Brown)g"}, R"g(Person-⟨#⟩)g", true},
         {R"g(MIME encoded word)g", R"g(<pre>From: =?UTF-8?Q?Katarzyna_Wi?= =?UTF-8?Q?=C5=9Bniewska?=</pre>)g", {R"g(Katarzyna)g", R"g(=C5=9Bniewska)g"}, R"g(Person-⟨#⟩)g", true},
         {R"g(MIME encoded word)g", R"g(<pre>X-Original-From: =?us-ascii?B?SmFtZXMgU21pdGg=?=</pre>)g", {R"g(SmFtZXMgU21pdGg=)g", R"g(Smith)g"}, R"g(Person-⟨#⟩)g", true},
-    };
-}
+};
+inline std::vector<Positive> blind10_positives() { return owned(blind10_positives_rows); }
 
-inline std::vector<Lookalike> blind10_lookalikes() {
-    return {
+inline constexpr LookalikeRow blind10_lookalikes_rows[] = {
         {R"g(phone-shaped number the text names)g", R"g(<p>Nr zamówienia: 612845379 – wysłane kurierem.</p>)g"},
         {R"g(phone-shaped number the text names)g", R"g(<p>Order #736201459 shipped on 2024-06-11.</p>)g"},
         {R"g(phone-shaped number the text names)g", R"g(<pre>GET /api/orders?order_id=512730846 200 34ms</pre>)g"},
@@ -499,7 +497,7 @@ AuthName "Strefa admina"</pre>)g"},
         {R"g(amount, version, IP or date)g", R"g(<p>Serwer 10.12.4.201 odpowiada wolno od 14:05.</p>)g"},
         {R"g(amount, version, IP or date)g", R"g(<p>Spotkanie 12.06.2024 o 10:30, sala Orion.</p>)g"},
         {R"g(amount, version, IP or date)g", R"g(<p>Total: 4 870,00 EUR (3 pozycje)</p>)g"},
-    };
-}
+};
+inline std::vector<Lookalike> blind10_lookalikes() { return owned(blind10_lookalikes_rows); }
 
 }  // namespace guard_corpus

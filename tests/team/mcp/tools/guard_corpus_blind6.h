@@ -5,8 +5,7 @@
 #include <vector>
 #include "team/mcp/tools/guard_corpus.h"
 namespace guard_corpus {
-inline std::vector<Positive> blind6_positives() {
-    return {
+inline constexpr PositiveRow blind6_positives_rows[] = {
         // A mobile number with no phone word, read as one by the name, Pan/Pani or signature beside it.
         {"phone beside a person", "Osoba na miejscu u klienta: Piotr Dąbrowski 608455120, będzie do 15.", {"608455120"}, "Piotr Dąbrowski [phone ⟨#⟩], będzie do 15."},
         {"phone beside a person", "Dostawę odbierze Anna Kamińska (697310884), brama od strony parkingu.", {"697310884"}, "Anna Kamińska ([phone ⟨#⟩]), brama"},
@@ -189,10 +188,9 @@ inline std::vector<Positive> blind6_positives() {
         {"owa form", "Brownowa zatwierdziła zmianę w sprincie 14.", {"Brownowa"}, "Person-⟨#⟩ zatwierdziła", true},
         {"owa form", "Faktury od Nowakówny przyszły bez podpisu.", {"Nowakówny"}, "od Person-⟨#⟩ przyszły", true},
         {"owa form", "Mrs Nowakowa from accounting asked for the export.", {"Nowakowa"}, "Mrs Person-⟨#⟩ from", true},
-    };
-}
-inline std::vector<Lookalike> blind6_lookalikes() {
-    return {
+};
+inline std::vector<Positive> blind6_positives() { return owned(blind6_positives_rows); }
+inline constexpr LookalikeRow blind6_lookalikes_rows[] = {
         // Ordinary words that fold to the same letters as a diminutive of a team member's name.
         {"plain word not diminutive", "Błąd przy zwrocie w kasie nr 7, kasjerka zgłasza zawieszenie terminala."},
         {"plain word not diminutive", "Kasie fiskalne online w sklepach 12 i 14 nie wysyłają raportów do repozytorium."},
@@ -338,6 +336,6 @@ inline std::vector<Lookalike> blind6_lookalikes() {
         {"person or role without a phone", "Dyżur w weekend: 2 osoby, 16 godzin."},
         {"person or role without a phone", "Jan Kowalski zgłosił 3 błędy w module zamówień."},
         {"person or role without a phone", "Dokument pod nr 2025/03/117 do podpisu."},
-    };
-}
+};
+inline std::vector<Lookalike> blind6_lookalikes() { return owned(blind6_lookalikes_rows); }
 }  // namespace guard_corpus

@@ -5,8 +5,7 @@
 #include <vector>
 #include "team/mcp/tools/guard_corpus.h"
 namespace guard_corpus {
-inline std::vector<Positive> blind7_positives() {
-    return {
+inline constexpr PositiveRow blind7_positives_rows[] = {
         // Assignments in .env files, shell history, Dockerfiles and unit files whose key names a credential.
         {"env assignment", "<pre>APP_NAME=portal\nAPP_ENV=staging\nAPP_KEY=base64:Hq3nV0c8pL2xYtR7mK9wZs4dFb1gJe6uNa5oQi0rTy8=\nAPP_DEBUG=false</pre>", {"base64:Hq3nV0c8pL2xYtR7mK9wZs4dFb1gJe6uNa5oQi0rTy8=", "Hq3nV0c8pL2xYtR7mK9wZs4dFb1gJe6uNa5oQi0rTy8="}, "APP_KEY=[⟨*⟩]"},
         {"env assignment", "<pre>$ cat .env.production\nDB_HOST=db-prod.firma.internal\nDB_USER=shop\nDB_PW=Kx8vRt2mQz\nDB_NAME=shop</pre>", {"Kx8vRt2mQz"}, "DB_PW=[⟨*⟩]"},
@@ -290,10 +289,9 @@ inline std::vector<Positive> blind7_positives() {
         {"c source", "<pre>static const unsigned char aes_key[16] = {0x89, 0xb4, 0xbc, 0xf0, 0xc2, 0xfb, 0x35, 0xea, 0x90, 0xbb, 0x3f, 0x78, 0x28, 0x09, 0x54, 0x83};</pre>", {"0xbc, 0xf0, 0xc2, 0xfb, "}, "aes_key[16] = {[⟨*⟩]};"},
         {"c source", R"(<pre>#define API_HOST "api.firma.pl")" "\n" R"(#define API_SECRET "c7Lq2Vx9Pm4Tz8Wk"</pre>)", {"c7Lq2Vx9Pm4Tz8Wk"}, R"(#define API_SECRET "[⟨*⟩]")"},
         {"c source", R"(<pre>const char* WIFI_SSID = "Hala-IoT";)" "\n" R"(const char* WIFI_PASS = "Esp32-Wifi!";</pre>)", {"Esp32-Wifi!"}, R"(WIFI_PASS = "[⟨*⟩]";)"},
-    };
-}
-inline std::vector<Lookalike> blind7_lookalikes() {
-    return {
+};
+inline std::vector<Positive> blind7_positives() { return owned(blind7_positives_rows); }
+inline constexpr LookalikeRow blind7_lookalikes_rows[] = {
         // Test runner summaries: pass and fail counts are no credentials.
         {"test counts", "<pre>PASS: 311 FAIL: 4 SKIP: 12 XFAIL: 1</pre>"},
         {"test counts", "Tests pass: 88, fail: 0, skipped: 6 — można mergować."},
@@ -514,6 +512,6 @@ inline std::vector<Lookalike> blind7_lookalikes() {
         {"technical text", "<pre>Set-Cookie: lang=pl; Path=/; Max-Age=31536000; SameSite=Strict\nX-Request-Id: 950c70a4-ed1d-493e-ab5d-2e7e7eb06985</pre>"},
         {"technical text", "<pre>ERROR 1045 (28000): Access denied for user 'report'@'10.0.2.44' (using password: YES)</pre>"},
         {"technical text", R"(<pre>FATAL: password authentication failed for user "crm_app")" "\n" R"(DETAIL: Connection matched pg_hba.conf line 98: "host all all 10.0.0.0/16 scram-sha-256"</pre>)"},
-    };
-}
+};
+inline std::vector<Lookalike> blind7_lookalikes() { return owned(blind7_lookalikes_rows); }
 }  // namespace guard_corpus

@@ -5,8 +5,7 @@
 #include <vector>
 #include "team/mcp/tools/guard_corpus.h"
 namespace guard_corpus {
-inline std::vector<Positive> blind8_positives() {
-    return {
+inline constexpr PositiveRow blind8_positives_rows[] = {
         // Assignments in code, config, unit files and shell whose key names a credential (snake, camel, dotted, kebab).
         {"assignment", "<pre># portal/settings/production.py" "\n" "EMAIL_HOST = 'smtp.firma.pl'" "\n" "EMAIL_HOST_USER = 'powiadomienia'" "\n" "EMAIL_HOST_PASSWORD = 'Vq8-mail-Lp3'" "\n" "EMAIL_PORT = 587</pre>", {"Vq8-mail-Lp3"}, "EMAIL_HOST_PASSWORD = '[⟨*⟩]'" "\n" "EMAIL_PORT = 587"},
         {"assignment", "<pre>app = Flask(__name__)" "\n" R"x(app.config["SECRET_KEY"] = "f3Kq9vL2xPz7Rm1T")x" "\n" R"x(app.config["SESSION_COOKIE_SECURE"] = True</pre>)x", {"f3Kq9vL2xPz7Rm1T"}, R"x(app.config["SECRET_KEY"] = "[⟨*⟩]")x"},
@@ -353,10 +352,9 @@ inline std::vector<Positive> blind8_positives() {
         {"ansi colour", R"x(<pre>print(f"\x1b[33m{key}\x1b[0m"))x" "\n" R"x(# wynik w logu: \x1b[33msk-proj-pFuqprUp1baVFqbPTTdZUT__YugRPfPU8s79hp3BGBQ0zrKF64mQASW9Bje1P5N9P2b5B7Ls1SmABi_4z4n6ys3JMkDqfSSxx9jvQKljj4WmPfRRMMu-xv6D\x1b[0m</pre>)x", {"sk-proj-pFuqprUp1baVFqbPTTdZUT__YugRPfPU8s79hp3BGBQ0zrKF64mQASW9Bje1P5N9P2b5B7Ls1SmABi_4z4n6ys3JMkDqfSSxx9jvQKljj4WmPfRRMMu-xv6D"}, R"x(wynik w logu: \x1b[33m[⟨*⟩]\x1b[0m)x"},
         {"ansi colour", R"x(<pre>[\e[1;32mOK\e[0m] runner token: \e[36mglpat-hQ9QN2Nnrj4JbQ7zfyuE\e[0m</pre>)x", {"glpat-hQ9QN2Nnrj4JbQ7zfyuE"}, R"x(\e[36m[⟨*⟩]\e[0m)x"},
         {"ansi colour", R"x(<pre>"message": "\u001b[35mHF_TOKEN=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\u001b[39m set for job 4821"</pre>)x", {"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"}, R"x(HF_TOKEN=[⟨*⟩]\u001b[39m set for job 4821)x"},
-    };
-}
-inline std::vector<Lookalike> blind8_lookalikes() {
-    return {
+};
+inline std::vector<Positive> blind8_positives() { return owned(blind8_positives_rows); }
+inline constexpr LookalikeRow blind8_lookalikes_rows[] = {
         // Test runner summaries: pass and fail counts are no credentials.
         {"test counts", "PASS: 214 FAIL: 0 SKIP: 9"},
         {"test counts", "Tests pass: 301, fail: 7 — regresja w module faktur."},
@@ -691,6 +689,6 @@ inline std::vector<Lookalike> blind8_lookalikes() {
         {"technical text", R"x(<pre>ETag: W/"5e-3c1f2a9b")x" "\n" "Last-Modified: Fri, 14 Mar 2025 09:12:44 GMT</pre>"},
         {"technical text", "Build #4821 zakończony: 17 min 32 s, artefakt crm-api-2.4.1.jar (58,3 MB)."},
         {"technical text", "UUID klienta: 3f8a2c71-9d4e-4b6a-8c1f-5e7d2a9b0c34, UUID zamówienia: a7c1e9f3-2b5d-4e8a-9f0c-1d3b5e7a9c2e"},
-    };
-}
+};
+inline std::vector<Lookalike> blind8_lookalikes() { return owned(blind8_lookalikes_rows); }
 }  // namespace guard_corpus

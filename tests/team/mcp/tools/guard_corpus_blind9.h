@@ -6,8 +6,7 @@
 #include <vector>
 #include "team/mcp/tools/guard_corpus.h"
 namespace guard_corpus {
-inline std::vector<Positive> blind9_positives() {
-    return {
+inline constexpr PositiveRow blind9_positives_rows[] = {
         // A mobile number right beside a person's name (e-mails, CRM exports, chats, declined names), no phone word.
         {"phone beside a person", "<pre>From: Obsługa Klienta\nSubject: RE: dostawa regału\n\nTowar odbierze Henryk Bielecki 609 418 273.</pre>", {"609 418 273"}, "Henryk Bielecki [phone ⟨#⟩]."},
         {"phone beside a person", "<pre>id;firma;osoba;uwagi\n2231;Stolbud;Leszek Urban;517 330 842 tylko rano</pre>", {"517 330 842"}, "Leszek Urban;[phone ⟨#⟩] tylko rano"},
@@ -207,10 +206,9 @@ approval.sla=48h</pre>)x", {R"x(Pawe\u0142)x", R"x(Zieli\u0144ski)x"}, "approval
         {"owa form", "Per Mrs Brownowa, the audit moves to May.", {"Brownowa"}, "Mrs Person-⟨#⟩, the audit", true},
         {"owa form", "W notatce o Smithowej brakuje daty.", {"Smithowej"}, "o Person-⟨#⟩ brakuje", true},
         {"owa form", "Przekaż Nowakównie klucze do archiwum.", {"Nowakównie"}, "Przekaż Person-⟨#⟩ klucze", true},
-    };
-}
-inline std::vector<Lookalike> blind9_lookalikes() {
-    return {
+};
+inline std::vector<Positive> blind9_positives() { return owned(blind9_positives_rows); }
+inline constexpr LookalikeRow blind9_lookalikes_rows[] = {
         // Ordinary words of retail, payments and the workshop that fold to the letters of a diminutive.
         {"plain word not diminutive", "Kasa nr 4 nie drukuje paragonów, przy kasie obok wszystko działa."},
         {"plain word not diminutive", "Klienci skarżą się na kolejki przy kasie w weekendy."},
@@ -412,6 +410,6 @@ inline std::vector<Lookalike> blind9_lookalikes() {
         {"person or role without a phone", "Regał pod nr 601 w alejce C."},
         {"person or role without a phone", "Klient 601234 zgłasza brak faktury."},
         {"person or role without a phone", "Jan Kowalski zamówił 600 sztuk, dostawa 12.05."},
-    };
-}
+};
+inline std::vector<Lookalike> blind9_lookalikes() { return owned(blind9_lookalikes_rows); }
 }  // namespace guard_corpus

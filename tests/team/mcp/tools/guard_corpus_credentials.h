@@ -11,8 +11,7 @@
 
 namespace guard_corpus {
 
-inline std::vector<Positive> credentials_positives() {
-    return {
+inline constexpr PositiveRow credentials_positives_rows[] = {
         {"credentials", "Hasło to Qwerty123!", {"Qwerty123"}, "Hasło to [password]"},
         {"credentials", "Nowe hasło to Kwiecien2024$", {"Kwiecien2024"}, "to [password]"},
         {"credentials", "z hasłem: Jesien2024x", {"Jesien2024x"}, "z hasłem: [password]"},
@@ -264,11 +263,10 @@ inline std::vector<Positive> credentials_positives() {
         {"credentials", R"x(hdr = {"Authorization": f"SSWS 00bcXy7Kq2Lm9Pr4St6Uv8Wx1Za3Bc5De7Fg9Hj2Kl"})x", {"00bcXy7Kq2Lm9Pr4St6Uv8Wx1Za3Bc5De7Fg9Hj2Kl"}, R"x(f"SSWS [)x"},
         {"credentials", R"x(s.cookies.update({"JSESSIONID": "A1B2C3D4E5F60718293A4B5C6D7E8F90"}))x", {"A1B2C3D4E5F60718293A4B5C6D7E8F90"}, R"x({"JSESSIONID": "[)x"},
         {"credentials", "<pre>redis-cli -u rediss://app:Rds-App-2031x@cache02:6380/1 info</pre>", {"Rds-App-2031x"}, "@cache02:6380/1 info</pre>"},
-    };
-}
+};
+inline std::vector<Positive> credentials_positives() { return owned(credentials_positives_rows); }
 
-inline std::vector<Lookalike> credentials_lookalikes() {
-    return {
+inline constexpr LookalikeRow credentials_lookalikes_rows[] = {
         {"credentials", "Hasło: nie działa po resecie"},
         {"credentials", "Haslo: nie dziala po resecie"},
         {"credentials", "Hasło: nie działa od wczoraj, zgłoszenie RM-4521"},
@@ -602,8 +600,8 @@ inline std::vector<Lookalike> credentials_lookalikes() {
         {"credentials", "spring.datasource.password={cipher}9f8e7d6c5b4aQz"},
         {"credentials", "DB_URL=mysql://${DB_USER}:${DB_PASS}@db01:3306/crm"},
         {"credentials", "<pre>  -U, --username=USERNAME database user name" "\n" "  -W, --password           force password prompt</pre>"},
-    };
-}
+};
+inline std::vector<Lookalike> credentials_lookalikes() { return owned(credentials_lookalikes_rows); }
 
 // Credentials by their issuers' formats and the protocols that carry them, recovery material, door
 // codes, keys in structure and over several lines, and what only looks like them.
@@ -703,8 +701,7 @@ inline std::vector<Positive> formats_positives() {
     };
 }
 
-inline std::vector<Lookalike> formats_lookalikes() {
-    return {
+inline constexpr LookalikeRow formats_lookalikes_rows[] = {
         {"credentials", "commit 3f9c21b8e4d5a6f7081920a1b2c3d4e5f6a7b8c9 (HEAD, origin/main)"},
         {"credentials", "sha256:9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"},
         {"credentials", "request_id=550e8400-e29b-41d4-a716-446655440000 status=500"},
@@ -785,7 +782,7 @@ inline std::vector<Lookalike> formats_lookalikes() {
         {"credentials", "Hasło promocji w gazetce: Wiosna2026, bez wykrzyknika."},
         {"credentials", "Hasło konkursu na fanpage'u: Jesien2025"},
         {"credentials", "Hasło akcji na plakatach - ZdrowyStart2026"},
-    };
-}
+};
+inline std::vector<Lookalike> formats_lookalikes() { return owned(formats_lookalikes_rows); }
 
 }  // namespace guard_corpus

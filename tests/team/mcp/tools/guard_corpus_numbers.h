@@ -9,8 +9,7 @@
 
 namespace guard_corpus {
 
-inline std::vector<Positive> numbers_positives() {
-    return {
+inline constexpr PositiveRow numbers_positives_rows[] = {
         {"pesel", "PESEL44051401359", {"44051401359"}, "PESEL[pesel "},
         {"pesel", "PESEL: 901203 45677", {"901203", "45677"}, "PESEL: [pesel "},
         {"pesel", "nr PESEL 012228-03217 w systemie", {"012228", "03217"}, "nr PESEL [pesel "},
@@ -205,11 +204,10 @@ inline std::vector<Positive> numbers_positives() {
         {"foreign phone", "Rappelez le client au 01 42 68 53 00 avant midi.", {"42 68 53 00"}, "au [phone "},
         // After a role an English word in "-s" is a verb, not what the number counts.
         {"role phone", "Night supervisor 601 234 567 knows the code.", {"601 234 567"}, "supervisor [phone "},
-    };
-}
+};
+inline std::vector<Positive> numbers_positives() { return owned(numbers_positives_rows); }
 
-inline std::vector<Lookalike> numbers_lookalikes() {
-    return {
+inline constexpr LookalikeRow numbers_lookalikes_rows[] = {
         // Numbers beside call words, people, tables and keys that are no personal number.
         {"foreign", "Call ID 0044 7700 900215 in the trace"},
         {"foreign", "contact sync: 0151 23456789 records"},
@@ -368,7 +366,7 @@ inline std::vector<Lookalike> numbers_lookalikes() {
         {"document", "Polisa nr 601 234 567 wygasa w maju."},
         {"document", "Policy 601-234-567 renewed."},
         {"count", "Processed 601 234 567 records overnight."},
-    };
-}
+};
+inline std::vector<Lookalike> numbers_lookalikes() { return owned(numbers_lookalikes_rows); }
 
 }  // namespace guard_corpus

@@ -13,8 +13,7 @@
 
 namespace guard_corpus {
 
-inline std::vector<Positive> phones8_positives() {
-    return {
+inline constexpr PositiveRow phones8_positives_rows[] = {
         {"phone bare", "SMS nie dochodzi na numer 601234567", {"601234567"}, "na numer [phone ⟨#⟩]"},
         {"phone bare", "Proszę o zmianę numeru z 601234567 na 602345678", {"601234567", "602345678"},
          "z [phone ⟨#⟩] na [phone ⟨#⟩]"},
@@ -62,11 +61,10 @@ inline std::vector<Positive> phones8_positives() {
         {"phone address", "Jan Nowicki<br>ul. Długa 5<br>00-001 Warszawa<br>601234572", {"601234572"}, "[phone ⟨#⟩]"},
         {"phone address", "Dostawa: ul. Polna 12/4, 60-123 Poznań, 512345674", {"512345674"}, "Poznań, [phone ⟨#⟩]"},
         {"phone address", "Adres: Lipowa 3, 30-001 Kraków\n791234560", {"791234560"}, "Kraków\n[phone ⟨#⟩]"},
-    };
-}
+};
+inline std::vector<Positive> phones8_positives() { return owned(phones8_positives_rows); }
 
-inline std::vector<Lookalike> phones8_lookalikes() {
-    return {
+inline constexpr LookalikeRow phones8_lookalikes_rows[] = {
         {"identifier label", "Zamówienie 601234567 wysłane"},
         {"identifier label", "nr zamówienia: 601234567"},
         {"identifier label", "Faktura 601234567 opłacona"},
@@ -117,7 +115,7 @@ inline std::vector<Lookalike> phones8_lookalikes() {
         {"joined", "601234567.pdf"},
         {"joined", "/api/v1/orders/601234567/items"},
         {"joined", "artifact-601234567.jar"},
-    };
-}
+};
+inline std::vector<Lookalike> phones8_lookalikes() { return owned(phones8_lookalikes_rows); }
 
 }  // namespace guard_corpus

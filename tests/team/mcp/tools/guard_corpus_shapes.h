@@ -73,8 +73,7 @@ inline std::vector<Positive> shapes_positives() {
     };
 }
 
-inline std::vector<Lookalike> shapes_lookalikes() {
-    return {
+inline constexpr LookalikeRow shapes_lookalikes_rows[] = {
         // Ids of objects, requests and messages that public APIs hand out.
         {"tokens", "Płatność pi_3MtwBwLkdIwHu7ix28a3tqPa odrzucona, klient cus_NffrFeUfNV2Hib"},
         {"tokens", "webhook evt_1NG8Du2eZvKYlo2CUI79vXWy przyszedł dwa razy"},
@@ -122,7 +121,7 @@ inline std::vector<Lookalike> shapes_lookalikes() {
         {"tokens", "Klasa Button_primary__3xK9z nie działa w Safari"},
         {"tokens", "sc-bdVaJa sc-htpNat – klasy styled-components"},
         {"tokens", "en_US.UTF-8 i pl_PL.UTF-8 są zainstalowane"},
-    };
-}
+};
+inline std::vector<Lookalike> shapes_lookalikes() { return owned(shapes_lookalikes_rows); }
 
 }  // namespace guard_corpus

@@ -14,8 +14,7 @@
 
 namespace guard_corpus {
 
-inline std::vector<Positive> slots_positives() {
-    return {
+inline constexpr PositiveRow slots_positives_rows[] = {
         // Pairs under a heading that names accounts.
         {"slots", "<p>Konta testowe:</p><ul><li>admin / Lista2024x</li><li>tester1/Tester2024a</li></ul>", {"Lista2024x", "Tester2024a"}, "<li>admin / [password]</li><li>tester1/[password]</li>"},
         {"slots", "<p>Konta testowe:</p><ol><li>kierownik / Kier2024ol</li><li>magazyn / Mag2024ol</li></ol>", {"Kier2024ol", "Mag2024ol"}, "kierownik / [password]"},
@@ -97,11 +96,10 @@ inline std::vector<Positive> slots_positives() {
         {"slots", "locker code: 55-21-09", {"55-21-09"}, "[password]"},
         // A random value under a private key's name.
         {"slots", "private-key: W85yncG2kP9qLmZ3xR7tV1bN4cH8jD6s", {"W85yncG2kP9qLmZ3xR7tV1bN4cH8jD6s"}, "private-key: [secret"},
-    };
-}
+};
+inline std::vector<Positive> slots_positives() { return owned(slots_positives_rows); }
 
-inline std::vector<Lookalike> slots_lookalikes() {
-    return {
+inline constexpr LookalikeRow slots_lookalikes_rows[] = {
         // Keys that name no credential.
         {"slots", "\"bucket_key\": \"SalesResults-1.2\""},
         {"slots", "schemaKey = 'DOC_Vector_5_32'"},
@@ -148,7 +146,7 @@ inline std::vector<Lookalike> slots_lookalikes() {
         {"slots", "Cookie: rememberMe=true; lang=pl"},
         {"slots", "kod do szafki jest u recepcji"},
         {"slots", "hasło jednorazowe przyjdzie SMS-em"},
-    };
-}
+};
+inline std::vector<Lookalike> slots_lookalikes() { return owned(slots_lookalikes_rows); }
 
 }  // namespace guard_corpus
