@@ -126,8 +126,9 @@ public:
 
 // self_update.cpp: "vx-mcp <version>" and a line end: what the self-check expects of a new image.
 std::string version_line();
-// self_update.cpp: whether the executable at the path, started with kVersionArgument, prints a
-// version line and exits with 0 within a few seconds (it is killed after that).
+// self_update.cpp: whether the executable at the path holds every byte its headers name and,
+// started with kVersionArgument, prints a version line and exits with 0 within a few seconds (it
+// is killed after that).
 bool passes_self_check(const std::filesystem::path& executable);
 // self_update.cpp: the path of the running executable, as the platform gives it.
 std::optional<std::filesystem::path> running_executable();

@@ -13,8 +13,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
+
+#ifndef __APPLE__
+#include <elf.h>
+#endif
 
 #include "team/mcp/initialize.h"
 #include "team/mcp/line_reader.h"
@@ -38,6 +43,68 @@ constexpr std::string_view kPendingVariable = "VX_MCP_PENDING";
 bool names(std::string_view entry, std::string_view variable) {
     return entry.size() > variable.size() && entry.substr(0, variable.size()) == variable &&
            entry[variable.size()] == '=';
+}
+
+#ifndef __APPLE__
+// The end of the last byte range an ELF file's headers name, or nothing when they name one past
+// what the sums can hold.
+template <typename Header, typename Program>
+std::optional<std::uint64_t> named_end(int file, const Header& header) {
+    std::uint64_t end = sizeof header;
+    const auto reach = [&end](std::uint64_t offset, std::uint64_t count, std::uint64_t each) {
+        if (each != 0 && count > (UINT64_MAX - offset) / each) return false;
+        end = std::max(end, offset + count * each);
+        return true;
+    };
+    if (!reach(header.e_phoff, header.e_phnum, header.e_phentsize)) return std::nullopt;
+    if (!reach(header.e_shoff, header.e_shnum, header.e_shentsize)) return std::nullopt;
+    if (header.e_phentsize != sizeof(Program)) return end;
+    for (std::uint64_t i = 0; i < header.e_phnum; ++i) {
+        Program program{};
+        const auto at = static_cast<off_t>(header.e_phoff + i * sizeof program);
+        if (::pread(file, &program, sizeof program, at) != static_cast<ssize_t>(sizeof program)) return std::nullopt;
+        if (program.p_filesz > UINT64_MAX - program.p_offset) return std::nullopt;
+        end = std::max<std::uint64_t>(end, program.p_offset + program.p_filesz);
+    }
+    return end;
+}
+#endif
+
+// Whether the file holds every byte its own headers name. A copy cut short may still hold all it
+// loads, and so start and say its version, with its section table not yet written (debug builds
+// carry more debug data than code); taken, it would be a broken file on disk, and the copy's next
+// write would fail on a running image. A file that is no ELF (a script) is left to its run.
+bool whole_image(const fs::path& executable) {
+#ifdef __APPLE__
+    (void)executable;
+    return true;
+#else
+    const int file = ::open(executable.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    struct stat status {};
+    unsigned char identity[EI_NIDENT] = {};
+    bool whole = false;
+    if (::fstat(file, &status) == 0 && ::pread(file, identity, sizeof identity, 0) >= 0) {
+        const auto size = static_cast<std::uint64_t>(status.st_size);
+        std::optional<std::uint64_t> end;
+        if (std::memcmp(identity, ELFMAG, SELFMAG) != 0) {
+            end = 0;
+        } else if (identity[EI_CLASS] == ELFCLASS64) {
+            Elf64_Ehdr header{};
+            if (::pread(file, &header, sizeof header, 0) == static_cast<ssize_t>(sizeof header)) {
+                end = named_end<Elf64_Ehdr, Elf64_Phdr>(file, header);
+            }
+        } else if (identity[EI_CLASS] == ELFCLASS32) {
+            Elf32_Ehdr header{};
+            if (::pread(file, &header, sizeof header, 0) == static_cast<ssize_t>(sizeof header)) {
+                end = named_end<Elf32_Ehdr, Elf32_Phdr>(file, header);
+            }
+        }
+        whole = end && *end <= size;
+    }
+    ::close(file);
+    return whole;
+#endif
 }
 
 }  // namespace
@@ -70,6 +137,7 @@ std::optional<ExecutableStamp> stamp(const fs::path& executable) {
 std::string version_line() { return "vx-mcp " + std::string(kServerVersion) + "\n"; }
 
 bool passes_self_check(const fs::path& executable) {
+    if (!whole_image(executable)) return false;
     constexpr int kLimitMilliseconds = 5000;
     constexpr std::size_t kLongest = 256;
     int ends[2];

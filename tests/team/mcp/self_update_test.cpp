@@ -68,6 +68,24 @@ TEST(SelfUpdate, StaleOnceTheChangedExecutableSettledAndPassedItsSelfCheck) {
     EXPECT_FALSE(mcp::passes_self_check(dir / "missing"));
 }
 
+// A copy of the server cut short is refused whatever it still holds: cut after all it loads (the
+// debug data of a sanitizer build is larger than its code), it would start and say its version.
+TEST(SelfUpdate, ACopyCutShortFailsTheSelfCheck) {
+    ScratchDir dir;
+    const std::string whole = read_text(VX_MCP_EXE);
+    ASSERT_GT(whole.size(), 64u);
+    const auto copy = [&dir](const std::string& name, std::string_view bytes) {
+        const fs::path path = dir / name;
+        write_text(path, std::string(bytes));
+        fs::permissions(path, fs::perms::owner_all);
+        return path;
+    };
+    EXPECT_TRUE(mcp::passes_self_check(copy("whole", whole)));
+    for (const std::size_t cut : {whole.size() - 1, whole.size() / 2, std::size_t{40}, std::size_t{4}}) {
+        EXPECT_FALSE(mcp::passes_self_check(copy("cut", std::string_view(whole).substr(0, cut)))) << cut << " bytes";
+    }
+}
+
 TEST(SelfUpdate, NoStampForAMissingExecutable) {
     ScratchDir dir;
     EXPECT_FALSE(mcp::stamp(dir / "missing"));
