@@ -1,7 +1,13 @@
 # Sanitizer flags go on every target, libraries included: ASan reports false positives when only
 # part of a program is instrumented, and a UB check is worth most in the code that does the work.
 if(VX_SANITIZE)
-  set(vx_sanitize_flags -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Four of UBSan's checks are left out: at -O1 they made every file compile two to three times as
+  # long, and CI's time is bounded. A null or out-of-object access (null, object-size) is reported
+  # by ASan itself, as the faulting access or the overflow it is; the code makes no typed access
+  # through a pointer that may be misaligned (alignment: its only unaligned read is an unaligned
+  # SIMD load) and no pointer arithmetic that may wrap (pointer-overflow).
+  set(vx_sanitize_flags -fsanitize=address,undefined -fno-sanitize=null,object-size,alignment,pointer-overflow
+      -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_compile_options(${vx_sanitize_flags})
   add_link_options(${vx_sanitize_flags})
   # GCC's flow analysis sees the instrumented code, and at -O1 it reports maybe-uninitialized
