@@ -12,10 +12,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/result.h"
 #include "core/shared_file.h"
+#include "team/mask/given.h"
+#include "team/mask/pseudonyms.h"
 
 namespace mask {
 
@@ -31,5 +35,16 @@ core::Result<std::uint64_t, shared::IoError> read_high_mark(const std::filesyste
 // stands lower. Returns the mark now in force.
 core::Result<std::uint64_t, shared::IoError> keep_high_mark(const std::filesystem::path& data_dir, std::uint64_t mark,
                                                              std::uint64_t number);
+
+// What an edit of pseudonyms.json under the mark does with the content it changed: writes it and
+// raises the mark over its numbers, writes it alone, or writes nothing.
+enum class MarkedEdit { Raise, Write, Refuse };
+
+// pseudonyms.json edited under its lock with the mark read first, so that `change` numbers above
+// it, and raised before the lock is let go, so that no number is shown before the mark covers it.
+// `given` learns each mark read or raised. A mark that cannot be read or raised writes nothing;
+// every failure comes as "Velmora could not save its pseudonyms: …".
+core::Result<Pseudonyms> edit_under_mark(const std::filesystem::path& data_dir, const Given& given,
+                                         const std::function<MarkedEdit(Pseudonyms&, std::uint64_t mark)>& change);
 
 }  // namespace mask

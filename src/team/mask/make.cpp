@@ -70,31 +70,16 @@ core::Result<Pseudonyms> numbers_for(Level level, const std::filesystem::path& d
     const std::filesystem::path aside = shared::set_aside_name(shared::data_file(data_dir, kPseudonymsStem));
     if (auto bytes = shared::read_file(aside)) floor = std::max(floor, floor_of(*bytes));
     bool used_up = false;
-    std::optional<std::string> unmarked;
     // A change that cannot number everybody, or keep the mark above them, writes nothing, so a
     // damaged file stays where it is.
-    auto edited = shared::edit_unless_refused<Pseudonyms>(data_dir, kPseudonymsStem, [&](Pseudonyms& content) {
-        auto mark = read_high_mark(data_dir);
-        if (!mark) {
-            unmarked = std::move(mark).error().message;
-            return false;
-        }
-        given.marked(*mark);
+    auto edited = edit_under_mark(data_dir, given, [&](Pseudonyms& content, std::uint64_t mark) {
         // Whoever holds a number this process showed as somebody else is numbered anew, so that
         // the process never shows one number as two people; the number itself stays out of use.
         std::erase_if(content.ids, [&](const auto& entry) { return elsewhere(given, entry.first, entry.second); });
-        used_up = !number_all(content, std::max(floor, *mark), list);
-        if (used_up) return false;
-        auto kept = keep_high_mark(data_dir, *mark, highest(content));
-        if (!kept) {
-            unmarked = std::move(kept).error().message;
-            return false;
-        }
-        given.marked(*kept);
-        return true;
+        used_up = !number_all(content, std::max(floor, mark), list);
+        return used_up ? MarkedEdit::Refuse : MarkedEdit::Raise;
     });
-    if (!edited) return core::fail(unsaved(edited.error().message));
-    if (unmarked) return core::fail(unsaved(*unmarked));
+    if (!edited) return core::fail(std::move(edited).error());
     if (used_up) return core::fail(unsaved(kNumbersUsedUp));
     return std::move(*edited);
 }

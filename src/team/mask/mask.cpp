@@ -68,26 +68,11 @@ core::Result<json::Value> Mask::done(json::Value value) const {
     // Decided under the lock and kept by a flag: the file is written back even when unchanged,
     // unless the high-water mark cannot be read or raised, when nothing is written.
     Merge outcome = Merge::Done;
-    std::optional<std::string> unmarked;
-    auto edited = shared::edit_unless_refused<Pseudonyms>(data_dir, kPseudonymsStem, [&](Pseudonyms& content) {
-        auto mark = read_high_mark(data_dir);
-        if (!mark) {
-            unmarked = std::move(mark).error().message;
-            return false;
-        }
-        given.marked(*mark);
-        outcome = merge(content, handed_out, *mark);
-        if (outcome != Merge::Done) return true;
-        auto kept = keep_high_mark(data_dir, *mark, highest(content));
-        if (!kept) {
-            unmarked = std::move(kept).error().message;
-            return false;
-        }
-        given.marked(*kept);
-        return true;
+    auto edited = edit_under_mark(data_dir, given, [&](Pseudonyms& content, std::uint64_t mark) {
+        outcome = merge(content, handed_out, mark);
+        return outcome == Merge::Done ? MarkedEdit::Raise : MarkedEdit::Write;
     });
-    if (!edited) return core::fail(unsaved(edited.error().message));
-    if (unmarked) return core::fail(unsaved(*unmarked));
+    if (!edited) return core::fail(std::move(edited).error());
     if (outcome == Merge::Conflict) return core::fail(std::string(kPseudonymsChanged));
     if (outcome == Merge::UsedUp) return core::fail(unsaved(kNumbersUsedUp));
     given.note(handed_out);
