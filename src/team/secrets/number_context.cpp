@@ -310,7 +310,10 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
     // it names the card unless a security code's label follows.
     bool card = false;
     int after_card = 0;
-    const auto none = [&] { return card ? Cue::Card : Cue::None; };
+    // An account's word right before the number waits for the word before it: "Stan konta",
+    // "saldo konta" give the sum on the account, not its number.
+    bool account = false;
+    const auto none = [&] { return card ? Cue::Card : account ? Cue::Account : Cue::None; };
     std::size_t p = at;
     while (p > floor) {
         const std::size_t c = character_before(text, p, floor);
@@ -387,6 +390,11 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
         // "pod nr", "pod numer", "na nr": where someone is reached, or where a text message goes.
         if ((word == "pod" || word == "na") && (previous == "nr" || previous == "numer")) cue = Cue::Phone;
         previous = word;
+        if (account) {
+            if (word == "stan" || word == "saldo" || word == "salda" || word == "stanu") return Cue::Amount;
+            if (transparent(word)) continue;
+            return Cue::Account;
+        }
         if (card) {
             if (cue == Cue::Cvv || cue == Cue::Identity) return cue;
             if (cue != Cue::None || ++after_card > 1) return Cue::Card;
@@ -399,6 +407,10 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
             continue;
         }
         if (cue == Cue::Document || cue == Cue::Amount) return between <= reach ? cue : Cue::None;
+        if (cue == Cue::Account && (word == "konta" || word == "konto" || word == "koncie")) {
+            account = true;
+            continue;
+        }
         // A list shares its label: "telefon: 501234567 lub 601234567" gives two phone numbers, each
         // still judged by its own plan or checksum.
         if (cue != Cue::None) return cue;

@@ -161,7 +161,7 @@ TEST(NumberRuns, NumbersTheTextNamesStay) {
              "Zamówienie 601234567 wysłane", "nr zamówienia: 601234567", "Faktura 601234567", "invoice #601234567",
              "Ticket # 601234567", "REGON 601234567", "KRS 512345678", "serial 601234567", "asset 601234567",
              "Numer zlecenia Jana Kowalskiego: 601234567", "user 601234567 logged in", "pipeline #601234567",
-             "Razem: 601234567", "Łącznie 512345678", "Stan konta: 601234567", "Total 601234567", "Suma 601234567",
+             "Razem: 601234567", "Łącznie 512345678", "Stan konta: 601234567", "Stan konta: 512 093 846", "saldo konta 601-234-567", "Total 601234567", "Suma 601234567",
              "601234567 zł", "601234567 szt.", "601234567 ms", "Przetworzono 601234567 rekordów",
              "vacuum: removed 660142375 dead row versions", "iPhone 601234567",
              "ts=1736941234567", "2026-12-13T10:14:02.601234567Z", "12:30:45.601234567", "1 601 234 567 890",
