@@ -300,6 +300,8 @@ Cue tag_label(std::string_view tag) {
     return nearer == "card" ? Cue::Card : nearer == "id" ? Cue::Document : Cue::None;
 }
 
+bool person_of_label_before(std::string_view text, std::size_t at);
+
 Cue cue_within(std::string_view text, std::size_t at, int words_between) {
     const std::size_t floor = at > kLookBack ? at - kLookBack : 0;
     int between = 0;
@@ -406,6 +408,7 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
             nearer = std::move(word);
             continue;
         }
+        if (cue == Cue::Document && between == 0 && person_of_label_before(text, word_start)) return none();
         if (cue == Cue::Document || cue == Cue::Amount) return between <= reach ? cue : Cue::None;
         if (cue == Cue::Account && (word == "konta" || word == "konto" || word == "koncie")) {
             account = true;
@@ -694,6 +697,20 @@ private:
     Keys keys_;
     bool glued_ = false;  // the word read last began inside a key
 };
+
+// Someone a document's label belongs to, right before it: "Odbiorca paczki: 601234567" is the
+// parcel's recipient, and the number is the recipient's, not the parcel's.
+bool person_of_label(std::string_view reduced_word) {
+    static constexpr std::array<std::string_view, 6> kHolders = {"odbiorc", "nadawc", "adresat", "recipient", "sender", "consignee"};
+    return role(reduced_word) ||
+           std::any_of(kHolders.begin(), kHolders.end(), [&](std::string_view start) { return reduced_word.starts_with(start); });
+}
+
+bool person_of_label_before(std::string_view text, std::size_t at) {
+    BackWords back(text, at, 40, 0, Keys::Split);
+    const std::optional<BackWord> word = back.next();
+    return word && word->spaced && person_of_label(word->reduced);
+}
 
 // A capitalised word of letters that may be a name: "Jan", "Kowalski", "Nowak-Kowalska", "Łukasz".
 bool name_like(std::string_view word) {
@@ -1085,7 +1102,13 @@ bool identifier_label_before(std::string_view text, std::size_t start) {
         const Cue cue = entry ? entry->cue : Cue::None;
         if (cue == Cue::Phone || role(word->reduced)) return false;
         const bool identifier = cue == Cue::Document || cue == Cue::Amount || cue == Cue::Account || identifier_word(word->reduced);
-        if (identifier) return between <= (entry ? entry->reach : 1) || names_only;
+        if (identifier) {
+            if (between == 0 && cue == Cue::Document) {
+                const std::optional<BackWord> owner = back.next();
+                if (owner && person_of_label(owner->reduced)) return false;
+            }
+            return between <= (entry ? entry->reach : 1) || names_only;
+        }
         if (transparent(word->reduced)) continue;
         names_only = names_only && name_like(word->text);
         ++between;

@@ -130,6 +130,9 @@ TEST(NumberRuns, PhonesWhereverTheyStand) {
         {"nowy numer Piotra to 601234567", "nowy numer Piotra to <phone>"},
         {"klient z numeru 601234567 pyta o zwrot", "klient z numeru <phone> pyta o zwrot"},
         {"Odbiorca: 601234567", "Odbiorca: <phone>"},
+        {"Odbiorca paczki: 698552702", "Odbiorca paczki: <phone>"},
+        {"nadawca przesyłki 601 234 567", "nadawca przesyłki <phone>"},
+        {"Kurier zlecenia: 601234567", "Kurier zlecenia: <phone>"},
         {"601234567;Gniezno", "<phone>;Gniezno"},
         {"10046,Anna,Zawadzka,512345671,Kraków", "10046,Anna,Zawadzka,<phone>,Kraków"},
         {"| 10047 | 698765430 | Gdańsk |", "| 10047 | <phone> | Gdańsk |"},
@@ -158,7 +161,7 @@ TEST(NumberRuns, PhonesWhereverTheyStand) {
 // A landline's digits with no area code set apart and numbers outside the plan stay as well.
 TEST(NumberRuns, NumbersTheTextNamesStay) {
     for (const std::string text : {
-             "Zamówienie 601234567 wysłane", "nr zamówienia: 601234567", "Faktura 601234567", "invoice #601234567",
+             "Zamówienie 601234567 wysłane", "Numer paczki: 698552702", "nr przesyłki odbiorcy 601234567", "nr zamówienia: 601234567", "Faktura 601234567", "invoice #601234567",
              "Ticket # 601234567", "REGON 601234567", "KRS 512345678", "serial 601234567", "asset 601234567",
              "Numer zlecenia Jana Kowalskiego: 601234567", "user 601234567 logged in", "pipeline #601234567",
              "Razem: 601234567", "Łącznie 512345678", "Stan konta: 601234567", "Stan konta: 512 093 846", "saldo konta 601-234-567", "Total 601234567", "Suma 601234567",
