@@ -53,6 +53,10 @@ bool encoded_token(std::string_view text, std::size_t start, std::size_t end) {
 // A door's code, unless it is a year written after the words with no mark between ("changed in 2024").
 bool door_code(std::string_view text, std::size_t start, std::size_t end) {
     const std::string_view value = text.substr(start, end - start);
+    // Digits in groups right after "2024-" are the rest of a date, not a code.
+    if (value.find('-') != std::string_view::npos && start >= 2 && text[start - 1] == '-' &&
+        utf8::ascii_digit(text[start - 2]))
+        return false;
     const bool year = value.size() == 4 && (value.starts_with("19") || value.starts_with("20"));
     if (!year) return true;
     std::size_t before = start;
@@ -290,7 +294,8 @@ constexpr Rule kRecovery[] = {
      // one word at most ("drzwi serwerowni 7731#"), so a sentence that goes on is no label.
      // Before a mark the words may name a floor or a room ("(server room, 3rd floor):").
      R"re((?:(?:[ \t]+[^\s:=<>]{1,30}){0,5}?[ \t]*(?:[:=\-–]|[ \t](?:to|jest|is))|(?:[ \t]+[^\s:=<>0-9]{1,30})?))re"
-     R"re([ \t]*(?P<v>[#*]?[0-9]{3,8}[#*]?)(?:[^0-9A-Za-z.,/:\-]|[.,][^0-9]|[.,]$|$))re",
+     // A code keyed digit by digit may be written in groups: "8-3-1-6", "73-91-28".
+     R"re([ \t]*(?P<v>[#*]?(?:[0-9]{3,8}|[0-9]{1,2}(?:-[0-9]{1,2}){1,5})[#*]?)(?:[^0-9A-Za-z.,/:\-]|[.,][^0-9]|[.,]$|$))re",
      door_code, kDoorCodeLabel},
 };
 

@@ -136,7 +136,7 @@ TEST(CredentialSlots, CommandsPlansHeadersAndCookies) {
         {"rememberMe=RmB4x9kLq2Zp7Wv3; lang=pl", "rememberMe=[secret]; lang=pl"},
         {"hasło jednorazowe z9k2p7", "hasło jednorazowe [password]"},
         {"pw do VPN - Vpn2024pass", "pw do VPN - [password]"},
-        {"kod do sejfu: 4-8-2-1-9", "kod do sejfu: [password]"},
+        {"kod do sejfu: 4-8-2-1-9", "kod do sejfu: [secret: door code]"},
         {"locker code: 55-21-09", "locker code: [password]"},
         {"~ instance_class = \"db.t3.micro\" -> \"db.t3.small\"", "~ instance_class = \"db.t3.micro\" -> \"db.t3.small\""},
         {"fastcgi_param SCRIPT_FILENAME $document_root$fastcgi_script_name;",

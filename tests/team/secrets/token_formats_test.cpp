@@ -135,6 +135,7 @@ TEST(TokenFormats, LookalikesOfTokensStay) {
         "2FA: włączone dla wszystkich",
         "kod do drzwi wydaje recepcja",
         "alarm code changed in 2024",
+        "Kod do alarmu zmieniony 2024-01-15",
         "Cookie: theme=dark; lang=pl",
         "Set-Cookie: sessionid=; Path=/; Max-Age=0",
         "Subscription-Key: $APIM_KEY",
@@ -206,6 +207,8 @@ TEST(TokenFormats, RecoveryMaterialAndDoorCodes) {
         {"kod do drzwi serwerowni 7731#", "kod do drzwi serwerowni [secret: door code]"},
         {"Szyfr do sejfu to 90210, nie mów nikomu", "Szyfr do sejfu to [secret: door code], nie mów nikomu"},
         {"The door code is *2580# after 6pm", "The door code is [secret: door code] after 6pm"},
+        {"PIN do alarmu: 8-3-1-6", "PIN do alarmu: [secret: door code]"},
+        {"kod do szafki: 73-91-28.", "kod do szafki: [secret: door code]."},
         // Every code of a list, each where it stands; a number that names no door ends the list.
         {"Kod do bramy wjazdowej 3580*, do garażu podziemnego 1472.",
          "Kod do bramy wjazdowej [secret: door code], do garażu podziemnego [secret: door code]."},

@@ -91,8 +91,8 @@ inline constexpr PositiveRow slots_positives_rows[] = {
         {"slots", "hasło jednorazowe z9k2p7", {"z9k2p7"}, "jednorazowe [password]"},
         {"slots", "Hasło tymczasowe Tx4k9q, zmień po zalogowaniu", {"Tx4k9q"}, "tymczasowe [password]"},
         {"slots", "pw do VPN - Vpn2024pass", {"Vpn2024pass"}, "VPN - [password]"},
-        {"slots", "kod do sejfu: 4-8-2-1-9", {"4-8-2-1-9"}, "sejfu: [password]"},
-        {"slots", "Szyfr do szafki 14: 3-3-7-1", {"3-3-7-1"}, "[password]"},
+        {"slots", "kod do sejfu: 4-8-2-1-9", {"4-8-2-1-9"}, "sejfu: [secret: door code]"},
+        {"slots", "Szyfr do szafki 14: 3-3-7-1", {"3-3-7-1"}, "[secret: door code]"},
         {"slots", "locker code: 55-21-09", {"55-21-09"}, "[password]"},
         // A random value under a private key's name.
         {"slots", "private-key: W85yncG2kP9qLmZ3xR7tV1bN4cH8jD6s", {"W85yncG2kP9qLmZ3xR7tV1bN4cH8jD6s"}, "private-key: [secret"},
