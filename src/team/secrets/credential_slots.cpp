@@ -510,7 +510,7 @@ std::string slot_pattern() {
         // ADO.NET's braces around a value with ";" in it.
         R"re(|(?i:(?-u:\b)(?:password|pwd|passwd)[ \t]*=[ \t]*\{))re"
         // A short label, what it is for and a mark: "pw do VPN - x", "pass for staging: x".
-        R"re(|(?i:(?-u:\b)(?:pw|pwd|pass|has[łl]o)[ \t]+(?:do|for|to|na)[ \t]+[^\s:<]{1,30}[ \t]+(?:-|–|=|->)[ \t]*))re"
+        R"re(|(?i:(?-u:\b)(?:pw|pwd|pass|has[łl]o)[ \t]+(?:do|dla|for|to|na)[ \t]+[^\s:<]{1,30}[ \t]+(?:->|-&gt;|=>|=&gt;|-|–|=)[ \t]*))re"
         // The code of a safe or a locker.
         R"re(|(?i:(?-u:\b)(?:kod|szyfr|code|combination|pin)[ \t]+(?:do[ \t]+|to[ \t]+|for[ \t]+(?:the[ \t]+)?|of[ \t]+(?:the[ \t]+)?)?)re"
         R"re((?:sejf|szafk|skrytk|safe|locker|szaf)[^\s:<]{0,12}(?:[ \t]+[^\s:<]{1,20}){0,4}?[ \t]*(?::|=|-|–|[ \t]to|[ \t]jest|[ \t]is)[ \t]*))re"

@@ -136,6 +136,8 @@ TEST(CredentialSlots, CommandsPlansHeadersAndCookies) {
         {"rememberMe=RmB4x9kLq2Zp7Wv3; lang=pl", "rememberMe=[secret]; lang=pl"},
         {"hasło jednorazowe z9k2p7", "hasło jednorazowe [password]"},
         {"pw do VPN - Vpn2024pass", "pw do VPN - [password]"},
+        {"pwd dla bazy -&gt; Mar195!hkJMb", "pwd dla bazy -&gt; [password]"},
+        {"pass for staging -> Stg#2024xq", "pass for staging -> [password]"},
         {"kod do sejfu: 4-8-2-1-9", "kod do sejfu: [secret: door code]"},
         {"locker code: 55-21-09", "locker code: [password]"},
         {"~ instance_class = \"db.t3.micro\" -> \"db.t3.small\"", "~ instance_class = \"db.t3.micro\" -> \"db.t3.small\""},
