@@ -49,6 +49,19 @@ bool user_like(std::string_view word) {
 }
 
 // A password in a slot: anything that does not stand for none and is no plain word.
+// The slots that take only a value shaped as a password: "admin:" and "logging in as x with ".
+bool account_joined(std::string_view folded) {
+    if (folded.ends_with(':')) {
+        std::string_view name = folded.substr(0, folded.size() - 1);
+        while (!name.empty() && utf8::ascii_digit(name.back())) name.remove_suffix(1);
+        static constexpr std::array<std::string_view, 11> kAccounts = {
+            "admin", "administrator", "root", "superuser", "guest", "demo", "tester", "support", "serwis", "operator", "kiosk"};
+        return std::find(kAccounts.begin(), kAccounts.end(), name) != kAccounts.end();
+    }
+    return (folded.starts_with("log") || folded.starts_with("sign")) && folded.find(" as ") != std::string_view::npos &&
+           (folded.ends_with(' ') || folded.ends_with('\t'));
+}
+
 bool slot_password(std::string_view value) {
     if (value.empty() || value.size() > 128 || password_store(value)) return false;
     return key_value_credential(value, "password", Holds::Password, false);
@@ -442,6 +455,28 @@ public:
         value_at(p, true, limit);
     }
 
+    // A value that no label vouches for: taken only when shaped as a password is, with letters
+    // and digits and either a sign or both cases, 8 to 64 characters and no path.
+    void shaped_value(std::size_t p, std::size_t limit) {
+        p = past_gaps(p, limit);
+        std::size_t end = p;
+        while (end < limit && !gap(text_[end]) && text_[end] != '<' && text_[end] != '"' && text_[end] != '\'' &&
+               text_[end] != '\r' && text_[end] != ':')
+            ++end;
+        while (end > p && std::string_view(".,;)!?").find(text_[end - 1]) != std::string_view::npos) --end;
+        const std::string_view value = text_.substr(p, end - p);
+        if (value.size() < 8 || value.size() > 64 || value.find('/') != std::string_view::npos) return;
+        bool digit = false, lower = false, upper = false, sign = false;
+        for (const char c : value) {
+            digit = digit || utf8::ascii_digit(c);
+            lower = lower || (c >= 'a' && c <= 'z');
+            upper = upper || (c >= 'A' && c <= 'Z');
+            sign = sign || std::string_view("!@#$%^&*+=?~").find(c) != std::string_view::npos;
+        }
+        if (!digit || !(lower || upper) || !(sign || (lower && upper))) return;
+        judged(Span{p, end}, true, false);
+    }
+
     std::size_t past_gaps(std::size_t p, std::size_t limit) const {
         while (p < limit && gap(text_[p])) ++p;
         return p;
@@ -468,6 +503,7 @@ private:
 }  // namespace slot_reading
 
 using slot_reading::Slots;
+using slot_reading::account_joined;
 using slot_reading::line_limit;
 
 std::string slot_pattern() {
@@ -507,6 +543,10 @@ std::string slot_pattern() {
         // A user and a password after an account's words, inline.
         R"re(|(?i:(?-u:\b)(?:dost[ęe]p(?:u|y)?(?:[ \t]+do[ \t]+[^\s:<]{1,30})?|logowanie|konto|account)[ \t]*:[ \t]*))re"
         R"re(|(?i:(?-u:\b)(?:user(?:name)?|login|u[żz]ytkownik)[ \t]+[^\s:/,<]{1,64}[ \t]+(?:pass(?:word)?|pwd|has[łl]o)[ \t]+))re"
+        // A common account's name and its password joined by a colon in prose ("admin:x"), and
+        // "logging in as support with x": only a value shaped as a password is taken.
+        R"re(|(?i:(?-u:\b)(?:admin|administrator|root|superuser|guest|demo|tester|support|serwis|operator|kiosk)[0-9]{0,3}:))re"
+        R"re(|(?i:(?-u:\b)(?:log(?:ging|ged)?|sign(?:ing|ed)?)[ \t]+in[ \t]+as[ \t]+[^\s<:]{1,64}[ \t]+(?:with|using)[ \t]+))re"
         // ADO.NET's braces around a value with ";" in it.
         R"re(|(?i:(?-u:\b)(?:password|pwd|passwd)[ \t]*=[ \t]*\{))re"
         // A short label, what it is for and a mark: "pw do VPN - x", "pass for staging: x".
@@ -588,6 +628,8 @@ std::vector<SlotValue> slot_values(std::string_view text, const Regex& slot, Sea
                    folded.find("community") != std::string::npos || folded.find("plain-text") != std::string::npos ||
                    folded.find("passphrase") != std::string::npos) {
             reader.value_at(whole.end, true, line_limit(text, whole.end));
+        } else if (account_joined(folded)) {
+            reader.shaped_value(whole.end, line_limit(text, whole.end, 200));
         } else if (folded.ends_with(' ') || folded.ends_with('\t') || folded.ends_with(':')) {
             // An inline pair: "Logowanie: admin, x", or "user admin pass x" whose value comes next.
             const std::size_t limit = line_limit(text, whole.end, 200);

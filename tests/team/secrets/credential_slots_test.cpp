@@ -55,6 +55,14 @@ TEST(CredentialSlots, InlinePairsAfterAnAccountsWord) {
         {"user admin pass Pass2024Sp", "user admin pass [password]"},
         {"Logowanie: działa po restarcie", "Logowanie: działa po restarcie"},
         {"user admin pass through the proxy", "user admin pass through the proxy"},
+        // A common account joined to what is no password, and signing in with something else.
+        {"chown root:root /etc/app.conf && chmod 600", "chown root:root /etc/app.conf && chmod 600"},
+        {"admin:users, support:v2.1.3-beta, demo:8080, root:x:0:0:root:/root:/bin/bash",
+         "admin:users, support:v2.1.3-beta, demo:8080, root:x:0:0:root:/root:/bin/bash"},
+        {"admin:ADMIN_ROLE1 w LDAP", "admin:ADMIN_ROLE1 w LDAP"},
+        {"Try logging in as admin with Chrome, then signing in as support with SSO.",
+         "Try logging in as admin with Chrome, then signing in as support with SSO."},
+        {"Logged in as root with sudo -i on db01.", "Logged in as root with sudo -i on db01."},
     });
 }
 
@@ -137,6 +145,9 @@ TEST(CredentialSlots, CommandsPlansHeadersAndCookies) {
         {"hasło jednorazowe z9k2p7", "hasło jednorazowe [password]"},
         {"pw do VPN - Vpn2024pass", "pw do VPN - [password]"},
         {"pwd dla bazy -&gt; Mar195!hkJMb", "pwd dla bazy -&gt; [password]"},
+        {"Panel WordPress – admin:Kot79*lvEes (zmienić po wdrożeniu!)", "Panel WordPress – admin:[password] (zmienić po wdrożeniu!)"},
+        {"root2:Srv2024xQ na bastionie", "root2:[password] na bastionie"},
+        {"Try logging in as support with Wrz41#ud5v.", "Try logging in as support with [password]."},
         {"pass for staging -> Stg#2024xq", "pass for staging -> [password]"},
         {"kod do sejfu: 4-8-2-1-9", "kod do sejfu: [secret: door code]"},
         {"locker code: 55-21-09", "locker code: [password]"},
