@@ -98,10 +98,12 @@ bool ticket_number(const Chars& chars) {
 
 // Names of algorithms, formats and platforms that hold digits: "sha256", "MD5", "IPv6".
 bool technical_name(std::string_view word) {
-    static constexpr std::array<std::string_view, 32> kNames = {
+    // Password hashing schemes among them: "Algorytm haseł: bcrypt" names how passwords are kept.
+    static constexpr std::array<std::string_view, 38> kNames = {
         "md5",   "sha1",   "sha256", "sha384", "sha512", "base64", "utf8",  "utf16", "ipv4",  "ipv6",  "mp3",
         "mp4",   "h264",   "h265",   "x86",    "x64",    "win10",  "win11", "s3",    "ec2",   "k8s",   "oauth2",
-        "http2", "http3",  "aes128", "aes256", "rsa2048", "rsa4096", "pbkdf2", "argon2", "ed25519", "tls13"};
+        "http2", "http3",  "aes128", "aes256", "rsa2048", "rsa4096", "pbkdf2", "argon2", "ed25519", "tls13",
+        "bcrypt", "scrypt", "yescrypt", "argon2i", "argon2d", "argon2id"};
     const std::string lower = utf8::folded(word);
     return std::find(kNames.begin(), kNames.end(), lower) != kNames.end();
 }

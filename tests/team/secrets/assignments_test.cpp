@@ -364,6 +364,8 @@ TEST(Assignments, LookalikesComeBackWhole) {
         "Hasło: w KeePassie, wpis Portal PROD.",
         "Hasło jest w 1Password w sejfie Portal.",
         "Secret rotation: Q1 2027.",
+        "Algorytm haseł: bcrypt, koszt 12.",
+        "password_hash: Argon2id (m=65536, t=3)",
         "Hasło reklamowe na baner: BlackWeek2026",
         R"(curl -u "$USER:$PASSWORD" https://api.firma.pl)",
         "CREATE USER test WITH PASSWORD '$TEST_USER_PASS';",

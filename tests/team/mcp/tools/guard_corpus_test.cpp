@@ -251,7 +251,7 @@ void third_blind(std::string_view level, std::size_t least_caught, std::size_t m
                   most_changed);
 }
 
-TEST(GuardCorpus, ThirdBlindRowsAtLevelNoPeople) { third_blind("noPeople", 203, 4); }
-TEST(GuardCorpus, ThirdBlindRowsAtLevelMetadata) { third_blind("metadata", 203, 4); }
+TEST(GuardCorpus, ThirdBlindRowsAtLevelNoPeople) { third_blind("noPeople", 203, 3); }
+TEST(GuardCorpus, ThirdBlindRowsAtLevelMetadata) { third_blind("metadata", 203, 3); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
