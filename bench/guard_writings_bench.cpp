@@ -173,6 +173,13 @@ std::vector<Writing> writings() {
                        "{\"sessionid\": \"abc123def456ghi789\"} \"Authorization: Bearer %s\" set(DB_PASSWORD \"Secr3t!x\")\n"));
     out.push_back(same("XML elements, redis AUTH, DSN without a scheme",
                        "<password>Secr3t!x</password> redis-cli AUTH Secr3t!x user:Secr3t!x@tcp(db:3306)/shop\n"));
+    // The fail-closed round's slots and labels, each repeated with nothing that closes it.
+    out.push_back(same("admin: and logging in as x with, no blanks", "admin:root2:logginginasxwith"));
+    out.push_back(same("logging in as x with, repeated", "logging in as support with "));
+    out.push_back(same("door code groups after a label", "PIN do alarmu: 8-3-1-6-"));
+    out.push_back(same("recipient before a parcel label", "Odbiorca paczki Odbiorca paczki "));
+    out.push_back(same("account word before a number", "Stan konta konta 512 093 846 "));
+    out.push_back(same("pwd dla x -&gt; without a value", "pwd dla bazy -&gt; "));
     return out;
 }
 

@@ -48,7 +48,6 @@ bool user_like(std::string_view word) {
     });
 }
 
-// A password in a slot: anything that does not stand for none and is no plain word.
 // The slots that take only a value shaped as a password: "admin:" and "logging in as x with ".
 bool account_joined(std::string_view folded) {
     if (folded.ends_with(':')) {
@@ -62,6 +61,7 @@ bool account_joined(std::string_view folded) {
            (folded.ends_with(' ') || folded.ends_with('\t'));
 }
 
+// A password in a slot: anything that does not stand for none and is no plain word.
 bool slot_password(std::string_view value) {
     if (value.empty() || value.size() > 128 || password_store(value)) return false;
     return key_value_credential(value, "password", Holds::Password, false);
