@@ -25,6 +25,8 @@
 #include "team/mcp/tools/guard_corpus_blind8.h"
 #include "team/mcp/tools/guard_corpus_blind9.h"
 #include "team/mcp/tools/guard_corpus_blind10.h"
+#include "team/mcp/tools/guard_corpus_blind11.h"
+#include "team/mcp/tools/guard_corpus_blind12.h"
 #include "team/mcp/tools/shape_tickets.h"
 #include "team/mcp/velmora.h"
 
@@ -253,5 +255,18 @@ void third_blind(std::string_view level, std::size_t least_caught, std::size_t m
 
 TEST(GuardCorpus, ThirdBlindRowsAtLevelNoPeople) { third_blind("noPeople", 203, 3); }
 TEST(GuardCorpus, ThirdBlindRowsAtLevelMetadata) { third_blind("metadata", 203, 3); }
+
+// Rows written by a fourth hand, registered before the guard learnt what governs a number and that a
+// mask covers the whole value: callers' and account phones, wrapped accounts, numbers that are sizes,
+// ids and totals by their structure; credentials with inner punctuation, inline pairs, vendors' formats,
+// names under encodings, and words that are no person.
+void fourth_blind(std::string_view level, std::size_t least_caught, std::size_t most_changed) {
+    measure_blind(level, {guard_corpus::blind11_positives(), guard_corpus::blind12_positives()},
+                  {guard_corpus::blind11_lookalikes(), guard_corpus::blind12_lookalikes()}, least_caught,
+                  most_changed);
+}
+
+TEST(GuardCorpus, FourthBlindRowsAtLevelNoPeople) { fourth_blind("noPeople", 88, 91); }
+TEST(GuardCorpus, FourthBlindRowsAtLevelMetadata) { fourth_blind("metadata", 88, 90); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
