@@ -87,9 +87,9 @@ void check_revise(const Proposals& read) {
     Proposals changed = read;
     const auto now = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 20000);
     const proposals::Revised revised = proposals::detail::revise_in(
-        changed, first.id, json::object({{"why", "sealed"}}),
+        changed, first.id,
         [](const proposals::Proposal& stored) -> core::Result<proposals::Revision> {
-            return proposals::Revision{"revised", stored.action};
+            return proposals::Revision{"revised", stored.action, {}, json::object({{"why", "sealed"}})};
         },
         now);
     check(std::holds_alternative<proposals::Proposal>(revised));

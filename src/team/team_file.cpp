@@ -145,7 +145,8 @@ TeamSettings by_parts(const json::Value& object, std::vector<std::string>& left_
 }  // namespace
 
 std::optional<std::string> TeamFile::note() const {
-    if (unreadable) return fmt::format("{} can't be read: {}, so the team is empty.", kFile, *unreadable);
+    // True of every answer that carries it: each reads an unreadable file as a missing one.
+    if (unreadable) return fmt::format("{} can't be read: {}, so Velmora answers as if no team were set up.", kFile, *unreadable);
     if (left_out.empty()) return std::nullopt;
     return fmt::format("{} can't be read in full: {}.", kFile, fmt::join(left_out, "; "));
 }

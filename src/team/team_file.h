@@ -3,8 +3,9 @@
 // part alone is left out (a teammate without a user id) or read with what it has (a teammate
 // without a name or roles, a threshold taken as its default), and the rest of the team stays; a
 // teammate saved without a login takes the one logins.json holds for them. A file that cannot be
-// read at all gives the default team. Either way the team's answers say so (`note`), since an
-// empty or partial team read in silence would pass for a team with nothing stuck.
+// read at all is read as a missing one: the default team. Either way the team's answers say so
+// (`note`), since an empty or partial team read in silence would pass for a team with nothing
+// stuck.
 //
 // A missing file is no fault: the team is simply not set up. The note never quotes the file's
 // values (they may be names): it names keys, positions and what was expected.

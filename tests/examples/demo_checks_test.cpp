@@ -190,7 +190,7 @@ TEST(DemoChecks, ATeamFileWithOneBadEntryIsNotAnEmptyTeam) {
         }
     }
     Server server(dir / "no-json");
-    const std::string note = "team.json can't be read: expected value at line 1 column 1, so the team is empty.";
+    const std::string note = "team.json can't be read: expected value at line 1 column 1, so Velmora answers as if no team were set up.";
     for (const auto& [tool, arguments] : calls) {
         const std::string answer = server.call(tool, arguments);
         EXPECT_NE(answer.find(note), std::string::npos) << tool << " " << arguments << ": " << answer;

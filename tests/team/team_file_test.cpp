@@ -54,9 +54,9 @@ TEST(TeamFile, KeepsWhatCanBeUsedAndNamesWhatIsLeftOut) {
          R"(team.json can't be read in full: "people" is not a list, so there are no teammates.)"},
         // Nothing of the file's values reaches the note.
         {R"("Anna Nowak")", {}, 2,
-         "team.json can't be read: invalid type: string, expected struct TeamSettings at line 1 column 12, so the team is empty."},
-        {std::string("\0garbage", 8), {}, 2, "team.json can't be read: expected value at line 1 column 1, so the team is empty."},
-        {"", {}, 2, "team.json can't be read: EOF while parsing a value at line 1 column 0, so the team is empty."},
+         "team.json can't be read: invalid type: string, expected struct TeamSettings at line 1 column 12, so Velmora answers as if no team were set up."},
+        {std::string("\0garbage", 8), {}, 2, "team.json can't be read: expected value at line 1 column 1, so Velmora answers as if no team were set up."},
+        {"", {}, 2, "team.json can't be read: EOF while parsing a value at line 1 column 0, so Velmora answers as if no team were set up."},
     };
     for (const Case& c : cases) {
         const team::TeamFile read = team::team_from_text(c.text);
@@ -149,9 +149,9 @@ TEST(TeamFile, EveryTeamAnswerReadsTheSameFileAndSaysWhatWasLeftOut) {
         {"a threshold of a wrong type", R"({"projects":[1],"people":[)" + anna + "," + piotr + R"(],"quietDays":"five"})", whole,
          R"(team.json can't be read in full: "quietDays" is taken as 5 (invalid type: string, expected u32).)"},
         {"no JSON", std::string("\0garbage", 8), std::nullopt,
-         "team.json can't be read: expected value at line 1 column 1, so the team is empty."},
-        {"an empty file", "", std::nullopt, "team.json can't be read: EOF while parsing a value at line 1 column 0, so the team is empty."},
-        {"a directory", "/", std::nullopt, "team.json can't be read: Is a directory, so the team is empty."},
+         "team.json can't be read: expected value at line 1 column 1, so Velmora answers as if no team were set up."},
+        {"an empty file", "", std::nullopt, "team.json can't be read: EOF while parsing a value at line 1 column 0, so Velmora answers as if no team were set up."},
+        {"a directory", "/", std::nullopt, "team.json can't be read: Is a directory, so Velmora answers as if no team were set up."},
     };
     const std::vector<std::string> intact = answers(whole);
     // The intact team has rows, moves and pages to lose.

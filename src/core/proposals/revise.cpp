@@ -43,7 +43,7 @@ void swap_remove(Value& object, std::string_view key) {
     members.pop_back();
 }
 
-void apply(Proposal& proposal, Revision revision, const Value& texts, std::chrono::system_clock::time_point now) {
+void apply(Proposal& proposal, Revision revision, std::chrono::system_clock::time_point now) {
     if (!proposal.masked.is_object()) proposal.masked = Value::object();
     const Value replaced = replaced_values(proposal.action, revision.action);
     const Value replaced_stored = replaced_texts(proposal.masked, replaced);
@@ -56,8 +56,8 @@ void apply(Proposal& proposal, Revision revision, const Value& texts, std::chron
         if (!replaced_stored.as_object().empty()) proposal.masked.push("previous", replaced_stored);
     }
     for (const std::string& key : revision.cleared) swap_remove(proposal.masked, key);
-    if (texts.is_object()) {
-        for (const json::Member& member : texts.as_object()) proposal.masked.set(member.key, member.value);
+    if (revision.texts.is_object()) {
+        for (json::Member& member : revision.texts.as_object()) proposal.masked.set(member.key, std::move(member.value));
     }
 }
 
@@ -65,7 +65,7 @@ void apply(Proposal& proposal, Revision revision, const Value& texts, std::chron
 
 namespace detail {
 
-Revised revise_in(Proposals& proposals, std::uint64_t id, const Value& texts, const Reviser& change,
+Revised revise_in(Proposals& proposals, std::uint64_t id, const Reviser& change,
                   std::chrono::system_clock::time_point now) {
     const auto found = std::find_if(proposals.list.begin(), proposals.list.end(),
                                     [&](const Proposal& proposal) { return proposal.id == id; });
@@ -79,19 +79,18 @@ Revised revise_in(Proposals& proposals, std::uint64_t id, const Value& texts, co
     if (revision->action.kind() != found->action.kind()) {
         return Refusal{Refusal::Kind::Refused, "a revision cannot change the kind of a proposal"};
     }
-    apply(*found, std::move(revision).value(), texts, now);
+    apply(*found, std::move(revision).value(), now);
     return *found;
 }
 
 }  // namespace detail
 
 core::Result<Revised, StoreError> revise(const std::filesystem::path& shared_dir, std::uint64_t id,
-                                         const Value& texts, const Reviser& change, const Clock& clock,
-                                         std::vector<Proposal>* written) {
+                                         const Reviser& change, const Clock& clock, std::vector<Proposal>* written) {
     // A refusal is the change's result, not the edit's: the file is still written back.
     std::optional<Revised> outcome;
     TRY(detail::edit(shared_dir, [&](Proposals& proposals) {
-        outcome = detail::revise_in(proposals, id, texts, change, clock());
+        outcome = detail::revise_in(proposals, id, change, clock());
         if (written != nullptr) *written = proposals.list;
     }));
     return std::move(*outcome);

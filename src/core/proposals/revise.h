@@ -37,10 +37,13 @@ struct Refusal {
 // values set (same kind; values left alone compare equal and stay out of "previous"). `cleared`
 // names the texts the revision emptied: their stored copies leave "masked", or the agent would be
 // shown a text that is no longer there (an earlier wording stays under "previous" when recorded).
+// `texts` are the revision's texts in stored form, keyed by argument name, merged into "masked":
+// the change function gives them, since what they hold may depend on the stored proposal.
 struct Revision {
     std::string why;
     Action action;
     std::vector<std::string> cleared;
+    json::Value texts = json::Value::object();
 };
 
 // Called at most once, inside the locked edit, with the stored proposal, which it only reads; a
@@ -50,15 +53,14 @@ using Reviser = std::function<core::Result<Revision>(const Proposal&)>;
 // The proposal as stored after the revision, or why there was none.
 using Revised = std::variant<Proposal, Refusal>;
 
-// `texts`: the revision's texts in stored form, keyed by argument name, merged into "masked".
 // `written`, when given, receives the known pending proposals as the edit wrote them.
 core::Result<Revised, StoreError> revise(const std::filesystem::path& shared_dir, std::uint64_t id,
-                                         const json::Value& texts, const Reviser& change,
-                                         const Clock& clock = system_now, std::vector<Proposal>* written = nullptr);
+                                         const Reviser& change, const Clock& clock = system_now,
+                                         std::vector<Proposal>* written = nullptr);
 
 namespace detail {
 // What the locked edit of `revise` decides on the file's contents, without the file.
-Revised revise_in(Proposals& proposals, std::uint64_t id, const json::Value& texts, const Reviser& change,
+Revised revise_in(Proposals& proposals, std::uint64_t id, const Reviser& change,
                   std::chrono::system_clock::time_point now);
 }  // namespace detail
 

@@ -31,6 +31,7 @@
 #include "team/mask/agents.h"
 #include "team/mask/given.h"
 #include "team/mask/pseudonyms.h"
+#include "team/secrets/one_way.h"
 #include "team/secrets/vault.h"
 
 namespace model {
@@ -262,7 +263,10 @@ public:
     // A text the agent wrote, shown back to it: what it typed masked with a vault of its own and
     // without numbers ("[phone]"), so an echo never gives a guessed value the number of the value
     // the server hid under it; the numbered placeholders it copied stay as written.
-    std::string echo(std::string_view text) const;
+    std::string echo(std::string_view text) const { return echoed(text).text; }
+    // The echo, with what each of its one-way placeholders stands for: the number typed there, or
+    // none where the agent typed the placeholder itself.
+    secrets::OneWayText echoed(std::string_view text) const;
     // A person given as a whole name field: the pseudonym(s), or the unknown-person word.
     std::string named(std::string_view name) const;
     // named, for a name the call knows; none for one it does not; when people show, the name with
@@ -277,7 +281,8 @@ public:
     std::string refused(const json::Value& value, std::string_view message) const;
     // Person tokens (with "@" and case markers) turned into names; never fails.
     std::string unmask_people(std::string_view text) const;
-    // A proposal text in real names and values, or the sentence refusing it.
+    // A proposal text in real names and values, or the sentence refusing it: a token nobody the
+    // call can name stands for, a one-way placeholder ("[phone]"), a numbered one not held.
     core::Result<std::string> unmask_proposal(std::string_view text) const;
 
     // The value unchanged once this call's fresh numbers are in pseudonyms.json (and the numbers

@@ -7,6 +7,7 @@
 // escapes is found while every escape that was no part of it stays exactly as written.
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -370,13 +371,19 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
     return rebuilt(masked, reading, replaced, copy(reading.links()));
 }
 
-std::string Mask::echo(std::string_view text) const {
+secrets::OneWayText Mask::echoed(std::string_view text) const {
     const secrets::Vault own;
-    std::string out;
-    out.reserve(text.size());
+    secrets::OneWayText out;
+    out.text.reserve(text.size());
     secrets::split_numbered(
-        text, [&](std::string_view typed) { out += secrets::one_way(text_with(typed, own)); },
-        [&](std::string_view copied) { out += copied; });
+        text,
+        [&](std::string_view typed) {
+            secrets::OneWayText part = secrets::one_way_held(text_with(typed, own), own);
+            out.text += part.text;
+            out.stands_for.insert(out.stands_for.end(), std::make_move_iterator(part.stands_for.begin()),
+                                  std::make_move_iterator(part.stands_for.end()));
+        },
+        [&](std::string_view copied) { out.text += copied; });
     return out;
 }
 

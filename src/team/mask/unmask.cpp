@@ -248,6 +248,8 @@ core::Result<std::string> Mask::unmask_proposal(std::string_view text) const {
         if (!token) continue;
         return core::fail(resolver.refusal(token->first));
     }
+    // A one-way placeholder stands for no value here; a revision gives its values back before.
+    TRY(secrets::filled(people, {}));
     return vault.restore_known(people);
 }
 

@@ -63,11 +63,6 @@ std::optional<std::string> Call::team_note() {
     return team_->note();
 }
 
-bool Call::team_unreadable() {
-    team();
-    return team_->unreadable.has_value();
-}
-
 const std::string& Call::agents() {
     if (!agents_) {
         auto bytes = shared::read_file(process_.data_dir / "agents.json");

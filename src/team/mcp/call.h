@@ -109,8 +109,6 @@ public:
     const team::TeamSettings& team();
     // The sentence a team's answer carries when team.json did not read whole (team_file.h).
     std::optional<std::string> team_note();
-    // Whether team.json was there but could not be read at all (the team is then empty).
-    bool team_unreadable();
     // The privacy level of agents.json.
     mask::Level level();
     // agents.json's "logComment": whether a log-time proposal keeps its comment.

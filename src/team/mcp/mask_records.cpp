@@ -1,6 +1,7 @@
 #include "team/mcp/mask_records.h"
 
 #include <algorithm>
+#include <iterator>
 #include <type_traits>
 #include <variant>
 
@@ -90,27 +91,30 @@ void mask_comment(const mask::Mask& mask, const model::Journal* entry, ticket::C
     if (comment.markdown) comment.markdown = mask.text(attachments::plain_spaces(*comment.markdown));
 }
 
-MaskedAction mask_action(const mask::Mask& mask, const Action& action) {
+MaskedAction mask_action(const mask::Mask& mask, const Action& action, AgentTexts texts) {
     MaskedAction out{action, std::nullopt};
+    const auto agent_text = [&](auto& value) {
+        if (texts == AgentTexts::Echoed) typed(mask, value);
+    };
     std::visit(
         [&](auto& a) {
             using A = std::decay_t<decltype(a)>;
             if constexpr (std::is_same_v<A, Action::LogTime>) {
-                typed(mask, a.comment);
+                agent_text(a.comment);
             } else if constexpr (std::is_same_v<A, Action::HandOff>) {
                 a.assignee = mask.person_name(a.assignee_id, a.assignee);
-                typed(mask, a.note);
+                agent_text(a.note);
                 out.person = PersonKey{"assigneeId", a.assignee_id};
             } else if constexpr (std::is_same_v<A, Action::Comment> || std::is_same_v<A, Action::Note>) {
-                typed(mask, a.text);
+                agent_text(a.text);
             } else if constexpr (std::is_same_v<A, Action::Nudge>) {
                 a.person = mask.person_name(a.person_id, a.person);
-                typed(mask, a.text);
+                agent_text(a.text);
                 out.person = PersonKey{"personId", a.person_id};
             } else if constexpr (std::is_same_v<A, Action::NewIssue>) {
                 text(mask, a.project);
-                typed(mask, a.title);
-                typed(mask, a.description);
+                agent_text(a.title);
+                agent_text(a.description);
                 if (a.assignee_id && a.assignee) a.assignee = mask.person_name(*a.assignee_id, *a.assignee);
                 else a.assignee.reset();
                 if (a.assignee_id) out.person = PersonKey{"assigneeId", *a.assignee_id};
@@ -133,7 +137,7 @@ std::optional<json::Value> mask_previous(const mask::Mask& mask, const Action& a
     for (const auto& member : previous.as_object()) earlier.set(member.key, member.value);
     auto read = json::decode<Action>(earlier);
     if (!read) return std::nullopt;
-    const MaskedAction masked = mask_action(mask, *read);
+    const MaskedAction masked = mask_action(mask, *read, AgentTexts::Left);
     json::Value written = json::Value::object();
     json::Codec<Action>::encode_into(masked.action, written);
     if (masked.person) written.set(masked.person->key, mask.person_id(masked.person->id));
@@ -147,11 +151,10 @@ std::optional<json::Value> mask_previous(const mask::Mask& mask, const Action& a
 
 json::Value mask_proposal(const mask::Mask& mask, proposals::Proposal proposal, std::string_view base) {
     const std::string link = std::string(base) + "/issues/" + std::to_string(proposal.issue_id);
-    MaskedAction masked = mask_action(mask, proposal.action);
+    MaskedAction masked = mask_action(mask, proposal.action, AgentTexts::Left);
     std::optional<json::Value> earlier;
     if (proposal.previous) earlier = mask_previous(mask, proposal.action, *proposal.previous);
     proposal.subject = mask.text(proposal.subject);
-    proposal.why = mask.echo(proposal.why);
     proposal.action = std::move(masked.action);
     proposal.previous.reset();
     const json::Value copies = std::move(proposal.masked);
@@ -173,6 +176,31 @@ json::Value mask_proposal(const mask::Mask& mask, proposals::Proposal proposal, 
     return out;
 }
 
+secrets::OneWayText shown_text(const mask::Mask& mask, const secrets::Vault& vault, std::string_view stored,
+                               const json::Value* copy) {
+    secrets::OneWayText out;
+    if (copy != nullptr && copy->is_string()) {
+        out.text = vault.unseal(copy->as_string(), [&](std::string_view gap) {
+            secrets::OneWayText part = mask.echoed(gap);
+            out.stands_for.insert(out.stands_for.end(), std::make_move_iterator(part.stands_for.begin()),
+                                  std::make_move_iterator(part.stands_for.end()));
+            return std::move(part.text);
+        });
+        return out;
+    }
+    // The bare numbers the echo left are masked on the echo, whose one-way placeholders pass
+    // unchanged: they stand for what the echo found, in order.
+    const secrets::OneWayText echoed = mask.echoed(stored);
+    const secrets::Vault bare;
+    out = secrets::one_way_held(secrets::mask_bare_numbers(echoed.text, bare), bare);
+    auto from_echo = echoed.stands_for.begin();
+    for (secrets::OneWay& one : out.stands_for) {
+        if (one.value || from_echo == echoed.stands_for.end()) continue;
+        one = *from_echo++;
+    }
+    return out;
+}
+
 void shown(const mask::Mask& mask, json::Value& object, const json::Value* masked) {
     if (!object.is_object()) return;
     const bool copies = masked != nullptr && masked->is_object();
@@ -180,11 +208,7 @@ void shown(const mask::Mask& mask, json::Value& object, const json::Value* maske
         json::Value* value = object.find(key);
         if (value == nullptr || !value->is_string()) continue;
         const json::Value* copy = copies ? masked->find(key) : nullptr;
-        if (copy != nullptr && copy->is_string()) {
-            *value = json::Value(mask.vault.unseal(copy->as_string(), [&](std::string_view gap) { return mask.echo(gap); }));
-        } else {
-            *value = json::Value(secrets::one_way(secrets::mask_bare_numbers(value->as_string(), secrets::Vault{})));
-        }
+        *value = json::Value(shown_text(mask, mask.vault, value->as_string(), copy).text);
     }
 }
 

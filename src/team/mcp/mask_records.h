@@ -13,6 +13,7 @@
 #include "core/proposals/proposal.h"
 #include "team/mask/mask.h"
 #include "team/moved/events.h"
+#include "team/secrets/one_way.h"
 #include "team/secrets/vault.h"
 #include "team/ticket/row.h"
 
@@ -46,16 +47,28 @@ void mask_comment(const mask::Mask& mask, const model::Journal* entry, ticket::C
 // they are.
 moved::Event mask_event(const mask::Mask& mask, const moved::Event& event);
 
+// How a masked action gives the texts the agent wrote (the `kTextKeys`): echoed, or left as stored
+// for `shown`, which shows them from the agent's own wording where it was kept.
+enum class AgentTexts { Echoed, Left };
+
 // A masked copy of the action, and the key naming a person by id, if any.
-MaskedAction mask_action(const mask::Mask& mask, const proposals::Action& action);
-// The action's values before the last revision, masked, under the keys of `previous` in their
-// stored order; none when they no longer read as an action of its kind.
+MaskedAction mask_action(const mask::Mask& mask, const proposals::Action& action,
+                         AgentTexts texts = AgentTexts::Echoed);
+// The action's values before the last revision, masked but for the agent's texts, which are left
+// as stored for `shown`, under the keys of `previous` in their stored order; none when they no
+// longer read as an action of its kind.
 std::optional<json::Value> mask_previous(const mask::Mask& mask, const proposals::Action& action,
                                          const json::Value& previous);
 // The object shown for one stored proposal.
 json::Value mask_proposal(const mask::Mask& mask, proposals::Proposal proposal, std::string_view base);
-// The text keys of the object as the agent wrote them (from the stored copies), or, without a
-// copy, the stored text with its bare personal numbers as placeholders.
+// A text of a stored proposal as the agent is shown it, and what each one-way placeholder in it
+// stands for. With the agent's copy (`copy`, a string), its own wording: the sealed values held in
+// `vault` again, what it typed echoed; without, the stored text echoed, its bare personal numbers
+// masked as well.
+secrets::OneWayText shown_text(const mask::Mask& mask, const secrets::Vault& vault, std::string_view stored,
+                               const json::Value* copy);
+// The text keys of the object, which hold the stored texts, replaced by their shown_text with the
+// call's vault and the copies in `masked`.
 void shown(const mask::Mask& mask, json::Value& object, const json::Value* masked);
 // The object with every text's numbered placeholders sealed, for storing as a proposal's copies.
 json::Value sealed(const secrets::Vault& vault, const json::Value& object);

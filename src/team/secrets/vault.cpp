@@ -231,6 +231,19 @@ core::Result<std::string> Vault::restore_known(std::string_view text) const {
     return restore(text);
 }
 
+std::optional<std::string> Vault::value(std::string_view placeholder) const {
+    std::optional<std::string> out;
+    const std::lock_guard lock(shared_->mutex);
+    each_match(
+        numbered(), placeholder, [](std::string_view) {},
+        [&](std::string_view whole, std::string_view kind, std::string_view number) {
+            if (whole.size() != placeholder.size()) return false;
+            if (const auto held = value_of(*shared_, kind, number)) out = std::string(*held);
+            return false;
+        });
+    return out;
+}
+
 std::string Vault::unseal(std::string_view text, const Masking& masking) const {
     std::string out;
     out.reserve(text.size());

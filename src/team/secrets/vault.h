@@ -57,6 +57,8 @@ public:
     std::string restore(std::string_view text) const;
     // As restore, or "{} is not known to Velmora." for the first numbered placeholder not held.
     core::Result<std::string> restore_known(std::string_view text) const;
+    // The value held under one numbered placeholder ("[phone 2]"), none when nothing is.
+    std::optional<std::string> value(std::string_view placeholder) const;
     // Every numbered placeholder the vault holds replaced by its sealed form, which carries the
     // real value into a stored proposal.
     std::string seal(std::string_view text) const;

@@ -25,13 +25,14 @@ void write_file(const SharedDir& dir, std::string_view entries, std::uint64_t ne
     dir.write(fmt::format(R"({{"next":{},"list":[{}]}})", next, entries));
 }
 
-// A change function that sets what it is given on the stored logTime.
-Reviser log_time(std::optional<double> hours, std::optional<std::string> comment, std::string why = "Revised") {
+// A change function that sets what it is given on the stored logTime, with the texts in stored form.
+Reviser log_time(std::optional<double> hours, std::optional<std::string> comment, std::string why = "Revised",
+                 json::Value texts = json::Value::object()) {
     return [=](const Proposal& stored) -> core::Result<Revision> {
         Action::LogTime log = std::get<Action::LogTime>(stored.action.value);
         if (hours) log.hours = *hours;
         if (comment) log.comment = *comment;
-        return Revision{why, Action{log}, {}};
+        return Revision{why, Action{log}, {}, texts};
     };
 }
 
@@ -58,7 +59,7 @@ TEST(Revise, RefusalsSayWhetherTheIdWasEverGiven) {
                           {5, Refusal::Kind::NotPending}, {3, Refusal::Kind::NotPending}, {1, Refusal::Kind::NotPending}};
     for (const Case& c : cases) {
         bool called = false;
-        const auto result = revise(dir.path(), c.id, json::Value::object(), [&](const Proposal&) -> core::Result<Revision> {
+        const auto result = revise(dir.path(), c.id, [&](const Proposal&) -> core::Result<Revision> {
             called = true;
             return core::fail("unreachable");
         }, kClock);
@@ -69,7 +70,7 @@ TEST(Revise, RefusalsSayWhetherTheIdWasEverGiven) {
     // Each refusal still rewrote the file in its saved form.
     EXPECT_EQ(dir.bytes(), json::to_file_text(shared::load<Proposals>(dir.path(), kStem).value()));
     // The entry kept aside comes through a revision as it was.
-    revised(revise(dir.path(), 4, json::Value::object(), log_time(3, std::nullopt), kClock));
+    revised(revise(dir.path(), 4, log_time(3, std::nullopt), kClock));
     const Proposals after = shared::load<Proposals>(dir.path(), kStem).value();
     ASSERT_EQ(after.unknown.size(), 1u);
     EXPECT_EQ(json::dump(after.unknown[0]), R"({"id":3,"createdAt":"c","source":"a","issueId":1,"subject":"s","why":"w","kind":"later"})");
@@ -79,7 +80,7 @@ TEST(Revise, ARefusedChangeLeavesTheProposalAndRewritesTheFile) {
     SharedDir dir;
     write_file(dir, kLogTime);
     const Proposal before = only_stored(dir);
-    const auto result = revise(dir.path(), 4, json::object({{"comment", "new"}}), [](const Proposal&) -> core::Result<Revision> {
+    const auto result = revise(dir.path(), 4, [](const Proposal&) -> core::Result<Revision> {
         return core::fail("Proposal 4 is logTime; it has no assignee.");
     }, kClock);
     ASSERT_TRUE(result.ok());
@@ -91,7 +92,7 @@ TEST(Revise, ARefusedChangeLeavesTheProposalAndRewritesTheFile) {
 TEST(Revise, KeepsHeaderAndPlaceAndRecordsWhatChanged) {
     SharedDir dir;
     write_file(dir, fmt::format(R"({{"id":1,"createdAt":"c","source":"a","issueId":1,"subject":"s","why":"w","kind":"quiet"}},{})", kLogTime));
-    const Proposal after = revised(revise(dir.path(), 4, json::object({{"comment", "m-new"}}), log_time(3, std::nullopt), kClock));
+    const Proposal after = revised(revise(dir.path(), 4, log_time(3, std::nullopt, "Revised", json::object({{"comment", "m-new"}})), kClock));
     EXPECT_EQ(after.id, 4u);
     EXPECT_EQ(after.created_at, "2025-03-04T09:15:02Z");
     EXPECT_EQ(after.why, "Revised");
@@ -108,23 +109,23 @@ TEST(Revise, PreviousDescribesOnlyTheLatestRevisionThatChangedTheAction) {
     SharedDir dir;
     write_file(dir, kLogTime);
     // 2 → 3 hours.
-    revised(revise(dir.path(), 4, json::Value::object(), log_time(3, std::nullopt), kClock));
+    revised(revise(dir.path(), 4, log_time(3, std::nullopt), kClock));
     // Then only the comment: "previous" holds the earlier comment and no longer the hours, and
     // "masked" keeps the comment's earlier stored form.
-    Proposal after = revised(revise(dir.path(), 4, json::object({{"comment", "m-second"}}), log_time(std::nullopt, "Second"), kClock));
+    Proposal after = revised(revise(dir.path(), 4, log_time(std::nullopt, "Second", "Revised", json::object({{"comment", "m-second"}})), kClock));
     EXPECT_EQ(json::dump(*after.previous), R"({"comment":"Fixed login"})");
     EXPECT_EQ(json::dump(after.masked), R"({"why":"m-why","comment":"m-second","previous":{"comment":"m-comment"}})");
 
     // A why-only revision (and one setting a value equal to the stored one): "previous" and the
     // "previous" of "masked" stay; the texts are still merged.
-    after = revised(revise(dir.path(), 4, json::object({{"why", "m-why2"}}), log_time(3, "Second", "Why again"), kClock));
+    after = revised(revise(dir.path(), 4, log_time(3, "Second", "Why again", json::object({{"why", "m-why2"}})), kClock));
     EXPECT_EQ(after.why, "Why again");
     EXPECT_EQ(json::dump(*after.previous), R"({"comment":"Fixed login"})");
     EXPECT_EQ(json::dump(after.masked), R"({"why":"m-why2","comment":"m-second","previous":{"comment":"m-comment"}})");
 
     // Changing only a value that "masked" does not hold drops the "previous" of "masked"; the
     // last member moves into its place.
-    after = revised(revise(dir.path(), 4, json::Value::object(), log_time(1.5, std::nullopt), kClock));
+    after = revised(revise(dir.path(), 4, log_time(1.5, std::nullopt), kClock));
     EXPECT_EQ(json::dump(*after.previous), R"({"hours":3.0})");
     EXPECT_EQ(json::dump(after.masked), R"({"why":"m-why2","comment":"m-second"})");
     EXPECT_EQ(only_stored(dir), after);
@@ -135,9 +136,9 @@ TEST(Revise, MaskedPreviousLeavesByMovingTheLastMemberIntoItsPlace) {
     write_file(dir, R"({"id":4,"createdAt":"c","source":"a","issueId":7,"subject":"s","why":"w","kind":"comment","text":"old",)"
                     R"("masked":{"previous":{"text":"older"},"text":"m-old","why":"m-why","extra":1}})");
     const Reviser change = [](const Proposal&) -> core::Result<Revision> {
-        return Revision{"w", Action{Action::Comment{"new"}}, {}};
+        return Revision{"w", Action{Action::Comment{"new"}}, {}, json::object({{"text", "m-new"}, {"note", "m-note"}})};
     };
-    const Proposal after = revised(revise(dir.path(), 4, json::object({{"text", "m-new"}, {"note", "m-note"}}), change, kClock));
+    const Proposal after = revised(revise(dir.path(), 4, change, kClock));
     EXPECT_EQ(json::dump(*after.previous), R"({"text":"old"})");
     EXPECT_EQ(json::dump(after.masked),
               R"({"extra":1,"text":"m-new","why":"m-why","previous":{"text":"m-old"},"note":"m-note"})");
@@ -151,9 +152,9 @@ TEST(Revise, AClearedTextLeavesMaskedAndItsEarlierWordingStaysUnderPrevious) {
     const Reviser change = [](const Proposal& stored) -> core::Result<Revision> {
         Action::HandOff hand_off = std::get<Action::HandOff>(stored.action.value);
         hand_off.note.reset();
-        return Revision{"w", Action{hand_off}, {"note"}};
+        return Revision{"w", Action{hand_off}, {"note"}, json::object({{"why", "m-why2"}})};
     };
-    const Proposal after = revised(revise(dir.path(), 4, json::object({{"why", "m-why2"}}), change, kClock));
+    const Proposal after = revised(revise(dir.path(), 4, change, kClock));
     EXPECT_EQ(json::dump(*after.previous), R"({"note":"Please look"})");
     // Taken out as "previous" is: the last member moves into its place.
     EXPECT_EQ(json::dump(after.masked), R"({"previous":{"note":"m-note"},"why":"m-why2"})");
@@ -169,7 +170,7 @@ TEST(Revise, NumbersOfAnotherKindDifferAndObjectsInAnyOrderAreEqual) {
         set.current = json::Value(1.0);
         return Revision{"w", Action{set}, {}};
     };
-    const Proposal after = revised(revise(dir.path(), 4, json::Value::object(), change, kClock));
+    const Proposal after = revised(revise(dir.path(), 4, change, kClock));
     EXPECT_EQ(json::dump(*after.previous), R"({"current":1})");
 }
 
@@ -177,7 +178,7 @@ TEST(Revise, TheKindNeverChanges) {
     SharedDir dir;
     write_file(dir, kLogTime);
     const Reviser change = [](const Proposal&) -> core::Result<Revision> { return Revision{"w", Action{Action::Quiet{}}, {}}; };
-    const auto result = revise(dir.path(), 4, json::Value::object(), change, kClock);
+    const auto result = revise(dir.path(), 4, change, kClock);
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(std::get<Refusal>(*result).kind, Refusal::Kind::Refused);
     EXPECT_EQ(only_stored(dir).action.kind(), Action::Kind::LogTime);
@@ -187,7 +188,7 @@ TEST(Revise, AnUnreadableFileIsAnErrorAndTheChangeNeverRuns) {
     SharedDir dir;
     dir.write("{\"list\": [1]}");
     bool called = false;
-    const auto result = revise(dir.path(), 1, json::Value::object(), [&](const Proposal&) -> core::Result<Revision> {
+    const auto result = revise(dir.path(), 1, [&](const Proposal&) -> core::Result<Revision> {
         called = true;
         return core::fail("no");
     }, kClock);

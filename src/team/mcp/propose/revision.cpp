@@ -4,6 +4,8 @@
 #include "team/mcp/propose/revision.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -11,12 +13,14 @@
 
 #include "core/utf8.h"
 #include "team/hours.h"
+#include "team/mcp/mask_records.h"
 #include "team/mcp/propose/checks.h"
 #include "team/mcp/propose/field_value.h"
 #include "team/mcp/propose/person.h"
 #include "team/mcp/propose/size_checks.h"
 #include "team/mcp/propose/texts.h"
 #include "team/mcp/reads.h"
+#include "team/secrets/one_way.h"
 
 namespace mcp {
 
@@ -63,15 +67,73 @@ Sent sent_as(const json::Value& object, std::string_view key) {
     return value->is_null() ? Sent::Null : Sent::Value;
 }
 
+// The agent's texts of one revision, read against the stored proposal: each one-way placeholder is
+// given the value it stands for in the stored text of the same key, as the agent was shown that
+// text; the text so filled is unmasked and checked, and is what "masked" keeps of it, so the
+// values are shown one-way again and can be carried through the next revision too.
+class Texts {
+public:
+    Texts(const mask::Mask& mask, const proposals::Proposal& stored) : mask_(mask), stored_(stored) {}
+
+    core::Result<std::optional<std::string>, ToolError> optional(std::string_view key, std::string_view given,
+                                                                 std::uint64_t limit) {
+        const std::string filled = TRY(fill(key, given));
+        return unmasked_filled(mask_, key, given, filled, limit);
+    }
+
+    core::Result<std::string, ToolError> required(std::string_view key, std::string_view given, std::uint64_t limit) {
+        std::optional<std::string> real = TRY(optional(key, given, limit));
+        if (!real) return core::fail(ToolError{fmt::format("{} must not be empty", key)});
+        return std::move(*real);
+    }
+
+    // The texts as sent, filled, with their numbered placeholders sealed.
+    core::Result<json::Value, ToolError> stored_form(const json::Value& sent) {
+        json::Value filled = json::Value::object();
+        for (const json::Member& member : sent.as_object()) {
+            if (member.value.is_string()) filled.push(member.key, json::Value(TRY(fill(member.key, member.value.as_string()))));
+        }
+        return sealed(mask_.vault, filled);
+    }
+
+private:
+    core::Result<std::string, ToolError> fill(std::string_view key, std::string_view given) {
+        if (given.find('[') == std::string_view::npos) return std::string(given);
+        auto found = stands_for_.find(key);
+        if (found == stands_for_.end()) found = stands_for_.emplace(std::string(key), shown(key)).first;
+        return TRY(secrets::filled(given, found->second));
+    }
+
+    // What the one-way placeholders of the stored text under the key stand for. Worked out with a
+    // vault of its own: the call's vault is not the place of values nobody was shown.
+    std::vector<secrets::OneWay> shown(std::string_view key) const {
+        std::string stored;
+        if (key == "why") {
+            stored = stored_.why;
+        } else {
+            const json::Value action = json::encode(stored_.action);
+            const json::Value* value = action.find(key);
+            if (value != nullptr && value->is_string()) stored = value->as_string();
+        }
+        const json::Value* copy = stored_.masked.is_object() ? stored_.masked.find(key) : nullptr;
+        return shown_text(mask_, secrets::Vault{}, stored, copy).stands_for;
+    }
+
+    const mask::Mask& mask_;
+    const proposals::Proposal& stored_;
+    std::map<std::string, std::vector<secrets::OneWay>, std::less<>> stands_for_;
+};
+
 class Step {
 public:
-    Step(const RevisionInput& input, const proposals::Proposal& stored, Revision revision)
-        : in_(input), stored_(stored), revision_(std::move(revision)), object_(*input.revision) {}
+    Step(const RevisionInput& input, const proposals::Proposal& stored, Revision revision, Texts& texts)
+        : in_(input), stored_(stored), revision_(std::move(revision)), object_(*input.revision), texts_(texts) {}
 
-    core::Result<proposals::Revision, ToolError> run() {
+    core::Result<proposals::Revision, ToolError> run(std::string why) {
         Action action = stored_.action;
         TRY(std::visit([this](auto& kind) { return change(kind); }, action.value));
-        return proposals::Revision{in_.why, std::move(action), std::move(cleared_)};
+        json::Value copies = TRY(texts_.stored_form(*in_.texts));
+        return proposals::Revision{std::move(why), std::move(action), std::move(cleared_), std::move(copies)};
     }
 
 private:
@@ -125,7 +187,7 @@ private:
         }
         if (sent_as(object_, "note") != Sent::Absent) {
             std::optional<std::string> note;
-            if (revision_.note) note = TRY(unmasked_optional(*in_.mask, "note", revision_.note, kDraftLimit));
+            if (revision_.note) note = TRY(texts_.optional("note", *revision_.note, kDraftLimit));
             if (!note) clear("note");
             hand_off.note = std::move(note);
         }
@@ -177,7 +239,7 @@ private:
         if (revision_.title) issue.title = TRY(text("title", *revision_.title, kLineLimit));
         if (revision_.description) {
             std::optional<std::string> description =
-                TRY(unmasked_optional(*in_.mask, "description", revision_.description, kDescriptionLimit));
+                TRY(texts_.optional("description", *revision_.description, kDescriptionLimit));
             if (!description) clear("description");
             issue.description = std::move(description).value_or("");
         }
@@ -196,9 +258,9 @@ private:
 
     core::Status<ToolError> change(Action::Roadmap&) { return core::Ok{}; }
 
-    // The text rule: the agent's text in real names, trimmed, not blank, within the limit.
-    core::Result<std::string, ToolError> text(std::string_view key, const std::string& given, std::uint64_t limit) const {
-        return unmasked_required(*in_.mask, key, given, limit);
+    // The text rule: the agent's text in real names and values, trimmed, not blank, within the limit.
+    core::Result<std::string, ToolError> text(std::string_view key, const std::string& given, std::uint64_t limit) {
+        return texts_.required(key, given, limit);
     }
 
     // The person rule: the id as the read tools show it, then the name Velmora knows the person by.
@@ -212,12 +274,16 @@ private:
     const proposals::Proposal& stored_;
     const Revision revision_;
     const json::Value& object_;
+    Texts& texts_;
     std::vector<std::string> cleared_;
 };
 
 }  // namespace
 
 core::Result<proposals::Revision> revise_step(const RevisionInput& input, const proposals::Proposal& stored) {
+    Texts texts(*input.mask, stored);
+    auto why = texts.required("why", input.why, kWhyLimit);
+    if (!why) return core::fail(std::move(why).error().text);
     const Takes& takes = kTakes[static_cast<std::size_t>(stored.action.kind())];
     for (const json::Member& member : input.revision->as_object()) {
         if (!takes.takes(member.key)) {
@@ -226,7 +292,7 @@ core::Result<proposals::Revision> revise_step(const RevisionInput& input, const 
     }
     auto read = json::decode<Revision>(*input.revision);
     if (!read) return core::fail("Invalid params: " + read.error().message);
-    auto revised = Step(input, stored, std::move(read).value()).run();
+    auto revised = Step(input, stored, std::move(read).value(), texts).run(std::move(why).value());
     if (!revised) return core::fail(std::move(revised).error().text);
     return std::move(revised).value();
 }

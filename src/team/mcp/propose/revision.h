@@ -50,7 +50,10 @@ struct RevisionInput {
     const model::Cache* cache = nullptr;
     std::uint64_t id = 0;
     const json::Value* revision = nullptr;  // the agent's keys besides id and why, in its order
-    std::string why;                        // unmasked and trimmed
+    std::string why;                        // as the agent sent it
+    // The agent's texts as it sent them (trimmed, blank ones left out): kept under "masked" once
+    // their one-way placeholders have their values.
+    const json::Value* texts = nullptr;
     workdays::Date today;
     workdays::Timestamp now;  // a reminder's time is checked against it
     bool log_comment = true;
@@ -61,9 +64,11 @@ struct RevisionInput {
     std::optional<ToolError> unread;
 };
 
-// The step handed to proposals::revise: the kind check in the agent's key order, the reading of
-// the Revision, each given field checked as the tool that proposes that kind checks it. A refusal
-// is the sentence for the agent; nothing is changed by it.
+// The step handed to proposals::revise: the reason, the kind check in the agent's key order, the
+// reading of the Revision, each given field checked as the tool that proposes that kind checks it.
+// A one-way placeholder ("[phone]") in a text stands for the value the stored text of the same
+// key shows under it, in order; a text that names them otherwise is refused. A refusal is the
+// sentence for the agent; nothing is changed by it.
 core::Result<proposals::Revision> revise_step(const RevisionInput& input, const proposals::Proposal& stored);
 
 }  // namespace mcp

@@ -34,12 +34,12 @@ core::Result<json::Value, ToolError> store(Call& call, About about, std::string 
     return answer;
 }
 
-core::Result<proposals::Revised, ToolError> revise(Call& call, const json::Value& texts, const RevisionInput& input) {
+core::Result<proposals::Revised, ToolError> revise(Call& call, const RevisionInput& input) {
     const Process& process = call.process();
     std::vector<proposals::Proposal> written;
     const auto step = [&](const proposals::Proposal& stored) { return revise_step(input, stored); };
     proposals::Revised revised =
-        TRY(proposals::revise(process.shared_dir, input.id, texts, step, process.clock, &written).map_error(store_error));
+        TRY(proposals::revise(process.shared_dir, input.id, step, process.clock, &written).map_error(store_error));
     call.stored(std::move(written));
     return revised;
 }

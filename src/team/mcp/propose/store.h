@@ -38,9 +38,8 @@ core::Result<json::Value, ToolError> store(Call& call, About about, std::string 
 core::Result<json::Value, ToolError> store(Call& call, Road road, const json::Value& sent, proposals::Action action);
 
 // Revises the pending proposal `input.id` in place: the step (revision.h) runs inside the locked
-// edit; `texts` are the revision's texts in stored form. The call's pending proposals become the
-// file as written.
-core::Result<proposals::Revised, ToolError> revise(Call& call, const json::Value& texts, const RevisionInput& input);
+// edit. The call's pending proposals become the file as written.
+core::Result<proposals::Revised, ToolError> revise(Call& call, const RevisionInput& input);
 
 // Takes the pending proposal with the id back; none when no known pending proposal has it.
 core::Result<std::optional<proposals::Proposal>, ToolError> withdraw(Call& call, std::uint64_t id);

@@ -34,9 +34,15 @@ core::Result<std::optional<std::string>, ToolError> unmasked_optional(const mask
                                                                       const std::optional<std::string>& text,
                                                                       std::uint64_t limit) {
     if (!text) return std::optional<std::string>();
-    const std::string real = TRY(mask.unmask_proposal(*text));
-    const std::optional<std::string> written = TRY(text_optional(name, *text, limit));
-    if (!written) return std::optional<std::string>();
+    return unmasked_filled(mask, name, *text, *text, limit);
+}
+
+core::Result<std::optional<std::string>, ToolError> unmasked_filled(const mask::Mask& mask, std::string_view name,
+                                                                    std::string_view written, std::string_view filled,
+                                                                    std::uint64_t limit) {
+    const std::string real = TRY(mask.unmask_proposal(filled));
+    const std::optional<std::string> given = TRY(text_optional(name, std::string(written), limit));
+    if (!given) return std::optional<std::string>();
     // A token stands for a name and a placeholder for a value, never for nothing.
     const std::string_view kept = utf8::trimmed(real);
     if (kept.empty()) return std::optional<std::string>();

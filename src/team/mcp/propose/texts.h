@@ -38,6 +38,12 @@ core::Result<std::string, ToolError> unmasked_required(const mask::Mask& mask, s
 core::Result<std::optional<std::string>, ToolError> unmasked_optional(const mask::Mask& mask, std::string_view name,
                                                                       const std::optional<std::string>& text,
                                                                       std::uint64_t limit);
+// As unmasked_optional, for a revised text whose one-way placeholders were given their values
+// (secrets/one_way.h): `filled` is unmasked, and the limit counts `written`, the text as the agent
+// wrote it, so a refusal tells nothing of how long the values are.
+core::Result<std::optional<std::string>, ToolError> unmasked_filled(const mask::Mask& mask, std::string_view name,
+                                                                    std::string_view written, std::string_view filled,
+                                                                    std::uint64_t limit);
 
 // The agent's texts in the given order, each trimmed, an absent or blank one left out.
 json::Value sent(const std::vector<std::pair<std::string_view, std::optional<std::string_view>>>& texts);

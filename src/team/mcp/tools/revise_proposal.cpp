@@ -1,8 +1,9 @@
 // The `revise_proposal` tool: its catalogue entry and its run. Every field a proposal of some
 // kind may change is offered; the description says which kind takes which. What needs no lock (the
-// cache, the team, the Mask, the reason, the agent's texts sealed, today, and for next-free the
-// week and the pending proposals) is done first; the per-kind step then runs inside the store's
-// locked edit, on the file as it is at that moment, and reads nothing. A revision that was stored
+// cache, the team, the Mask, today, and for next-free the week and the pending proposals) is done
+// first; the step then runs inside the store's locked edit, on the file as it is at that moment,
+// and reads nothing: the agent's texts, the reason among them, are checked there, since a one-way
+// placeholder in them stands for a value of the proposal as stored. A revision that was stored
 // is never reported as failed: what cannot be said about its day afterwards is left null.
 #include "team/mcp/rows/ticket_row.h"
 #include "team/mcp/tools/revise_proposal.h"
@@ -13,7 +14,6 @@
 
 #include "core/utf8.h"
 #include "team/mcp/call.h"
-#include "team/mcp/mask_records.h"
 #include "team/mcp/propose/checks.h"
 #include "team/mcp/propose/log_day.h"
 #include "team/mcp/propose/store.h"
@@ -106,9 +106,8 @@ ToolResult body(Call& call, const ReviseArgs& args) {
     const model::Cache& cache = TRY(call.synced());
     const team::TeamSettings& team = call.team();
     const mask::Mask& mask = TRY(call.mask());
-    std::string why = TRY(unmasked_required(mask, "why", args.why, kWhyLimit));
     const bool keep_comment = call.log_comment();
-    const json::Value texts = sealed(mask.vault, sent_texts(args, keep_comment));
+    const json::Value texts = sent_texts(args, keep_comment);
     const workdays::Date today = call.today();
 
     RevisionInput input{.mask = &mask,
@@ -116,7 +115,8 @@ ToolResult body(Call& call, const ReviseArgs& args) {
                         .cache = &cache,
                         .id = args.id,
                         .revision = &args.revision,
-                        .why = std::move(why),
+                        .why = args.why,
+                        .texts = &texts,
                         .today = today,
                         .now = call.now(),
                         .log_comment = keep_comment,
@@ -129,7 +129,7 @@ ToolResult body(Call& call, const ReviseArgs& args) {
         if (pending) input.pending = &pending->get();
         else input.unread = std::move(pending).error();
     }
-    const proposals::Revised outcome = TRY(revise(call, texts, input));
+    const proposals::Revised outcome = TRY(revise(call, input));
 
     if (const auto* refusal = std::get_if<proposals::Refusal>(&outcome)) {
         using Kind = proposals::Refusal::Kind;

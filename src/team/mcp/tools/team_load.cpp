@@ -74,11 +74,9 @@ ToolResult body(Call& call, const LoadArgs& args) {
     std::vector<std::uint64_t> team_ids;
     for (const team::Teammate& teammate : team.people) team_ids.push_back(teammate.id);
     json::Value people = json::Value::array();
-    // A file that cannot be read is a team without people, as its note says: the loads Velmora
-    // recorded for whoever was on the team then are not listed as the team.
-    using Everyone = decltype(loads::seen(team_ids, load, cache));
-    const Everyone everyone = call.team_unreadable() ? Everyone{} : loads::seen(team_ids, load, cache);
-    for (const auto& [person, seen] : everyone) {
+    // A team file that cannot be read is read as a missing one, the note beside: the people are
+    // those the loads Velmora recorded name.
+    for (const auto& [person, seen] : loads::seen(team_ids, load, cache)) {
         if (asked && person != *asked) continue;
         const auto pending = handed.find(person);
         json::Value entry = entry_of(mask, team, cache, person, seen, pending == handed.end() ? 0 : pending->second, read_on);

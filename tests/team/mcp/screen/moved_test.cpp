@@ -182,7 +182,7 @@ TEST(MovedScreen, ABrokenTeamFileMovesNothing) {
     const json::Value answer = screens.answer(R"({"kind":"moved","range":"thisWeek"})");
     EXPECT_EQ(json::dump(answer), fmt::format(R"({{"range":"thisWeek","step":0,"from":"2026-03-01T23:00:00Z","to":"2026-03-08T23:00:00Z",)"
                                               R"("count":0,"counts":{{}},"people":[],"more":0,)"
-                                              R"("note":"team.json can't be read: key must be a string at line 1 column 2, so the team is empty.",)"
+                                              R"("note":"team.json can't be read: key must be a string at line 1 column 2, so Velmora answers as if no team were set up.",)"
                                               R"("screen":"moved","fetchedAt":"{}"}})",
                                               screen_fixture::kFetchedAt));
     const auto files = screens.files();

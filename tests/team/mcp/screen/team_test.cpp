@@ -63,8 +63,8 @@ TEST(TeamScreen, ShowsOnlyAStoredSprint) {
     screens.team("{broken");
     EXPECT_EQ(screens.view(R"({"kind":"team","section":"start"})"),
               R"(value {"section":"start","projects":[],"backlog":[],"sprint":null,"noSprints":false,"waitingDays":2,)"
-              R"("quietDays":5,"dragDays":5,"note":"team.json can't be read: key must be a string at line 1 column 2, so the )"
-              R"(team is empty.",)" + tail());
+              R"("quietDays":5,"dragDays":5,"note":"team.json can't be read: key must be a string at line 1 column 2, so )"
+              R"(Velmora answers as if no team were set up.",)" + tail());
 }
 
 TEST(TeamScreen, SectionsDifferOnlyInTheirName) {

@@ -389,4 +389,172 @@ TEST(ReviseProposal, PointsAndFieldChangesStayOnTheTeamsTickets) {
                                  R"("revisedAt":"<ms>","previous":{"value":3,"label":"High"},"masked":{"why":"w"}})");
 }
 
+// Typed numbers come back to the agent one-way ("[phone]"): a revision written from that echo
+// gives each placeholder the number it stands for in the stored text of the same key, in order,
+// so rewording never loses what was typed, through one revision and the next.
+namespace from_the_echo {
+
+constexpr std::string_view kTyped = "Mój numer 698 552 702, PESEL 02070803628 (do formularza).";
+constexpr std::string_view kEcho = "Mój numer [phone], PESEL [pesel] (do formularza).";
+
+// Anna Nowak (5) is a teammate and Person-7; tickets 101 to 104 are the team's.
+void fixture(Session& session) {
+    testing_session::write(session.data() / "team.json",
+                           R"({"projects": [1], "people": [{"id": 5, "name": "Anna Nowak", "login": "anna"}]})");
+    testing_session::write(session.data() / "pseudonyms.json", R"({"next": 10, "ids": {"5": 7}})");
+    testing_proposing::cache(session, testing_session::tickets(101, 4));
+}
+
+// The text under the key of proposal `id` in a `proposals` answer.
+std::string shown(const std::string& outcome, std::uint64_t id, std::string_view key) {
+    if (!outcome.starts_with("value ")) return outcome;
+    const auto answer = json::parse(std::string_view(outcome).substr(6));
+    if (!answer) return "unreadable";
+    for (const json::Value& proposal : answer->find("proposals")->as_array()) {
+        if (proposal.find("id")->as_u64() != id) continue;
+        const json::Value* text = proposal.find(key);
+        return text != nullptr && text->is_string() ? text->as_string() : "no " + std::string(key);
+    }
+    return "none";
+}
+
+// The text under the key of proposal `id` as proposals.json stores it.
+std::string stored(const Session& session, std::uint64_t id, std::string_view key) {
+    const auto file = json::parse(testing_session::read(session.shared() / "proposals.json"));
+    if (!file) return "unreadable";
+    for (const json::Value& proposal : file->find("list")->as_array()) {
+        if (proposal.find("id")->as_u64() != id) continue;
+        const json::Value* text = proposal.find(key);
+        return text != nullptr && text->is_string() ? text->as_string() : "no " + std::string(key);
+    }
+    return "none";
+}
+
+// A revision that sets `key` to `text`: the text is the reason itself when the key is "why".
+std::string revision(std::string_view key, std::string_view text) {
+    const std::string quoted = json::dump(json::Value(text));
+    if (key == "why") return fmt::format(R"({{"id": 1, "why": {}}})", quoted);
+    return fmt::format(R"({{"id": 1, "why": "one more word", "{}": {}}})", key, quoted);
+}
+
+TEST(ReviseProposal, ARevisionFromTheEchoKeepsTheNumbersTyped) {
+    const std::string typed = json::dump(json::Value(kTyped));
+    struct Case {
+        std::string tool;
+        std::string arguments;
+        std::string key;
+    };
+    const std::vector<Case> cases = {
+        {"propose_comment", fmt::format(R"({{"issueId": 101, "text": {}, "why": "w"}})", typed), "text"},
+        {"propose_note", fmt::format(R"({{"issueId": 101, "text": {}, "why": "w"}})", typed), "text"},
+        {"propose_log_time", fmt::format(R"({{"issueId": 101, "hours": 1, "comment": {}, "why": "w"}})", typed), "comment"},
+        {"propose_nudge", fmt::format(R"({{"issueId": 101, "personId": "Person-7", "text": {}, "why": "w"}})", typed), "text"},
+        {"propose_hand_off", fmt::format(R"({{"issueId": 101, "assigneeId": "Person-7", "note": {}, "why": "w"}})", typed),
+         "note"},
+        {"propose_issue", fmt::format(R"({{"projectId": 1, "title": {}, "why": "w"}})", typed), "title"},
+        {"propose_issue", fmt::format(R"({{"projectId": 1, "title": "Form", "description": {}, "why": "w"}})", typed),
+         "description"},
+        {"propose_comment", fmt::format(R"({{"issueId": 101, "text": "Done?", "why": {}}})", typed), "why"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool + " " + c.key);
+        Session session;
+        fixture(session);
+        const auto outcomes = session.calls({
+            {c.tool, c.arguments},
+            {"proposals", "{}"},
+            {"revise_proposal", revision(c.key, "Mój numer [phone], PESEL [pesel] (do formularza). Pilne.")},
+            {"proposals", "{}"},
+            // Carried through the stored wording into the next revision, which may leave a kind out.
+            {"revise_proposal", revision(c.key, "Mój numer [phone], PESEL [pesel]. Pilne.")},
+            {"revise_proposal", revision(c.key, "Oddzwoń na [phone].")},
+        });
+        for (const std::string& outcome : outcomes) {
+            EXPECT_TRUE(outcome.starts_with("value ")) << outcome;
+            EXPECT_EQ(outcome.find("698"), std::string::npos) << outcome;
+            EXPECT_EQ(outcome.find("02070803628"), std::string::npos) << outcome;
+        }
+        EXPECT_EQ(shown(outcomes[1], 1, c.key), kEcho);
+        EXPECT_EQ(shown(outcomes[3], 1, c.key), "Mój numer [phone], PESEL [pesel] (do formularza). Pilne.");
+        EXPECT_EQ(stored(session, 1, c.key), "Oddzwoń na 698 552 702.");
+        // The stored wording holds the number as typed, so it is shown one-way again.
+        EXPECT_EQ(shown(session.call("proposals", "{}"), 1, c.key), "Oddzwoń na [phone].");
+    }
+}
+
+TEST(ReviseProposal, EachRevisionStoresTheNumbersInTheirPlaces) {
+    Session session;
+    fixture(session);
+    const auto outcomes = session.calls({
+        {"propose_note", R"({"issueId": 101, "text": "Tel. 698 552 702, potem 601 234 567; PESEL 02070803628.", "why": "w"})"},
+        {"proposals", "{}"},
+        {"revise_proposal", R"({"id": 1, "why": "w", "text": "PESEL [pesel]. Najpierw [phone], potem [phone]."})"},
+    });
+    EXPECT_EQ(shown(outcomes[1], 1, "text"), "Tel. [phone], potem [phone]; PESEL [pesel].");
+    EXPECT_TRUE(outcomes[2].starts_with("value ")) << outcomes[2];
+    EXPECT_EQ(stored(session, 1, "text"), "PESEL 02070803628. Najpierw 698 552 702, potem 601 234 567.");
+}
+
+// Anywhere a placeholder stands for no number, or the count of a kind differs from the stored
+// text's, the text is refused, naming the kind and nothing typed, and nothing is stored.
+TEST(ReviseProposal, AOneWayPlaceholderThatStandsForNoNumberIsRefused) {
+    Session session;
+    fixture(session);
+    ASSERT_TRUE(session
+                    .call("propose_note", R"({"issueId": 101, "text": "Tel. 698 552 702 lub 601 234 567, PESEL 02070803628.",)"
+                                          R"( "why": "Mam numer 698 552 702"})")
+                    .starts_with("value "));
+    const std::string before = testing_session::read(session.shared() / "proposals.json");
+    const std::string no_number = "stands for a number typed earlier; write the number again, or leave it out.";
+    const std::vector<testing_harness::Step> steps = {
+        {"propose_comment", R"({"issueId": 102, "text": "Zadzwoń na [phone].", "why": "w"})", "tool error: [phone] " + no_number},
+        {"propose_note", R"({"issueId": 103, "text": "x", "why": "PESEL [pesel]"})", "tool error: [pesel] " + no_number},
+        {"propose_issue", R"({"projectId": 1, "title": "Konto [iban]", "why": "w"})", "tool error: [iban] " + no_number},
+        {"revise_proposal", R"({"id": 1, "why": "w", "text": "Tel. [phone]."})",
+         "tool error: [phone] is written once where the text revised shows it twice: each [phone] stands for the number "
+         "shown in its place, so write it twice, type the numbers again, or leave every [phone] out."},
+        {"revise_proposal", R"({"id": 1, "why": "w", "text": "[phone] [phone] [phone], PESEL [pesel]"})",
+         "tool error: [phone] is written 3 times where the text revised shows it twice: each [phone] stands for the "
+         "number shown in its place, so write it twice, type the numbers again, or leave every [phone] out."},
+        // A right guess beside a placeholder reads as a wrong one would.
+        {"revise_proposal", R"({"id": 1, "why": "w", "text": "Tel. 698 552 702 lub [phone]."})",
+         "tool error: [phone] is written once where the text revised shows it twice: each [phone] stands for the number "
+         "shown in its place, so write it twice, type the numbers again, or leave every [phone] out."},
+        {"revise_proposal", R"({"id": 1, "why": "w", "text": "NIP [nip], tel. [phone] lub [phone]"})", "tool error: [nip] " + no_number},
+        {"revise_proposal", R"({"id": 1, "why": "Mam numery [phone] i [phone]"})",
+         "tool error: [phone] is written twice where the text revised shows it once: each [phone] stands for the "
+         "number shown in its place, so write it once, type the numbers again, or leave every [phone] out."},
+        {"revise_proposal", R"({"id": 1, "why": "w", "text": "Tel. [phone 7]."})", "tool error: [phone 7] is not known to Velmora."},
+    };
+    session.run(steps);
+    EXPECT_EQ(testing_session::read(session.shared() / "proposals.json"), before);
+}
+
+// Texts stored before the agent's wording was kept, or with a "[phone]" an earlier build stored
+// as written: what the agent is shown is what its placeholders are read against.
+TEST(ReviseProposal, StoredTextsOfEarlierBuildsAreReadAsTheyAreShown) {
+    Session session;
+    fixture(session);
+    testing_session::write(session.shared() / "proposals.json",
+                           R"({"next": 3, "list": [)"
+                           R"({)" + header(1, 101, "w") + R"(, "kind": "comment", "text": "Tel. 698 552 702"},)"
+                           R"({)" + header(2, 102, "w") + R"(, "kind": "note", "text": "Tel. 698 552 702 i [phone]",)"
+                           R"( "masked": {"text": "Tel. 698 552 702 i [phone]", "why": "w"}}]})");
+    const auto outcomes = session.calls({
+        {"proposals", "{}"},
+        {"revise_proposal", R"({"id": 1, "why": "w", "text": "Tel. [phone], pilne."})"},
+        {"revise_proposal", R"({"id": 2, "why": "w", "text": "Tel. [phone] i [phone]."})"},
+        {"revise_proposal", R"({"id": 2, "why": "w", "text": "Tel. 601 234 567."})"},
+    });
+    EXPECT_EQ(shown(outcomes[0], 1, "text"), "Tel. [phone]");
+    EXPECT_EQ(shown(outcomes[0], 2, "text"), "Tel. [phone] i [phone]");
+    EXPECT_TRUE(outcomes[1].starts_with("value ")) << outcomes[1];
+    EXPECT_EQ(stored(session, 1, "text"), "Tel. 698 552 702, pilne.");
+    EXPECT_EQ(outcomes[2], "tool error: [phone] stands for a number typed earlier; write the number again, or leave it out.");
+    EXPECT_TRUE(outcomes[3].starts_with("value ")) << outcomes[3];
+    EXPECT_EQ(stored(session, 2, "text"), "Tel. 601 234 567.");
+}
+
+}  // namespace from_the_echo
+
 }  // namespace

@@ -1,6 +1,7 @@
 // A team.json that is missing, cannot be read, or reads only in part, through the executable at
 // level noPeople: the team's first names stay masked, every answer that reads the team says why it
-// is short, and an id given twice counts its teammate once.
+// is short (one that cannot be read answering as a missing one), and an id given twice counts its
+// teammate once.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "core/json/writer.h"
 #include "team/mcp/tools/shape_tickets.h"
 #include "team/mcp/velmora.h"
 
@@ -46,7 +48,7 @@ struct Damage {
     std::string what;
     std::optional<std::string> text;
     bool directory = false;
-    bool unreadable = false;  // the team is then empty
+    bool unreadable = false;  // then read as a missing file
 };
 
 void damage(Velmora& velmora, const Damage& kind) {
@@ -59,6 +61,8 @@ void damage(Velmora& velmora, const Damage& kind) {
 const std::vector<Damage>& damages() {
     static const std::vector<Damage> all = {
         {"not JSON", "{\"people\": [", false, true},
+        {"an open brace", "{", false, true},
+        {"no bytes", "", false, true},
         {"missing", std::nullopt, false},
         {"a directory", std::nullopt, true, true},
         {"people not a list", R"({"projects":[1],"people":{}})", false},
@@ -90,7 +94,8 @@ TEST(TeamFileDamage, TheTeamsFirstNamesStayMasked) {
 }
 
 // Every answer that reads the team carries the note when the file can't be read, or an entry of it
-// was left out; a team that can't be read lists nobody.
+// was left out; a team that can't be read answers as a missing one, so team_load lists the people
+// the recorded loads name.
 TEST(TeamFileDamage, EveryAnswerThatReadsTheTeamSaysWhy) {
     struct Call {
         std::string tool;
@@ -104,10 +109,26 @@ TEST(TeamFileDamage, EveryAnswerThatReadsTheTeamSaysWhy) {
         {"moved_this_week", R"({"range":"sprint"})"},
         {"propose_hand_off", R"({"issueId":101,"assigneeId":"Person-0","why":"Back to me"})"},
     };
+    // The loads Velmora recorded name the user and James.
+    const auto recorded = [](Velmora& velmora) {
+        testing_files::write_text(velmora.data() / "loads.json",
+                                  R"({"version": 1, "days": {"2024-02-05": {"3": 1, "5": 2}, "2024-02-06": {"3": 1, "5": 2}}})");
+    };
+    std::string without_file;
+    {
+        Velmora velmora;
+        lay(velmora);
+        recorded(velmora);
+        const auto load = velmora.call("team_load", "{}");
+        ASSERT_FALSE(load.error) << load.text;
+        without_file = json::dump(*load.value.find("people"));
+        EXPECT_EQ(load.value.find("people")->as_array().size(), 2u) << load.text;
+    }
     for (const Damage& kind : damages()) {
         if (kind.what == "missing") continue;  // no fault: the team is not set up, and nothing is said
         Velmora velmora;
         lay(velmora);
+        recorded(velmora);
         damage(velmora, kind);
         for (const Call& call : calls) {
             const auto answer = velmora.call(call.tool, call.arguments);
@@ -115,7 +136,9 @@ TEST(TeamFileDamage, EveryAnswerThatReadsTheTeamSaysWhy) {
                 << kind.what << ", " << call.tool << ": " << answer.text;
             if (call.tool == "team_load" && kind.unreadable) {
                 ASSERT_TRUE(answer.value.find("people") != nullptr) << answer.text;
-                EXPECT_TRUE(answer.value.find("people")->as_array().empty()) << kind.what << ": " << answer.text;
+                EXPECT_EQ(json::dump(*answer.value.find("people")), without_file) << kind.what << ": " << answer.text;
+                EXPECT_NE(answer.text.find("so Velmora answers as if no team were set up."), std::string::npos)
+                    << kind.what << ": " << answer.text;
             }
         }
     }
