@@ -335,10 +335,12 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
         Cue cue = entry ? cue_of_names(entry->names) : Cue::None;
         int reach = entry ? entry->reach : 1;
         // "Zgłoszenie od 601234567", "Paczka dla 601234567", "Case from 601234567": a preposition
-        // that points to a person stands between a document's label and the number, and the number
-        // is the person's. It says nothing alone: a number after it is read as any other.
+        // that points to a person stands between a document's label and the number, right before
+        // the number, and the number is the person's. It says nothing alone: a number after it is
+        // read as any other. Farther from the number it belongs to a phrase of the label's own
+        // ("Numer zamówienia od klienta: ...").
         if (!entry && !card && !account && names_of(word) == Names::Source) {
-            source = true;
+            source = source || between == 0;
             continue;
         }
         for (const auto& [first, second] : kCvvPairs)
@@ -1040,7 +1042,34 @@ bool joined_to_word(std::string_view text, std::size_t start, std::size_t end) {
 // A label of an identifier, a count or an amount among the few words before the run: right
 // before it, or as far as the words between are a name ("Numer zlecenia Jana Kowalskiego: ...").
 // A phone's label or a person's role nearer the number says the opposite.
+// Words before "nr" that say whose number it is or what kind of number, not what it numbers: "mój
+// nr", "nowy nr", "podaj nr", "na nr", lower case without marks.
+constexpr std::array<std::string_view, 40> kNotNumbered = {
+    "moj",      "moja",     "moje",      "mojego",   "twoj",     "twoja",    "twojego",  "jego",     "jej",      "ich",
+    "nasz",     "nasza",    "wasz",      "nowy",     "nowego",   "nowym",    "stary",    "starego",  "prywatny", "prywatnego",
+    "sluzbowy", "sluzbowego", "inny",    "innego",   "ten",      "tego",     "zapasowy", "aktualny", "poprzedni", "podaj",
+    "wpisz",    "zmien",    "mam",       "ma",       "masz",     "to",       "my",       "your",     "new",      "old"};
+
+// "Zwrot nr 601234567", "Wniosek nr ...", "Receipt no. ...": a noun right before "nr" or "no." is
+// what the number numbers, whether or not the table knows it, unless it is a contact, a login, a
+// preposition, a person's role or a word that says whose the number is.
+bool numbered_noun_before(std::string_view text, std::size_t start) {
+    BackWords back(text, start, 60, 0, Keys::Split);
+    const std::optional<BackWord> number = back.next();
+    if (!number || !(number->reduced == "nr" || (number->reduced == "no" && number->dot))) return false;
+    const std::optional<BackWord> noun = back.next();
+    if (!noun || !noun->spaced || utf8::characters(noun->text) < 2) return false;
+    if (std::find(kNotNumbered.begin(), kNotNumbered.end(), noun->reduced) != kNotNumbered.end()) return false;
+    if (const std::optional<Names> names = names_of(noun->reduced, noun->text))
+        if (*names == Names::Contact || *names == Names::Login || *names == Names::Source) return false;
+    if (role(noun->reduced) || honorific(noun->reduced) || transparent(noun->reduced) || link_word(noun->reduced)) return false;
+    // "Jan Kowalski nr ...": a person's name, whose number it is.
+    const std::optional<BackWord> before = back.next();
+    return !(before && name_pair(*before, *noun));
+}
+
 bool identifier_label_before(std::string_view text, std::size_t start) {
+    if (numbered_noun_before(text, start)) return true;
     BackWords back(text, start, kLookBack, 0, Keys::Split);
     int between = 0;
     bool names_only = true;
@@ -1050,9 +1079,9 @@ bool identifier_label_before(std::string_view text, std::size_t start) {
         const NumberWord* entry = cue_entry(word->reduced, word->text);
         const Cue cue = entry ? cue_of_names(entry->names) : Cue::None;
         if (cue == Cue::Phone || role(word->reduced)) return false;
-        // A person's account or login, or a preposition that points to a person, nearer the number
-        // than any label: the number is someone's.
-        if (!entry) {
+        // A person's account or login, or a preposition that points to a person, right before the
+        // number: the number is someone's.
+        if (!entry && between == 0) {
             const std::optional<Names> names = names_of(word->reduced);
             if (names == Names::Login || names == Names::Source) return false;
         }

@@ -357,6 +357,8 @@ TEST(NumberRuns, WhatGovernsTheNumberBesideIt) {
         {R"({"number": "601234564", "type": "mobile"})", R"({"number": "<phone>", "type": "mobile"})"},
         {R"({"id": "698765433", "name": "Jan Nowicki"})", R"({"id": "<phone>", "name": "Jan Nowicki"})"},
         {"Kontakt do kuriera (zlecenie 88123): 601234567", "Kontakt do kuriera (zlecenie 88123): <phone>"},
+        {"mój nr 601234567", "mój nr <phone>"},
+        {"Jan Kowalski nr 601234567", "Jan Kowalski nr <phone>"},
     });
     for (const std::string text : {"Zwrot dla zamówienia 601234567", "Paczka z zamówienia 601234567",
                                    "numer klienta 601234567", "Stan konta: 601234567", "user_id=512345678",
@@ -365,7 +367,8 @@ TEST(NumberRuns, WhatGovernsTheNumberBesideIt) {
                                    "Receipt 601234567", "Retrying 601234567 (attempt 2/5)", "Do zapłaty: 512 345 678",
                                    "Razem: 512 345 678", "Należność: 512345678", "Obroty w listopadzie wyniosły 512345678",
                                    "Impressions: 512345678", "Pageviews: 601234567",
-                                   "Job started for 601234567", "[601234567] Processing order"})
+                                   "Job started for 601234567", "[601234567] Processing order",
+                                   "Zamówienie od firmy ACME nr 601234567", "Receipt no. 601234567"})
         EXPECT_EQ(shown(text), text) << text;
 }
 

@@ -131,6 +131,13 @@ inline constexpr LookalikeRow governors_lookalikes_rows[] = {
         // Ordinary operations and shop prose with a governor near the number.
         {"prose", "Paczka z zamówienia 601234567 wróciła do magazynu"},
         {"prose", "Zwrot dla zamówienia 601234567 zaksięgowany"},
+        {"prose", "Zwrot z zamówienia 601234567 zaksięgowany"},
+        {"prose", "Numer zamówienia od klienta: 601234567"},
+        {"prose", "Zamówienie od firmy ACME nr 601234567"},
+        {"prose", "Paczka z magazynu 601234567 czeka na odbiór"},
+        {"prose", "Przelew od klienta na kwotę 512 345 678 zł"},
+        {"prose", "Order 601234567 from the web shop"},
+        {"prose", "Paczka (zlecenie 88123) 601234567"},
         {"prose", "numer klienta 601234567 w CRM"},
         {"prose", "Stan konta: 601234567"},
         {"prose", "PESEL: 4 4 0 5 1 4 0 1 3 5 8"},
