@@ -180,6 +180,18 @@ std::vector<Writing> writings() {
     out.push_back(same("recipient before a parcel label", "Odbiorca paczki Odbiorca paczki "));
     out.push_back(same("account word before a number", "Stan konta konta 512 093 846 "));
     out.push_back(same("pwd dla x -&gt; without a value", "pwd dla bazy -&gt; "));
+    // What governs a number: a label broken by a preposition, a login, the structure around it, the
+    // media a number stands in; each repeated with nothing that closes it.
+    out.push_back(same("label, preposition, number", "Zgłoszenie od 601234567 z numeru 601234568 "));
+    out.push_back(same("login words before numbers", "user konto lead 601234567 "));
+    out.push_back(same("ls -l lines", "-rw-r--r-- 1 root root 601234567 Dec  7 10:00 backup.tar.gz\n"));
+    out.push_back(same("aligned columns, no header", " 601234567  601234568  601234569\n"));
+    out.push_back(same("label lines above numbers", "Numer zamówienia\n601234567\n"));
+    out.push_back(same("generic keys in one object", "{\"number\": \"601234567\", \"value\": \"601234568\", "));
+    out.push_back(same("recording names", "rec-601234567-20261207_104201-601234568.wav/"));
+    out.push_back(same("account groups over line breaks", "1090 1014<br>0000 0712 "));
+    out.push_back(same("landline after a name", "Pan Jan Nowicki, 221234567, "));
+    out.push_back(same("digits keyed one by one", "4 4 0 5 1 4 0 1 3 5 "));
     return out;
 }
 

@@ -9,6 +9,8 @@
 
 #include "core/utf8.h"
 #include "team/secrets/checks.h"
+#include "team/secrets/number_structure.h"
+#include "team/secrets/number_words.h"
 
 namespace secrets {
 namespace {
@@ -20,99 +22,6 @@ using utf8::ascii_letter;
 constexpr std::size_t kLookBack = 120;
 constexpr int kWordsBetween = 3;
 constexpr int kNumbersBetween = 2;
-
-struct CueWord {
-    std::string_view word;  // lower case, Polish letters without their marks
-    bool prefix;            // also the start of a longer word (its declensions)
-    Cue cue;
-    // A document or amount label names the number right after it, one word between at most; a
-    // serial number's label is so plain that it names a number a few words on too.
-    int reach = 1;
-};
-
-constexpr std::array kCueWords = {
-    // Phones.
-    CueWord{"tel", false, Cue::Phone}, CueWord{"telefon", true, Cue::Phone}, CueWord{"phone", true, Cue::Phone},
-    CueWord{"mobile", false, Cue::Phone}, CueWord{"mob", false, Cue::Phone}, CueWord{"mobil", true, Cue::Phone},
-    CueWord{"kom", false, Cue::Phone}, CueWord{"komor", true, Cue::Phone}, CueWord{"cell", false, Cue::Phone},
-    CueWord{"fax", false, Cue::Phone}, CueWord{"faks", true, Cue::Phone}, CueWord{"sms", false, Cue::Phone},
-    CueWord{"whatsapp", false, Cue::Phone}, CueWord{"gsm", false, Cue::Phone}, CueWord{"dzwon", true, Cue::Phone},
-    CueWord{"zadzwon", true, Cue::Phone}, CueWord{"oddzwon", true, Cue::Phone}, CueWord{"ring", false, Cue::Phone},
-    CueWord{"reach", false, Cue::Phone}, CueWord{"dial", false, Cue::Phone}, CueWord{"call", false, Cue::Phone}, CueWord{"kontakt", true, Cue::Phone},
-    CueWord{"contact", false, Cue::Phone}, CueWord{"infolini", true, Cue::Phone}, CueWord{"hotline", false, Cue::Phone},
-    CueWord{"biuro", false, Cue::Phone}, CueWord{"biura", false, Cue::Phone}, CueWord{"biurze", false, Cue::Phone},
-    CueWord{"sekretariat", true, Cue::Phone}, CueWord{"recepcj", true, Cue::Phone}, CueWord{"centrala", false, Cue::Phone},
-    CueWord{"centrali", false, Cue::Phone}, CueWord{"numerem", false, Cue::Phone},
-    CueWord{"r\xC3\xBC" "ckruf", true, Cue::Phone}, CueWord{"ruckruf", true, Cue::Phone}, CueWord{"anruf", true, Cue::Phone},
-    CueWord{"appel", true, Cue::Phone}, CueWord{"rappel", true, Cue::Phone},
-    // Documents: what follows is their number.
-    CueWord{"fv", false, Cue::Document}, CueWord{"faktur", true, Cue::Document}, CueWord{"invoice", true, Cue::Document},
-    CueWord{"zamowien", true, Cue::Document}, CueWord{"order", true, Cue::Document}, CueWord{"zleceni", true, Cue::Document},
-    CueWord{"umow", true, Cue::Document}, CueWord{"ref", false, Cue::Document}, CueWord{"sygn", true, Cue::Document},
-    CueWord{"paragon", true, Cue::Document}, CueWord{"dokument", true, Cue::Document}, CueWord{"zglosz", true, Cue::Document},
-    CueWord{"ticket", true, Cue::Document}, CueWord{"przesylk", true, Cue::Document}, CueWord{"paczk", true, Cue::Document},
-    CueWord{"tracking", false, Cue::Document}, CueWord{"transakcj", true, Cue::Document}, CueWord{"proforma", false, Cue::Document},
-    CueWord{"korekt", true, Cue::Document}, CueWord{"regon", false, Cue::Document}, CueWord{"krs", false, Cue::Document},
-    CueWord{"wz", false, Cue::Document}, CueWord{"pz", false, Cue::Document}, CueWord{"id", false, Cue::Document},
-    CueWord{"sku", false, Cue::Document}, CueWord{"ean", false, Cue::Document}, CueWord{"isbn", false, Cue::Document},
-    CueWord{"build", false, Cue::Document}, CueWord{"commit", false, Cue::Document}, CueWord{"pr", false, Cue::Document},
-    CueWord{"seryjn", true, Cue::Document, 3}, CueWord{"serial", true, Cue::Document, 3}, CueWord{"sn", false, Cue::Document, 3},
-    CueWord{"imei", false, Cue::Document, 3}, CueWord{"inwentarz", true, Cue::Document, 3},
-    CueWord{"katalogow", true, Cue::Document, 3}, CueWord{"fabryczn", true, Cue::Document, 3},
-    CueWord{"referenc", true, Cue::Document}, CueWord{"transaction", true, Cue::Document},
-    CueWord{"rezerwacj", true, Cue::Document}, CueWord{"booking", true, Cue::Document}, CueWord{"model", false, Cue::Document},
-    CueWord{"partia", false, Cue::Document}, CueWord{"partii", false, Cue::Document}, CueWord{"batch", false, Cue::Document},
-    CueWord{"lot", false, Cue::Document}, CueWord{"licencj", true, Cue::Document}, CueWord{"licens", true, Cue::Document},
-    CueWord{"licenc", true, Cue::Document}, CueWord{"polisa", false, Cue::Document}, CueWord{"polisy", false, Cue::Document},
-    CueWord{"polisie", false, Cue::Document}, CueWord{"policy", false, Cue::Document},
-    CueWord{"asset", true, Cue::Document, 3}, CueWord{"tag", false, Cue::Document}, CueWord{"inventory", false, Cue::Document, 3},
-    CueWord{"ewidencyjn", true, Cue::Document, 3}, CueWord{"szkod", true, Cue::Document}, CueWord{"claim", true, Cue::Document}, CueWord{"pid", false, Cue::Document}, CueWord{"port", false, Cue::Document},
-    CueWord{"job", false, Cue::Document}, CueWord{"task", false, Cue::Document}, CueWord{"issue", false, Cue::Document},
-    CueWord{"request", false, Cue::Document}, CueWord{"session", false, Cue::Document}, CueWord{"uuid", false, Cue::Document},
-    CueWord{"hash", false, Cue::Document}, CueWord{"checksum", false, Cue::Document}, CueWord{"crc", false, Cue::Document},
-    CueWord{"indeks", false, Cue::Document}, CueWord{"index", false, Cue::Document}, CueWord{"artykul", true, Cue::Document},
-    // What a count is a count of, before it: "Liczba rekordów: ...", "File size ...".
-    CueWord{"liczb", true, Cue::Document}, CueWord{"ilosc", true, Cue::Document}, CueWord{"rozmiar", true, Cue::Document},
-    CueWord{"size", false, Cue::Document}, CueWord{"count", false, Cue::Document}, CueWord{"length", false, Cue::Document},
-    CueWord{"dlugosc", true, Cue::Document}, CueWord{"records", false, Cue::Document}, CueWord{"rows", false, Cue::Document},
-    CueWord{"bytes", false, Cue::Document}, CueWord{"items", false, Cue::Document}, CueWord{"rekord", true, Cue::Document},
-    CueWord{"wierszy", false, Cue::Document}, CueWord{"bajt", true, Cue::Document}, CueWord{"waga", false, Cue::Document},
-    CueWord{"weight", false, Cue::Document}, CueWord{"licznik", true, Cue::Document}, CueWord{"wyswietl", true, Cue::Document},
-    CueWord{"odslon", true, Cue::Document}, CueWord{"odwiedzin", true, Cue::Document}, CueWord{"klikniec", true, Cue::Document},
-    CueWord{"views", false, Cue::Document}, CueWord{"visits", false, Cue::Document}, CueWord{"clicks", false, Cue::Document},
-    CueWord{"hits", false, Cue::Document}, CueWord{"counter", false, Cue::Document}, CueWord{"wersj", true, Cue::Document}, CueWord{"version", true, Cue::Document},
-    CueWord{"ver", false, Cue::Document}, CueWord{"rev", false, Cue::Document}, CueWord{"revision", false, Cue::Document},
-    CueWord{"release", false, Cue::Document}, CueWord{"error", true, Cue::Document}, CueWord{"errno", false, Cue::Document},
-    CueWord{"blad", false, Cue::Document}, CueWord{"bledu", false, Cue::Document}, CueWord{"status", false, Cue::Document},
-    // Amounts.
-    CueWord{"budzet", true, Cue::Amount}, CueWord{"budget", true, Cue::Amount}, CueWord{"kwot", true, Cue::Amount},
-    CueWord{"amount", true, Cue::Amount}, CueWord{"przychod", true, Cue::Amount}, CueWord{"revenue", true, Cue::Amount},
-    CueWord{"koszt", true, Cue::Amount}, CueWord{"cost", true, Cue::Amount}, CueWord{"cena", false, Cue::Amount},
-    CueWord{"ceny", false, Cue::Amount}, CueWord{"cenie", false, Cue::Amount}, CueWord{"cene", false, Cue::Amount},
-    CueWord{"price", true, Cue::Amount}, CueWord{"wartosc", true, Cue::Amount}, CueWord{"suma", false, Cue::Amount},
-    CueWord{"sumy", false, Cue::Amount}, CueWord{"sume", false, Cue::Amount}, CueWord{"total", false, Cue::Amount},
-    CueWord{"saldo", false, Cue::Amount}, CueWord{"salda", false, Cue::Amount}, CueWord{"obrot", true, Cue::Amount},
-    CueWord{"zysk", true, Cue::Amount}, CueWord{"profit", true, Cue::Amount}, CueWord{"strat", true, Cue::Amount},
-    CueWord{"wynagrodzeni", true, Cue::Amount}, CueWord{"dochod", false, Cue::Amount},
-    CueWord{"dochodu", false, Cue::Amount}, CueWord{"dochody", false, Cue::Amount}, CueWord{"dochodow", false, Cue::Amount},
-    CueWord{"wydatk", true, Cue::Amount}, CueWord{"oplat", true, Cue::Amount}, CueWord{"zaliczk", true, Cue::Amount},
-    CueWord{"kapital", true, Cue::Amount},
-    CueWord{"sprzedaz", true, Cue::Amount}, CueWord{"sales", false, Cue::Amount},
-    // Personal numbers.
-    CueWord{"pesel", true, Cue::Pesel}, CueWord{"nip", true, Cue::Nip},
-    CueWord{"konto", false, Cue::Account}, CueWord{"konta", false, Cue::Account}, CueWord{"koncie", false, Cue::Account},
-    CueWord{"rachun", true, Cue::Account}, CueWord{"iban", false, Cue::Account}, CueWord{"nrb", false, Cue::Account},
-    CueWord{"account", false, Cue::Account}, CueWord{"przelew", true, Cue::Account},
-    CueWord{"karta", false, Cue::Card}, CueWord{"karty", false, Cue::Card}, CueWord{"karte", false, Cue::Card},
-    CueWord{"karcie", false, Cue::Card}, CueWord{"karta", false, Cue::Card}, CueWord{"card", false, Cue::Card},
-    CueWord{"visa", false, Cue::Card}, CueWord{"mastercard", false, Cue::Card},
-    CueWord{"identit", true, Cue::Identity}, CueWord{"dowod", true, Cue::Identity}, CueWord{"osobist", true, Cue::Identity}, CueWord{"paszport", true, Cue::Identity},
-    CueWord{"passport", false, Cue::Identity}, CueWord{"seria", false, Cue::Identity}, CueWord{"serii", false, Cue::Identity},
-    CueWord{"cvv", false, Cue::Cvv}, CueWord{"cvc", false, Cue::Cvv}, CueWord{"cvv2", false, Cue::Cvv},
-    CueWord{"cvc2", false, Cue::Cvv}, CueWord{"cvn", false, Cue::Cvv}, CueWord{"csc", false, Cue::Cvv},
-    CueWord{"exp", false, Cue::Expiry}, CueWord{"expir", true, Cue::Expiry}, CueWord{"expires", false, Cue::Expiry},
-    CueWord{"wazn", true, Cue::Expiry}, CueWord{"thru", false, Cue::Expiry}, CueWord{"valid", false, Cue::Expiry},
-};
 
 // Words that stand between a label and its number without counting: "nr", "numer", "do".
 constexpr std::array<std::string_view, 16> kTransparent = {"nr",  "numer", "numeru", "no",  "number", "do",
@@ -129,18 +38,45 @@ std::string reduced(std::string_view word) {
     return out;
 }
 
-const CueWord* cue_entry(std::string_view word) {
-    if (word.size() < 2 || word.size() > 32) return nullptr;
-    for (const CueWord& entry : kCueWords) {
-        if (entry.word.front() != word.front()) continue;
-        if (word == entry.word || (entry.prefix && word.starts_with(entry.word))) return &entry;
+// What a row of the word table names, as a cue: the rows of logins, records and prepositions are
+// read by the readings that look for them, and are no label of a kind.
+Cue cue_of_names(Names names) {
+    switch (names) {
+        case Names::Contact: return Cue::Phone;
+        case Names::Document:
+        case Names::Quantity: return Cue::Document;
+        case Names::Amount: return Cue::Amount;
+        case Names::BankAccount: return Cue::Account;
+        case Names::Pesel: return Cue::Pesel;
+        case Names::Nip: return Cue::Nip;
+        case Names::Card: return Cue::Card;
+        case Names::Identity: return Cue::Identity;
+        case Names::Cvv: return Cue::Cvv;
+        case Names::Expiry: return Cue::Expiry;
+        case Names::Login:
+        case Names::Record:
+        case Names::Source: return Cue::None;
     }
-    return nullptr;
+    return Cue::None;
+}
+
+// The row of a label word, when the word is a label of a kind.
+const NumberWord* cue_entry(std::string_view word, std::string_view written = {}) {
+    if (word.size() < 2) return nullptr;
+    const NumberWord* entry = number_word(word, written);
+    return entry != nullptr && cue_of_names(entry->names) != Cue::None ? entry : nullptr;
+}
+
+// What the table says a word is, beside the label words: nothing when it has no row.
+std::optional<Names> names_of(std::string_view word, std::string_view written = {}) {
+    const NumberWord* entry = number_word(word, written);
+    if (entry == nullptr) return std::nullopt;
+    return entry->names;
 }
 
 Cue cue_of_reduced(std::string_view word) {
-    const CueWord* entry = cue_entry(word);
-    return entry ? entry->cue : Cue::None;
+    const NumberWord* entry = cue_entry(word);
+    return entry ? cue_of_names(entry->names) : Cue::None;
 }
 
 // Two words that name a security code together, the nearer one second.
@@ -301,6 +237,8 @@ Cue tag_label(std::string_view tag) {
 }
 
 bool person_of_label_before(std::string_view text, std::size_t at);
+bool number_to_call(std::string_view text, std::size_t at);
+bool identifier_label_before(std::string_view text, std::size_t start);
 
 Cue cue_within(std::string_view text, std::size_t at, int words_between) {
     const std::size_t floor = at > kLookBack ? at - kLookBack : 0;
@@ -315,6 +253,8 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
     // An account's word right before the number waits for the word before it: "Stan konta",
     // "saldo konta" give the sum on the account, not its number.
     bool account = false;
+    // A preposition that points to a person was read nearer the number than any label.
+    bool source = false;
     const auto none = [&] { return card ? Cue::Card : account ? Cue::Account : Cue::None; };
     std::size_t p = at;
     while (p > floor) {
@@ -338,6 +278,16 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
         if (text[p - 1] == ';' && text.substr(floor, p - floor).ends_with("&nbsp;")) {
             p -= 6;
             continue;
+        }
+        // "Kontakt do kuriera (zlecenie 88123): 601234567": an aside in brackets names another
+        // thing; the label before it governs the number after it.
+        if (text[p - 1] == ')' && !card && !account) {
+            const std::size_t open = text.substr(floor, p - 1 - floor).rfind('(');
+            if (open != std::string_view::npos &&
+                text.substr(floor + open, p - floor - open).find_first_of("\n)") == p - floor - open - 1) {
+                p = floor + open;
+                continue;
+            }
         }
         const Back kind = back_class(text, c, p);
         if (kind == Back::Stop) return none();
@@ -378,11 +328,21 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
                 word_start += last;
             }
         }
+        const std::string_view written = text.substr(word_start, p - word_start);
         p = word_start;
         if (ascii_digit(word.front())) return none();
-        const CueWord* entry = cue_entry(word);
-        Cue cue = entry ? entry->cue : Cue::None;
+        const NumberWord* entry = cue_entry(word, written);
+        Cue cue = entry ? cue_of_names(entry->names) : Cue::None;
         int reach = entry ? entry->reach : 1;
+        // "Zgłoszenie od 601234567", "Paczka dla 601234567", "Case from 601234567": a preposition
+        // that points to a person stands between a document's label and the number, right before
+        // the number, and the number is the person's. It says nothing alone: a number after it is
+        // read as any other. Farther from the number it belongs to a phrase of the label's own
+        // ("Numer zamówienia od klienta: ...").
+        if (!entry && !card && !account && names_of(word) == Names::Source) {
+            source = source || between == 0;
+            continue;
+        }
         for (const auto& [first, second] : kCvvPairs)
             if (word == first && nearer == second) cue = Cue::Cvv;
         // "ID card", "identity card": an identity document, not a payment card.
@@ -409,6 +369,9 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
             continue;
         }
         if (cue == Cue::Document && between == 0 && person_of_label_before(text, word_start)) return none();
+        if ((cue == Cue::Document || cue == Cue::Amount) && source) return Cue::Phone;
+        // "Numer do zgłoszenia: ...": the number one reports on, a phone.
+        if (cue == Cue::Document && between == 0 && number_to_call(text, word_start)) return Cue::Phone;
         if (cue == Cue::Document || cue == Cue::Amount) return between <= reach ? cue : Cue::None;
         if (cue == Cue::Account && (word == "konta" || word == "konto" || word == "koncie")) {
             account = true;
@@ -465,7 +428,12 @@ bool not_a_phone(std::string_view text, std::size_t start, std::size_t end) {
     if (cue == Cue::Document || cue == Cue::Amount) return true;
     // With its country code a number is a phone whatever follows it.
     const bool country_code = text[start] == '+' || text.substr(start).starts_with("00");
-    return !country_code && cue != Cue::Phone && count_after(text, end);
+    if (country_code || cue == Cue::Phone) return false;
+    // A total's or a record's label, a key's siblings, a header above: "Razem: 512 345 678".
+    if (identifier_label_before(text, start) || key_siblings(text, start, end) == Governs::Other ||
+        structure_over(text, start, end) == Governs::Other)
+        return true;
+    return count_after(text, end);
 }
 
 namespace {
@@ -712,6 +680,16 @@ bool person_of_label_before(std::string_view text, std::size_t at) {
     return word && word->spaced && person_of_label(word->reduced);
 }
 
+// "Numer do zgłoszenia", "nr do reklamacji", "telefon do zgłoszeń": the number one calls about a
+// document, before the document's label.
+bool number_to_call(std::string_view text, std::size_t at) {
+    BackWords back(text, at, 40, 0, Keys::Split);
+    const std::optional<BackWord> to = back.next();
+    if (!to || !to->spaced || to->reduced != "do") return false;
+    const std::optional<BackWord> number = back.next();
+    return number && (number->reduced == "numer" || number->reduced == "nr");
+}
+
 // A capitalised word of letters that may be a name: "Jan", "Kowalski", "Nowak-Kowalska", "Łukasz".
 bool name_like(std::string_view word) {
     const utf8::Chars chars = utf8::decode(word);
@@ -788,9 +766,14 @@ std::vector<std::string> cells_of(std::string_view line, char delimiter, std::si
             tag = false;
         } else if (!tag && (ascii_letter(c) || ascii_digit(c) || c == '_' || static_cast<unsigned char>(c) >= 0x80)) {
             cells.back().push_back(c);  // the words of a header, without its quotes and dots
+        } else if (!tag && c == ' ' && !cells.back().empty() && cells.back().back() != '_') {
+            cells.back().push_back('_');  // "Nr zamówienia" is read as the key "nr_zamowienia"
         }
     }
-    for (std::string& cell : cells) cell = reduced(cell);
+    for (std::string& cell : cells) {
+        if (!cell.empty() && cell.back() == '_') cell.pop_back();
+        cell = reduced(cell);
+    }
     return cells;
 }
 
@@ -925,59 +908,12 @@ bool beside_person_words(std::string_view text, std::size_t start, std::size_t e
     return named || name_after(text, end);
 }
 
-// Words that name an identifier, a total or a record rather than someone to call, lower case
-// without marks, beside the label words of the cue table: the start of the word and its
-// declensions where `prefix`. They matter only to a number that is a phone unless the text says
-// otherwise, so they never keep a checksummed number from its own reading.
-struct IdentifierWord {
-    std::string_view word;
-    bool prefix;
-};
-
-constexpr std::array kIdentifierWords = {
-    IdentifierWord{"user", true},       IdentifierWord{"uid", false},        IdentifierWord{"customer", true},
-    IdentifierWord{"client", true},     IdentifierWord{"member", true},      IdentifierWord{"acct", false},
-    IdentifierWord{"case", false},      IdentifierWord{"sprawa", false},     IdentifierWord{"sprawy", false},
-    IdentifierWord{"sprawie", false},   IdentifierWord{"reklamacj", true},   IdentifierWord{"incident", true},
-    IdentifierWord{"incydent", true},   IdentifierWord{"pipeline", true},    IdentifierWord{"workflow", true},
-    IdentifierWord{"run", false},       IdentifierWord{"thread", true},      IdentifierWord{"message", true},
-    IdentifierWord{"msg", false},       IdentifierWord{"event", true},       IdentifierWord{"trace", true},
-    IdentifierWord{"span", false},      IdentifierWord{"offset", true},      IdentifierWord{"seq", false},
-    IdentifierWord{"sequence", true},   IdentifierWord{"timestamp", true},   IdentifierWord{"ts", false},
-    IdentifierWord{"epoch", false},     IdentifierWord{"nonce", false},      IdentifierWord{"block", false},
-    IdentifierWord{"height", false},    IdentifierWord{"tx", false},         IdentifierWord{"txid", false},
-    IdentifierWord{"pn", false},        IdentifierWord{"part", false},       IdentifierWord{"kod", false},
-    IdentifierWord{"kodu", false},      IdentifierWord{"code", false},       IdentifierWord{"key", false},
-    IdentifierWord{"klucz", true},      IdentifierWord{"shipment", true},    IdentifierWord{"parcel", true},
-    IdentifierWord{"waybill", false},   IdentifierWord{"delivery", false},   IdentifierWord{"dostawy", false},
-    IdentifierWord{"wysylk", true},     IdentifierWord{"nadani", true},      IdentifierWord{"awizo", false},
-    IdentifierWord{"przewozow", true},  IdentifierWord{"payment", true},     IdentifierWord{"platnos", true},
-    IdentifierWord{"projekt", true},    IdentifierWord{"project", true},     IdentifierWord{"product", true},
-    IdentifierWord{"produkt", true},    IdentifierWord{"towar", true},       IdentifierWord{"item", false},
-    IdentifierWord{"article", true},    IdentifierWord{"quote", false},      IdentifierWord{"ofert", true},
-    IdentifierWord{"kontrakt", true},   IdentifierWord{"contract", true},    IdentifierWord{"lead", false},
-    IdentifierWord{"deal", false},      IdentifierWord{"opportunity", false}, IdentifierWord{"konto", false},
-    IdentifierWord{"konta", false},     IdentifierWord{"account", false},
-    // Totals: "Razem: ...", "Łącznie ...", "Stan konta: ...".
-    IdentifierWord{"razem", false},     IdentifierWord{"lacznie", false},    IdentifierWord{"stan", false},
-    IdentifierWord{"subtotal", false},  IdentifierWord{"balance", false},    IdentifierWord{"qty", false},
-    IdentifierWord{"quantity", false},
-    // Verbs a count follows: "removed 660142375 dead row versions", "zaimportowano ...".
-    IdentifierWord{"removed", false},   IdentifierWord{"deleted", false},    IdentifierWord{"inserted", false},
-    IdentifierWord{"updated", false},   IdentifierWord{"processed", false},  IdentifierWord{"affected", false},
-    IdentifierWord{"scanned", false},   IdentifierWord{"skipped", false},    IdentifierWord{"imported", false},
-    IdentifierWord{"exported", false},  IdentifierWord{"usunieto", false},   IdentifierWord{"dodano", false},
-    IdentifierWord{"przetworzono", false}, IdentifierWord{"zaimportowano", false}, IdentifierWord{"wczytano", false},
-    IdentifierWord{"zaktualizowano", false},
-    // A device before a number names its serial or model: "iPhone 601234567".
-    IdentifierWord{"iphone", false},    IdentifierWord{"ipad", false},       IdentifierWord{"device", true},
-    IdentifierWord{"urzadzeni", true},
-};
-
+// A word the table names an identifier, a total or a record by, rather than someone to call. It
+// matters only to a number that is a phone unless the text says otherwise, so it never keeps a
+// checksummed number from its own reading.
 bool identifier_word(std::string_view reduced_word) {
-    return std::any_of(kIdentifierWords.begin(), kIdentifierWords.end(), [&](const IdentifierWord& entry) {
-        return reduced_word == entry.word || (entry.prefix && reduced_word.starts_with(entry.word));
-    });
+    const std::optional<Names> names = names_of(reduced_word);
+    return names == Names::Record;
 }
 
 // What a key, a column's header or an SQL column says its number is: an identifier, a count or an
@@ -987,7 +923,7 @@ bool names_identifier(std::string_view name) {
     std::erase_if(key, [](char c) { return c == '`' || c == '"' || c == '\'' || c == '[' || c == ']'; });
     if (key.empty()) return false;
     const Cue cue = tag_label("<" + key);
-    if (cue == Cue::Document || cue == Cue::Amount || cue == Cue::Account) return true;
+    if (cue == Cue::Document || cue == Cue::Amount) return true;
     if (cue != Cue::None) return false;
     // The last word of a key in snake_case or camelCase: "row_seq", "userKey".
     std::string_view last = key;
@@ -1084,6 +1020,21 @@ bool joined_to_word(std::string_view text, std::size_t start, std::size_t end) {
     const auto word_char = [](char c) { return ascii_letter(c) || ascii_digit(c); };
     if (start >= 2 && std::string_view("-_/\\").find(text[start - 1]) != std::string_view::npos && word_char(text[start - 2]))
         return true;
+    // "BGM+220+601234567+9'": an element of an EDIFACT segment, between its "+" signs.
+    if (start >= 2 && text[start - 1] == '+' && word_char(text[start - 2]) && end < text.size() &&
+        std::string_view("+:'").find(text[end]) != std::string_view::npos)
+        return true;
+    // "registry.local/app:601234567": an image's tag after its name, glued to it by a colon.
+    if (start >= 2 && text[start - 1] == ':' && ((text[start - 2] >= 'a' && text[start - 2] <= 'z') || ascii_digit(text[start - 2]))) {
+        std::size_t p = start - 1;
+        while (p > 0 && p + 80 > start && (word_char(text[p - 1]) || std::string_view("-._/").find(text[p - 1]) != std::string_view::npos)) --p;
+        const std::string_view name = text.substr(p, start - 1 - p);
+        // A login's key ("user:601234567") holds a person's number instead.
+        std::string_view last = name.substr(std::min(name.size(), name.find_last_of("/.-_") + 1));
+        const bool login = !last.empty() && names_of(reduced(last)) == Names::Login;
+        if (name.size() >= 2 && !login && std::none_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            return true;
+    }
     return end + 1 < text.size() && std::string_view("-_/\\.").find(text[end]) != std::string_view::npos &&
            ascii_letter(text[end + 1]);
 }
@@ -1091,18 +1042,53 @@ bool joined_to_word(std::string_view text, std::size_t start, std::size_t end) {
 // A label of an identifier, a count or an amount among the few words before the run: right
 // before it, or as far as the words between are a name ("Numer zlecenia Jana Kowalskiego: ...").
 // A phone's label or a person's role nearer the number says the opposite.
+// Words before "nr" that say whose number it is or what kind of number, not what it numbers: "mój
+// nr", "nowy nr", "podaj nr", "na nr", lower case without marks.
+constexpr std::array<std::string_view, 40> kNotNumbered = {
+    "moj",      "moja",     "moje",      "mojego",   "twoj",     "twoja",    "twojego",  "jego",     "jej",      "ich",
+    "nasz",     "nasza",    "wasz",      "nowy",     "nowego",   "nowym",    "stary",    "starego",  "prywatny", "prywatnego",
+    "sluzbowy", "sluzbowego", "inny",    "innego",   "ten",      "tego",     "zapasowy", "aktualny", "poprzedni", "podaj",
+    "wpisz",    "zmien",    "mam",       "ma",       "masz",     "to",       "my",       "your",     "new",      "old"};
+
+// "Zwrot nr 601234567", "Wniosek nr ...", "Receipt no. ...": a noun right before "nr" or "no." is
+// what the number numbers, whether or not the table knows it, unless it is a contact, a login, a
+// preposition, a person's role or a word that says whose the number is.
+bool numbered_noun_before(std::string_view text, std::size_t start) {
+    BackWords back(text, start, 60, 0, Keys::Split);
+    const std::optional<BackWord> number = back.next();
+    if (!number || !(number->reduced == "nr" || (number->reduced == "no" && number->dot))) return false;
+    const std::optional<BackWord> noun = back.next();
+    if (!noun || !noun->spaced || utf8::characters(noun->text) < 2) return false;
+    if (std::find(kNotNumbered.begin(), kNotNumbered.end(), noun->reduced) != kNotNumbered.end()) return false;
+    if (const std::optional<Names> names = names_of(noun->reduced, noun->text))
+        if (*names == Names::Contact || *names == Names::Login || *names == Names::Source) return false;
+    if (role(noun->reduced) || honorific(noun->reduced) || transparent(noun->reduced) || link_word(noun->reduced)) return false;
+    // "Jan Kowalski nr ...": a person's name, whose number it is.
+    const std::optional<BackWord> before = back.next();
+    return !(before && name_pair(*before, *noun));
+}
+
 bool identifier_label_before(std::string_view text, std::size_t start) {
+    if (numbered_noun_before(text, start)) return true;
     BackWords back(text, start, kLookBack, 0, Keys::Split);
     int between = 0;
     bool names_only = true;
     for (int read = 0; read < 5; ++read) {
         const std::optional<BackWord> word = back.next();
         if (!word) return false;
-        const CueWord* entry = cue_entry(word->reduced);
-        const Cue cue = entry ? entry->cue : Cue::None;
+        const NumberWord* entry = cue_entry(word->reduced, word->text);
+        const Cue cue = entry ? cue_of_names(entry->names) : Cue::None;
         if (cue == Cue::Phone || role(word->reduced)) return false;
-        const bool identifier = cue == Cue::Document || cue == Cue::Amount || cue == Cue::Account || identifier_word(word->reduced);
+        // A person's account or login, or a preposition that points to a person, right before the
+        // number: the number is someone's.
+        if (!entry && between == 0) {
+            const std::optional<Names> names = names_of(word->reduced);
+            if (names == Names::Login || names == Names::Source) return false;
+        }
+        const bool identifier = cue == Cue::Document || cue == Cue::Amount || identifier_word(word->reduced);
         if (identifier) {
+            // "nr do reklamacji 698765432": the number one calls about the document.
+            if (between == 0 && number_to_call(text, static_cast<std::size_t>(word->text.data() - text.data()))) return false;
             if (between == 0 && cue == Cue::Document) {
                 const std::optional<BackWord> owner = back.next();
                 if (owner && person_of_label(owner->reduced)) return false;
@@ -1120,9 +1106,18 @@ bool identifier_label_before(std::string_view text, std::size_t start) {
 
 bool said_otherwise(std::string_view text, std::size_t start, std::size_t end) {
     if (hash_before(text, start) || joined_to_word(text, start, end)) return true;
+    // A generic key is read from its siblings before the key itself.
+    if (const Governs siblings = key_siblings(text, start, end); siblings != Governs::Nothing)
+        return siblings == Governs::Other;
     const Cue cue = cue_before(text, start);
-    if (cue == Cue::Document || cue == Cue::Amount || cue == Cue::Account) return true;
+    // An account's label over a number shaped as a phone names a person's account, not a bank's:
+    // "Konto 601234567 zablokowane" is the phone the customer logs in with.
+    if (cue == Cue::Document || cue == Cue::Amount) return true;
     if (cue == Cue::Phone) return false;
+    // Where no word beside it governs the number, the layout may: the label on the line above, a
+    // column's header, the siblings of a generic key.
+    if (const Governs governs = structure_over(text, start, end); governs != Governs::Nothing)
+        return governs == Governs::Other;
     if (identifier_label_before(text, start)) return true;
     // A key, a column or an SQL column named for an identifier. Only a value that opens a tuple or
     // follows a comma may stand in an INSERT.

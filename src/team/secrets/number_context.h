@@ -44,9 +44,11 @@ bool beside_person(std::string_view text, std::size_t start, std::size_t end);
 
 // The text says that a number which would be a phone is something else: an identifier's, a
 // count's or a total's label a few words before the run at [start, end) ("zamówienie", "order",
-// "id", "Razem:"), "#" right before it, a word it is joined to by "-", "_" or "/", or a key, a
-// column's header or an SQL INSERT's column over it that names an identifier. Only a bounded
-// reach around the number is read.
+// "id", "Razem:"), "#" right before it, a word it is joined to by "-", "_", "/", an EDIFACT "+" or
+// an image tag's ":", or a key, a column's header, a header on the line above or an SQL INSERT's
+// column over it that names an identifier or a quantity. A preposition that points to a person
+// between the label and the number ("Zgłoszenie od ..."), and a person's account or login ("user",
+// "konto"), leave it a phone. Only a bounded reach around the number is read.
 bool said_otherwise(std::string_view text, std::size_t start, std::size_t end);
 
 // A label of a tax number a few words before `at` other than the word NIP: "VAT ID", "tax id",

@@ -12,6 +12,7 @@
 #include "team/secrets/checks.h"
 #include "team/secrets/phone_plan.h"
 #include "team/secrets/number_context.h"
+#include "team/secrets/number_structure.h"
 
 namespace secrets {
 namespace {
@@ -211,11 +212,35 @@ private:
                 separator = {'(', 2};
             } else {
                 separator = separator_at(text_, next);
+                if (separator.size == 0) separator = wrap_at(next);
             }
             if (separator.size == 0) return group.end;
             separators_.push_back(separator.kind);
             at = next + separator.size;
         }
+    }
+
+    // "PL61 1090 1014<br>0000 0712 1981 2874": an account number in groups of four wrapped over
+    // lines, by a line break or an HTML one. Only a run of three groups or more ending in four
+    // digits goes on over the break, and only to four digits more.
+    Separator wrap_at(std::size_t at) const {
+        if (groups_.size() < 3 || groups_.back().size() != 4) return {};
+        std::size_t p = at;
+        if (text_.substr(p).starts_with("\r\n")) {
+            p += 2;
+        } else if (text_.substr(p).starts_with("\n")) {
+            p += 1;
+        } else {
+            bool html = false;
+            for (const std::string_view br : {"<br>", "<br/>", "<br />", "<BR>"})
+                if (!html && text_.substr(p).starts_with(br)) p += br.size(), html = true;
+            if (!html) return {};
+        }
+        for (int k = 0; k < 8 && p < text_.size() && text_[p] == ' '; ++k) ++p;
+        std::size_t q = p;
+        while (q < text_.size() && q - p < 5 && ascii_digit(text_[q])) ++q;
+        if (q - p != 4) return {};
+        return {'w', p - at};
     }
 
     // The letters glued to the run's first digit ("PESEL44051401359"), empty when there are none.
@@ -417,6 +442,7 @@ private:
         } else if (identity_after_word()) {
             return;
         }
+        if (caller_named()) return;
         read_plain();
         for (; i < groups_.size(); ++i) {
             if (plain_[i]) continue;
@@ -441,6 +467,21 @@ private:
         }
     }
 
+    // The groups of the run that are a mobile number naming a call's recording or a contact's path,
+    // each a phone; the run's other groups (dates, times, extensions) stay.
+    bool caller_named() {
+        bool any = false;
+        for (const Group& group : groups_) {
+            const std::string_view digits = text_.substr(group.start, group.size());
+            const bool mobile = (digits.size() == 9 && mobile_range(digits)) ||
+                                (digits.size() == 11 && digits.starts_with("48") && mobile_range(digits.substr(2)));
+            if (!mobile || !names_a_caller(text_, group.start, group.end)) continue;
+            add(group.start, group.end, std::nullopt, Kind::Phone);
+            any = true;
+        }
+        return any;
+    }
+
     // Two letters glued to the run that may be a country's code of an account number, in whatever
     // case people type them; the account's check decides.
     bool foreign_country() const { return glued_.size() == 2 && !glued_pl(); }
@@ -457,6 +498,11 @@ private:
                 std::size_t head = groups_.front().start - glued_.size();
                 if (glued_.empty() && head > 0 && (text_[head - 1] == '+' || text_[head - 1] == '(')) --head;
                 cue_ = cue_before(text_, head);
+                // A generic key ("id", "number", "value") whose siblings name a person holds a phone;
+                // siblings that name a record are read where a phone would stand otherwise.
+                if ((cue_ == Cue::None || cue_ == Cue::Document) &&
+                    key_siblings(text_, head, groups_.back().end) == Governs::Contact)
+                    cue_ = Cue::Phone;
                 if (cue_ == Cue::None) cue_ = column_cue(text_, head, groups_.back().end);
             }
         }
@@ -591,7 +637,13 @@ private:
                         separators_[0] != '/' && all_of_size(&groups_[1], &groups_[3] + 1, 3))))
             plan_alone = true;
         // A number that fits the plan only by chance may still be another country's: "06 12 34 56 78".
-        if (said != Cue::Phone && !plan_alone && !written_as_phone(i, j, count, nine) &&
+        // "Pan Jan Nowicki, 221234567", an address whose last line is a landline: a landline's nine
+        // digits beside a person with no label, unless the text says otherwise.
+        const auto landline_of_person = [&] {
+            return count == 9 && i == j && groups_.size() == 1 && area_code(nine) && glued_.empty() &&
+                   (beside_person(text_, start, end) || (ends_address(text_, start, end) && !said_otherwise(text_, start, end)));
+        };
+        if (said != Cue::Phone && !plan_alone && !written_as_phone(i, j, count, nine) && !landline_of_person() &&
             !(count == 9 && mobile_range(nine) && uniform(i, j) && beside_person(text_, start, end)) &&
             !unless_said_otherwise(i, j, count, nine, said))
             return foreign_phone(i, j, count, said, is_amount);
@@ -604,7 +656,7 @@ private:
     // as a phone is, as a run of its own (not a stretch of a longer number), with no label of
     // another kind before it and no key or column that names an identifier over it.
     bool unless_said_otherwise(std::size_t i, std::size_t j, std::size_t count, std::string_view nine, Cue said) const {
-        if (said == Cue::Account || said == Cue::Cvv || said == Cue::Expiry) return false;
+        if (said == Cue::Cvv || said == Cue::Expiry) return false;
         if (!stands_alone(i, j)) return false;
         bool shaped = false;
         if (mobile_range(nine)) shaped = mobile_written(i, j, count);

@@ -203,7 +203,11 @@ TEST(NumberContext, SaidOtherwise) {
         {"invoice #|601234567|", true},
         {"ticket # |601234567|", true},
         {"REGON |601234567|", true},
-        {"user |601234567| logged in", true},
+        {"Zwrot nr |601234567| przyjęty", true},
+        {"Numer zamówienia\n|601234567|", true},
+        {"-rw-r--r-- 1 root root |601234567| Dec  7 backup.tar", true},
+        {R"({"number": "|601234567|", "status": "paid"})", true},
+        {"heap_alloc=|512345678|", true},
         {"Razem: |601234567|", true},
         {"Łącznie |601234567|", true},
         {"Stan konta: |601234567|", true},
@@ -228,6 +232,15 @@ TEST(NumberContext, SaidOtherwise) {
         {"imie;nazwisko;numer\nDariusz;Sikora;|791663048|", false},
         {"Numer: |601234567|", false},
         {"SMS-y na |601234567|", false},
+        // A person's account holds a phone; a preposition that points to a person breaks a
+        // label's hold; a header or a generic key's siblings that name a contact.
+        {"user |601234567| logged in", false},
+        {"Konto |601234567| zablokowane", false},
+        {"Zgłoszenie od |601234567|", false},
+        {"Case from |601234567|", false},
+        {"Numer do zgłoszenia: |601234567|", false},
+        {"Telefon klienta\n|601234567|", false},
+        {R"({"value": "|601234567|", "type": "mobile"})", false},
     };
     for (const auto& [written, otherwise] : cases) {
         const Marked m = marked(written);

@@ -163,7 +163,7 @@ TEST(NumberRuns, NumbersTheTextNamesStay) {
     for (const std::string text : {
              "Zamówienie 601234567 wysłane", "Numer paczki: 698552702", "nr przesyłki odbiorcy 601234567", "nr zamówienia: 601234567", "Faktura 601234567", "invoice #601234567",
              "Ticket # 601234567", "REGON 601234567", "KRS 512345678", "serial 601234567", "asset 601234567",
-             "Numer zlecenia Jana Kowalskiego: 601234567", "user 601234567 logged in", "pipeline #601234567",
+             "Numer zlecenia Jana Kowalskiego: 601234567", "pipeline #601234567",
              "Razem: 601234567", "Łącznie 512345678", "Stan konta: 601234567", "Stan konta: 512 093 846", "saldo konta 601-234-567", "Total 601234567", "Suma 601234567",
              "601234567 zł", "601234567 szt.", "601234567 ms", "Przetworzono 601234567 rekordów",
              "vacuum: removed 660142375 dead row versions", "iPhone 601234567",
@@ -330,6 +330,90 @@ TEST(NumberRuns, LookalikesPassUnchanged) {
         "Contact John on 12345",
     };
     for (const std::string& text : texts) EXPECT_EQ(shown(text), text) << text;
+}
+
+// A label governs only the number it stands beside: a preposition that points to a person or a
+// source between a document's label and the number makes the number the person's. A person's
+// account or login (user, konto, lead, member) holds a phone as well as any other value.
+TEST(NumberRuns, WhatGovernsTheNumberBesideIt) {
+    expect_shown({
+        {"Zgłoszenie od 601234567, klient", "Zgłoszenie od <phone>, klient"},
+        {"Zgłoszenie z numeru 601234567", "Zgłoszenie z numeru <phone>"},
+        {"Reklamacja od 601234567 – towar", "Reklamacja od <phone> – towar"},
+        {"Ticket od 601234567 w sprawie zwrotu", "Ticket od <phone> w sprawie zwrotu"},
+        {"Case from 601234567 about a refund", "Case from <phone> about a refund"},
+        {"Paczka dla 601234567 utknęła", "Paczka dla <phone> utknęła"},
+        {"Numer do zgłoszenia: 601234567", "Numer do zgłoszenia: <phone>"},
+        {"nr do reklamacji 698765432", "nr do reklamacji <phone>"},
+        {"Zamówienie złożone przez 601234567", "Zamówienie złożone przez <phone>"},
+        {"Konto 601234567 zablokowane", "Konto <phone> zablokowane"},
+        {"User 601234567 cannot log in", "User <phone> cannot log in"},
+        {"user 601234567 logged in", "user <phone> logged in"},
+        {R"({"user": "601234567", "event": "login_failed"})", R"({"user": "<phone>", "event": "login_failed"})"},
+        {"login attempt user=606789012 ip=10.0.0.5", "login attempt user=<phone> ip=10.0.0.5"},
+        {"Klient (konto 605678901) dzwonił", "Klient (konto <phone>) dzwonił"},
+        {"lead 603456789 ma status", "lead <phone> ma status"},
+        {"login:601234567", "login:<phone>"},
+        {R"({"number": "601234564", "type": "mobile"})", R"({"number": "<phone>", "type": "mobile"})"},
+        {R"({"id": "698765433", "name": "Jan Nowicki"})", R"({"id": "<phone>", "name": "Jan Nowicki"})"},
+        {"Kontakt do kuriera (zlecenie 88123): 601234567", "Kontakt do kuriera (zlecenie 88123): <phone>"},
+        {"mój nr 601234567", "mój nr <phone>"},
+        {"Jan Kowalski nr 601234567", "Jan Kowalski nr <phone>"},
+    });
+    for (const std::string text : {"Zwrot dla zamówienia 601234567", "Paczka z zamówienia 601234567",
+                                   "numer klienta 601234567", "Stan konta: 601234567", "user_id=512345678",
+                                   R"({"id":601234567,"name":"kabel"})", "Zwrot nr 601234567", "Wniosek nr 512345678",
+                                   "PO 601234567", "Kontrahent 512345678 zablokowany", "Migration 601234567 failed",
+                                   "Receipt 601234567", "Retrying 601234567 (attempt 2/5)", "Do zapłaty: 512 345 678",
+                                   "Razem: 512 345 678", "Należność: 512345678", "Obroty w listopadzie wyniosły 512345678",
+                                   "Impressions: 512345678", "Pageviews: 601234567",
+                                   "Job started for 601234567", "[601234567] Processing order",
+                                   "Zamówienie od firmy ACME nr 601234567", "Receipt no. 601234567"})
+        EXPECT_EQ(shown(text), text) << text;
+}
+
+// Where no word beside it does, the structure governs the number: the label on the line above, a
+// Markdown table's or aligned output's header, the key that holds it and its siblings, the shape
+// of an `ls -l`, `du` or `wc` line. A header or key that names a contact makes it a phone.
+TEST(NumberRuns, WhatTheStructureSays) {
+    expect_shown({
+        {"Telefon klienta\n601234565", "Telefon klienta\n<phone>"},
+        {"NAME           PHONE\nJan Nowicki    601234566", "NAME           PHONE\nJan Nowicki    <phone>"},
+        {"| Imię | Telefon |\n|---|---|\n| Ewa | 601234567 |", "| Imię | Telefon |\n|---|---|\n| Ewa | <phone> |"},
+        {"Uwagi kuriera\n601234567", "Uwagi kuriera\n<phone>"},
+    });
+    for (const std::string text : {
+             "-rw-r--r-- 1 root root 601234567 Dec  7 10:00 backup.tar.gz",
+             "Filesystem     1K-blocks      Used Available Use% Mounted on\n/dev/sda1      976762584 601234567 375528017  62% /",
+             "601234567\t/var/lib/mysql", "  601234567 access.log", " count \n-----------\n 601234567\n(1 row)",
+             " datname  | pg_database_size \n----------+------------------\n postgres | 601234567",
+             "  PID USER      VSZ    RSS COMMAND\n 1234 mysql  1234567 512345678 mysqld",
+             "Numer zamówienia\n601234567", "Order ID:\n  601234567", "| Nr zamówienia | Kwota |\n|---|---|\n| 601234567 | 199,00 |",
+             "heap_alloc=512345678", R"({"gid": 601234567})", R"({"number": "601234567", "status": "paid"})",
+             R"({"value": 512345678, "unit": "bytes"})", "memory: 536870912", "<DocumentNo>512345678</DocumentNo>",
+             "BGM+220+601234567+9'", "image: registry.local/app:601234567"})
+        EXPECT_EQ(shown(text), text) << text;
+}
+
+// Numbers in their media: recordings and paths named by the caller, an account number wrapped
+// over lines, a landline beside a name or closing an address, a PESEL keyed digit by digit, the
+// mobile ID card.
+TEST(NumberRuns, NumbersInTheirMedia) {
+    expect_shown({
+        {"20261207_104201_601234567.wav", "20261207_104201_<phone>.wav"},
+        {"rec-601234567-20261207.mp3", "rec-<phone>-20261207.mp3"},
+        {"monitor/out-609012345-6001-20261207-104201.wav", "monitor/out-<phone>-6001-20261207-104201.wav"},
+        {"/contacts/by-phone/601234568", "/contacts/by-phone/<phone>"},
+        {"Nr rachunku: PL61 1090 1014<br>0000 0712 1981 2874", "Nr rachunku: <iban>"},
+        {"61 1090 1014 0000\n0712 1981 2874", "<iban>"},
+        {"Pan Jan Nowicki, 221234567", "Pan Jan Nowicki, <phone>"},
+        {"Jan Nowicki\nul. Długa 5\n00-001 Warszawa\n221234567", "Jan Nowicki\nul. Długa 5\n00-001 Warszawa\n<phone>"},
+        {"PESEL: 4 4 0 5 1 4 0 1 3 5 9", "PESEL: <pesel>"},
+        {"mDowód nr ZZC 108201", "mDowód nr [secret: ID card]"},
+    });
+    for (const std::string text : {"rec-601234567-20261207.txt", "/orders/by-date/601234567", "1090 1014<br>0000 0712",
+                                   "2024 2025 2026 2027\n2028 2029", "Kasia 123456789", "Pokój 221234567"})
+        EXPECT_EQ(shown(text), text) << text;
 }
 
 TEST(NumberRuns, NewLabelsArePlaceholders) {

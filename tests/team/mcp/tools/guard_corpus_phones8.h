@@ -75,7 +75,6 @@ inline constexpr LookalikeRow phones8_lookalikes_rows[] = {
         {"identifier label", "serial 601234567"},
         {"identifier label", "asset 601234567 returned"},
         {"identifier label", "Numer klienta 601234567"},
-        {"identifier label", "user 601234567 logged in"},
         {"identifier label", "pipeline #601234567 passed"},
         {"identifier label", "job 601234567 failed after 3 retries"},
         {"identifier label", "PID 601234567"},

@@ -1,0 +1,427 @@
+#include "team/secrets/number_structure.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/utf8.h"
+#include "team/secrets/number_words.h"
+
+namespace secrets {
+namespace {
+
+using utf8::ascii_digit;
+using utf8::ascii_letter;
+
+// How far a line is read each side of the number, how many lines and bytes above it are read for
+// a header, and how far a JSON object is read each side of a key.
+constexpr std::size_t kLineReach = 400;
+constexpr int kLinesUp = 6;
+constexpr std::size_t kUpReach = 1200;
+constexpr std::size_t kObjectReach = 300;
+
+struct Line {
+    std::size_t start = 0;
+    std::size_t end = 0;
+};
+
+// The line that holds [start, end), when it ends within reach on both sides.
+std::optional<Line> line_of(std::string_view text, std::size_t start, std::size_t end) {
+    const std::size_t floor = start > kLineReach ? start - kLineReach : 0;
+    const std::size_t open = text.substr(floor, start - floor).rfind('\n');
+    if (open == std::string_view::npos && floor > 0) return std::nullopt;
+    const std::size_t line_start = open == std::string_view::npos ? 0 : floor + open + 1;
+    const std::size_t limit = std::min(text.size(), end + kLineReach);
+    const std::size_t close = text.substr(end, limit - end).find('\n');
+    if (close == std::string_view::npos && limit < text.size()) return std::nullopt;
+    std::size_t line_end = close == std::string_view::npos ? limit : end + close;
+    if (line_end > line_start && text[line_end - 1] == '\r') --line_end;
+    return Line{line_start, line_end};
+}
+
+// The line before `line`, when it starts within reach.
+std::optional<Line> line_above(std::string_view text, const Line& line, std::size_t top) {
+    if (line.start == 0 || line.start - 1 < top) return std::nullopt;
+    const std::size_t end = line.start - 1;
+    const std::size_t open = text.substr(top, end - top).rfind('\n');
+    if (open == std::string_view::npos && top > 0) return std::nullopt;
+    Line above{open == std::string_view::npos ? 0 : top + open + 1, end};
+    if (above.end > above.start && text[above.end - 1] == '\r') --above.end;
+    return above;
+}
+
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+bool only_blanks(std::string_view part) { return std::all_of(part.begin(), part.end(), blank); }
+
+std::string reduce(std::string_view word) {
+    const bool ascii = std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) return utf8::polish_base(utf8::folded(word));
+    std::string out(word);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool letter_byte(char c) { return ascii_letter(c) || static_cast<unsigned char>(c) >= 0x80; }
+
+// The words of letters in a header cell or a key, split at anything else and at a capital after
+// a small letter ("DocumentNo", "1K-blocks", "pg_database_size", "Nr zamówienia"); at most eight.
+std::vector<std::string_view> words_of(std::string_view name) {
+    std::vector<std::string_view> words;
+    std::size_t p = 0;
+    while (p < name.size() && words.size() < 8) {
+        while (p < name.size() && !letter_byte(name[p])) ++p;
+        std::size_t q = p;
+        while (q < name.size() && letter_byte(name[q])) {
+            ++q;
+            if (q < name.size() && name[q] >= 'A' && name[q] <= 'Z' && name[q - 1] >= 'a' && name[q - 1] <= 'z') break;
+        }
+        if (q > p) words.push_back(name.substr(p, q - p));
+        p = q;
+    }
+    return words;
+}
+
+// What a header or a key names by the table, its last word first: "customer_phone" a contact,
+// "user_count" a count, "Nr zamówienia" a document. A word the table has no row for, and a
+// personal number's label (read by the rule rows), say nothing.
+Governs named_by(std::string_view name) {
+    const std::vector<std::string_view> words = words_of(name);
+    for (std::size_t k = words.size(); k-- > 0;) {
+        const NumberWord* entry = number_word(reduce(words[k]), words[k]);
+        if (entry == nullptr) continue;
+        switch (entry->names) {
+            case Names::Contact:
+            case Names::Login: return Governs::Contact;
+            case Names::Document:
+            case Names::Quantity:
+            case Names::Amount:
+            case Names::Record: return Governs::Other;
+            default: return Governs::Nothing;
+        }
+    }
+    return Governs::Nothing;
+}
+
+// "Numer zamówienia⏎601234567", "Order ID:⏎  601234567": a number alone on its line under a short
+// line of label words.
+Governs label_above(std::string_view text, const Line& line, std::size_t start, std::size_t end) {
+    if (!only_blanks(text.substr(line.start, start - line.start)) || !only_blanks(text.substr(end, line.end - end)))
+        return Governs::Nothing;
+    const std::optional<Line> above = line_above(text, line, line.start > 80 ? line.start - 80 : 0);
+    if (!above || above->end - above->start > 60) return Governs::Nothing;
+    std::string_view label = text.substr(above->start, above->end - above->start);
+    while (!label.empty() && (blank(label.back()) || label.back() == ':')) label.remove_suffix(1);
+    if (label.empty() || std::any_of(label.begin(), label.end(), ascii_digit)) return Governs::Nothing;
+    if (words_of(label).size() > 4) return Governs::Nothing;
+    return named_by(label);
+}
+
+// "-rw-r--r-- 1 root root 601234567 Dec  7 10:00 backup.tar.gz": a line of `ls -l`, whose numbers
+// are links, owners and sizes.
+bool listing_line(std::string_view line) {
+    while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+    if (line.size() < 11 || std::string_view("-dlcbpsDL").find(line[0]) == std::string_view::npos) return false;
+    for (std::size_t k = 1; k < 10; ++k)
+        if (std::string_view("rwxsStT-").find(line[k]) == std::string_view::npos) return false;
+    return blank(line[10]) || std::string_view(".+@").find(line[10]) != std::string_view::npos;
+}
+
+// "601234567\t/var/lib/mysql", "  601234567 access.log": a size or a count at the start of a line
+// of `du` or `wc`, the one path or file it measures after it and nothing else.
+bool measured_path(std::string_view text, const Line& line, std::size_t start, std::size_t end) {
+    if (!only_blanks(text.substr(line.start, start - line.start))) return false;
+    if (end >= line.end || !blank(text[end])) return false;
+    std::string_view rest = text.substr(end, line.end - end);
+    while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
+    while (!rest.empty() && blank(rest.back())) rest.remove_suffix(1);
+    if (rest.empty() || rest.find_first_of(" \t") != std::string_view::npos) return false;
+    if (rest == "total" || rest == "razem") return true;
+    const std::size_t dot = rest.find('.');
+    return rest.find('/') != std::string_view::npos || (dot != std::string_view::npos && dot + 1 < rest.size());
+}
+
+// A rule under a header: "-----", "----------+---------", "|---|---|", "=====".
+bool rule_line(std::string_view line) {
+    std::size_t dashes = 0;
+    for (const char c : line) {
+        if (c == '-' || c == '=') {
+            ++dashes;
+        } else if (c != '+' && c != '|' && c != ':' && !blank(c)) {
+            return false;
+        }
+    }
+    return dashes >= 3;
+}
+
+bool numeric_token(std::string_view token) {
+    return !token.empty() && ascii_digit(token.front()) &&
+           std::all_of(token.begin(), token.end(), [](char c) { return ascii_digit(c) || c == '.' || c == ',' || c == '%'; });
+}
+
+struct Token {
+    std::size_t from = 0;  // column, in bytes from the line's start
+    std::size_t to = 0;
+    std::string_view text;
+};
+
+// The line's tokens parted by spaces, or by tabs when the line has any, with their columns. Words
+// parted by one space belong to one header ("Mounted on").
+std::vector<Token> tokens_of(std::string_view line, bool tabs) {
+    std::vector<Token> tokens;
+    std::size_t p = 0;
+    while (p < line.size() && tokens.size() < 40) {
+        while (p < line.size() && (tabs ? line[p] == '\t' : blank(line[p]))) ++p;
+        if (p >= line.size()) break;
+        std::size_t q = p;
+        while (q < line.size()) {
+            if (tabs ? line[q] == '\t' : blank(line[q])) break;
+            ++q;
+        }
+        tokens.push_back(Token{p, q, line.substr(p, q - p)});
+        p = q;
+    }
+    return tokens;
+}
+
+// The header of aligned command output or a query's result over the number: the nearest line above
+// with no number in it, read at the number's column (or its field, where tabs part the columns).
+// The row must be laid out as columns: parted by two spaces or a tab, or under a rule.
+Governs column_header(std::string_view text, const Line& line, std::size_t start, std::size_t end) {
+    const std::string_view row = text.substr(line.start, line.end - line.start);
+    const bool apart_before = start == line.start || blank(text[start - 1]);
+    const bool apart_after = end == line.end || blank(text[end]);
+    if (!apart_before || !apart_after) return Governs::Nothing;
+    // A row parted by "|" is a table's, whose header the delimited reading finds by its cells.
+    if (row.find('|') != std::string_view::npos) return Governs::Nothing;
+    const bool tabs = row.find('\t') != std::string_view::npos;
+    bool columns = tabs || row.find("  ") != std::string_view::npos;
+    std::size_t field = 0;
+    if (tabs) field = static_cast<std::size_t>(std::count(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(start - line.start), '\t'));
+    const std::size_t top = line.start > kUpReach ? line.start - kUpReach : 0;
+    Line at = line;
+    for (int up = 0; up < kLinesUp; ++up) {
+        const std::optional<Line> above = line_above(text, at, top);
+        if (!above) return Governs::Nothing;
+        at = *above;
+        const std::string_view header = text.substr(at.start, at.end - at.start);
+        if (only_blanks(header)) return Governs::Nothing;
+        if (rule_line(header)) {
+            columns = true;
+            continue;
+        }
+        const std::vector<Token> tokens = tokens_of(header, tabs);
+        if (std::any_of(tokens.begin(), tokens.end(), [](const Token& token) { return numeric_token(token.text); }))
+            continue;  // a row of data above the number
+        if (!columns) return Governs::Nothing;
+        if (tabs) return field < tokens.size() ? named_by(tokens[field].text) : Governs::Nothing;
+        // The header whose column overlaps the number's most; numbers stand right-aligned under
+        // short headers and left-aligned under long ones.
+        const std::size_t from = start - line.start, to = end - line.start;
+        const Token* best = nullptr;
+        std::size_t most = 0;
+        for (const Token& token : tokens) {
+            const std::size_t left = std::max(from, token.from), right = std::min(to, token.to);
+            if (right > left && right - left > most) {
+                most = right - left;
+                best = &token;
+            }
+        }
+        return best ? named_by(best->text) : Governs::Nothing;
+    }
+    return Governs::Nothing;
+}
+
+// The key of a JSON member whose value is the number at `start`, or empty.
+std::string_view json_key(std::string_view text, std::size_t start) {
+    std::size_t p = start;
+    if (p > 0 && text[p - 1] == '"') --p;
+    while (p > 0 && blank(text[p - 1])) --p;
+    if (p == 0 || text[p - 1] != ':') return {};
+    --p;
+    while (p > 0 && blank(text[p - 1])) --p;
+    if (p == 0 || text[p - 1] != '"') return {};
+    const std::size_t close = p - 1;
+    std::size_t open = close;
+    while (open > 0 && close - open < 40 && text[open - 1] != '"') --open;
+    if (open == 0 || text[open - 1] != '"') return {};
+    return text.substr(open, close - open);
+}
+
+bool generic_key(std::string_view key) {
+    static constexpr std::array<std::string_view, 10> kGeneric = {"number", "value", "id", "nr", "numer",
+                                                                 "no", "num", "val", "nummer", "wartosc"};
+    const std::string reduced = reduce(key);
+    return std::find(kGeneric.begin(), kGeneric.end(), reduced) != kGeneric.end();
+}
+
+// Keys beside a generic one that make its value a document's or a measure's.
+bool record_sibling(std::string_view key) {
+    static constexpr std::array<std::string_view, 14> kRecord = {"status", "state", "date", "data", "created",
+                                                                "updated", "issued", "due", "unit", "currency",
+                                                                "waluta", "jednostka", "paid", "createdat"};
+    std::string reduced = reduce(key);
+    std::erase(reduced, '_');
+    return std::find(kRecord.begin(), kRecord.end(), reduced) != kRecord.end();
+}
+
+// "Jan Kowalski": two capitalised words, as a person's name is written (a product's is not).
+bool person_name(std::string_view value) {
+    const std::size_t space = value.find(' ');
+    if (space == std::string_view::npos || space == 0 || space + 1 >= value.size()) return false;
+    const auto capitalised = [](std::string_view word) {
+        return word.size() >= 2 && word[0] >= 'A' && word[0] <= 'Z' &&
+               std::none_of(word.begin() + 1, word.end(), [](char c) { return (c >= 'A' && c <= 'Z') || ascii_digit(c) || blank(c); });
+    };
+    return capitalised(value.substr(0, space)) && capitalised(value.substr(space + 1));
+}
+
+// Keys beside a generic one that make its value a person's: a person's name, or a type of "mobile".
+bool person_sibling(std::string_view key, std::string_view value) {
+    static constexpr std::array<std::string_view, 5> kPerson = {"firstname", "lastname", "imie", "nazwisko", "osoba"};
+    static constexpr std::array<std::string_view, 10> kPhoneTypes = {"mobile", "phone", "cell", "tel", "komorka",
+                                                                    "komorkowy", "home", "work", "landline", "fax"};
+    std::string reduced = reduce(key);
+    std::erase(reduced, '_');
+    if (std::find(kPerson.begin(), kPerson.end(), reduced) != kPerson.end()) return true;
+    if (reduced == "name" || reduced == "fullname" || reduced == "person" || reduced == "customer") return person_name(value);
+    if (reduced != "type" && reduced != "kind" && reduced != "typ" && reduced != "rodzaj" && reduced != "label") return false;
+    return std::find(kPhoneTypes.begin(), kPhoneTypes.end(), reduce(value)) != kPhoneTypes.end();
+}
+
+// A generic key ("number", "value", "id") is read from its siblings in the object that holds it:
+// a status, an amount, a date or a unit make a record's value; a name, or a type of "mobile", a
+// contact's. Only the object's members within reach are read.
+Governs json_siblings(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string_view key = json_key(text, start);
+    if (key.empty() || !generic_key(key)) return Governs::Nothing;
+    const std::size_t floor = start > kObjectReach ? start - kObjectReach : 0;
+    const std::size_t open = text.substr(floor, start - floor).rfind('{');
+    if (open == std::string_view::npos) return Governs::Nothing;
+    const std::size_t limit = std::min(text.size(), end + kObjectReach);
+    std::size_t close = text.substr(end, limit - end).find('}');
+    close = close == std::string_view::npos ? limit : end + close;
+    const std::string_view object = text.substr(floor + open, close - floor - open);
+    bool record = false;
+    // Each member "key": value, read by its quotes.
+    for (std::size_t p = 0; p < object.size();) {
+        const std::size_t q = object.find('"', p);
+        if (q == std::string_view::npos) break;
+        const std::size_t q2 = object.find('"', q + 1);
+        if (q2 == std::string_view::npos) break;
+        const std::string_view name = object.substr(q + 1, q2 - q - 1);
+        std::size_t v = q2 + 1;
+        while (v < object.size() && blank(object[v])) ++v;
+        if (v >= object.size() || object[v] != ':') {
+            p = q2 + 1;
+            continue;
+        }
+        ++v;
+        while (v < object.size() && blank(object[v])) ++v;
+        std::string_view value;
+        std::size_t next = v;
+        if (v < object.size() && object[v] == '"') {
+            const std::size_t v2 = object.find('"', v + 1);
+            value = object.substr(v + 1, (v2 == std::string_view::npos ? object.size() : v2) - v - 1);
+            next = v2 == std::string_view::npos ? object.size() : v2 + 1;
+        }
+        p = next;
+        if (name.data() == key.data()) continue;
+        if (person_sibling(name, value) || named_by(name) == Governs::Contact) return Governs::Contact;
+        record = record || record_sibling(name) || named_by(name) == Governs::Other;
+    }
+    return record ? Governs::Other : Governs::Nothing;
+}
+
+// The extensions of recorded calls and voice messages.
+constexpr std::array<std::string_view, 10> kRecordings = {".wav", ".mp3", ".ogg", ".gsm", ".m4a",
+                                                          ".amr", ".opus", ".flac", ".wma", ".aac"};
+
+bool name_byte(char c) { return ascii_letter(c) || ascii_digit(c) || std::string_view("-_./").find(c) != std::string_view::npos; }
+
+}  // namespace
+
+bool names_a_caller(std::string_view text, std::size_t start, std::size_t end) {
+    // The number stands between the name's separators, not inside a longer word.
+    const auto separator = [](char c) { return std::string_view("-_./").find(c) != std::string_view::npos; };
+    if ((start > 0 && !separator(text[start - 1])) || (end < text.size() && !separator(text[end]))) return false;
+    // The name the number stands in, within reach each side.
+    std::size_t from = start, to = end;
+    while (from > 0 && start - from < 160 && name_byte(text[from - 1])) --from;
+    while (to < text.size() && to - end < 160 && name_byte(text[to])) ++to;
+    const std::string name = reduce(text.substr(to > end ? end : to, to - end));
+    for (const std::string_view extension : kRecordings) {
+        const std::size_t at = name.rfind(extension);
+        if (at != std::string::npos && at + extension.size() == name.size()) return true;
+    }
+    // The path's segment right before the number: "by-phone", "msisdn", "callers".
+    if (start == 0 || text[start - 1] != '/') return false;
+    const std::string_view head = text.substr(from, start - 1 - from);
+    const std::size_t slash = head.rfind('/');
+    const std::string_view segment = slash == std::string_view::npos ? head : head.substr(slash + 1);
+    return !segment.empty() && named_by(segment) == Governs::Contact;
+}
+
+Governs key_siblings(std::string_view text, std::size_t start, std::size_t end) { return json_siblings(text, start, end); }
+
+Governs structure_over(std::string_view text, std::size_t start, std::size_t end) {
+    const std::optional<Line> line = line_of(text, start, end);
+    if (!line) return Governs::Nothing;
+    if (listing_line(text.substr(line->start, line->end - line->start))) return Governs::Other;
+    // "[601234567] Processing order": a log line's tag in square brackets at its start.
+    if (start > line->start && text[start - 1] == '[' && end < line->end && text[end] == ']' &&
+        only_blanks(text.substr(line->start, start - 1 - line->start)))
+        return Governs::Other;
+    if (measured_path(text, *line, start, end)) return Governs::Other;
+    if (const Governs above = label_above(text, *line, start, end); above != Governs::Nothing) return above;
+    return column_header(text, *line, start, end);
+}
+
+namespace {
+
+// The start of a line break, "\n" or an HTML "<br>", that ends at `at` after blanks; npos if none.
+std::size_t break_before(std::string_view text, std::size_t at) {
+    while (at > 0 && blank(text[at - 1])) --at;
+    const std::string_view head = text.substr(0, at);
+    if (head.ends_with('\n')) return at - 1;
+    for (const std::string_view br : {"<br>", "<br/>", "<br />", "<BR>"})
+        if (head.ends_with(br)) return at - br.size();
+    return std::string_view::npos;
+}
+
+// The number stands before a line break, "\n" or "<br>", or at the text's end.
+bool break_after(std::string_view text, std::size_t at) {
+    while (at < text.size() && blank(text[at])) ++at;
+    return at == text.size() || text[at] == '\n' || text.substr(at).starts_with("<br") || text.substr(at).starts_with("<BR");
+}
+
+}  // namespace
+
+bool ends_address(std::string_view text, std::size_t start, std::size_t end) {
+    if (!break_after(text, end)) return false;
+    const std::size_t line = break_before(text, start);
+    if (line == std::string_view::npos) return false;
+    // The line above, as far as the break before it within reach.
+    const std::size_t floor = line > 120 ? line - 120 : 0;
+    std::size_t from = floor;
+    for (std::size_t p = line; p > floor; --p) {
+        if (text[p - 1] == '\n' || (text[p - 1] == '>' && break_before(text, p) != std::string_view::npos)) {
+            from = p;
+            break;
+        }
+    }
+    const std::string_view town = text.substr(from, line - from);
+    // "00-001 Warszawa": a postal code and the town after it.
+    for (std::size_t p = 0; p + 7 < town.size(); ++p) {
+        if (p > 0 && ascii_digit(town[p - 1])) continue;
+        if (ascii_digit(town[p]) && ascii_digit(town[p + 1]) && town[p + 2] == '-' && ascii_digit(town[p + 3]) &&
+            ascii_digit(town[p + 4]) && ascii_digit(town[p + 5]) && town[p + 6] == ' ' && letter_byte(town[p + 7]))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace secrets

@@ -1,0 +1,37 @@
+// What the layout a number stands in says it is, where no word beside it does: the label on the
+// line above it, the column header of aligned command output or a query's result over it, the
+// shape of an `ls -l`, `du` or `wc` line, and the siblings of a generic JSON key ("number",
+// "value", "id") that holds it. What each header or key names comes from the word table; only a
+// bounded reach around the number is read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace secrets {
+
+enum class Governs : std::uint8_t {
+    Nothing,  // the layout says nothing: the words decide, or the number fails closed
+    Contact,  // a header or key that names a contact or a login over it: a phone
+    Other,    // a document's or a record's number, a size, a count or an amount
+};
+
+// What the siblings of a generic key ("number", "value", "id") holding the number at [start, end)
+// in a JSON object say it is: a status, an amount, a date or a unit make a record's value; a
+// person's name, or a type of "mobile", a contact's. Nothing for a number under another key.
+Governs key_siblings(std::string_view text, std::size_t start, std::size_t end);
+
+// What governs the number at [start, end) by the layout around it.
+Governs structure_over(std::string_view text, std::size_t start, std::size_t end);
+
+// The number at [start, end) stands alone on the last line of an address: the line above it holds
+// a postal code and a town ("00-001 Warszawa").
+bool ends_address(std::string_view text, std::size_t start, std::size_t end);
+
+// The number at [start, end) names a call or a contact in a file's name or a path: a recording
+// named by the caller's number ("20261207_104201_601234567.wav", "rec-601234567-20261207.mp3"), or
+// a path whose segment before it names a phone ("/contacts/by-phone/601234568").
+bool names_a_caller(std::string_view text, std::size_t start, std::size_t end);
+
+}  // namespace secrets

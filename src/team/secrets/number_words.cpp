@@ -1,0 +1,170 @@
+#include "team/secrets/number_words.h"
+
+#include <array>
+
+namespace secrets {
+namespace {
+
+constexpr NumberWord kNumberWords[] = {
+    // Phones.
+    {"tel", false, Names::Contact}, {"telefon", true, Names::Contact}, {"phone", true, Names::Contact},
+    {"mobile", false, Names::Contact}, {"mob", false, Names::Contact}, {"mobil", true, Names::Contact},
+    {"kom", false, Names::Contact}, {"komor", true, Names::Contact}, {"cell", false, Names::Contact},
+    {"fax", false, Names::Contact}, {"faks", true, Names::Contact}, {"sms", false, Names::Contact},
+    {"whatsapp", false, Names::Contact}, {"gsm", false, Names::Contact}, {"dzwon", true, Names::Contact},
+    {"zadzwon", true, Names::Contact}, {"oddzwon", true, Names::Contact}, {"ring", false, Names::Contact},
+    {"reach", false, Names::Contact}, {"dial", false, Names::Contact}, {"call", false, Names::Contact}, {"kontakt", true, Names::Contact},
+    {"contact", false, Names::Contact}, {"infolini", true, Names::Contact}, {"hotline", false, Names::Contact},
+    {"biuro", false, Names::Contact}, {"biura", false, Names::Contact}, {"biurze", false, Names::Contact},
+    {"sekretariat", true, Names::Contact}, {"recepcj", true, Names::Contact}, {"centrala", false, Names::Contact},
+    {"centrali", false, Names::Contact}, {"numerem", false, Names::Contact},
+    {"msisdn", false, Names::Contact}, {"caller", true, Names::Contact}, {"callback", false, Names::Contact},
+    {"r\xC3\xBC" "ckruf", true, Names::Contact}, {"ruckruf", true, Names::Contact}, {"anruf", true, Names::Contact},
+    {"appel", true, Names::Contact}, {"rappel", true, Names::Contact},
+    // Documents: what follows is their number.
+    {"fv", false, Names::Document}, {"faktur", true, Names::Document}, {"invoice", true, Names::Document},
+    {"zamowien", true, Names::Document}, {"order", true, Names::Document}, {"zleceni", true, Names::Document},
+    {"umow", true, Names::Document}, {"ref", false, Names::Document}, {"sygn", true, Names::Document},
+    {"paragon", true, Names::Document}, {"dokument", true, Names::Document}, {"zglosz", true, Names::Document},
+    {"ticket", true, Names::Document}, {"przesylk", true, Names::Document}, {"paczk", true, Names::Document},
+    {"tracking", false, Names::Document}, {"transakcj", true, Names::Document}, {"proforma", false, Names::Document},
+    {"korekt", true, Names::Document}, {"regon", false, Names::Document}, {"krs", false, Names::Document},
+    {"wz", false, Names::Document}, {"pz", false, Names::Document}, {"id", false, Names::Document},
+    {"sku", false, Names::Document}, {"ean", false, Names::Document}, {"isbn", false, Names::Document},
+    {"build", false, Names::Document}, {"commit", false, Names::Document}, {"pr", false, Names::Document},
+    {"seryjn", true, Names::Document, 3}, {"serial", true, Names::Document, 3}, {"sn", false, Names::Document, 3},
+    {"imei", false, Names::Document, 3}, {"inwentarz", true, Names::Document, 3},
+    {"katalogow", true, Names::Document, 3}, {"fabryczn", true, Names::Document, 3},
+    {"referenc", true, Names::Document}, {"transaction", true, Names::Document},
+    {"rezerwacj", true, Names::Document}, {"booking", true, Names::Document}, {"model", false, Names::Document},
+    {"partia", false, Names::Document}, {"partii", false, Names::Document}, {"batch", false, Names::Document},
+    {"lot", false, Names::Document}, {"licencj", true, Names::Document}, {"licens", true, Names::Document},
+    {"licenc", true, Names::Document}, {"polisa", false, Names::Document}, {"polisy", false, Names::Document},
+    {"polisie", false, Names::Document}, {"policy", false, Names::Document},
+    {"asset", true, Names::Document, 3}, {"tag", false, Names::Document}, {"inventory", false, Names::Document, 3},
+    {"ewidencyjn", true, Names::Document, 3}, {"szkod", true, Names::Document}, {"claim", true, Names::Document}, {"pid", false, Names::Document}, {"port", false, Names::Document},
+    {"job", false, Names::Document, 3}, {"task", false, Names::Document}, {"issue", false, Names::Document},
+    {"request", false, Names::Document}, {"session", false, Names::Document}, {"uuid", false, Names::Document},
+    {"hash", false, Names::Document}, {"checksum", false, Names::Document}, {"crc", false, Names::Document},
+    {"indeks", false, Names::Document}, {"index", false, Names::Document}, {"artykul", true, Names::Document},
+    // What a count is a count of, before it: "Liczba rekordów: ...", "File size ...".
+    {"liczb", true, Names::Quantity}, {"ilosc", true, Names::Quantity}, {"rozmiar", true, Names::Quantity},
+    {"size", false, Names::Quantity}, {"count", false, Names::Quantity}, {"length", false, Names::Quantity},
+    {"dlugosc", true, Names::Quantity}, {"records", false, Names::Quantity}, {"rows", false, Names::Quantity},
+    {"bytes", false, Names::Quantity}, {"items", false, Names::Quantity}, {"rekord", true, Names::Quantity},
+    {"wierszy", false, Names::Quantity}, {"bajt", true, Names::Quantity}, {"waga", false, Names::Quantity},
+    {"weight", false, Names::Quantity}, {"licznik", true, Names::Quantity}, {"wyswietl", true, Names::Quantity},
+    {"odslon", true, Names::Quantity}, {"odwiedzin", true, Names::Quantity}, {"klikniec", true, Names::Quantity},
+    {"views", false, Names::Quantity}, {"visits", false, Names::Quantity}, {"clicks", false, Names::Quantity},
+    {"hits", false, Names::Quantity}, {"counter", false, Names::Quantity}, {"wersj", true, Names::Document}, {"version", true, Names::Document},
+    {"ver", false, Names::Document}, {"rev", false, Names::Document}, {"revision", false, Names::Document},
+    {"release", false, Names::Document}, {"error", true, Names::Document}, {"errno", false, Names::Document},
+    {"blad", false, Names::Document}, {"bledu", false, Names::Document}, {"status", false, Names::Document},
+    // Amounts.
+    {"budzet", true, Names::Amount}, {"budget", true, Names::Amount}, {"kwot", true, Names::Amount},
+    {"amount", true, Names::Amount}, {"przychod", true, Names::Amount}, {"revenue", true, Names::Amount},
+    {"koszt", true, Names::Amount}, {"cost", true, Names::Amount}, {"cena", false, Names::Amount},
+    {"ceny", false, Names::Amount}, {"cenie", false, Names::Amount}, {"cene", false, Names::Amount},
+    {"price", true, Names::Amount}, {"wartosc", true, Names::Amount}, {"suma", false, Names::Amount},
+    {"sumy", false, Names::Amount}, {"sume", false, Names::Amount}, {"total", false, Names::Amount},
+    {"saldo", false, Names::Amount}, {"salda", false, Names::Amount}, {"obrot", true, Names::Amount},
+    {"zysk", true, Names::Amount}, {"profit", true, Names::Amount}, {"strat", true, Names::Amount},
+    {"wynagrodzeni", true, Names::Amount}, {"dochod", false, Names::Amount},
+    {"dochodu", false, Names::Amount}, {"dochody", false, Names::Amount}, {"dochodow", false, Names::Amount},
+    {"wydatk", true, Names::Amount}, {"oplat", true, Names::Amount}, {"zaliczk", true, Names::Amount},
+    {"kapital", true, Names::Amount},
+    {"sprzedaz", true, Names::Amount}, {"sales", false, Names::Amount},
+    // Personal numbers.
+    {"pesel", true, Names::Pesel}, {"nip", true, Names::Nip},
+    {"konto", false, Names::BankAccount}, {"konta", false, Names::BankAccount}, {"koncie", false, Names::BankAccount},
+    {"rachun", true, Names::BankAccount}, {"iban", false, Names::BankAccount}, {"nrb", false, Names::BankAccount},
+    {"account", false, Names::BankAccount}, {"przelew", true, Names::BankAccount},
+    {"karta", false, Names::Card}, {"karty", false, Names::Card}, {"karte", false, Names::Card},
+    {"karcie", false, Names::Card}, {"karta", false, Names::Card}, {"card", false, Names::Card},
+    {"visa", false, Names::Card}, {"mastercard", false, Names::Card},
+    {"identit", true, Names::Identity}, {"dowod", true, Names::Identity}, {"osobist", true, Names::Identity}, {"paszport", true, Names::Identity},
+    {"passport", false, Names::Identity}, {"seria", false, Names::Identity}, {"serii", false, Names::Identity},
+    {"cvv", false, Names::Cvv}, {"cvc", false, Names::Cvv}, {"cvv2", false, Names::Cvv},
+    {"cvc2", false, Names::Cvv}, {"cvn", false, Names::Cvv}, {"csc", false, Names::Cvv},
+    {"exp", false, Names::Expiry}, {"expir", true, Names::Expiry}, {"expires", false, Names::Expiry},
+    {"wazn", true, Names::Expiry}, {"thru", false, Names::Expiry}, {"valid", false, Names::Expiry},
+    // Labels teams write before an identifier that the rows above lack.
+    {"zwrot", true, Names::Document}, {"wniosek", false, Names::Document}, {"wniosku", false, Names::Document}, {"wnioski", false, Names::Document},
+    {"receipt", true, Names::Document}, {"document", true, Names::Document}, {"migration", true, Names::Document},
+    {"migracj", true, Names::Document}, {"PO", false, Names::Document},
+    {"mdowod", true, Names::Identity},
+    // Quantities under keys and in the columns of command output.
+    {"users", false, Names::Quantity}, {"alloc", true, Names::Quantity}, {"heap", false, Names::Quantity},
+    {"memory", false, Names::Quantity}, {"mem", false, Names::Quantity}, {"rss", false, Names::Quantity},
+    {"vsz", false, Names::Quantity}, {"impression", true, Names::Quantity}, {"pageview", true, Names::Quantity},
+    {"sessions", false, Names::Quantity}, {"used", false, Names::Quantity}, {"available", false, Names::Quantity},
+    {"avail", false, Names::Quantity}, {"blocks", false, Names::Quantity}, {"pamiec", true, Names::Quantity},
+    // Amounts without a currency.
+    {"zaplat", true, Names::Amount}, {"naleznosc", true, Names::Amount}, {"wynios", true, Names::Amount},
+    {"wynosi", true, Names::Amount},
+    // A person's account or login: the number is the person's, a phone when it is shaped as one.
+    {"user", true, Names::Login}, {"login", true, Names::Login}, {"customer", true, Names::Login},
+    {"client", true, Names::Login}, {"klient", true, Names::Login}, {"member", true, Names::Login},
+    {"acct", false, Names::Login}, {"lead", false, Names::Login}, {"subscriber", true, Names::Login},
+    {"uzytkownik", true, Names::Login}, {"abonent", true, Names::Login},
+    // Where a ticket came from, or for whom a parcel is: a person.
+    {"od", false, Names::Source}, {"z", false, Names::Source}, {"ze", false, Names::Source},
+    {"dla", false, Names::Source}, {"from", false, Names::Source}, {"przez", false, Names::Source},
+    // Identifiers, totals and records: they say "not a phone" only to a number that would be a phone
+    // for want of anything else.
+    {"uid", false, Names::Record},
+    {"case", false, Names::Record}, {"sprawa", false, Names::Record}, {"sprawy", false, Names::Record},
+    {"sprawie", false, Names::Record}, {"reklamacj", true, Names::Record}, {"incident", true, Names::Record},
+    {"incydent", true, Names::Record}, {"pipeline", true, Names::Record}, {"workflow", true, Names::Record},
+    {"run", false, Names::Record}, {"thread", true, Names::Record}, {"message", true, Names::Record},
+    {"msg", false, Names::Record}, {"event", true, Names::Record}, {"trace", true, Names::Record},
+    {"span", false, Names::Record}, {"offset", true, Names::Record}, {"seq", false, Names::Record},
+    {"sequence", true, Names::Record}, {"timestamp", true, Names::Record}, {"ts", false, Names::Record},
+    {"epoch", false, Names::Record}, {"nonce", false, Names::Record}, {"block", false, Names::Record},
+    {"height", false, Names::Record}, {"tx", false, Names::Record}, {"txid", false, Names::Record},
+    {"pn", false, Names::Record}, {"part", false, Names::Record}, {"kod", false, Names::Record},
+    {"kodu", false, Names::Record}, {"code", false, Names::Record}, {"key", false, Names::Record},
+    {"klucz", true, Names::Record}, {"shipment", true, Names::Record}, {"parcel", true, Names::Record},
+    {"waybill", false, Names::Record}, {"delivery", false, Names::Record}, {"dostawy", false, Names::Record},
+    {"wysylk", true, Names::Record}, {"nadani", true, Names::Record}, {"awizo", false, Names::Record},
+    {"przewozow", true, Names::Record}, {"payment", true, Names::Record}, {"platnos", true, Names::Record},
+    {"projekt", true, Names::Record}, {"project", true, Names::Record}, {"product", true, Names::Record},
+    {"produkt", true, Names::Record}, {"towar", true, Names::Record}, {"item", false, Names::Record},
+    {"article", true, Names::Record}, {"quote", false, Names::Record}, {"ofert", true, Names::Record},
+    {"kontrakt", true, Names::Record}, {"contract", true, Names::Record},
+    {"deal", false, Names::Record}, {"opportunity", false, Names::Record},
+    // Totals: "Razem: ...", "Łącznie ...", "Stan konta: ...".
+    {"razem", false, Names::Record}, {"lacznie", false, Names::Record}, {"stan", false, Names::Record},
+    {"subtotal", false, Names::Record}, {"balance", false, Names::Record}, {"qty", false, Names::Record},
+    {"quantity", false, Names::Record},
+    // Verbs a count follows: "removed 660142375 dead row versions", "zaimportowano ...".
+    {"removed", false, Names::Record}, {"deleted", false, Names::Record}, {"inserted", false, Names::Record},
+    {"updated", false, Names::Record}, {"processed", false, Names::Record}, {"affected", false, Names::Record},
+    {"scanned", false, Names::Record}, {"skipped", false, Names::Record}, {"imported", false, Names::Record},
+    {"exported", false, Names::Record}, {"usunieto", false, Names::Record}, {"dodano", false, Names::Record},
+    {"przetworzono", false, Names::Record}, {"zaimportowano", false, Names::Record}, {"wczytano", false, Names::Record},
+    {"zaktualizowano", false, Names::Record},
+    // A device before a number names its serial or model: "iPhone 601234567".
+    {"iphone", false, Names::Record}, {"ipad", false, Names::Record}, {"device", true, Names::Record},
+    {"urzadzeni", true, Names::Record},
+    {"gid", false, Names::Record}, {"retry", true, Names::Record}, {"kontrahent", true, Names::Record},
+};
+
+bool capitals(std::string_view word) { return !word.empty() && word.front() >= 'A' && word.front() <= 'Z'; }
+
+}  // namespace
+
+const NumberWord* number_word(std::string_view reduced, std::string_view written) {
+    if (reduced.empty() || reduced.size() > 32) return nullptr;
+    for (const NumberWord& entry : kNumberWords) {
+        if (capitals(entry.word)) {
+            if (written == entry.word) return &entry;
+            continue;
+        }
+        if (entry.word.front() != reduced.front()) continue;
+        if (reduced == entry.word || (entry.prefix && reduced.starts_with(entry.word))) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace secrets

@@ -1,0 +1,40 @@
+// The word table: what each word beside a number names, its declensions, the rows that count only
+// in capitals, and the first row winning where one word starts another.
+#include "team/secrets/number_words.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string_view>
+
+namespace team_secrets_number_words_test {
+
+using secrets::Names;
+
+std::optional<Names> names(std::string_view reduced, std::string_view written = {}) {
+    const secrets::NumberWord* row = secrets::number_word(reduced, written);
+    return row ? std::optional<Names>(row->names) : std::nullopt;
+}
+
+TEST(NumberWords, WhatEachWordNames) {
+    struct Case {
+        std::string_view reduced;
+        std::string_view written;
+        std::optional<Names> names;
+    };
+    const Case cases[] = {
+        {"telefonu", "", Names::Contact},        {"zamowienia", "", Names::Document},  {"faktury", "", Names::Document},
+        {"rozmiar", "", Names::Quantity},        {"impressions", "", Names::Quantity}, {"users", "", Names::Quantity},
+        {"user", "", Names::Login},              {"username", "", Names::Login},       {"klienta", "", Names::Login},
+        {"lead", "", Names::Login},              {"leader", "", std::nullopt},         {"do", "", std::nullopt},
+        {"zaplaty", "", Names::Amount},          {"naleznosc", "", Names::Amount},     {"wyniosly", "", Names::Amount},
+        {"konto", "", Names::BankAccount},       {"mdowod", "", Names::Identity},      {"od", "", Names::Source},
+        {"z", "", Names::Source},                {"from", "", Names::Source},          {"odslon", "", Names::Quantity},
+        {"po", "PO", Names::Document},           {"po", "po", std::nullopt},           {"po", "Po", std::nullopt},
+        {"kontrahent", "", Names::Record},       {"retrying", "", Names::Record},      {"gid", "", Names::Record},
+        {"", "", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(names(c.reduced, c.written), c.names) << c.reduced << " / " << c.written;
+}
+
+}  // namespace team_secrets_number_words_test
