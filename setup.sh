@@ -43,6 +43,9 @@ if [ -f tests/interop/package-lock.json ]; then
   (cd tests/interop && npm ci --prefer-offline --no-audit --no-fund --loglevel=warn)
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DVX_WERROR=ON
+# A plain release build's flags (CMake's own for GCC, named so that a build directory configured
+# earlier with others takes them again) plus -Werror: the test build is then also the proof that a
+# user's release build succeeds.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" -DVX_WERROR=ON
 cmake --build build --target vx-mcp dated-demo
 build/dated-demo examples/demo build/demo

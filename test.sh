@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The one command that says whether the tree is good: the normal build's tests, then the same tests
-# again under AddressSanitizer + UBSan in a build of their own (both with warnings as errors), then
-# a plain release build with the compiler's default flags, as a user makes one, which must build
-# too. CMAKE_BUILD_PARALLEL_LEVEL, when set, bounds the builds and the test runs alike.
+# again under AddressSanitizer + UBSan in a build of their own, both with warnings as errors.
+# The normal build has a plain release build's flags (the compiler's defaults for Release) and adds
+# only -Werror, so it shows as well that a user's release build succeeds: compiling the library a
+# third time for that alone cost CI a fifth of its run on two cores.
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, bounds the builds and the test runs alike.
 #
 # CI gives this script a fixed time on a machine that may have two cores, so each stage reports its
 # wall-clock and processor time: the stage that grew shows in the log before the limit is reached.
@@ -32,7 +34,3 @@ stage sanitizer-configure cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=S
 stage sanitizer-build cmake --build build-asan
 stage sanitizer-tests env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs"
-
-# The server alone: the tests and benchmarks were built twice above, and CI's time is bounded.
-stage plain-configure cmake -S . -B build-plain -DCMAKE_BUILD_TYPE=Release
-stage plain-build cmake --build build-plain --target vx-mcp

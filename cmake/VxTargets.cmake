@@ -6,7 +6,9 @@
 function(vx_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(VX_WERROR)
-    target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12 at -O3 warns of overlapping copies inside std::string's own operator+ on a literal
+    # (its bug 105329): a warning about the library's code, not ours, kept visible but not fatal.
+    target_compile_options(${target} PRIVATE -Werror -Wno-error=restrict)
   endif()
 endfunction()
 
