@@ -6,13 +6,19 @@
 #include "core/json/describe.h"
 #include "core/utf8.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,15 +59,45 @@ HeldLocks& held_locks() {
     return held;
 }
 
+bool all_digits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
-// The stem whose temporary names a data file uses: its name without ".json".
-std::string stem_of(const std::filesystem::path& data_file) {
-    const std::string name = data_file.filename().string();
-    static constexpr std::string_view kExtension = ".json";
-    if (name.size() > kExtension.size() && name.ends_with(kExtension)) {
-        return name.substr(0, name.size() - kExtension.size());
+// The process id that a temporary name of the file carries ("<file_name>.<pid>-<n>.tmp"); none for
+// any other name, so that no file but a temporary one of this very file is ever taken for one.
+std::optional<pid_t> writer_of(std::string_view name, std::string_view file_name) {
+    static constexpr std::string_view kSuffix = ".tmp";
+    if (!name.starts_with(file_name)) return std::nullopt;
+    name.remove_prefix(file_name.size());
+    if (!name.starts_with('.') || !name.ends_with(kSuffix)) return std::nullopt;
+    name = name.substr(1, name.size() - 1 - kSuffix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const std::string_view pid = name.substr(0, dash);
+    if (!all_digits(pid) || !all_digits(name.substr(dash + 1))) return std::nullopt;
+    pid_t value = 0;
+    const auto [end, error] = std::from_chars(pid.data(), pid.data() + pid.size(), value);
+    if (error != std::errc{} || end != pid.data() + pid.size() || value <= 0) return std::nullopt;
+    return value;
+}
+
+// Removes the temporary files of the data file whose process no longer runs. Only a process known
+// gone counts (ESRCH): one of another user, or one we may not signal, still runs. The replace
+// runs under the stem's lock, so a writer that is alive is not between its write and its rename
+// anyway; the check keeps even a write without the lock safe. Best effort: a file that cannot be
+// listed or removed stays, and the write goes on.
+void remove_abandoned_temporaries(const std::filesystem::path& data_file) {
+    const std::filesystem::path directory = data_file.parent_path().empty() ? "." : data_file.parent_path();
+    const std::string file_name = data_file.filename().string();
+    DIR* listing = ::opendir(directory.c_str());
+    if (listing == nullptr) return;
+    std::vector<std::string> abandoned;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::optional<pid_t> writer = writer_of(entry->d_name, file_name);
+        if (writer && ::kill(*writer, 0) == -1 && errno == ESRCH) abandoned.emplace_back(entry->d_name);
     }
-    return data_file.stem().string();
+    ::closedir(listing);
+    for (const std::string& name : abandoned) (void)::unlink((directory / name).c_str());
 }
 
 // The permissions a replacing file gets: those of the regular file it replaces, so a file its
@@ -90,7 +126,7 @@ core::Result<int, IoError> create_temporary(std::filesystem::path& temporary, co
         const int error = errno;
         if (error == EINTR) continue;
         if (error != EEXIST || attempt >= kNameAttempts) return core::fail(from_errno(error));
-        temporary = tmp(data_file.parent_path(), stem_of(data_file));
+        temporary = temporary_for(data_file);
     }
 }
 
@@ -206,9 +242,15 @@ std::filesystem::path data_file(const std::filesystem::path& dir, std::string_vi
     return dir / fmt::format("{}.json", stem);
 }
 
-std::filesystem::path tmp(const std::filesystem::path& dir, std::string_view stem) {
+std::filesystem::path temporary_for(const std::filesystem::path& file) {
     const std::uint64_t counter = WRITES.fetch_add(1);
-    return dir / fmt::format("{}.json.{}-{}.tmp", stem, ::getpid(), counter);
+    std::filesystem::path temporary = file;
+    temporary += fmt::format(".{}-{}.tmp", ::getpid(), counter);
+    return temporary;
+}
+
+std::filesystem::path tmp(const std::filesystem::path& dir, std::string_view stem) {
+    return temporary_for(data_file(dir, stem));
 }
 
 // ---- locks -----------------------------------------------------------------------------------
@@ -307,6 +349,7 @@ core::Status<IoError> replace(const std::filesystem::path& temporary, const std:
 
 core::Status<IoError> replace(const std::filesystem::path& temporary, const std::filesystem::path& data_file,
                               std::string_view bytes, Damaged damaged) {
+    remove_abandoned_temporaries(data_file);
     std::filesystem::path created = temporary;
     const int descriptor = TRY(create_temporary(created, data_file));
     auto written = write_synced(descriptor, bytes);

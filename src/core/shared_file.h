@@ -66,14 +66,19 @@ core::Result<Lock, IoError> locked(const std::filesystem::path& dir, std::string
 // The lock of a data file: its directory ("." when none) and its name without the last extension.
 core::Result<Lock, IoError> lock_file(const std::filesystem::path& data_file);
 
-// "<dir>/<stem>.json.<pid>-<n>.tmp" with the next value n of WRITES; nothing is created.
+// "<file>.<pid>-<n>.tmp" beside the file, with the next value n of WRITES; nothing is created.
+std::filesystem::path temporary_for(const std::filesystem::path& file);
+// The temporary name of a stem's data file: "<dir>/<stem>.json.<pid>-<n>.tmp".
 std::filesystem::path tmp(const std::filesystem::path& dir, std::string_view stem);
 
 // Writes the bytes to a new temporary file (never an existing one: a name already taken makes it
-// draw the next name of the data file's stem, a few times), with the permissions of the data file
+// draw the next name of the data file, a few times), with the permissions of the data file
 // it replaces (0600 when there is none), syncs it and renames it over the data file, then syncs the directory so the rename itself survives a power loss. On a failure before the
 // rename the temporary file is removed and the data file is as it was; a failing directory sync is
 // reported although the new file is in place, since it is not known to be durable.
+// First it removes the data file's temporary files ("<file>.<pid>-<n>.tmp") whose process no
+// longer runs: one killed between its write and its rename leaves its file behind for good. A
+// temporary file of a process that still runs is never touched.
 core::Status<IoError> replace(const std::filesystem::path& temporary, const std::filesystem::path& data_file,
                               std::string_view bytes);
 

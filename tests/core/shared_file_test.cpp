@@ -116,7 +116,10 @@ TEST(SharedFile, TemporaryNamesCarryProcessIdAndAFreshCounterValue) {
     const std::uint64_t before = shared::WRITES.load();
     EXPECT_EQ(shared::tmp(dir.path(), "plan_learn.team"), dir / temporary_name("plan_learn.team", before));
     EXPECT_EQ(shared::tmp(dir.path(), "plan_learn.team"), dir / temporary_name("plan_learn.team", before + 1));
-    EXPECT_EQ(shared::WRITES.load(), before + 2);
+    // A file that is not a stem's data file is named in full.
+    EXPECT_EQ(shared::temporary_for(dir / "pseudonyms.high"),
+              dir / fmt::format("pseudonyms.high.{}-{}.tmp", ::getpid(), before + 2));
+    EXPECT_EQ(shared::WRITES.load(), before + 3);
     EXPECT_TRUE(names_in(dir.path()).empty()) << "drawing a name creates nothing";
 }
 
@@ -531,6 +534,48 @@ TEST(SharedFile, APlantedLinkAtTheNextTemporaryNameIsNotFollowed) {
     EXPECT_EQ(*shared::load<Entries>(dir.path(), "proposals"), numbers({1}));
     EXPECT_EQ(shared::WRITES.load(), next + 3);
     EXPECT_FALSE(fs::exists(dir / temporary_name("proposals", next + 2)));
+}
+
+// The id of a process that has ended: a child that exits at once, reaped.
+pid_t ended_process() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A writer killed between its write and its rename leaves its temporary file behind; the next
+// write of the same file removes it. Only that file's temporary names of processes known gone
+// are removed: one of a process still running (this one), another file's, and any other name stay.
+TEST(SharedFile, AWriteRemovesTheTemporaryFilesOfItsFileLeftByEndedProcesses) {
+    const TempDir dir;
+    const pid_t ended = ended_process();
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::kill(ended, 0), -1);
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {fmt::format("proposals.json.{}-3.tmp", ended), true},
+        {fmt::format("proposals.json.{}-0.tmp", ended), true},
+        {fmt::format("proposals.json.{}-999999999.tmp", ::getpid()), false},  // still runs
+        {fmt::format("proposals.json.bad.{}-3.tmp", ended), false},
+        {fmt::format("proposals.jsonx.{}-3.tmp", ended), false},
+        {fmt::format("fetch-requests.json.{}-3.tmp", ended), false},
+        {fmt::format("proposals.json.{}-3.tmp.keep", ended), false},
+        {fmt::format("proposals.json.{}-.tmp", ended), false},
+        {fmt::format("proposals.json.{}3.tmp", ended), false},
+        {"proposals.json.0-3.tmp", false},  // 0 would ask about the whole process group
+        {"proposals.json.99999999999999999999-3.tmp", false},
+        {"proposals.json.-5-3.tmp", false},
+    };
+    for (const Case& c : cases) write_bytes(dir / c.name, "left");
+
+    auto edited = shared::edit<Entries>(dir.path(), "proposals", [](Entries& entries) { entries.items.push_back(1); });
+    ASSERT_TRUE(edited.ok()) << edited.error().message;
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_EQ(*shared::load<Entries>(dir.path(), "proposals"), numbers({1}));
 }
 
 TEST(SharedFile, RemoveDeletesTheDataFileAndKeepsTheLock) {

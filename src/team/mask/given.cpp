@@ -2,6 +2,7 @@
 #include "team/mask/given.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace mask {
 
@@ -34,6 +35,10 @@ std::optional<Id> Given::shown_as(std::uint64_t number) const {
 
 void Given::marked(std::uint64_t mark) const {
     if (mark < highest()) doubt();
+    // No number is ever handed out at the largest value, so a mark there is damage, not a number
+    // anybody was given. Kept, it would refuse every new number in this process even after the
+    // user deleted the mark.
+    if (mark == std::numeric_limits<std::uint64_t>::max()) return;
     state_->mark = std::max(state_->mark, mark);
 }
 

@@ -43,7 +43,8 @@ public:
 
     // A high-water mark read or written (high_mark.h). One below a number this process saw given
     // was lost or damaged: numbering may have started again below numbers shown before, by a
-    // process that could not know them, so the process doubts.
+    // process that could not know them, so the process doubts. One at the largest value is not
+    // kept: only the file refuses numbering then, until the user deletes it.
     void marked(std::uint64_t mark) const;
     // The highest mark the process has read or written; 0 when none.
     std::uint64_t mark() const { return state_->mark; }

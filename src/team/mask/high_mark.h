@@ -6,13 +6,19 @@
 // waiter on the old one would let two writers in), so it could only be written in place, where a
 // torn write loses the mark; this file is replaced whole, by rename, under the same lock.
 //
-// It only rises. It is read by its largest run of digits, as a damaged pseudonyms.json is, so a
-// damaged mark still keeps whatever numbers it shows out of use.
+// It only rises. It is read by its largest run of digits, so a damaged mark still keeps whatever
+// numbers it shows out of use; a run too long for 64 bits reads as the largest value, never as
+// none. A mark that shows no digit at all (empty, or nothing but other bytes) cannot be read, as
+// one that is a directory cannot: reading it as no mark would let a process number people from 1
+// again while the agent holds tokens shown before. Numbering is then refused until the user
+// deletes the file. A mark at the largest value refuses every new number (none is left above it)
+// while the numbers pseudonyms.json still gives stand.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,17 +30,30 @@
 namespace mask {
 
 inline constexpr std::string_view kHighMarkName = "pseudonyms.high";
+inline constexpr std::string_view kPseudonymsLockName = "pseudonyms.lock";
+// Why a mark that exists cannot be read although the file itself can.
+inline constexpr std::string_view kNoNumber = "shows no number";
 
 std::filesystem::path high_mark_file(const std::filesystem::path& data_dir);
 
-// The mark as written; 0 when there is none. Any other failure to read it is an error: a mark
-// that cannot be read cannot be kept either.
+// The mark the bytes of the file show; none when they show no digit.
+std::optional<std::uint64_t> mark_of(std::string_view bytes);
+
+// The mark as written; 0 when there is no file. Any other failure to read it, and a file that
+// shows no number, is an error naming the file ("pseudonyms.high: …"): a mark that cannot be read
+// cannot be kept either.
 core::Result<std::uint64_t, shared::IoError> read_high_mark(const std::filesystem::path& data_dir);
 
 // With pseudonyms.lock held by the caller, the mark read as `mark`: raised to `number` when it
-// stands lower. Returns the mark now in force.
+// stands lower. Returns the mark now in force; an error names the file.
 core::Result<std::uint64_t, shared::IoError> keep_high_mark(const std::filesystem::path& data_dir, std::uint64_t mark,
                                                              std::uint64_t number);
+
+// pseudonyms.lock taken; an error names the file.
+core::Result<shared::Lock, shared::IoError> lock_pseudonyms(const std::filesystem::path& data_dir);
+
+// Why no number is left: a mark at the largest value is named, since only the user can clear it.
+std::string numbers_used_up(std::uint64_t mark);
 
 // What an edit of pseudonyms.json under the mark does with the content it changed: writes it and
 // raises the mark over its numbers, writes it alone, or writes nothing.
@@ -43,7 +62,8 @@ enum class MarkedEdit { Raise, Write, Refuse };
 // pseudonyms.json edited under its lock with the mark read first, so that `change` numbers above
 // it, and raised before the lock is let go, so that no number is shown before the mark covers it.
 // `given` learns each mark read or raised. A mark that cannot be read or raised writes nothing;
-// every failure comes as "Velmora could not save its pseudonyms: …".
+// every failure comes as "Velmora could not save its pseudonyms: <file>: …", naming the file
+// (pseudonyms.lock, pseudonyms.json or pseudonyms.high) that failed.
 core::Result<Pseudonyms> edit_under_mark(const std::filesystem::path& data_dir, const Given& given,
                                          const std::function<MarkedEdit(Pseudonyms&, std::uint64_t mark)>& change);
 

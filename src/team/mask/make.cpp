@@ -28,7 +28,7 @@ bool elsewhere(const Given& given, Id id, std::uint64_t number) {
 // writer that does not keep it, is marked the first time the process reads it.
 core::Status<shared::IoError> keep_mark(const std::filesystem::path& data_dir, std::uint64_t number, const Given& given) {
     if (number <= given.mark()) return core::Ok{};
-    const shared::Lock lock = TRY(shared::locked(data_dir, kPseudonymsStem));
+    const shared::Lock lock = TRY(lock_pseudonyms(data_dir));
     const std::uint64_t mark = TRY(read_high_mark(data_dir));
     given.marked(mark);
     given.marked(TRY(keep_high_mark(data_dir, mark, number)));
@@ -70,6 +70,7 @@ core::Result<Pseudonyms> numbers_for(Level level, const std::filesystem::path& d
     const std::filesystem::path aside = shared::set_aside_name(shared::data_file(data_dir, kPseudonymsStem));
     if (auto bytes = shared::read_file(aside)) floor = std::max(floor, floor_of(*bytes));
     bool used_up = false;
+    std::uint64_t mark_read = 0;
     // A change that cannot number everybody, or keep the mark above them, writes nothing, so a
     // damaged file stays where it is.
     auto edited = edit_under_mark(data_dir, given, [&](Pseudonyms& content, std::uint64_t mark) {
@@ -77,10 +78,11 @@ core::Result<Pseudonyms> numbers_for(Level level, const std::filesystem::path& d
         // the process never shows one number as two people; the number itself stays out of use.
         std::erase_if(content.ids, [&](const auto& entry) { return elsewhere(given, entry.first, entry.second); });
         used_up = !number_all(content, std::max(floor, mark), list);
+        mark_read = mark;
         return used_up ? MarkedEdit::Refuse : MarkedEdit::Raise;
     });
     if (!edited) return core::fail(std::move(edited).error());
-    if (used_up) return core::fail(unsaved(kNumbersUsedUp));
+    if (used_up) return core::fail(numbers_used_up(mark_read));
     return std::move(*edited);
 }
 

@@ -68,13 +68,15 @@ core::Result<json::Value> Mask::done(json::Value value) const {
     // Decided under the lock and kept by a flag: the file is written back even when unchanged,
     // unless the high-water mark cannot be read or raised, when nothing is written.
     Merge outcome = Merge::Done;
+    std::uint64_t mark_read = 0;
     auto edited = edit_under_mark(data_dir, given, [&](Pseudonyms& content, std::uint64_t mark) {
         outcome = merge(content, handed_out, mark);
+        mark_read = mark;
         return outcome == Merge::Done ? MarkedEdit::Raise : MarkedEdit::Write;
     });
     if (!edited) return core::fail(std::move(edited).error());
     if (outcome == Merge::Conflict) return core::fail(std::string(kPseudonymsChanged));
-    if (outcome == Merge::UsedUp) return core::fail(unsaved(kNumbersUsedUp));
+    if (outcome == Merge::UsedUp) return core::fail(numbers_used_up(mark_read));
     given.note(handed_out);
     given.showed(shown_);
     return value;

@@ -15,8 +15,10 @@ constexpr std::uint64_t kLast = std::numeric_limits<std::uint64_t>::max();
 
 std::string unsaved(std::string_view reason) { return fmt::format("Velmora could not save its pseudonyms: {}", reason); }
 
-std::uint64_t floor_of(std::string_view bytes) {
-    std::uint64_t largest = 0;
+std::string unsaved(std::string_view file, std::string_view reason) { return unsaved(fmt::format("{}: {}", file, reason)); }
+
+std::optional<std::uint64_t> largest_digit_run(std::string_view bytes, TooLong too_long) {
+    std::optional<std::uint64_t> largest;
     std::size_t at = 0;
     while (at < bytes.size()) {
         if (bytes[at] < '0' || bytes[at] > '9') {
@@ -30,10 +32,16 @@ std::uint64_t floor_of(std::string_view bytes) {
             if (value > (kLast - digit) / 10) fits = false;
             else value = value * 10 + digit;
         }
-        if (fits && value > largest) largest = value;
+        if (!fits) {
+            if (too_long == TooLong::Skipped) continue;
+            value = kLast;
+        }
+        if (!largest || value > *largest) largest = value;
     }
     return largest;
 }
+
+std::uint64_t floor_of(std::string_view bytes) { return largest_digit_run(bytes, TooLong::Skipped).value_or(0); }
 
 void raise_next(Pseudonyms& content) {
     for (const auto& [id, number] : content.ids) content.next = std::max(content.next, number == kLast ? kLast : number + 1);
@@ -62,6 +70,8 @@ std::uint64_t highest(const Pseudonyms& content) {
 }
 
 Merge merge(Pseudonyms& content, const std::map<Id, std::uint64_t>& fresh, std::uint64_t mark) {
+    // Nothing stands above a mark at the largest value: running the call again could never help.
+    if (!fresh.empty() && mark == kLast) return Merge::UsedUp;
     std::map<std::uint64_t, Id> owners;
     for (const auto& [id, number] : content.ids) owners.emplace(number, id);
     for (const auto& [id, number] : fresh) {

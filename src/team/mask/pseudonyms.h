@@ -36,10 +36,20 @@ struct Pseudonyms {
     bool operator==(const Pseudonyms&) const = default;
 };
 
+inline constexpr std::string_view kPseudonymsName = "pseudonyms.json";
+
 // "Velmora could not save its pseudonyms: {}".
 std::string unsaved(std::string_view reason);
+// "Velmora could not save its pseudonyms: {file}: {reason}": the file the user has to look at.
+std::string unsaved(std::string_view file, std::string_view reason);
 // Why a number cannot be handed out once the counter is at its end.
 inline constexpr std::string_view kNumbersUsedUp = "no pseudonym number is left";
+
+// What a run of digits too long for 64 bits counts as.
+enum class TooLong { Skipped, Largest };
+// The largest number written as a run of ASCII digits anywhere in the bytes; none without a run
+// that counts.
+std::optional<std::uint64_t> largest_digit_run(std::string_view bytes, TooLong too_long);
 
 // The largest number written as a run of ASCII digits anywhere in the bytes (runs too long for
 // 64 bits ignored; 0 without any): numbers in a damaged file stay out of use.
@@ -60,7 +70,8 @@ std::uint64_t highest(const Pseudonyms& content);
 // The merge of a call's fresh numbers: all of them set when none conflicts with the content (an
 // id numbered otherwise, its number given to another id, or a number at or below the high-water
 // `mark` that the content does not give to that id: somebody gave it out since the call read the
-// file) and none is the largest value; otherwise the content is left exactly as it was.
+// file) and none is the largest value; otherwise the content is left exactly as it was. Above a
+// mark at the largest value no fresh number is left.
 enum class Merge { Done, Conflict, UsedUp };
 Merge merge(Pseudonyms& content, const std::map<Id, std::uint64_t>& fresh, std::uint64_t mark = 0);
 

@@ -42,7 +42,7 @@ void first_read(const Directories& dirs, const Damage& damage, testing_harness::
         EXPECT_TRUE(answer.starts_with("value ")) << row << ": " << answer;
         return;
     }
-    EXPECT_TRUE(answer.starts_with("tool error: Velmora could not save its pseudonyms: ")) << row << ": " << answer;
+    EXPECT_EQ(answer, "tool error: Velmora could not save its pseudonyms: pseudonyms.json: Is a directory") << row;
     fs::remove(dirs.pseudonyms());
 }
 

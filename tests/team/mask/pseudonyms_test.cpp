@@ -160,7 +160,7 @@ TEST(Pseudonyms, AFileThatCannotBeReadFailsTheCall) {
     std::filesystem::create_directory(data.file());
     const auto made = data.make();
     ASSERT_FALSE(made);
-    EXPECT_TRUE(made.error().message.starts_with("Velmora could not save its pseudonyms: ")) << made.error().message;
+    EXPECT_EQ(made.error().message, "Velmora could not save its pseudonyms: pseudonyms.json: Is a directory");
     EXPECT_TRUE(data.make(Level::Full));  // level full never touches the file
 }
 
@@ -237,7 +237,7 @@ TEST(Pseudonyms, ADamagedFileOnAFullDiskKeepsItsNumbersOutOfUse) {
 
     const auto full = Mask::make(Level::NoPeople, disk.data(), team, cache);
     ASSERT_FALSE(full);
-    EXPECT_EQ(full.error().message, "Velmora could not save its pseudonyms: No space left on device");
+    EXPECT_EQ(full.error().message, "Velmora could not save its pseudonyms: pseudonyms.high: No space left on device");
     EXPECT_EQ(read_text(disk.data() / "pseudonyms.json"), damaged);
     EXPECT_FALSE(std::filesystem::exists(disk.data() / "pseudonyms.json.bad"));
 

@@ -82,7 +82,7 @@ TEST(ProposalFiles, APipeOrALinkInPlaceOfALockOrAWrittenFileIsRefusedAtOnce) {
          comment, unwritable},
         {"pipe at pseudonyms.lock",
          [](const Session& s, const fs::path&) { ::mkfifo((s.data() / "pseudonyms.lock").c_str(), 0600); }, comment,
-         "tool error: Velmora could not save its pseudonyms: not a regular file"},
+         "tool error: Velmora could not save its pseudonyms: pseudonyms.lock: not a regular file"},
         {"pipe at fetch-requests.lock",
          [](const Session& s, const fs::path&) { ::mkfifo((s.shared() / "fetch-requests.lock").c_str(), 0600); }, fetch,
          "tool error: The fetch requests file can't be saved: not a regular file"},
