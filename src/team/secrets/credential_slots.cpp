@@ -274,7 +274,10 @@ public:
     // The password of a document's inline pair: to a blank, a tag, a quote, or the ")" or ","
     // that closes the pair.
     void pair_password(std::size_t p, std::size_t limit) {
+        // No password is longer: a longer run is no pair's, and is not read on.
+        constexpr std::size_t kLongestPassword = 128;
         p = past_gaps(p, limit);
+        limit = std::min(limit, p + kLongestPassword + 1);
         if (const auto literal = quoted_at(text_, p, limit)) {
             judged(literal->first, true, true);
             return;
@@ -283,6 +286,7 @@ public:
         while (end < limit && !gap(text_[end]) && text_[end] != '<' && text_[end] != '"' && text_[end] != '\'' &&
                text_[end] != '\r' && text_[end] != ')' && text_[end] != ',' && text_[end] != ';')
             ++end;
+        if (end - p > kLongestPassword) return;
         while (end > p && (text_[end - 1] == '.' || text_[end - 1] == ';')) --end;
         judged(Span{p, end}, true, false);
     }
