@@ -18,9 +18,9 @@ inline constexpr std::size_t kSlotReach = 256;
 // The span of the slot that the found value [start, end) stands in: to its closing quote when the
 // value is quoted, else over the letters, digits and marks a value holds inside (". = : ? ! _ - +
 // ~ # $ ^ *") up to what parts it from the rest of its writing (white space, markup, a quote, a
-// host's "@", a path's "/", a list's "," ";" "&", a URL's escapes, brackets), leaving out the marks a sentence puts
-// after a value (".", ":", "!", "?", "*"). Never shorter than the value and never further than
-// kSlotReach past it.
+// host's "@", a path's "/", a list's "," ";" "&", a URL's escapes, brackets), leaving out the
+// marks a sentence puts after a value (".", ":", "!", "?", "*"). A hash in a format of its own
+// ends where its format does. Never shorter than the value, never further than kSlotReach past it.
 Span slot_of(std::string_view text, std::size_t start, std::size_t end);
 
 }  // namespace secrets
