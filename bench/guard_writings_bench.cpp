@@ -192,6 +192,17 @@ std::vector<Writing> writings() {
     out.push_back(same("account groups over line breaks", "1090 1014<br>0000 0712 "));
     out.push_back(same("landline after a name", "Pan Jan Nowicki, 221234567, "));
     out.push_back(same("digits keyed one by one", "4 4 0 5 1 4 0 1 3 5 "));
+    // Whole values, documents' pairs, names under encodings, each repeated with nothing that closes it.
+    out.push_back(same("a value's marks to its slot's end", "token: aB3", "", ""));
+    out.push_back(same("key and value inside one value", "private-key: W85y=3E=", "", ""));
+    out.push_back(same("quoted value never closed", "token: \"aB3=x", "", ""));
+    out.push_back(same("id and password keys without a value", "ID:admin/PW:", "", ""));
+    out.push_back(same("both keys first without the pair", "ID/PW:admin/", "", ""));
+    out.push_back(same("LDIF base64 values cut short", "\ncn:: S2F0YXJ6", "", ""));
+    out.push_back(same("quoted-printable letters", "Zieli=C5=84ski=C5", "", ""));
+    out.push_back(same("a first name before capitalised words", "Agnieszka Regdos ", "", ""));
+    out.push_back(same("search by a password word", "Wyszukiwanie po haśle ", "", ""));
+    out.push_back(same("OpenVPN key never closed", "-----BEGIN OpenVPN Static key V1-----\n", "", ""));
     return out;
 }
 

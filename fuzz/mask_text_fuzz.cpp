@@ -84,3 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
 }
+
+// What a process builds once (the masks, the rule sets, the dictionaries) is built before the
+// first input is timed: its cost is the process's, not that input's.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static constexpr std::string_view kWarm = "\x01Hasło: Qwerty123! token: x Anna Kowalska";
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(kWarm.data()), kWarm.size());
+    return 0;
+}

@@ -455,6 +455,11 @@ bool capitalised_by_place(const Mask& mask, const Pattern& pattern, View text, s
     return next == start + chars.size() || next >= text.size() || !mask.surname_at(text, next, pattern.ids);
 }
 
+// Whether the pattern is no surname of anybody: a first name, a nickname, one of their forms.
+bool no_surname(const Mask& mask, const Pattern& pattern) {
+    return !mask.tables().surname_words.contains(key(View(pattern.chars)));
+}
+
 // The pattern step of find_one: the first acceptable pattern of the candidates, which start at
 // `start` (i, or just after the "@" of a mention at i). Inside a CamelCase token (`camel`) only
 // a capitalised name may start.
@@ -475,6 +480,10 @@ std::optional<Hit> first_pattern(const Mask& mask, View text, std::size_t i, std
                 if (!digits) return false;
                 stop = *digits;
             } else if (!(camel_name(pattern) && camel_word_at(text, end))) {
+                return false;
+            } else if (!camel && no_surname(mask, pattern)) {
+                // At the head of a CamelCase token a first name starts a product's name ("MariaDB",
+                // "AliExpress"); a surname there is still the person's ("NowakReport").
                 return false;
             }
         }
@@ -714,6 +723,26 @@ std::optional<Hit> Mask::find_one_unindexed(View text, std::size_t i) const {
 
 namespace {
 
+// Whether the hit [i, i + length) is a first name alone, and the word at `next` (after one blank)
+// a surname nobody of the tables bears: a capitalised word of letters that is no plain word.
+bool stranger_surname(const Tables& tables, View text, std::size_t i, std::size_t length, std::size_t next) {
+    constexpr std::size_t kLongestSurname = 32;
+    if (next != i + length + 1 || text[i + length] != U' ' || length < 3) return false;
+    const View first = text.substr(i, length);
+    if (!capital(first[0]) || !std::all_of(first.begin() + 1, first.end(), lowercase_first)) return false;
+    const Chars first_key = key(first);
+    if (!tables.given_words.contains(first_key) || tables.surname_words.contains(first_key)) return false;
+    std::size_t end = next;
+    while (end < text.size() && end - next <= kLongestSurname && letter_or_digit(text[end])) ++end;
+    const View word = text.substr(next, end - next);
+    if (word.size() < 3 || word.size() > kLongestSurname || !capital(word[0])) return false;
+    if (!std::all_of(word.begin() + 1, word.end(), lowercase_first)) return false;
+    const Chars lower = key(word);
+    if (tables.given_words.contains(lower) || tables.surname_words.contains(lower) || tables.surname_words.contains(plain(lower)))
+        return false;
+    return !secrets::plain_word(utf8::encode(lower));
+}
+
 // find_at before the words around a name are asked whether it names a person.
 std::optional<Hit> found_at(const Mask& mask, View text, std::size_t i) {
     std::optional<Hit> first = mask.find_one(text, i);
@@ -740,6 +769,9 @@ std::optional<Hit> found_at(const Mask& mask, View text, std::size_t i) {
             if (auto surname = mask.surname_at(text, after + s, first->ids)) {
                 return Hit{Hit::Kind::Name, std::move(surname->ids), first->length + s + surname->length, false, {}};
             }
+            // A first name followed by a surname that is none of the person's is a stranger who
+            // shares it ("Tomasz Regdos").
+            if (stranger_surname(mask.tables(), text, i, first->length, after + s)) return std::nullopt;
             // The first name of somebody off the team after that person's surname, as lists put
             // it ("Wójcik Marek").
             const std::optional<std::size_t> word = word_end(text, after + s);

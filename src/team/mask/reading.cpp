@@ -271,12 +271,14 @@ std::optional<Escaped> json_escape_at(std::string_view text, std::size_t at, std
 
 namespace {
 
-// One UTF-8 character spelt by percent-escapes at `at`, each of `width` bytes: "%C5" (3) or, with
-// the "%" itself escaped by a second encoding, "%25C5" (5).
-std::optional<Escaped> percent_character(std::string_view text, std::size_t at, std::size_t limit, std::size_t width) {
+// One UTF-8 character spelt by escapes of bytes at `at`, each of `width` bytes and led by `mark`:
+// "%C5" (3) or, with the "%" itself escaped by a second encoding, "%25C5" (5); quoted-printable's
+// "=C5" (3).
+std::optional<Escaped> percent_character(std::string_view text, std::size_t at, std::size_t limit, std::size_t width,
+                                         char mark = '%') {
     limit = std::min(limit, text.size());
     const auto byte_at = [&](std::size_t p) -> int {
-        if (p + width > limit || text[p] != '%') return -1;
+        if (p + width > limit || text[p] != mark) return -1;
         if (width == 5 && (text[p + 1] != '2' || text[p + 2] != '5')) return -1;
         const int high = hex_value(text[p + width - 2]);
         const int low = hex_value(text[p + width - 1]);
@@ -306,6 +308,13 @@ std::optional<Escaped> percent_character(std::string_view text, std::size_t at, 
 
 std::optional<Escaped> percent_escape_at(std::string_view text, std::size_t at, std::size_t limit) {
     return percent_character(text, at, limit, 3);
+}
+
+std::optional<Escaped> quoted_printable_at(std::string_view text, std::size_t at, std::size_t limit) {
+    const std::optional<Escaped> found = percent_character(text, at, limit, 3, '=');
+    // A letter of two bytes or more: "=3D" and the like are what an assignment may be followed by.
+    if (!found || found->length < 6 || !utf8::alphabetic(found->c)) return std::nullopt;
+    return found;
 }
 
 std::optional<Escaped> escaped_twice_at(std::string_view text, std::size_t at, std::size_t limit) {
@@ -379,7 +388,53 @@ int base64_value(char c) {
     return -1;
 }
 
+// The bytes base64 spells, its "=" only at the end; none for any other character.
+std::optional<std::string> base64_bytes(std::string_view text) {
+    std::string bytes;
+    std::uint32_t bits = 0;
+    int count = 0;
+    std::size_t k = 0;
+    for (; k < text.size() && text[k] != '='; ++k) {
+        const int value = base64_value(text[k]);
+        if (value < 0) return std::nullopt;
+        bits = (bits << 6) | static_cast<std::uint32_t>(value);
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            bytes.push_back(static_cast<char>((bits >> count) & 0xFF));
+        }
+    }
+    for (; k < text.size(); ++k)
+        if (text[k] != '=') return std::nullopt;
+    return bytes;
+}
+
 }  // namespace
+
+std::optional<EncodedWord> ldif_value_at(std::string_view text, std::size_t at, std::size_t limit) {
+    // Longer than any name a directory keeps; no longer.
+    constexpr std::size_t kLongest = 512;
+    constexpr std::size_t kLongestAttribute = 64;
+    limit = std::min({limit, text.size(), at + kLongest});
+    if (at + 3 >= limit || text[at] != ':' || text[at + 1] != ':') return std::nullopt;
+    // The attribute's name starts its line: "displayName:: ", "cn;lang-pl:: ".
+    std::size_t name = at;
+    while (name > 0 && at - name < kLongestAttribute &&
+           (ascii_letter(text[name - 1]) || ascii_digit(text[name - 1]) || text[name - 1] == '-' || text[name - 1] == ';'))
+        --name;
+    if (name == at || !ascii_letter(text[name]) || (name > 0 && text[name - 1] != '\n' && text[name - 1] != '>')) return std::nullopt;
+    std::size_t value = at + 2;
+    while (value < limit && text[value] == ' ') ++value;
+    std::size_t end = value;
+    while (end < limit && (base64_value(text[end]) >= 0 || text[end] == '=')) ++end;
+    const std::size_t length = end - value;
+    if (length < 4 || length % 4 != 0 || (end < text.size() && !space(text[end]) && text[end] != '<')) return std::nullopt;
+    std::optional<std::string> bytes = base64_bytes(text.substr(value, length));
+    if (!bytes || bytes->empty()) return std::nullopt;
+    std::optional<std::string> spelt = mime_text("utf-8", *bytes);
+    if (!spelt) return std::nullopt;
+    return EncodedWord{length, std::move(*spelt)};
+}
 
 std::optional<EncodedWord> encoded_word_at(std::string_view text, std::size_t at, std::size_t limit) {
     // Longer than the 75 characters mail allows, as some clients write them; no longer.
@@ -421,21 +476,9 @@ std::optional<EncodedWord> encoded_word_at(std::string_view text, std::size_t at
             }
         }
     } else {
-        std::uint32_t bits = 0;
-        int count = 0;
-        std::size_t k = payload;
-        for (; k < end && text[k] != '='; ++k) {
-            const int value = base64_value(text[k]);
-            if (value < 0) return std::nullopt;
-            bits = (bits << 6) | static_cast<std::uint32_t>(value);
-            count += 6;
-            if (count >= 8) {
-                count -= 8;
-                bytes.push_back(static_cast<char>((bits >> count) & 0xFF));
-            }
-        }
-        for (; k < end; ++k)
-            if (text[k] != '=') return std::nullopt;
+        std::optional<std::string> decoded = base64_bytes(text.substr(payload, end - payload));
+        if (!decoded) return std::nullopt;
+        bytes = std::move(*decoded);
     }
     if (bytes.empty()) return std::nullopt;
     std::optional<std::string> spelt = mime_text(charset_name, bytes);
@@ -498,7 +541,7 @@ void Reading::build(Reader reader) {
         std::array<bool, 256> special{};
         for (const int c : {int{'<'}, int{'&'}, 0xC2, 0xE2, 0xEE, 0xEF}) special[static_cast<std::size_t>(c)] = true;
         if (for_names)
-            for (const char c : {'*', '~', '`', '%', '\\', '+', '='}) special[static_cast<unsigned char>(c)] = true;
+            for (const char c : {'*', '~', '`', '%', '\\', '+', '=', ':'}) special[static_cast<unsigned char>(c)] = true;
         return special;
     };
     static constexpr std::array<bool, 256> kSecretsSpecial = kSpecial(false);
@@ -581,7 +624,28 @@ void Reading::build(Reader reader) {
             at += escaped->length;
             continue;
         }
+        if (c == ':') {
+            // An LDIF value in base64 ("displayName:: UGlvdHI=") reads as what it spells.
+            if (std::optional<EncodedWord> value = ldif_value_at(source_, at, next_link)) {
+                std::size_t start = at + 2;
+                while (source_[start] == ' ') ++start;
+                add(Kind::Character, start, start + value->length, value->text);
+                at = start + value->length;
+            } else {
+                ++at;
+            }
+            continue;
+        }
         if (c == '=') {
+            // A letter in quoted-printable ("Zieli=C5=84ska", as mail bodies and vCards write
+            // them) reads as itself.
+            if (const std::optional<Escaped> letter = names ? quoted_printable_at(source_, at, next_link) : std::nullopt) {
+                std::string bytes;
+                utf8::append(bytes, letter->c);
+                add(Kind::Character, at, at + letter->length, bytes);
+                at += letter->length;
+                continue;
+            }
             // A MIME encoded word reads as what it spells; the white space between two of them is
             // no part of the text they spell.
             std::optional<EncodedWord> word = names ? encoded_word_at(source_, at, next_link) : std::nullopt;

@@ -4,7 +4,8 @@
 // mark) and inline tags that carry nothing to read drop out; character references read as the
 // characters they stand for, and for the name matcher so do JSON "\u" escapes, percent-escapes
 // and a "+" between the words of a query string, as systems write names, a letter escaped
-// twice by a text encoded twice, and a MIME encoded word as what it spells; every link or link attribute value reads as one stand-in
+// twice by a text encoded twice, a MIME encoded word, a letter in quoted-printable and an LDIF
+// value in base64 as what they spell; every link or link attribute value reads as one stand-in
 // character, which the link's own pass masks. A word split by markup, a soft hyphen or an escape
 // therefore reads whole, and a sentence reads whole across its links.
 //
@@ -66,6 +67,15 @@ struct EncodedWord {
 // The encoded word at `at`, ending before `limit`; none for anything else, or for one whose
 // charset or bytes spell no text.
 std::optional<EncodedWord> encoded_word_at(std::string_view text, std::size_t at, std::size_t limit);
+
+// A letter in quoted-printable ("=C5=84", as mail bodies and vCards write them): a character of
+// two UTF-8 bytes or more that is a letter; none for anything else ("=3D", "=20").
+std::optional<Escaped> quoted_printable_at(std::string_view text, std::size_t at, std::size_t limit);
+
+// An LDIF attribute's value in base64 at `at`, the "::" after the attribute's name that starts its
+// line ("displayName:: UGlvdHIgV8OzamNpaw=="): the base64's own length (after the "::" and its
+// spaces) and the text it spells; none unless it spells UTF-8 text.
+std::optional<EncodedWord> ldif_value_at(std::string_view text, std::size_t at, std::size_t limit);
 
 // Who reads: the secret scanner, or the name matcher, which also reads emphasis marks of
 // Markdown inside a word ("Wój**cik**") as nothing.

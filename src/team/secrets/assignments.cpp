@@ -598,6 +598,26 @@ std::string assignment_key_pattern() {
            R"(|(?:[A-Za-z0-9_.\-]*[_.\-])?(?:iv|IV)(?-u:\b)))";
 }
 
+namespace {
+
+// A key of a few words and its "=" at `at`: "User Id=", "Initial Catalog=". Reads a key's length.
+bool spaced_key_at(std::string_view text, std::size_t at) {
+    constexpr std::size_t kLongestKey = 40;
+    const std::size_t limit = std::min(text.size(), at + kLongestKey);
+    std::size_t p = at;
+    for (std::size_t words = 0; words < 3 && p < limit; ++words) {
+        const std::size_t word = p;
+        while (p < limit && key_char(text[p])) ++p;
+        if (p == word) return false;
+        if (p < limit && text[p] == '=') return true;
+        if (p >= limit || text[p] != ' ') return false;
+        ++p;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::size_t bare_value_end(std::string_view text, std::size_t start, std::size_t limit) {
     std::size_t end = start;
     while (end < limit && !tab_or_space(text[end]) && text[end] != '\r' && text[end] != '\n' &&
@@ -612,6 +632,9 @@ std::size_t bare_value_end(std::string_view text, std::size_t start, std::size_t
         const std::size_t name = r;
         while (r < end && (key_char(text[r]) || text[r] == '-' || text[r] == '.')) ++r;
         if (r > name && r < end && (text[r] == '=' || text[r] == ':')) return q;
+        // A key of a connection string may be words: ";User Id=sa", ";Initial Catalog=app".
+        if (r == end && r > name && text[q] == ';' && spaced_key_at(text, name))
+            return q;
     }
     return end;
 }

@@ -28,7 +28,7 @@ constexpr std::string_view kSecretWords[] = {
 // "rootpw", "authtoken", "clientsecret".
 constexpr std::string_view kPasswordEndings[] = {"password", "passwd", "pwd", "pswd", "pass", "pw",
                                                              "passwort", "passphrase"};
-constexpr std::string_view kSecretEndings[] = {"token", "secret", "apikey", "accesskey", "auth"};
+constexpr std::string_view kSecretEndings[] = {"token", "secret", "apikey", "accesskey", "auth", "skey"};
 // Words that end in "pass" or "pw" and name no password.
 constexpr std::string_view kNotPasswords[] = {"bypass", "compass", "surpass", "overpass", "underpass",
                                                            "trespass", "encompass", "impass", "firstpass",
@@ -357,7 +357,12 @@ bool stands_for_none(std::string_view value, std::string_view key, bool quoted) 
     {
         std::size_t p = 0;
         while (p < value.size() && (name_char(value[p]) || value[p] == '.' || value[p] == '-')) ++p;
-        if (p > 0 && name_start(value[0]) && p + 1 < value.size() && value[p] == '=' && value[p + 1] != '=') return true;
+        // A key's name, not a token cut at its "=" ("W85yncG2…XbNnGR=3ELh"): digits only at its end, two at most.
+        std::size_t digits = 0;
+        while (digits < p && utf8::ascii_digit(value[p - 1 - digits])) ++digits;
+        const bool named = digits <= 2 && std::none_of(value.begin(), value.begin() + static_cast<std::ptrdiff_t>(p - digits),
+                                                       [](char c) { return utf8::ascii_digit(c); });
+        if (p > 0 && named && name_start(value[0]) && p + 1 < value.size() && value[p] == '=' && value[p + 1] != '=') return true;
     }
     if (value.find('/') != std::string_view::npos &&
         std::all_of(value.begin(), value.end(), [](char c) {
@@ -396,8 +401,24 @@ static bool expression_follows(std::string_view after) {
     return after[p] == '-' && p + 1 < after.size() && utf8::ascii_letter(after[p + 1]);
 }
 
+// Written bare, a value that is no credential by what it is: "`APP_PASSWORD`: Hasło aplikacji",
+// a credential's word followed by more words in small letters, describes the key; "POSTGRES_PASSWORD:
+// *dbpass", a YAML alias, names the anchor that holds the value, and "&dbpass" the anchor itself.
+static bool described_or_aliased(std::string_view value, std::string_view after) {
+    if (word_holds(utf8::folded(value)) != Holds::Nothing && after.size() >= 2 && after[0] == ' ' &&
+        (utf8::ascii_letter(after[1]) || static_cast<unsigned char>(after[1]) >= 0x80) && !(after[1] >= 'A' && after[1] <= 'Z'))
+        return true;
+    const bool name = value.size() >= 2 && std::all_of(value.begin() + 1, value.end(), [](char c) {
+        return name_char(c) || c == '-' || c == '.';
+    });
+    // "password: &dbpass Abc123": an anchor's name, the value after it.
+    if (name && value[0] == '&') return after.size() >= 2 && after[0] == ' ' && after[1] != ' ';
+    return name && value[0] == '*';
+}
+
 bool holds_no_secret(std::string_view key, std::string_view value, bool quoted, std::string_view after) {
     if (key_about_credential(key) || stands_for_none(value, key, quoted)) return true;
+    if (!quoted && described_or_aliased(value, after)) return true;
     // A name of code that only holds a credential's letters: "pwdump", "PasswordEncoderConfig".
     const bool code = std::all_of(key.begin(), key.end(), [](char c) { return name_char(c) || c == '.' || c == '-'; });
     if (code && key_holds(key) == Holds::Nothing) return true;
@@ -413,7 +434,10 @@ bool about_word(std::string_view word) {
         "hint",     "strength", "requirements", "complexity", "history", "rules", "field", "prompt",
         "lifetime", "ttl",     "timeout",  "change",    "changes",  "recovery",   "reklamowe", "reklamowy",
         "reklamowego", "reklamowym", "przewodnie", "wyborcze", "kampanii", "promocji", "promocyjne",
-        "promocyjnego", "akcji", "konkursu", "konkursowe", "dnia", "type", "format"};
+        "promocyjnego", "akcji", "konkursu", "konkursowe", "dnia", "type", "format",
+        // "Hasło" is a slogan and a search phrase too: "Hasło wyszukiwania:", "Hasło marketingowe".
+        "wyszukiwania", "szukania", "marketingowe", "marketingowy", "marketingowego", "przewodnim", "przewodni",
+        "kampanijne", "sprzedażowe", "sprzedazowe", "plakatu", "baneru", "banera", "reklamy", "sloganu"};
     return listed(std::string_view(utf8::folded(word)), kAboutNouns);
 }
 
@@ -497,7 +521,7 @@ bool key_value_credential(std::string_view value, std::string_view key, Holds ho
     if (holds == Holds::Nothing || stands_for_none(value, key, quoted)) return false;
     // An example cut short: "sk-...".
     if (after.starts_with("...") || after.starts_with("\u2026")) return false;
-    if (!quoted && expression_follows(after)) return false;
+    if (!quoted && (expression_follows(after) || described_or_aliased(value, after))) return false;
     if (value.find("://") != std::string_view::npos) return false;
     const bool digits = std::all_of(value.begin(), value.end(), [](char c) { return utf8::ascii_digit(c); });
     if (digits) {

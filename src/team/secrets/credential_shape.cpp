@@ -278,6 +278,9 @@ bool credential(std::string_view word, Family family, Place place, bool alone) {
     // Further on in a sentence, a word of letters alone is a name of the sentence ("covered by
     // OpenID Connect", "kolekcja DevOps"): a password standing there holds a digit or a symbol.
     if (place == Place::Later) return false;
+    // Right after a token's or a secret's word, a short word of letters names which one: "tokenem
+    // KSeF", "token GitHub". A token in its own shape is long, or holds digits.
+    if ((family == Family::Secret || family == Family::Key) && place == Place::Beside && length < 20) return false;
     const bool acronym = facts.lower == 0 && facts.letters <= 5;
     if (acronym) return false;
     const bool mixed_case = facts.case_turns && (short_ok || length >= 6);

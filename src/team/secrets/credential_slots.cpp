@@ -271,6 +271,26 @@ public:
         }
     }
 
+    // The password of a document's inline pair: to a blank, a tag, a quote, or the ")" or ","
+    // that closes the pair.
+    void pair_password(std::size_t p, std::size_t limit) {
+        // No password is longer: a longer run is no pair's, and is not read on.
+        constexpr std::size_t kLongestPassword = 128;
+        p = past_gaps(p, limit);
+        limit = std::min(limit, p + kLongestPassword + 1);
+        if (const auto literal = quoted_at(text_, p, limit)) {
+            judged(literal->first, true, true);
+            return;
+        }
+        std::size_t end = p;
+        while (end < limit && !gap(text_[end]) && text_[end] != '<' && text_[end] != '"' && text_[end] != '\'' &&
+               text_[end] != '\r' && text_[end] != ')' && text_[end] != ',' && text_[end] != ';')
+            ++end;
+        if (end - p > kLongestPassword) return;
+        while (end > p && (text_[end - 1] == '.' || text_[end - 1] == ';')) --end;
+        judged(Span{p, end}, true, false);
+    }
+
     // A value right after the slot's opening: quoted, or bare to a blank, ";" or a tag.
     bool value_at(std::size_t p, bool password, std::size_t limit) {
         p = past_gaps(p, limit);
@@ -506,12 +526,31 @@ using slot_reading::Slots;
 using slot_reading::account_joined;
 using slot_reading::line_limit;
 
+namespace {
+
+// A document's id and password written inline, up to where the password starts: "ID:admin/PW:x",
+// "Username:admin/Password:x", "login:admin,password:x", "-id:admin -pw:x", with any word glued
+// before the first key ("Serverlogin:admin/…"); and both keys first, then both values:
+// "10.0.0.5(ID/PW:admin/x)", "ID/Password=admin/x".
+constexpr std::string_view kDocumentPair =
+    R"re((?i:(?:id|user(?:[_\-]?name)?|login|account|konto|u[żz]ytkownik)[ \t]*[:=][ \t]*[^\s/,;:=<>()"'\[\]]{1,64})re"
+    R"re((?:[ \t]*[/,][ \t]*|[ \t]+)-{0,2}(?:pw|pwd|pass(?:word)?|passwd|has[łl]o)[ \t]*[:=][ \t]*))re"
+    R"re(|(?i:(?:id|user(?:[_\-]?name)?|login)[ \t]*/[ \t]*(?:pw|pwd|pass(?:word)?|passwd|has[łl]o)[ \t]*[:=][ \t]*)re"
+    R"re([^\s/,:=<>()"'\[\]]{1,64}[ \t]*/[ \t]*))re";
+
+const Regex& document_pair_regex() {
+    static const Regex regex(kDocumentPair);
+    return regex;
+}
+
+}  // namespace
+
 std::string slot_pattern() {
     // No named groups: what matched tells which slot it is.
-    return
+    return std::string(kDocumentPair) +
         // Password hashes in their published formats: crypt's MD5, SHA-256 and SHA-512, Apache's
         // MD5, bcrypt, phpass, Argon2, yescrypt, and LDAP's schemes.
-        R"re(\$(?:1|apr1|5|6|md5|sha1|y|gy|7)\$(?:rounds=[0-9]{1,9}\$)?[./A-Za-z0-9]{1,64}\$[./A-Za-z0-9]{16,})re"
+        R"re(|\$(?:1|apr1|5|6|md5|sha1|y|gy|7)\$(?:rounds=[0-9]{1,9}\$)?[./A-Za-z0-9]{1,64}\$[./A-Za-z0-9]{16,})re"
         R"re(|\$2[abxy]?\$[0-9]{2}\$[./A-Za-z0-9]{53})re"
         R"re(|\$[PH]\$[./A-Za-z0-9]{31})re"
         R"re(|\$argon2(?:id|i|d)\$(?:v=[0-9]+\$)?m=[0-9]+,t=[0-9]+,p=[0-9]+\$[A-Za-z0-9+/]{8,}\$[A-Za-z0-9+/]{16,})re"
@@ -583,6 +622,12 @@ std::vector<SlotValue> slot_values(std::string_view text, const Regex& slot, Sea
         const std::string_view matched = text.substr(whole.start, whole.end - whole.start);
         const std::string folded = utf8::folded(matched);
         const char first = matched.front();
+        Match pair;
+        if (searcher.find(document_pair_regex(), text, whole.start, pair, Anchor::Start, whole.end) &&
+            pair.span(text).end == whole.end) {
+            reader.pair_password(whole.end, line_limit(text, whole.end));
+            continue;
+        }
         if (matched.size() <= 12 && folded.find("pass") != std::string::npos &&
             (folded.ends_with("pass") || matched.back() == ',' || matched.back() == ';' || matched.back() == '\t' ||
              matched.back() == '"' || matched.back() == '\r'))

@@ -308,6 +308,9 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
             return std::nullopt;  // the next label's clause
         }
         if (text[word.core.start] == '[') return std::nullopt;  // a placeholder already
+        // "token: [instrukcja](docs/token.md)": a Markdown link's text and target.
+        if (text.substr(word.written.start, word.written.end - word.written.start).find("](") != std::string_view::npos)
+            return std::nullopt;
         if (count == 1 && !mark && one_of(core, kQualifiers)) {
             qualified = true;
             continue;
@@ -381,6 +384,30 @@ bool inside_tag(std::string_view text, std::size_t at) {
     return false;
 }
 
+// Words that search or sort by what follows "po" ("Wyszukiwanie po haśle FV2024"): the label is
+// then a phrase searched for, not a credential.
+constexpr std::array<std::string_view, 14> kSearching = {
+    "wyszukiwanie", "wyszukiwania", "wyszukaj", "wyszukać", "szukanie", "szukaj", "szukać", "filtrowanie",
+    "filtruj", "sortowanie", "sortuj", "wyszukiwarka", "search", "filtr"};
+
+// The word of letters that ends at `end` (before blanks), read back no further than a word's length.
+std::string_view word_before(std::string_view text, std::size_t end) {
+    constexpr std::size_t kLongest = 32;
+    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+    std::size_t start = end;
+    while (start > 0 && end - start < kLongest &&
+           (utf8::ascii_letter(text[start - 1]) || static_cast<unsigned char>(text[start - 1]) >= 0x80))
+        --start;
+    return text.substr(start, end - start);
+}
+
+bool searched_by(std::string_view text, std::size_t label_start) {
+    const std::string_view by = word_before(text, label_start);
+    if (utf8::folded(by) != "po" && utf8::folded(by) != "by") return false;
+    const std::size_t by_start = static_cast<std::size_t>(by.data() - text.data());
+    return one_of(word_before(text, by_start), kSearching);
+}
+
 }  // namespace
 
 std::string label_pattern() {
@@ -415,7 +442,7 @@ std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& l
             if (before == '=' || before == ':' || before == '/') continue;
             if ((before == '"' || before == '\'') && found.end < text.size() && text[found.end] == before) continue;
         }
-        if (inside_tag(text, found.start)) continue;
+        if (inside_tag(text, found.start) || searched_by(text, found.start)) continue;
         const std::string_view written = text.substr(found.start, found.end - found.start);
         const std::string lower = utf8::folded(written);
         const bool needs_mark = lower == "pass" || lower == "pwd" || lower == "pw" || lower == "psw";

@@ -20,6 +20,7 @@
 #include "team/secrets/number_runs.h"
 #include "team/secrets/terminal_colours.h"
 #include "team/secrets/value_slot.h"
+#include "team/secrets/whole_values.h"
 #include "team/secrets/placed_passwords.h"
 #include "team/secrets/plain_words.h"
 
@@ -251,6 +252,7 @@ public:
         outside_data_and_placeholders();
         if (!placeholders_.empty()) numbered_placeholders();
         if (searcher_.failed()) return whole();
+        whole_values();
         resolve();
         if (copies_of_secrets()) resolve();
         return std::move(hits_);
@@ -415,6 +417,27 @@ private:
             // "-e DB_PASSWORD -p 80:80": the words before the ":" are a command's options, no label.
             if (password_group && text_.substr(keyword.end, value.start - keyword.end).find(" -") != std::string_view::npos)
                 continue;
+            // "token: [instrukcja](docs/token.md)": a Markdown link's text and target, no value.
+            if (value.start > 0 && text_[value.start - 1] == '[' &&
+                text_.substr(value.start, value.end - value.start).find("](") != std::string_view::npos)
+                continue;
+            // "POSTGRES_PASSWORD: *dbpass": a YAML alias, which names the anchor holding the value.
+            if (value.start >= 2 && text_[value.start - 1] == '*' && text_[value.start - 2] == ' ' &&
+                std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(value.start), text_.begin() + static_cast<std::ptrdiff_t>(value.end),
+                            [](char c) { return ascii_letter(c) || ascii_digit(c) || c == '_' || c == '-' || c == '.'; }))
+                continue;
+            // "password: &dbpass Abc123": a YAML anchor names the value after it, which is the key's.
+            Span anchored = value;
+            if (text_[value.start] == '&' && value.end < text_.size() && text_[value.end] == ' ' &&
+                std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(value.start) + 1,
+                            text_.begin() + static_cast<std::ptrdiff_t>(value.end),
+                            [](char c) { return ascii_letter(c) || ascii_digit(c) || c == '_' || c == '-' || c == '.'; })) {
+                std::size_t start = value.end;
+                while (start < text_.size() && text_[start] == ' ') ++start;
+                std::size_t end = start;
+                while (end < text_.size() && white_space_at(text_, end) == 0 && text_[end] != '<') ++end;
+                if (end > start) anchored = Span{start, end};
+            }
             // "password: {type: String, …}": an object's first key, not a value.
             if (text_[value.start] == '{' && text_.substr(value.start, value.end - value.start).ends_with(':')) continue;
             // "Hasło reklamowe na baner:", "Password policy:": the words after the label make it about one.
@@ -435,8 +458,8 @@ private:
             if (!password_group && (name.ends_with("Name") || name.ends_with("name") || name.ends_with("Id") ||
                                     name.ends_with("ID") || name.ends_with("_id")))
                 continue;
-            key_value(text_.substr(keyword.start, keyword.end - keyword.start), password_group, value,
-                      judged(keyword, value));
+            key_value(text_.substr(keyword.start, keyword.end - keyword.start), password_group, anchored,
+                      judged(keyword, anchored));
         }
     }
 
@@ -828,6 +851,17 @@ private:
             hit.start = span->end;
             return false;
         });
+    }
+
+    // A credential found in a slot is masked to the slot's end: the passes that found it stop at
+    // marks of their own writings, which a value may hold too. Blocks, URL credentials (which end
+    // at their "@"), copies and personal numbers are read whole already.
+    void whole_values() {
+        for (Hit& hit : hits_) {
+            if (hit.kind != Kind::Secret || !hit.label || hit.order == 0 || hit.order >= kCredentialsOrder) continue;
+            if (*hit.label == kPrivateKeyLabel) continue;
+            hit.end = slot_of(text_, hit.start, hit.end).end;
+        }
     }
 
     // A numbered placeholder found in the source text did not come from this process's vault: it

@@ -306,6 +306,38 @@ constexpr Rule kKeyBytes[] = {
      named_key_bytes, "[secret]"},
 };
 
+// Writings of keys and passwords that carry no vendor's prefix, known by the command, file or
+// label around them as their makers document them.
+constexpr Rule kWritings[] = {
+    // Przelewy24's CRC key of a merchant: sixteen hexadecimal digits after its label.
+    {R"re((?i)(?:(?-u:\b)P24_CRC|(?:^|[^A-Za-z0-9_])["']?crc)["']?[ \t]*[:=][ \t]*["']?(?P<v>[0-9a-f]{16})(?-u:\b))re", any,
+     "[secret: CRC key]"},
+    // A URL's credentials with its slashes escaped, as JSON written by PHP has them.
+    {R"re((?i)(?-u:\b)[a-z][a-z0-9+.\-]*:\\/\\/(?P<v>[^\s"'<>@/\\:]{1,64}:[^\s"'<>@]{1,128})@)re", any, "[credentials]"},
+    // A database driver's scheme names its library after a "+", which may hold "_": "oracle+cx_oracle://".
+    {R"re((?i)(?-u:\b)[a-z][a-z0-9.\-]*\+[a-z0-9_]{1,32}://(?P<v>[^\s"'<>@/:]{1,64}:[^\s"'<>@]{1,128})@)re", any,
+     "[credentials]"},
+    // curl's bearer token option, PowerShell's password made a secure string, a product's key.
+    {R"re((?:^|[ \t])--oauth2-bearer(?:[ \t]+|=)["']?(?P<v>[^\s"']+))re", any, "[secret: bearer token]"},
+    {R"re((?i)(?-u:\b)ConvertTo-SecureString[ \t]+(?:-String[ \t]+)?(?P<v>"[^"\n]+"|'[^'\n]+'))re", any, "[password]"},
+    {R"re((?i)(?-u:\b)(?:activation|product|license|licence|serial|registration)[ \t]+(?:key|code)[ \t]*[:=][ \t]*)re"
+     R"re((?P<v>[A-Z0-9]{4,8}(?:-[A-Z0-9]{4,8}){3,7})(?-u:\b))re",
+     any, "[secret: licence key]"},
+    // An OpenVPN static key, whole; an IPsec pre-shared key in ipsec.secrets.
+    {R"re(-----BEGIN OpenVPN Static key V1-----(?s:.*?)-----END OpenVPN Static key V1-----)re", any, "[secret: private key]"},
+    {R"re(:[ \t]*PSK[ \t]+(?P<v>"[^"\n]*"|'[^'\n]*'|[^\s"']+))re", any, "[password]"},
+    // Keys of network devices' key chains and of NTP and OSPF authentication.
+    {R"re((?i)(?-u:\b)(?:key-string(?:[ \t]+[07])?|(?:authentication-key|message-digest-key)[ \t]+[0-9]{1,5}[ \t]+md5(?:[ \t]+[07])?))re"
+     R"re([ \t]+(?P<v>[^\s"'<]+))re",
+     mixed, "[password]"},
+    // A pair handed to base64 by a here-string: "base64 <<< 'api:x'".
+    {R"re((?-u:\b)base64[ \t]+(?:-w[ \t]*0[ \t]+)?<<<[ \t]*["']?(?P<v>[^\s"':]{1,64}:[^\s"']{1,128}))re", any, "[credentials]"},
+    // A NATS NKEY seed, AWS Bedrock's API key, an Azure storage account's key.
+    {R"re((?-u:\b)S[UAONCXP][A-Z2-7]{56}(?-u:\b))re", any, "[secret: NATS seed]"},
+    {R"re((?-u:\b)ABSK[A-Za-z0-9+/]{60,}={0,2})re", any, "[secret: Bedrock key]"},
+    {R"re((?i)(?-u:\b)AccountKey=(?P<v>[A-Za-z0-9+/]{86}==))re", any, "[secret: Azure storage key]"},
+};
+
 #undef QUERY_KEY
 
 template <std::size_t... N>
@@ -316,7 +348,7 @@ constexpr std::array<Rule, (N + ...)> joined(const Rule (&... tables)[N]) {
     return out;
 }
 
-constexpr auto kAdded = joined(kTokens, kHeaders, kRecovery, kKeyBytes);
+constexpr auto kAdded = joined(kTokens, kHeaders, kRecovery, kKeyBytes, kWritings);
 static_assert(kAdded.size() == kAddedRuleCount, "kAddedRuleCount must count every added row");
 
 }  // namespace

@@ -156,6 +156,42 @@ TEST(Reading, EscapedFindsMapBackToTheWholeEscape) {
     EXPECT_EQ(twice_stretch_of("Wiś"), "Wi%25C5%259B");
 }
 
+// Quoted-printable's letters and LDIF's base64 values read as what they spell, for the name
+// matcher only; what spells no letter or no text reads as written.
+TEST(Reading, QuotedPrintableAndLdifValuesReadAsWhatTheySpell) {
+    struct Case {
+        std::string text;
+        Reader reader;
+        std::string read;
+    };
+    const std::vector<Case> cases = {
+        {"FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Pawe=C5=82 Zieli=C5=84ski", Reader::Names,
+         "FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Paweł Zieliński"},
+        {"Katarzyna Wi=c5=9bniewska", Reader::Names, "Katarzyna Wiśniewska"},
+        // An ASCII byte, a space, a broken or cut sequence, a mark that is no letter.
+        {"a=3Db =20 =C5 =C5=ZZ x=E2=80=94y", Reader::Names, "a=3Db =20 =C5 =C5=ZZ x=E2=80=94y"},
+        {"dn: uid=kwisniewska\ndisplayName:: S2F0YXJ6eW5hIFdpxZtuaWV3c2th\ncn: x", Reader::Names,
+         "dn: uid=kwisniewska\ndisplayName:: Katarzyna Wiśniewska\ncn: x"},
+        {"<pre>cn:: UGF3ZcWCIFppZWxpxYRza2k=</pre>", Reader::Names, "<pre>cn:: Paweł Zieliński</pre>"},
+        // Not at a line's start, binary, cut short, or read by the secret scanner: as written.
+        {"x displayName:: S2F0YXJ6eW5h", Reader::Names, "x displayName:: S2F0YXJ6eW5h"},
+        {"jpegPhoto:: /9j/4AAQSkZJRg==", Reader::Names, "jpegPhoto:: /9j/4AAQSkZJRg=="},
+        {"cn:: S2F0YXJ", Reader::Names, "cn:: S2F0YXJ"},
+        {"cn:: UGF3ZcWCIFppZWxpxYRza2k= Pawe=C5=82", Reader::Secrets, "cn:: UGF3ZcWCIFppZWxpxYRza2k= Pawe=C5=82"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Reading(c.text, c.reader).text(), c.read) << c.text;
+    // A name found in the value stands for the whole of it.
+    const std::string text = "displayName:: UGF3ZcWCIFppZWxpxYRza2k=\nFN:Zieli=C5=84ski";
+    const Reading reading(text, Reader::Names);
+    const std::string read(reading.text());
+    const std::size_t at = read.find("Zieliński");
+    const Stretch first = reading.source(at, at + std::string("Zieliński").size());
+    EXPECT_EQ(text.substr(first.start, first.end - first.start), "UGF3ZcWCIFppZWxpxYRza2k=");
+    const std::size_t last = read.rfind("Zieliński");
+    const Stretch second = reading.source(last, last + std::string("Zieliński").size());
+    EXPECT_EQ(text.substr(second.start, second.end - second.start), "Zieli=C5=84ski");
+}
+
 TEST(Reading, ATextWithNothingToDropReadsAsItself) {
     const std::string text = "Nothing here, 5 < 6 & 7 > 3";
     const Reading reading(text, Reader::Names);

@@ -47,6 +47,23 @@ TEST(CredentialSlots, PairsUnderAHeadingThatNamesAccounts) {
     });
 }
 
+TEST(CredentialSlots, DocumentsIdAndPasswordInline) {
+    check({
+        {"ID:admin/PW:Adm1nPass99", "ID:admin/PW:[password]"},
+        {"Username:admin/Password:Secr3tPw77", "Username:admin/Password:[password]"},
+        {"login:admin,password:Secr3tPw71 i dalej", "login:admin,password:[password] i dalej"},
+        {"Serverlogin:admin/password:Secr3tPw72", "Serverlogin:admin/password:[password]"},
+        {"vpn -id:admin -pw:Secr3tPw73", "vpn -id:admin -pw:[password]"},
+        {"Router 10.0.0.5(ID/PW:admin/Secr3tPw74), switch", "Router 10.0.0.5(ID/PW:admin/[password]), switch"},
+        {"ID/Password=admin/Secr3tPw75", "ID/Password=admin/[password]"},
+        // What stands in a pair's place but is no password stays, and so does a connection string.
+        {"valid: true, pass: false", "valid: true, pass: false"},
+        {"ID: 4512, hasło: brak", "ID: 4512, hasło: brak"},
+        {"login:admin/password:${ADMIN_PASSWORD}", "login:admin/password:${ADMIN_PASSWORD}"},
+        {"Server=db;User Id=sa;Password={Br@ce2024;x};Encrypt=true", "Server=db;User Id=sa;Password={[password]};Encrypt=true"},
+    });
+}
+
 TEST(CredentialSlots, InlinePairsAfterAnAccountsWord) {
     check({
         {"Dostęp do panelu: admin/Adm1n2024", "Dostęp do panelu: admin/[password]"},

@@ -119,3 +119,28 @@ TEST(LabelledValues, TheValueStandsWithinAFewTagsOfItsLabel) {
 }
 
 }  // namespace team_secrets_labelled_values_test
+
+namespace team_secrets_labelled_values_test {
+
+// A credential's word before what is no value: a system's or a vendor's name, a Markdown link, a
+// slogan, a phrase searched for; a key described in words, a YAML alias. The value after such a
+// name is still found.
+TEST(LabelledValues, WordsAfterALabelThatNameNoValue) {
+    const std::vector<Case> cases = {
+        {"Uwierzytelnianie tokenem KSeF w systemie.", "Uwierzytelnianie tokenem KSeF w systemie."},
+        {"Token GitHub wygasł wczoraj.", "Token GitHub wygasł wczoraj."},
+        {"Token KSeF dla firmy: 3c0d9e8f1a2b3c4d5e6f708192a3b4c5", "Token KSeF dla firmy: [secret]"},
+        {"token: [instrukcja](docs/token-setup.md)", "token: [instrukcja](docs/token-setup.md)"},
+        {"Hasło wyszukiwania: faktura2024", "Hasło wyszukiwania: faktura2024"},
+        {"Wyszukiwanie po haśle FV2024 nic nie zwraca.", "Wyszukiwanie po haśle FV2024 nic nie zwraca."},
+        {"Hasło marketingowe na plakat: SuperCena2027", "Hasło marketingowe na plakat: SuperCena2027"},
+        {"Zaloguj się hasłem Mroz2024x po haśle z SMS.", "Zaloguj się hasłem [password] po haśle z SMS."},
+        {"`APP_PASSWORD`: Hasło aplikacji", "`APP_PASSWORD`: Hasło aplikacji"},
+        {"APP_PASSWORD: Hasło", "APP_PASSWORD: [password]"},
+        {"POSTGRES_PASSWORD: *dbpass", "POSTGRES_PASSWORD: *dbpass"},
+        {"db_password: &dbpass Anch0r2024x", "db_password: &dbpass [password]"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shown(c.text), c.shown) << c.text;
+}
+
+}  // namespace team_secrets_labelled_values_test

@@ -1,0 +1,48 @@
+#include "team/secrets/whole_values.h"
+
+#include <algorithm>
+
+#include "core/utf8.h"
+
+namespace secrets {
+namespace {
+
+bool one_of(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
+
+// What a bare value holds inside: letters, digits and the marks other writings stop at.
+bool inside_value(char c) { return utf8::ascii_letter(c) || utf8::ascii_digit(c) || one_of(".=:?!_-+~#$^*", c); }
+
+}  // namespace
+
+Span slot_of(std::string_view text, std::size_t start, std::size_t end) {
+    if (end <= start || end > text.size()) return Span{start, end};
+    const std::size_t limit = std::min(text.size(), end + kSlotReach);
+    // A quoted value runs to its closing quote on its line; a quote escaped by a backslash (JSON
+    // inside a string) is closed by one escaped alike.
+    if (start > 0 && one_of("\"'`", text[start - 1])) {
+        const char quote = text[start - 1];
+        const bool escaped = start > 1 && text[start - 2] == '\\';
+        for (std::size_t p = end; p < limit && text[p] != '\n'; ++p) {
+            if (text[p] == '\\') {
+                // A run of backslashes escapes what follows it: JSON inside a JSON string doubles them.
+                std::size_t run = p;
+                while (run < limit && text[run] == '\\') ++run;
+                if (escaped && run < limit && text[run] == quote) return Span{start, p};
+                p = run;
+                continue;
+            }
+            if (text[p] == quote) return escaped ? Span{start, end} : Span{start, p};
+        }
+        return Span{start, end};
+    }
+    // A hash in crypt's or LDAP's format ends where its format does: in a shadow line a ":"
+    // parts it from the next field.
+    if (text[start] == '$' || text[start] == '{') return Span{start, end};
+    std::size_t p = end;
+    while (p < limit && inside_value(text[p])) ++p;
+    // The marks a sentence puts after a value are the sentence's.
+    while (p > end && one_of(".:!?*", text[p - 1])) --p;
+    return Span{start, p};
+}
+
+}  // namespace secrets

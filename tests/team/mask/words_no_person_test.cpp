@@ -1,0 +1,78 @@
+// Words that are no person although a teammate's first name stands in them or beside them: the
+// head of a product's name ("MariaDB", "AliExpress"), and a stranger who shares the first name
+// but not the surname ("Tomasz Regdos" beside teammate Tomasz Zieliński). The teammate stays
+// found by the full name, the first name alone and a surname inside a CamelCase token.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/model/cache.h"
+#include "helpers/file_text.h"
+#include "scratch_dir.h"
+#include "team/mask/mask.h"
+#include "team/store.h"
+#include "team/team.h"
+
+namespace team_mask_words_no_person_test {
+
+constexpr std::string_view kTeam = R"({"people": [
+  {"id": 10, "name": "Maria Kowal", "login": "mkowal"},
+  {"id": 11, "name": "Alicja Mazur", "login": "amazur"},
+  {"id": 13, "name": "Tomasz Zieliński", "login": "tzielinski"}
+]})";
+
+constexpr std::string_view kCache = R"({"me": {"id": 12, "login": "ewa.z", "name": "Ewa Zając"},
+  "lookups": {
+    "users": {"10": "Maria Kowal", "11": "Alicja Mazur", "12": "Ewa Zając", "13": "Tomasz Zieliński"},
+    "members": {"1": [10, 11, 12, 13]},
+    "issue_people": [10, 11, 12, 13]
+  },
+  "issues": {}})";
+
+struct Team {
+    ScratchDir dir;
+    model::Cache cache;
+    team::TeamSettings team;
+
+    Team() {
+        std::filesystem::create_directories(dir / "data");
+        testing_files::write_text(dir / "data" / "cache.json", std::string(kCache));
+        testing_files::write_text(dir / "data" / "team.json", std::string(kTeam));
+        cache = model::Cache::load(dir / "data" / "cache.json");
+        team = store::load<team::TeamSettings>(dir / "data" / "team.json");
+    }
+    mask::Mask make() const {
+        auto made = mask::Mask::make(mask::Level::NoPeople, dir / "data", team, cache);
+        EXPECT_TRUE(made) << (made ? "" : made.error().message);
+        return std::move(*made);
+    }
+};
+
+struct Case {
+    std::string text;
+    std::string masked;
+};
+
+TEST(WordsNoPerson, ProductsAndStrangers) {
+    const Team people;
+    const mask::Mask mask = people.make();
+    const std::vector<Case> cases = {
+        // A first name at the head of a CamelCase token starts a product's name.
+        {"Baza to MariaDB 10.11.", "Baza to MariaDB 10.11."},
+        {"Zamówione na AliExpress.", "Zamówione na AliExpress."},
+        // A stranger who shares the first name.
+        {"Tomasz Regdos zgłosił błąd.", "Tomasz Regdos zgłosił błąd."},
+        // The teammates themselves.
+        {"Maria dodała indeks.", "Person-1 dodała indeks."},
+        {"Tomasz Zieliński zgłosił błąd.", "Person-3 zgłosił błąd."},
+        {"Tomasz poprawił błąd.", "Person-3 poprawił błąd."},
+        {"Pytałem Tomasza. Tomasz Dzięki za info", "Pytałem Person-3. Person-3 Dzięki za info"},
+        {"raportKowal.pdf", "raportPerson-1.pdf"},
+        {"MariaKowal", "Person-1"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mask.text(c.text), c.masked) << c.text;
+}
+
+}  // namespace team_mask_words_no_person_test

@@ -1,0 +1,90 @@
+// A value is masked to its slot's end: the slot found for each value, and what the scan shows of
+// values that hold the marks other writings stop at. Lookalikes keep the punctuation of their
+// sentence and what follows a value's closing quote.
+#include "team/secrets/whole_values.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "team/secrets/scan_shown.h"
+
+namespace team_secrets_whole_values_test {
+
+using Cases = std::vector<std::pair<std::string, std::string>>;  // text, shown
+
+void check(const Cases& cases) {
+    for (const auto& [text, shown] : cases) EXPECT_EQ(scan_shown::shown(text), shown) << text;
+}
+
+// The text with "⟦" and "⟧" around the value found, and the slot expected in its place.
+struct SlotCase {
+    std::string_view text;  // the value found stands between "⟦" and "⟧"
+    std::string_view slot;  // what the slot takes
+};
+
+TEST(WholeValues, TheSlotRunsToItsEnd) {
+    constexpr std::string_view kOpen = "⟦";
+    constexpr std::string_view kClose = "⟧";
+    const std::vector<SlotCase> cases = {
+        {"private-key: ⟦W85yncG2kXbNnGR⟧=3ELh_uh", "W85yncG2kXbNnGR=3ELh_uh"},
+        {"Secret = ⟦abcDEF123⟧=xyz789QWE tail", "abcDEF123=xyz789QWE"},
+        {"token ⟦tk_live_aB3⟧_second_part9!x.", "tk_live_aB3_second_part9!x"},
+        {"key: ⟦AbCdEf12⟧.v1.XyZ98765", "AbCdEf12.v1.XyZ98765"},
+        {"pass: ⟦Abc123⟧?x:y, next", "Abc123?x:y"},
+        // Quoted: to the closing quote, whatever stands inside.
+        {"token: \"⟦https⟧://hooks.example.com/T0/B0/XyZ\" end", "https://hooks.example.com/T0/B0/XyZ"},
+        {"token = '⟦abc⟧ def' x", "abc def"},
+        // What closes a bare value: white space, markup, a quote, a sentence's marks, the next key.
+        {"hasło: ⟦Qwerty12⟧3.", "Qwerty123"},
+        {"pw ⟦Abc1⟧23</li>", "Abc123"},
+        {"Password=⟦Pa55⟧word;User Id=sa", "Pa55word"},
+        {"?token=⟦abc⟧123&amp;page=2", "abc123"},
+        {"?token=⟦abc⟧123&page=2", "abc123"},
+        {"token: ⟦abc⟧123), dalej", "abc123"},
+        {"token: ⟦abc⟧123**", "abc123"},
+        {"token: ⟦abc⟧123&quot;}", "abc123"},
+        {"token: ⟦abc⟧123[secret] x", "abc123"},
+        // A host, a path, a list's next item and a call's bracket part the value from its writing.
+        {"sqlplus scott/⟦Sql7⟧Plus2@ORCLPDB", "Sql7Plus2"},
+        {"https://api.telegram.org/bot⟦123456789:AAHdq⟧Tcv/getMe", "123456789:AAHdqTcv"},
+        {"AKIAIOSFODNN7EXAMPLE,⟦wJalr⟧XUtnFEMI,x", "wJalrXUtnFEMI"},
+        {"connect(⟦scott⟧x), y", "scottx"},
+        {"\\\"password\\\":\\\"⟦Body⟧Pw2024x\\\"}\"", "BodyPw2024x"},
+        // Never shorter than what was found.
+        {"hasło: ⟦Demo2024!⟧ ok", "Demo2024!"},
+    };
+    for (const SlotCase& row : cases) {
+        std::string text(row.text);
+        const std::size_t open = text.find(kOpen);
+        text.erase(open, kOpen.size());
+        const std::size_t close = text.find(kClose);
+        text.erase(close, kClose.size());
+        const secrets::Span slot = secrets::slot_of(text, open, close);
+        EXPECT_EQ(text.substr(slot.start, slot.end - slot.start), row.slot) << row.text;
+    }
+}
+
+TEST(WholeValues, TheReachIsBounded) {
+    const std::string text = "token: abc" + std::string(100000, 'x');
+    const secrets::Span slot = secrets::slot_of(text, 7, 10);
+    EXPECT_EQ(slot.end, 10 + secrets::kSlotReach);
+}
+
+TEST(WholeValues, ValuesWithMarksInsideAreMaskedWhole) {
+    check({
+        {"private-key: W85yncG2kXbNnGR=3ELh_uh", "private-key: [secret]"},
+        {"Secret = abcDEF123=xyz789QWE", "Secret = [secret]"},
+        {"api_key: AbCdEf12.v1.XyZ987654321abcd", "api_key: [secret]"},
+        {"password: Ab12!Cd34?Ef56:Gh78", "password: [password]"},
+        {"Hasło: Jesien2024x. Potem zmień.", "Hasło: [password]. Potem zmień."},
+        // The slot ends where the value does: what follows on the line stays.
+        {"password=Pa55word;User Id=sa", "password=[password];User Id=sa"},
+        {"token: \"abc=def=ghi123\" (prod)", "token: \"[secret]\" (prod)"},
+    });
+}
+
+}  // namespace team_secrets_whole_values_test
