@@ -2,21 +2,30 @@
 // length, as a ticket's subject and description, read whole through the server executable by the
 // ticket tool at level noPeople, timed on the wall clock from the request written to the answer
 // read, against ordinary prose of the same length read in the same process. Every reading of the
-// guard must do bounded work per character, so each writing stays within 20 x prose at 50 000
-// characters, and going from 50 000 to 200 000 characters costs at most 4.5 x. The writing of
-// varied token prefixes is linear already (the rule set's automaton built on varied text) and is
-// held to its growth only.
+// guard must do bounded work per character, so each writing stays within 20 x prose, and going
+// from one length to the next, four times longer, costs at most 4.5 x. The writings marked
+// bounded are held to more: at every length within max(2 s, 5 x prose). The writing of varied
+// token prefixes is linear already (the rule set's automaton built on varied text) and is held to
+// its growth only.
 //
 // Each round starts a fresh process per executable, reads a short ticket first (the load, the
 // rule sets and the dictionaries, which a process builds once, whatever its texts), then every
 // ticket once: each is the first read of its text in that process, as an attacker's ticket would
 // be. The figures are the medians of the rounds.
 //
-// Usage: bench_guard_writings [--sizes 50000,200000] [--rounds 3] [--exe PATH]... [--only WORD] [--keep yes]
-//   --exe    the servers to time (this build's when none is given), each in turn in every round,
-//            so that a build before a change can be compared with it in one run
-//   --only   only the writings whose label holds WORD (prose is always read)
-//   --keep   leave the generated files in the temporary directory
+// Then the call that reads many texts: a cache of 800 or 1 600 open tickets of the user whose
+// subjects are each a password label and a new word per line, read by my_tickets or
+// search_tickets, against the same tickets with subjects of prose of the same length. The budget
+// a reading keeps is the call's, so the call is held to max(2 s, 5 x prose), and from 1 600
+// tickets on to 5 x prose.
+//
+// Usage: bench_guard_writings [--sizes 50000,200000,800000] [--tickets 800,1600] [--rounds 3] [--exe PATH]...
+//                             [--only WORD] [--keep yes]
+//   --exe      the servers to time (this build's when none is given), each in turn in every round,
+//              so that a build before a change can be compared with it in one run
+//   --only     only the writings whose label holds WORD (prose is always read)
+//   --tickets  the counts of the many-tickets call (empty: none)
+//   --keep     leave the generated files in the temporary directory
 #include <unistd.h>
 
 #include <algorithm>
@@ -75,8 +84,14 @@ struct Writing {
     std::string head;
     std::function<std::string(std::size_t n, Random& random)> unit;
     std::string tail;
-    bool linear = false;  // held to its growth only
+    bool linear = false;   // held to its growth only
+    bool bounded = false;  // held to max(2 s, 5 x prose) at every length
 };
+
+Writing bounded(Writing writing) {
+    writing.bounded = true;
+    return writing;
+}
 
 std::string repeated(const Writing& writing, std::size_t length) {
     Random random(length);
@@ -203,6 +218,10 @@ std::vector<Writing> writings() {
     out.push_back(same("a first name before capitalised words", "Agnieszka Regdos ", "", ""));
     out.push_back(same("search by a password word", "Wyszukiwanie po haśle ", "", ""));
     out.push_back(same("OpenVPN key never closed", "-----BEGIN OpenVPN Static key V1-----\n", "", ""));
+    // A slot's opener on one line, then lines that end in a tag's ">" with no "<" on them: the
+    // lines of a description, and those a subject's own ">" lines make.
+    out.push_back(bounded(same("password, then a> lines", "a>\n", "password\n")));
+    out.push_back(bounded(same("password, then > lines", ">\n", "password\n")));
     return out;
 }
 
@@ -224,14 +243,18 @@ std::string prose(std::size_t length) {
     return out;
 }
 
-std::string ticket(std::size_t id, const std::string& text) {
-    const std::string quoted = json::dump(json::Value(text));
+// A ticket of the subject and description given, each ticket changed at a minute of its own;
+// assigned to the user when `mine`.
+std::string ticket(std::size_t id, const std::string& text, const std::string& description, bool mine = false) {
     return fmt::format(
         R"({{"id":{0},"project":{{"id":1,"name":"Portal"}},"tracker":{{"id":1,"name":"Bug"}},"status":{{"id":1,"name":"New"}},)"
-        R"("priority":{{"id":2,"name":"Normal"}},"author":{{"id":12,"name":"Emily Brown"}},"subject":{1},"description":{1},)"
-        R"("created_on":"2024-02-05T09:00:00Z","updated_on":"2024-02-06T09:00:00Z"}})",
-        id, quoted);
+        R"("priority":{{"id":2,"name":"Normal"}},"author":{{"id":12,"name":"Emily Brown"}},{3}"subject":{1},"description":{2},)"
+        R"("created_on":"2024-02-05T09:00:00Z","updated_on":"2024-02-06T{4:02}:{5:02}:00Z"}})",
+        id, json::dump(json::Value(text)), json::dump(json::Value(description)),
+        mine ? R"("assigned_to":{"id":3,"name":"Agnieszka Nowak"},)" : "", id / 60 % 24, id % 60);
 }
+
+std::string ticket(std::size_t id, const std::string& text) { return ticket(id, text, text); }
 
 constexpr std::size_t kWarm = 1;   // a short ticket read first: the load, the rule sets, the dictionaries
 constexpr std::size_t kProse = 2;  // prose of the length
@@ -239,23 +262,20 @@ constexpr std::size_t kFirstWriting = 10;
 
 bool keep_files = false;
 
-// Velmora's files for one length: every writing a ticket of its own.
+// Velmora's files around a cache's tickets (the members of "issues", each "id":{ticket}).
 struct Files {
     fs::path dir;
-    Files(std::size_t length, const std::vector<Writing>& all)
-        : dir(fs::temp_directory_path() / fmt::format("vx-bench-guard-{}-{}", ::getpid(), length)) {
+    Files(std::string_view name, const std::string& issues)
+        : dir(fs::temp_directory_path() / fmt::format("vx-bench-guard-{}-{}", ::getpid(), name)) {
         write(dir / "data" / "agents.json", R"({"level":"noPeople"})");
         write(dir / "data" / "team.json",
               R"({"people":[{"id":3,"name":"Agnieszka Nowak","login":"anowak"},{"id":5,"name":"James Smith","login":"jsmith"},)"
               R"({"id":8,"name":"Katarzyna Wiśniewska","login":"kwisniewska"},{"id":12,"name":"Emily Brown","login":"ebrown"},)"
               R"({"id":21,"name":"Paweł Zieliński","login":"pzielinski"}]})");
         write(dir / "shared" / "instance.json", R"({"url": "https://tickets.example.com", "kind": "redmine"})");
-        std::string issues = fmt::format(R"("{}":{},"{}":{})", kWarm, ticket(kWarm, "Short ticket by Agnieszka Nowak. pw: zorblatek"), kProse,
-                                         ticket(kProse, prose(length)));
-        for (std::size_t n = 0; n < all.size(); ++n)
-            issues += fmt::format(R"(,"{}":{})", kFirstWriting + n, ticket(kFirstWriting + n, repeated(all[n], length)));
         write(dir / "data" / "cache.json",
-              R"({"baseUrl":"https://tickets.example.com","fetchedAt":"2026-03-02T08:00:00Z","issues":{)" + issues +
+              R"({"baseUrl":"https://tickets.example.com","fetchedAt":"2026-03-02T08:00:00Z","openStatusIds":[1],"issues":{)" +
+                  fmt::format(R"("{}":{},)", kWarm, ticket(kWarm, "Short ticket by Agnieszka Nowak. pw: zorblatek")) + issues +
                   R"(},"me":{"id":3,"login":"anowak","name":"Agnieszka Nowak"},)"
                   R"("lookups":{"users":{"3":"Agnieszka Nowak","5":"James Smith","8":"Katarzyna Wiśniewska","12":"Emily Brown",)"
                   R"("21":"Paweł Zieliński"},"members":{"1":[3,5,8,12,21]},"issue_people":[3,5,8,12,21]}})");
@@ -276,24 +296,37 @@ struct Files {
     }
 };
 
+// Every writing a ticket of its own at one length, beside prose of that length.
+std::string writings_issues(std::size_t length, const std::vector<Writing>& all) {
+    std::string issues = fmt::format(R"("{}":{})", kProse, ticket(kProse, prose(length)));
+    for (std::size_t n = 0; n < all.size(); ++n)
+        issues += fmt::format(R"(,"{}":{})", kFirstWriting + n, ticket(kFirstWriting + n, repeated(all[n], length)));
+    return issues;
+}
+
 int call_id = 0;
 
-// One ticket read over the pipe, in seconds; negative when the answer is no result.
-double read_ticket(Child& child, std::size_t id) {
+// One tool call over the pipe, in seconds; negative when the answer is no result, or does not hold
+// `holds`.
+double call_tool(Child& child, std::string_view tool, std::string_view arguments, std::string_view holds = "") {
     const std::string line =
-        fmt::format(R"({{"jsonrpc":"2.0","id":{},"method":"tools/call","params":{{"name":"ticket","arguments":{{"id":{}}}}}}})",
-                    ++call_id, id) +
+        fmt::format(R"({{"jsonrpc":"2.0","id":{},"method":"tools/call","params":{{"name":"{}","arguments":{}}}}})", ++call_id,
+                    tool, arguments) +
         "\n";
     const auto start = Clock::now();
     child.write(line);
     const std::optional<std::string> answer = child.read_line(600);
     const double took = std::chrono::duration<double>(Clock::now() - start).count();
-    if (!answer || answer->find(R"("result")") == std::string::npos || answer->find(R"("isError":true)") != std::string::npos) {
-        std::fprintf(stderr, "ticket %zu failed: %.300s\n", id, answer ? answer->c_str() : "(no answer)");
+    if (!answer || answer->find(R"("result")") == std::string::npos || answer->find(R"("isError":true)") != std::string::npos ||
+        answer->find(holds) == std::string::npos) {
+        std::fprintf(stderr, "%.*s %.*s failed: %.300s\n", static_cast<int>(tool.size()), tool.data(),
+                     static_cast<int>(arguments.size()), arguments.data(), answer ? answer->c_str() : "(no answer)");
         return -1;
     }
     return took;
 }
+
+double read_ticket(Child& child, std::size_t id) { return call_tool(child, "ticket", fmt::format(R"({{"id":{}}})", id)); }
 
 void handshake(Child& child) {
     child.write(R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{"protocolVersion":"2025-06-18","capabilities":{},"clientInfo":{"name":"bench","version":"0"}}})"
@@ -322,10 +355,113 @@ Times measure(const std::vector<std::string>& executables, const Files& files, c
     return out;
 }
 
+// The many-tickets call: `count` open tickets of the user, each subject kSubjectLength characters
+// of a password label and a made-up word per line (or of prose, for the floor), read by one call.
+constexpr std::size_t kSubjectLength = 250;
+constexpr std::size_t kFirstListed = 100;
+
+std::string listing_issues(std::size_t count, bool writing) {
+    // Prose cut into subjects at different places, so that they differ as the writing's do.
+    const std::string text = prose(kSubjectLength * 64);
+    std::string issues;
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::size_t id = kFirstListed + n;
+        Random random(id);
+        std::string subject;
+        if (writing) {
+            const auto unit = [&] { return "pw: " + made_up_word(random) + "\n"; };
+            for (std::string next = unit(); subject.size() + next.size() <= kSubjectLength; next = unit()) subject += next;
+        } else {
+            subject = text.substr(random.next() % (text.size() - kSubjectLength), kSubjectLength);
+        }
+        issues += fmt::format(R"({}"{}":{})", n == 0 ? "" : ",", id, ticket(id, subject, "", true));
+    }
+    return issues;
+}
+
+struct ListingCall {
+    std::string_view tool;
+    std::string_view arguments;
+    std::string_view holds;  // in every answer: the call read the tickets
+};
+// A search masks and indexes every open subject, whatever its query finds.
+constexpr std::array<ListingCall, 2> kListingCalls = {ListingCall{"my_tickets", "{}", R"({"id":100,)"},
+                                                      ListingCall{"search_tickets", R"({"query":"invoice export"})", ""}};
+
+// Seconds per executable, per call of kListingCalls: the median of the rounds, each call the first
+// of a fresh process after the warm ticket.
+std::vector<std::vector<double>> measure_listing(const std::vector<std::string>& executables, const Files& files, int rounds) {
+    std::vector<std::vector<std::vector<double>>> all(executables.size(), std::vector<std::vector<double>>(kListingCalls.size()));
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t e = 0; e < executables.size(); ++e) {
+            for (std::size_t c = 0; c < kListingCalls.size(); ++c) {
+                Child child(executables[e], files.options());
+                handshake(child);
+                read_ticket(child, kWarm);
+                all[e][c].push_back(call_tool(child, kListingCalls[c].tool, kListingCalls[c].arguments, kListingCalls[c].holds));
+            }
+        }
+    }
+    std::vector<std::vector<double>> out(executables.size());
+    for (std::size_t e = 0; e < executables.size(); ++e)
+        for (const std::vector<double>& times : all[e]) out[e].push_back(median(times));
+    return out;
+}
+
+// The listing table: for each count, the call on prose subjects and on the writing's.
+void listings(const std::vector<std::string>& executables, const std::vector<std::size_t>& counts, int rounds) {
+    std::map<std::size_t, std::array<std::vector<std::vector<double>>, 2>> every;  // per count: prose, writing
+    std::map<std::size_t, std::array<std::size_t, 2>> lengths;
+    for (const std::size_t count : counts) {
+        for (const bool writing : {false, true}) {
+            const std::string issues = listing_issues(count, writing);
+            const Files files(fmt::format("{}-{}", writing ? "labels" : "prose", count), issues);
+            every[count][writing] = measure_listing(executables, files, rounds);
+            lengths[count][writing] = issues.size();
+        }
+    }
+    std::printf("\nthe many-tickets call: that many open tickets of the user, each subject %zu characters of \"pw: \" and a "
+                "made-up word per line, against subjects of prose of the same length; the call first in a fresh process "
+                "after the warm ticket, median of %d rounds; goal: time <= max(2 s, 5 x prose), and <= 5 x prose from "
+                "1 600 tickets on\n\n",
+                kSubjectLength, rounds);
+    std::printf("| tickets | call |");
+    for (std::size_t e = 0; e < executables.size(); ++e) std::printf(" %zu: prose ms | %zu: writing ms | x prose |", e + 1, e + 1);
+    std::printf("\n|---|---|");
+    for (std::size_t e = 0; e < executables.size(); ++e) std::printf("---|---|---|");
+    std::printf("\n");
+    for (const std::size_t count : counts) {
+        for (std::size_t c = 0; c < kListingCalls.size(); ++c) {
+            std::printf("| %zu | %.*s |", count, static_cast<int>(kListingCalls[c].tool.size()), kListingCalls[c].tool.data());
+            for (std::size_t e = 0; e < executables.size(); ++e) {
+                const double prose_took = every[count][0][e][c], took = every[count][1][e][c];
+                const double ratio = took / prose_took;
+                const bool past = count >= 1600 ? ratio > 5 : took > std::max(2.0, 5 * prose_took);
+                std::printf(" %.1f | %.1f | %.1f%s |", prose_took * 1e3, took * 1e3, ratio, past ? " !" : "");
+            }
+            std::printf("\n");
+        }
+    }
+    for (const std::size_t count : counts)
+        std::printf("(%zu tickets: cache.json's tickets %zu bytes of prose, %zu of the writing)\n", count, lengths[count][0],
+                    lengths[count][1]);
+}
+
 }  // namespace
 
+std::vector<std::size_t> numbers(const std::string& list) {
+    std::vector<std::size_t> out;
+    for (std::size_t at = 0; at <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        if (comma > at) out.push_back(std::stoul(list.substr(at, comma - at)));
+        at = comma + 1;
+    }
+    return out;
+}
+
 int main(int argc, char** argv) {
-    std::vector<std::size_t> sizes = {50000, 200000};
+    std::vector<std::size_t> sizes = {50000, 200000, 800000};
+    std::vector<std::size_t> counts = {800, 1600};
     int rounds = 3;
     std::vector<std::string> executables;
     std::string only;
@@ -335,15 +471,8 @@ int main(int argc, char** argv) {
         if (option == "--exe") executables.emplace_back(argv[i + 1]);
         if (option == "--only") only = argv[i + 1];
         if (option == "--keep") keep_files = std::string_view(argv[i + 1]) == "yes";
-        if (option == "--sizes") {
-            sizes.clear();
-            const std::string list = argv[i + 1];
-            for (std::size_t at = 0; at <= list.size();) {
-                const std::size_t comma = std::min(list.find(',', at), list.size());
-                sizes.push_back(std::stoul(list.substr(at, comma - at)));
-                at = comma + 1;
-            }
-        }
+        if (option == "--sizes") sizes = numbers(argv[i + 1]);
+        if (option == "--tickets") counts = numbers(argv[i + 1]);
     }
     if (executables.empty()) executables.emplace_back(VX_MCP_EXE);
     const std::vector<Writing> all = writings();
@@ -353,14 +482,17 @@ int main(int argc, char** argv) {
 
     std::map<std::size_t, Times> every;  // per length
     for (const std::size_t size : sizes) {
-        const Files files(size, all);
+        const Files files(std::to_string(size), writings_issues(size, all));
         every[size] = measure(executables, files, ids, rounds);
     }
     for (std::size_t e = 0; e < executables.size(); ++e) std::printf("executable %zu: %s\n", e + 1, executables[e].c_str());
+    // Growth is read over the last two lengths, each four times the one before.
+    const std::size_t from = sizes.size() > 1 ? sizes[sizes.size() - 2] : sizes.back();
     std::printf("the ticket tool at noPeople, subject and description the writing; median of %d rounds, each the first read "
-                "in a fresh process; x prose = time / prose's of the same length in the same run (goal <= 20), growth = "
-                "time at %zu / at %zu (goal <= 4.5; in brackets over prose's own growth, which a busy machine moves too)\n\n",
-                rounds, sizes.back(), sizes.front());
+                "in a fresh process; x prose = time / prose's of the same length in the same run (goal <= 20; for the "
+                "writings marked *, time <= max(2 s, 5 x prose)), growth = time at %zu / at %zu (goal <= 4.5; in brackets "
+                "over prose's own growth, which a busy machine moves too)\n\n",
+                rounds, sizes.back(), from);
     std::printf("| writing |");
     for (std::size_t e = 0; e < executables.size(); ++e) {
         for (const std::size_t size : sizes) std::printf(" %zu: %zu ms | x prose |", e + 1, size);
@@ -373,20 +505,24 @@ int main(int argc, char** argv) {
     }
     std::printf("\n");
     for (const std::size_t id : ids) {
-        const bool linear = id != kProse && all[id - kFirstWriting].linear;
-        std::printf("| %s |", id == kProse ? "ordinary prose" : all[id - kFirstWriting].label.c_str());
+        const Writing* writing = id == kProse ? nullptr : &all[id - kFirstWriting];
+        std::printf("| %s%s |", writing == nullptr ? "ordinary prose" : writing->label.c_str(), writing && writing->bounded ? " *" : "");
         for (std::size_t e = 0; e < executables.size(); ++e) {
             for (const std::size_t size : sizes) {
                 const double took = every[size][e].at(id);
-                const double ratio = took / every[size][e].at(kProse);
-                std::printf(" %.1f | %.1f%s |", took * 1e3, ratio, !linear && ratio > 20 ? " !" : "");
+                const double prose_took = every[size][e].at(kProse);
+                const double ratio = took / prose_took;
+                const bool past = writing != nullptr && (writing->bounded ? took > std::max(2.0, 5 * prose_took)
+                                                                          : !writing->linear && ratio > 20);
+                std::printf(" %.1f | %.1f%s |", took * 1e3, ratio, past ? " !" : "");
             }
-            const double growth = every[sizes.back()][e].at(id) / every[sizes.front()][e].at(id);
-            const double prose_growth = every[sizes.back()][e].at(kProse) / every[sizes.front()][e].at(kProse);
+            const double growth = every[sizes.back()][e].at(id) / every[from][e].at(id);
+            const double prose_growth = every[sizes.back()][e].at(kProse) / every[from][e].at(kProse);
             std::printf(" %.2f%s (%.2f) |", growth, growth > 4.5 ? " !" : "", growth / prose_growth);
         }
         std::printf("\n");
     }
+    if (!counts.empty()) listings(executables, counts, rounds);
     std::printf("(! past its goal)\n");
     return 0;
 }

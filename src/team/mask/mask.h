@@ -3,9 +3,11 @@
 // number, and the tables with which texts are searched for people's names, logins and nicknames
 // (also declined in Polish). The tables (`Tables`) are built from the cache and team settings
 // alone and own copies of what they keep, so one build may serve many calls: a Mask shares them
-// read-only, and holds per call only the level, the language, the numbering and the vault.
+// read-only, and holds per call only the level, the language, the numbering, the vault and the
+// dictionary lookups left to the call.
 //
-// After it is made only `numbering` and `fresh` change, through a const Mask; the tables never do.
+// After it is made only `numbering`, `fresh` and the lookups left change, through a const Mask; the
+// tables never do.
 // A tool that shows people ends with `done`, which saves the numbers handed out during the call or
 // says that another process numbered people meanwhile.
 #pragma once
@@ -32,6 +34,7 @@
 #include "team/mask/given.h"
 #include "team/mask/pseudonyms.h"
 #include "team/secrets/one_way.h"
+#include "team/secrets/plain_words.h"
 #include "team/secrets/vault.h"
 
 namespace model {
@@ -267,6 +270,8 @@ public:
     // The echo, with what each of its one-way placeholders stands for: the number typed there, or
     // none where the agent typed the placeholder itself.
     secrets::OneWayText echoed(std::string_view text) const;
+    // The dictionary lookups the call has left: every text above draws on them (plain_words.h).
+    std::size_t words_left() const { return words_.left(); }
     // A person given as a whole name field: the pseudonym(s), or the unknown-person word.
     std::string named(std::string_view name) const;
     // named, for a name the call knows; none for one it does not; when people show, the name with
@@ -299,6 +304,8 @@ private:
     mutable bool used_up_ = false;
     // The numbers this call put into its answer (number -> user id), for `given` once the answer stands.
     mutable std::map<std::uint64_t, Id> shown_;
+    // The dictionary lookups left to the call: every text it masks draws on them.
+    mutable secrets::WordBudget words_;
 };
 
 }  // namespace mask

@@ -285,8 +285,8 @@ SecretFree without_secrets(std::string_view text, const secrets::Vault& vault) {
 }  // namespace
 
 std::string Mask::text_with(std::string_view input, const secrets::Vault& vault) const {
-    // The secrets and the people of one text share one bound on the dictionary's work.
-    const secrets::WordBudget budget;
+    // The secrets and the people of every text the call reads share one bound on the dictionary's work.
+    const secrets::WordBudget::Spending spending(words_);
     std::string owned;
     std::string_view text = input;
     if (!json::valid_utf8(input)) {

@@ -707,10 +707,12 @@ std::vector<SlotValue> delimited_columns(std::string_view text) {
         }
         std::size_t line_end = end;
         if (line_end > line_start && text[line_end - 1] == '\r') --line_end;
+        // A closing tag's "<" is looked for on its own line only: a line that ends in ">" with no
+        // "<" before it is read back to its start, never to the text's.
         while (line_end > line_start && text[line_end - 1] == '>') {
-            const std::size_t open = text.substr(0, line_end).rfind('<');
-            if (open == std::string_view::npos || open < line_start) break;
-            line_end = open;
+            const std::size_t open = text.substr(line_start, line_end - line_start).rfind('<');
+            if (open == std::string_view::npos) break;
+            line_end = line_start + open;
         }
         const std::string_view line = text.substr(line_start, line_end - line_start);
         // The cells of the line by the separator; a quoted cell keeps its separators.

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,8 +23,8 @@ constexpr std::size_t kLongestWordBytes = 100;
 // with the fewest marks first: a word that lost one or two marks is found among them.
 constexpr std::size_t kMarkedForms = 48;
 
-// The lookups left to the text being read, when a budget lives, and all this thread has made.
-thread_local std::optional<std::size_t> budget_left;
+// The budget this thread's lookups are drawn from, when one is in force, and all it has made.
+thread_local WordBudget* in_force = nullptr;
 thread_local std::size_t lookups = 0;
 
 // The ways an ASCII letter may be written with a Polish mark.
@@ -56,11 +55,11 @@ public:
         const std::lock_guard<std::mutex> lock(mutex_);
         const std::string key(word);
         if (const auto known = memo_.find(key); known != memo_.end()) return known->second;
-        // A word with too few lookups left is not remembered: another text may still find it.
-        if (budget_left && *budget_left < kMostPerWord) return false;
+        // A word with too few lookups left is not remembered: another call may still find it.
+        if (in_force != nullptr && in_force->left() < kMostPerWord) return false;
         const std::size_t before = lookups;
         const bool found = lookup(word);
-        if (budget_left) *budget_left -= lookups - before;
+        if (in_force != nullptr) in_force->spend(lookups - before);
         if (memo_.size() >= kMemoWords) memo_.clear();
         memo_.emplace(key, found);
         return found;
@@ -150,12 +149,12 @@ bool plain_word(std::string_view word) { return words().plain(word); }
 bool english_word(std::string_view word) { return words().english(word); }
 bool has_word_list() { return words().loaded(); }
 
-WordBudget::WordBudget() : outer_(!budget_left) {
-    if (outer_) budget_left = kLookups;
+WordBudget::Spending::Spending(WordBudget& budget) : outer_(in_force == nullptr) {
+    if (outer_) in_force = &budget;
 }
 
-WordBudget::~WordBudget() {
-    if (outer_) budget_left.reset();
+WordBudget::Spending::~Spending() {
+    if (outer_) in_force = nullptr;
 }
 
 std::size_t lookups_made() { return lookups; }

@@ -3,10 +3,12 @@
 // hunspell dictionaries (pl_PL, en_US) are loaded at the first word asked about and kept for the
 // life of the process; only the few words that stand after a label are ever asked.
 // Never fails: without a dictionary no word is known, so the guard stays as strict as it was.
-// A text may hand in thousands of new words, each of which costs lookups: the work of one text is
-// bounded, and a word asked once it is spent is taken for no plain word, which keeps it masked.
+// A text may hand in thousands of new words, each of which costs lookups, and a call may read
+// thousands of texts: the work of one call is bounded, and a word asked once its budget is spent is
+// taken for no plain word, which keeps it masked.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -23,19 +25,37 @@ bool english_word(std::string_view word);
 // Whether any dictionary was found (loads them on first use).
 bool has_word_list();
 
-// While one lives, the dictionary lookups of this thread are drawn from one budget; one made while
-// another lives shares the outer one's. Words already remembered cost nothing.
+// The dictionary lookups one call may make. Every text the call reads draws on it, so a call that
+// reads a thousand tickets costs what one text of their length would, however its words are spread
+// over the texts. Words already remembered cost nothing. Never shared between threads.
 class WordBudget {
 public:
-    static constexpr std::size_t kLookups = 1024;
+    // Far more than an ordinary call asks: every subject, description and note of a cache of
+    // 20 000 tickets, read in one call, asks about 250. Few enough that a call which spends it all
+    // waits a fraction of a second (a lookup takes some tens of microseconds).
+    static constexpr std::size_t kLookups = 4096;
 
-    WordBudget();
-    ~WordBudget();
-    WordBudget(const WordBudget&) = delete;
-    WordBudget& operator=(const WordBudget&) = delete;
+    explicit WordBudget(std::size_t lookups = kLookups) : left_(lookups) {}
+
+    std::size_t left() const { return left_; }
+    void spend(std::size_t lookups) { left_ -= std::min(lookups, left_); }
+
+    // While one lives, the dictionary lookups of this thread are drawn from the budget it was given;
+    // one made while another lives draws from the outer one's, so a text read within a call never
+    // starts a budget of its own.
+    class Spending {
+    public:
+        explicit Spending(WordBudget& budget);
+        ~Spending();
+        Spending(const Spending&) = delete;
+        Spending& operator=(const Spending&) = delete;
+
+    private:
+        bool outer_;
+    };
 
 private:
-    bool outer_;
+    std::size_t left_;
 };
 
 // The dictionary lookups this thread has made, for a test to count work by.

@@ -945,7 +945,9 @@ private:
 }  // namespace
 
 std::vector<Hit> scan(std::string_view text, Source source, Keywords keywords, const Scanner& scanner) {
-    const WordBudget budget;
+    // A text read within a call draws on the call's budget; one read alone, on a budget of its own.
+    WordBudget own;
+    const WordBudget::Spending spending(own);
     if (may_hold_colours(text)) {
         const std::string blanked = colours_blanked(text);
         return Scan(blanked, source, keywords, scanner).run();

@@ -7,6 +7,7 @@
 
 #include "people_fixture.h"
 #include "team/mask/mask.h"
+#include "team/secrets/plain_words.h"
 
 namespace team_mask_text_test {
 
@@ -173,6 +174,36 @@ TEST(MaskText, VaultsOfTextAndProbe) {
     EXPECT_EQ(mask.text("call 601 234 568"), "call [phone 1]");
     EXPECT_EQ(mask.text("call 601 234 567"), "call [phone 2]");
     EXPECT_EQ(mask.vault.held().size(), 2U);
+}
+
+// A Mask is one call's: every text it masks, each echo and probe too, draws on one budget of
+// dictionary lookups, so a call that reads many tickets costs what one text would. Once texts of
+// new words after password labels have spent it, a plain word after a label in a later text stays
+// masked; the next call's Mask finds it.
+TEST(MaskText, TheTextsOfOneCallShareOneBudgetOfTheDictionary) {
+    if (!secrets::has_word_list()) GTEST_SKIP() << "no dictionary on this system";
+    const People people;
+    const mask::Mask call = people.make();
+    // A new word with many letters Polish may mark, each costing the most lookups a word may.
+    auto made_up = [n = std::size_t{70000}]() mutable {
+        static constexpr std::string_view kSyllables[] = {"za", "lo", "ne", "sa", "co", "zo", "na", "le"};
+        std::string out;
+        for (std::size_t k = 0, rest = n++; k < 5; ++k, rest /= 8) out += kSyllables[rest % 8];
+        return out + "zacolenas";
+    };
+    std::size_t texts = 0;
+    for (; call.words_left() >= 52 && texts < 200; ++texts) {
+        std::string subject;
+        for (int k = 0; k < 16; ++k) subject += "pw: " + made_up() + "\n";
+        EXPECT_EQ(call.probe(subject).find("zacolenas"), std::string::npos);
+    }
+    // More texts than one, and each spent less than one text alone may: only the sharing stops them.
+    EXPECT_GT(texts, 2U);
+    EXPECT_LT(texts, 200U);
+    // The plain word is asked in no other test, so that no call has remembered it.
+    EXPECT_EQ(call.probe("pw: wycieraczka\n"), "pw: [password]\n");
+    EXPECT_EQ(call.echo("pw: wycieraczka\n"), "pw: [password]\n");
+    EXPECT_EQ(people.make().probe("pw: wycieraczka\n"), "pw: wycieraczka\n");
 }
 
 TEST(MaskText, NamedAndKnown) {

@@ -91,6 +91,13 @@ TEST(CredentialSlots, ColumnsHeadedByACredential) {
         {"id,login,password\n1,admin,Csv2024abc\n2,jan,Csv2024def", "id,login,password\n1,admin,[password]\n2,jan,[password]"},
         {"<pre>id;login;hasło\n1;admin;Semi2024abc\n</pre>", "<pre>id;login;hasło\n1;admin;[password]\n</pre>"},
         {"login\tpwd\nadmin\tTsv2024abc", "login\tpwd\nadmin\t[password]"},
+        // The tags that open or close the block on a line's ends, read on that line alone; lines
+        // that end in ">" with no tag of their own before the export change nothing.
+        {"<pre><code>id;login;hasło</code>\n1;admin;Semi2024xyz</code></pre>", "<pre><code>id;login;hasło</code>\n1;admin;[password]</code></pre>"},
+        {"id,login,password<br>\n1,admin,Csv2024ghi<br>\n2,jan,Csv2024jkl <br/>\n",
+         "id,login,password<br>\n1,admin,[password]<br>\n2,jan,[password] <br/>\n"},
+        {"<p>id,login,password</p>\n<p>1,admin,Csv2024mno</p>\n", "<p>id,login,password</p>\n<p>1,admin,[password]</p>\n"},
+        {"password\na>\n>\nid,login,password\n1,admin,Csv2024yza\n", "password\na>\n>\nid,login,password\n1,admin,[password]\n"},
         {"name,token\nci,tOk3nValue2024xyz", "name,token\nci,[secret]"},
         // Counts under a "pass" column, a column about passwords, and a row of another width.
         {"test,pass,fail\nlogin,12,0", "test,pass,fail\nlogin,12,0"},

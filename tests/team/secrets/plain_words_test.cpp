@@ -1,6 +1,6 @@
 // The dictionary's work: a word that lost its Polish marks is still found, a new word costs a
-// bounded number of lookups, and a text of new words after labels costs no more than one budget,
-// past which its words stay masked.
+// bounded number of lookups, and the texts of one call cost no more than its budget, past which
+// their words stay masked.
 #include "team/secrets/plain_words.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "team/secrets/found.h"
 #include "team/secrets/scan.h"
 
 namespace team_secrets_plain_words_test {
@@ -50,13 +51,60 @@ TEST(PlainWords, OneTextOfNewWordsCostsOneBudgetAndStaysMasked) {
     const std::vector<secrets::Hit> hits = secrets::scan(text, secrets::Source::Text, {});
     EXPECT_LE(secrets::lookups_made() - before, secrets::WordBudget::kLookups);
     EXPECT_EQ(hits.size(), kLines);
-    // The budget is the text's: the next text finds its words again.
+    // A spent budget answers no word it has not remembered, and does not remember that answer:
+    // the next call, with a budget of its own, finds the word.
     {
-        const secrets::WordBudget spent;
-        for (std::size_t n = 0; n < 200; ++n) secrets::plain_word(made_up(n + 20000));
+        secrets::WordBudget call;
+        const secrets::WordBudget::Spending spending(call);
+        for (std::size_t n = 0; n < 400; ++n) secrets::plain_word(made_up(n + 20000));
         EXPECT_FALSE(secrets::plain_word("parasolka"));
     }
     EXPECT_TRUE(secrets::plain_word("parasolka"));
+}
+
+// Texts read one after the other, each of new words after password labels and then a plain word
+// after one: within one call they draw on one budget, so once the first has spent most of it the
+// second's plain word stays masked; each call with a budget of its own finds it.
+TEST(PlainWords, TheTextsOfOneCallShareItsBudget) {
+    if (!secrets::has_word_list()) GTEST_SKIP() << "no dictionary on this system";
+    constexpr std::size_t kWords = 10;  // new words a text, each costing up to 52 lookups
+    struct Case {
+        std::size_t budget;
+        bool one_call;
+        std::string_view first_plain, second_plain;  // each asked in no other test
+        bool second_shown;
+    };
+    const Case cases[] = {
+        {4 * kWords * 52, true, "truskawka", "latarnia", true},
+        {kWords * 52 + 100, true, "kominek", "wiewiorka", false},
+        {kWords * 52 + 100, false, "parapet", "hulajnoga", true},
+    };
+    std::size_t next_word = 30000;
+    for (const Case& test : cases) {
+        const auto text = [&](std::string_view plain) {
+            std::string out;
+            for (std::size_t n = 0; n < kWords; ++n) out += fmt::format("pw: {}\n", made_up(next_word++));
+            return out + fmt::format("pw: {}\n", plain);
+        };
+        const auto shown = [](const std::string& read) { return secrets::mask_beside(read, secrets::Vault{}, {}); };
+        secrets::WordBudget call(test.budget);
+        std::string first_shown, second_shown;
+        const std::string first = text(test.first_plain), second = text(test.second_plain);
+        {
+            const secrets::WordBudget::Spending spending(call);
+            first_shown = shown(first);
+        }
+        secrets::WordBudget other(test.budget);
+        {
+            const secrets::WordBudget::Spending spending(test.one_call ? call : other);
+            second_shown = shown(second);
+        }
+        const std::string_view case_name = test.second_plain;
+        EXPECT_TRUE(first_shown.ends_with(fmt::format("pw: {}\n", test.first_plain))) << case_name << ": " << first_shown;
+        EXPECT_EQ(second_shown.ends_with(fmt::format("pw: {}\n", test.second_plain)), test.second_shown)
+            << case_name << ": " << second_shown;
+        EXPECT_EQ(second_shown.find(made_up(next_word - 1)), std::string::npos) << case_name;
+    }
 }
 
 }  // namespace team_secrets_plain_words_test
