@@ -1,8 +1,10 @@
 // Any text may be masked for the agent: a ticket's subject, description, comment or link. The pass
 // must never crash, must give valid UTF-8, and the secret finds it builds on must be sorted,
-// disjoint and on character boundaries, in running text and in links alike. The first byte picks
+// disjoint and on character boundaries, in running text and in links alike. Asking where its
+// one-way placeholders stand changes nothing, and each value given stands at one of them. The first byte picks
 // the privacy level; the rest is the text. The people are a small team (one with a login of
 // digits) and two others.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
@@ -17,6 +20,7 @@
 #include "core/utf8.h"
 #include "team/mask/mask.h"
 #include "team/secrets/found.h"
+#include "team/secrets/one_way.h"
 #include "team/store.h"
 #include "team/team.h"
 
@@ -74,7 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const secrets::Vault vault;
     const mask::Mask& mask = masks.level[data[0] % 3];
     const std::string text = utf8::lossy(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
-    if (!valid(mask.text_with(text, vault))) std::abort();
+    const std::string masked = mask.text_with(text, vault);
+    if (!valid(masked)) std::abort();
+    std::vector<secrets::Hidden> hidden;
+    if (mask.text_with(text, vault, &hidden) != masked) std::abort();
+    // With a vault of its own only the values given count, each at its own placeholder.
+    const secrets::OneWayText held = secrets::one_way_held(masked, secrets::Vault{}, hidden);
+    const auto valued = std::count_if(held.stands_for.begin(), held.stands_for.end(),
+                                      [](const secrets::OneWay& one) { return one.value.has_value(); });
+    if (static_cast<std::size_t>(valued) != hidden.size()) std::abort();
     check(text, secrets::find_beside(text, vault, secrets::Source::Text, {}));
     check(text, secrets::find_beside(text, vault, secrets::Source::Link, {}));
     const utf8::Chars chars = utf8::decode(text);

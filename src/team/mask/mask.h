@@ -257,8 +257,11 @@ public:
     // when `user_in_words`.
     std::string tokens_of(const std::vector<Id>& ids, bool user_in_words = false) const;
 
-    // Masking free text (text.cpp). Secrets always; people when the level masks them.
-    std::string text_with(std::string_view text, const secrets::Vault& vault) const;
+    // Masking free text (text.cpp). Secrets always; people when the level masks them. `hidden`,
+    // when given, receives where each one-way placeholder the masking wrote stands ("[password]",
+    // "[email]") and the value it was written over.
+    std::string text_with(std::string_view text, const secrets::Vault& vault,
+                          std::vector<secrets::Hidden>* hidden = nullptr) const;
     // With the Mask's own vault: the process's, for a tool call.
     std::string text(std::string_view text) const { return text_with(text, vault); }
     // With a vault of its own, dropped afterwards: nothing enters the process's vault.
@@ -267,8 +270,8 @@ public:
     // without numbers ("[phone]"), so an echo never gives a guessed value the number of the value
     // the server hid under it; the numbered placeholders it copied stay as written.
     std::string echo(std::string_view text) const { return echoed(text).text; }
-    // The echo, with what each of its one-way placeholders stands for: the number typed there, or
-    // none where the agent typed the placeholder itself.
+    // The echo, with what each of its one-way placeholders stands for: the number, credential or
+    // address typed there, or none where the agent typed the placeholder itself.
     secrets::OneWayText echoed(std::string_view text) const;
     // The dictionary lookups the call has left: every text above draws on them (plain_words.h).
     std::size_t words_left() const { return words_.left(); }
@@ -297,8 +300,9 @@ public:
     core::Result<json::Value> done(json::Value value) const;
 
 private:
-    // A link (its secrets already placeholders) with its people replaced.
-    std::string link_people(std::string_view link) const;
+    // A link (its secrets already placeholders) with its people replaced. `hidden`, when given,
+    // holds the link's one-way placeholders and receives those of the result.
+    std::string link_people(std::string_view link, std::vector<secrets::Hidden>* hidden = nullptr) const;
 
     std::shared_ptr<const Tables> tables_ = std::make_shared<const Tables>();
     mutable bool used_up_ = false;

@@ -4,7 +4,10 @@
 // of the text as stored, whatever lay inside it. Secrets are replaced first and people second,
 // so names are always matched in text whose secrets are already placeholders. Links and link
 // attributes are masked on their percent-decoded form, so that a secret or a name written with
-// escapes is found while every escape that was no part of it stays exactly as written.
+// escapes is found while every escape that was no part of it stays exactly as written. Asked for,
+// a masking also says where each one-way placeholder it wrote ("[password]", "[email]") stands in
+// its result and what that placeholder was written over, so an echo's placeholders can be given
+// their values back; asking changes nothing in the result.
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -128,8 +131,31 @@ std::vector<Piece> decode(std::string_view link) {
     return out;
 }
 
-// The link with its secrets replaced: only the secret's own characters change.
-std::string link_secrets(std::string_view link, const secrets::Vault& vault) {
+// Carries the one-way placeholders of a text that is copied into another, piece by piece and in
+// order, to where they stand in the other; those inside what is not copied are dropped.
+class Carried {
+public:
+    // Nothing is carried without `to`.
+    Carried(std::vector<secrets::Hidden>* from, std::vector<secrets::Hidden>* to) : from_(from), to_(to) {}
+
+    // The bytes [start, end) of the text are appended at `at` of the other.
+    void copied(std::size_t start, std::size_t end, std::size_t at) {
+        if (to_ == nullptr) return;
+        for (; next_ < from_->size() && (*from_)[next_].at < end; ++next_) {
+            secrets::Hidden& one = (*from_)[next_];
+            if (one.at >= start) to_->push_back(secrets::Hidden{at + one.at - start, std::move(one.value)});
+        }
+    }
+
+private:
+    std::vector<secrets::Hidden>* from_;
+    std::vector<secrets::Hidden>* to_;
+    std::size_t next_ = 0;
+};
+
+// The link with its secrets replaced: only the secret's own characters change. `hidden`, when
+// given, receives the one-way placeholders written and the bytes of the link each replaced.
+std::string link_secrets(std::string_view link, const secrets::Vault& vault, std::vector<secrets::Hidden>* hidden) {
     // Without escapes the link is its own decoded form.
     if (link.find('%') == std::string_view::npos) {
         const std::vector<secrets::Found> found =
@@ -151,9 +177,14 @@ std::string link_secrets(std::string_view link, const secrets::Vault& vault) {
     std::size_t next = 0;
     for (std::size_t k = 0; k < pieces.size();) {
         if (next < found.size() && offsets[k] == found[next].start) {
+            const std::size_t start = pieces[k].start;
+            const std::size_t at = out.size();
             // Written as the agent reads it anywhere else, so it can be copied back and restored.
             out += found[next].replacement;
             while (k < pieces.size() && offsets[k] < found[next].end) ++k;
+            if (hidden != nullptr && secrets::one_way_placeholder(found[next].replacement)) {
+                hidden->push_back(secrets::Hidden{at, std::string(link.substr(start, pieces[k - 1].end - start))});
+            }
             ++next;
             continue;
         }
@@ -167,7 +198,7 @@ std::string link_secrets(std::string_view link, const secrets::Vault& vault) {
 
 // A link with its people replaced (people are masked): matched on its decoded characters, each
 // replacement written as it is, every escape that was no part of a name kept as written.
-std::string Mask::link_people(std::string_view link) const {
+std::string Mask::link_people(std::string_view link, std::vector<secrets::Hidden>* hidden) const {
     std::vector<Piece> pieces = decode(link);
     // A combining mark written as its own escape joins the letter before it.
     std::vector<Piece> merged;
@@ -213,23 +244,33 @@ std::string Mask::link_people(std::string_view link) const {
     Chars chars;
     chars.reserve(merged.size());
     for (const Piece& piece : merged) chars.push_back(piece.c);
+    std::vector<secrets::Hidden> in_link;
+    if (hidden != nullptr) in_link = std::exchange(*hidden, {});
+    Carried carried(&in_link, hidden);
+    const auto copy_piece = [&](std::string& out, const Piece& piece) {
+        carried.copied(piece.start, piece.end, out.size());
+        out.append(link, piece.start, piece.end - piece.start);
+    };
     std::string out;
     out.reserve(link.size());
     for (std::size_t i = 0; i < merged.size();) {
         const std::optional<Hit> hit = find_at(chars, i);
         if (!hit) {
-            out.append(link, merged[i].start, merged[i].end - merged[i].start);
+            copy_piece(out, merged[i]);
             ++i;
             continue;
+        }
+        if (hidden != nullptr && hit->kind == Hit::Kind::Email) {
+            const std::size_t start = merged[i].start;
+            const std::size_t end = merged[i + hit->length - 1].end;
+            hidden->push_back(secrets::Hidden{out.size(), std::string(link.substr(start, end - start))});
         }
         for (const Part& part : replacement(*hit)) {
             if (!part.copy) {
                 out += part.text;  // as readable as in the text around the link
                 continue;
             }
-            for (std::size_t k = i + part.from; k < i + part.to; ++k) {
-                out.append(link, merged[k].start, merged[k].end - merged[k].start);
-            }
+            for (std::size_t k = i + part.from; k < i + part.to; ++k) copy_piece(out, merged[k]);
         }
         i += hit->length;
     }
@@ -238,21 +279,26 @@ std::string Mask::link_people(std::string_view link) const {
 
 namespace {
 
-// A stretch of a text and what is written in its place.
+// A stretch of a text and what is written in its place; for a one-way placeholder whose value is
+// asked for, the value.
 struct Replaced {
     Stretch stretch;
     std::string text;
+    std::optional<std::string> value;
 };
 
 // The text with each stretch replaced; the tags inside a stretch are kept after what replaces it,
-// and every stretch between is passed to `copy`.
+// and every stretch between is passed to `copy`. `hidden`, when given, receives where each
+// replacement with a value starts.
 template <class Copy>
-std::string rebuilt(std::string_view text, const Reading& reading, const std::vector<Replaced>& replaced, Copy copy) {
+std::string rebuilt(std::string_view text, const Reading& reading, std::vector<Replaced>& replaced, Copy copy,
+                    std::vector<secrets::Hidden>* hidden = nullptr) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     std::size_t at = 0;
-    for (const Replaced& one : replaced) {
+    for (Replaced& one : replaced) {
         copy(out, Stretch{at, one.stretch.start});
+        if (hidden != nullptr && one.value) hidden->push_back(secrets::Hidden{out.size(), std::move(*one.value)});
         out += one.text;
         for (const Stretch& tag : reading.tags_within(one.stretch)) copy(out, tag);
         at = one.stretch.end;
@@ -267,24 +313,44 @@ struct SecretFree {
     std::optional<std::vector<Stretch>> links;
 };
 
+// What a one-way placeholder written over the stretch stands for: the stretch as written, but for
+// the tags the placeholder keeps after it.
+std::string stood_for(std::string_view text, const Reading& reading, Stretch stretch) {
+    std::string out;
+    std::size_t at = stretch.start;
+    for (const Stretch& tag : reading.tags_within(stretch)) {
+        out.append(text, at, tag.start - at);
+        at = tag.end;
+    }
+    out.append(text, at, stretch.end - at);
+    return out;
+}
+
 // Secrets first, on the whole text as it reads: a keyword and its value are seen together whatever
 // markup, link or soft hyphen stands between them. Links stay as they are for the second pass.
-SecretFree without_secrets(std::string_view text, const secrets::Vault& vault) {
+SecretFree without_secrets(std::string_view text, const secrets::Vault& vault, std::vector<secrets::Hidden>* hidden) {
     Reading reading(text, Reader::Secrets);
     const std::vector<secrets::Found> found =
         secrets::find_beside(reading.text(), vault, secrets::Source::Text, secrets::Keywords{});
     if (found.empty()) return SecretFree{std::string(text), reading.take_links()};
     std::vector<Replaced> replaced;
     replaced.reserve(found.size());
-    for (const secrets::Found& one : found) replaced.push_back(Replaced{reading.source(one.start, one.end), one.replacement});
+    for (const secrets::Found& one : found) {
+        const Stretch stretch = reading.source(one.start, one.end);
+        std::optional<std::string> value;
+        if (hidden != nullptr && secrets::one_way_placeholder(one.replacement)) value = stood_for(text, reading, stretch);
+        replaced.push_back(Replaced{stretch, one.replacement, std::move(value)});
+    }
     return SecretFree{rebuilt(text, reading, replaced,
-                              [&](std::string& out, Stretch stretch) { out.append(text, stretch.start, stretch.end - stretch.start); }),
+                              [&](std::string& out, Stretch stretch) { out.append(text, stretch.start, stretch.end - stretch.start); },
+                              hidden),
                       std::nullopt};
 }
 
 }  // namespace
 
-std::string Mask::text_with(std::string_view input, const secrets::Vault& vault) const {
+std::string Mask::text_with(std::string_view input, const secrets::Vault& vault,
+                            std::vector<secrets::Hidden>* hidden) const {
     // The secrets and the people of every text the call reads share one bound on the dictionary's work.
     const secrets::WordBudget::Spending spending(words_);
     std::string owned;
@@ -299,8 +365,15 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
             text = owned;
         }
     }
-    SecretFree secret_free = without_secrets(text, vault);
+    // The one-way placeholders of the text whose secrets are placeholders, carried into the result.
+    std::vector<secrets::Hidden> in_masked;
+    SecretFree secret_free = without_secrets(text, vault, hidden != nullptr ? &in_masked : nullptr);
     const std::string& masked = secret_free.text;
+    Carried carried(&in_masked, hidden);
+    const auto unchanged = [&] {
+        if (hidden != nullptr) *hidden = std::move(in_masked);
+        return std::move(secret_free.text);
+    };
     // The links, and people everywhere, are masked on the text whose secrets are placeholders.
     const auto copy = [&](const std::vector<Stretch>& links) {
         return [&, links = &links](std::string& out, Stretch stretch) {
@@ -308,18 +381,26 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
                                              [&](const Stretch& one) { return one.start < stretch.start; });
             std::size_t at = stretch.start;
             for (; link != links->end() && link->end <= stretch.end; ++link) {
+                carried.copied(at, link->start, out.size());
                 out.append(masked, at, link->start - at);
-                const std::string link_text =
-                    link_secrets(std::string_view(masked).substr(link->start, link->end - link->start), vault);
-                out += masks_people() ? link_people(link_text) : link_text;
+                std::vector<secrets::Hidden> in_link;
+                std::vector<secrets::Hidden>* link_hidden = hidden != nullptr ? &in_link : nullptr;
+                std::string link_text =
+                    link_secrets(std::string_view(masked).substr(link->start, link->end - link->start), vault, link_hidden);
+                if (masks_people()) link_text = link_people(link_text, link_hidden);
+                for (secrets::Hidden& one : in_link) one.at += out.size();
+                if (hidden != nullptr) hidden->insert(hidden->end(), std::make_move_iterator(in_link.begin()),
+                                                      std::make_move_iterator(in_link.end()));
+                out += link_text;
                 at = link->end;
             }
+            carried.copied(at, stretch.end, out.size());
             out.append(masked, at, stretch.end - at);
         };
     };
     if (!masks_people()) {
         const std::vector<Stretch> links = secret_free.links ? std::move(*secret_free.links) : link_regions(masked);
-        if (links.empty()) return std::move(secret_free.text);
+        if (links.empty()) return unchanged();
         std::string out;
         out.reserve(masked.size());
         copy(links)(out, Stretch{0, masked.size()});
@@ -349,6 +430,9 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
             ++i;
             continue;
         }
+        const Stretch stretch = reading.source(read.at[i], read.at[i + hit->length]);
+        std::optional<std::string> value;
+        if (hidden != nullptr && hit->kind == Hit::Kind::Email) value = stood_for(masked, reading, stretch);
         std::string replacement_text;
         for (const Part& part : replacement(*hit)) {
             if (part.copy) {
@@ -357,18 +441,19 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault)
                 replacement_text += part.text;
             }
         }
-        const Stretch stretch = reading.source(read.at[i], read.at[i + hit->length]);
-        // Two names inside one encoded word both stand for the whole of it: it is replaced once.
+        // Two names inside one encoded word both stand for the whole of it: it is replaced once,
+        // and stands for no one value.
         if (!replaced.empty() && stretch.start < replaced.back().stretch.end) {
             replaced.back().stretch.end = std::max(replaced.back().stretch.end, stretch.end);
             replaced.back().text += " " + replacement_text;
+            replaced.back().value.reset();
         } else {
-            replaced.push_back(Replaced{stretch, std::move(replacement_text)});
+            replaced.push_back(Replaced{stretch, std::move(replacement_text), std::move(value)});
         }
         i += hit->length;
     }
-    if (replaced.empty() && reading.links().empty()) return std::move(secret_free.text);  // the reading is done with it
-    return rebuilt(masked, reading, replaced, copy(reading.links()));
+    if (replaced.empty() && reading.links().empty()) return unchanged();  // the reading is done with it
+    return rebuilt(masked, reading, replaced, copy(reading.links()), hidden);
 }
 
 secrets::OneWayText Mask::echoed(std::string_view text) const {
@@ -378,7 +463,9 @@ secrets::OneWayText Mask::echoed(std::string_view text) const {
     secrets::split_numbered(
         text,
         [&](std::string_view typed) {
-            secrets::OneWayText part = secrets::one_way_held(text_with(typed, own), own);
+            std::vector<secrets::Hidden> hidden;
+            const std::string masked = text_with(typed, own, &hidden);
+            secrets::OneWayText part = secrets::one_way_held(masked, own, hidden);
             out.text += part.text;
             out.stands_for.insert(out.stands_for.end(), std::make_move_iterator(part.stands_for.begin()),
                                   std::make_move_iterator(part.stands_for.end()));

@@ -437,75 +437,133 @@ std::string revision(std::string_view key, std::string_view text) {
     return fmt::format(R"({{"id": 1, "why": "one more word", "{}": {}}})", key, quoted);
 }
 
-TEST(ReviseProposal, ARevisionFromTheEchoKeepsTheNumbersTyped) {
-    const std::string typed = json::dump(json::Value(kTyped));
+// What the agent types, the echo it is shown, three revisions written from the echo (the later
+// ones leave placeholders out), what the last stores and then shows, and what the agent typed
+// that no answer may hold.
+struct Typing {
+    std::string typed;
+    std::string echo;
+    std::vector<std::string> revisions;
+    std::string stored;
+    std::string shown_last;
+    std::vector<std::string> values;
+};
+
+const std::vector<Typing>& typings() {
+    static const std::vector<Typing> all = {
+        {std::string(kTyped),
+         std::string(kEcho),
+         {"Mój numer [phone], PESEL [pesel] (do formularza). Pilne.", "Mój numer [phone], PESEL [pesel]. Pilne.",
+          "Oddzwoń na [phone]."},
+         "Oddzwoń na 698 552 702.",
+         "Oddzwoń na [phone].",
+         {"698", "02070803628"}},
+        // Credentials come back as their labels, and an address as "[email]" (people are masked).
+        {"VPN: hasło Zima2024x, token ghp_A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6Q7r8, pytania: jan.kowalski@firma.pl.",
+         "VPN: hasło [password], token [secret: GitHub token], pytania: [email].",
+         {"VPN: hasło [password], token [secret: GitHub token], pytania: [email]. Pilne.",
+          "Token [secret: GitHub token], hasło [password]. Pilne.", "Token: [secret: GitHub token]."},
+         "Token: ghp_A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6Q7r8.",
+         "Token: [secret: GitHub token].",
+         {"Zima2024x", "ghp_A1b2", "kowalski", "firma.pl"}},
+    };
+    return all;
+}
+
+TEST(ReviseProposal, ARevisionFromTheEchoKeepsWhatWasTyped) {
     struct Case {
         std::string tool;
-        std::string arguments;
+        std::string arguments;  // "{typed}" stands for the typed text
         std::string key;
     };
     const std::vector<Case> cases = {
-        {"propose_comment", fmt::format(R"({{"issueId": 101, "text": {}, "why": "w"}})", typed), "text"},
-        {"propose_note", fmt::format(R"({{"issueId": 101, "text": {}, "why": "w"}})", typed), "text"},
-        {"propose_log_time", fmt::format(R"({{"issueId": 101, "hours": 1, "comment": {}, "why": "w"}})", typed), "comment"},
-        {"propose_nudge", fmt::format(R"({{"issueId": 101, "personId": "Person-7", "text": {}, "why": "w"}})", typed), "text"},
-        {"propose_hand_off", fmt::format(R"({{"issueId": 101, "assigneeId": "Person-7", "note": {}, "why": "w"}})", typed),
-         "note"},
-        {"propose_issue", fmt::format(R"({{"projectId": 1, "title": {}, "why": "w"}})", typed), "title"},
-        {"propose_issue", fmt::format(R"({{"projectId": 1, "title": "Form", "description": {}, "why": "w"}})", typed),
-         "description"},
-        {"propose_comment", fmt::format(R"({{"issueId": 101, "text": "Done?", "why": {}}})", typed), "why"},
+        {"propose_comment", R"({"issueId": 101, "text": {typed}, "why": "w"})", "text"},
+        {"propose_note", R"({"issueId": 101, "text": {typed}, "why": "w"})", "text"},
+        {"propose_log_time", R"({"issueId": 101, "hours": 1, "comment": {typed}, "why": "w"})", "comment"},
+        {"propose_nudge", R"({"issueId": 101, "personId": "Person-7", "text": {typed}, "why": "w"})", "text"},
+        {"propose_hand_off", R"({"issueId": 101, "assigneeId": "Person-7", "note": {typed}, "why": "w"})", "note"},
+        {"propose_issue", R"({"projectId": 1, "title": {typed}, "why": "w"})", "title"},
+        {"propose_issue", R"({"projectId": 1, "title": "Form", "description": {typed}, "why": "w"})", "description"},
+        {"propose_comment", R"({"issueId": 101, "text": "Done?", "why": {typed}})", "why"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tool + " " + c.key);
-        Session session;
-        fixture(session);
-        const auto outcomes = session.calls({
-            {c.tool, c.arguments},
-            {"proposals", "{}"},
-            {"revise_proposal", revision(c.key, "Mój numer [phone], PESEL [pesel] (do formularza). Pilne.")},
-            {"proposals", "{}"},
-            // Carried through the stored wording into the next revision, which may leave a kind out.
-            {"revise_proposal", revision(c.key, "Mój numer [phone], PESEL [pesel]. Pilne.")},
-            {"revise_proposal", revision(c.key, "Oddzwoń na [phone].")},
-        });
-        for (const std::string& outcome : outcomes) {
-            EXPECT_TRUE(outcome.starts_with("value ")) << outcome;
-            EXPECT_EQ(outcome.find("698"), std::string::npos) << outcome;
-            EXPECT_EQ(outcome.find("02070803628"), std::string::npos) << outcome;
+    for (const Typing& typing : typings()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.tool + " " + c.key + ": " + typing.typed);
+            Session session;
+            fixture(session);
+            const std::string arguments =
+                std::regex_replace(c.arguments, std::regex("\\{typed\\}"), json::dump(json::Value(typing.typed)));
+            const auto outcomes = session.calls({
+                {c.tool, arguments},
+                {"proposals", "{}"},
+                {"revise_proposal", revision(c.key, typing.revisions[0])},
+                {"proposals", "{}"},
+                // Carried through the stored wording into the next revision, which may leave a kind out.
+                {"revise_proposal", revision(c.key, typing.revisions[1])},
+                {"revise_proposal", revision(c.key, typing.revisions[2])},
+            });
+            for (const std::string& outcome : outcomes) {
+                EXPECT_TRUE(outcome.starts_with("value ")) << outcome;
+                for (const std::string& value : typing.values) EXPECT_EQ(outcome.find(value), std::string::npos) << outcome;
+            }
+            EXPECT_EQ(shown(outcomes[1], 1, c.key), typing.echo);
+            EXPECT_EQ(shown(outcomes[3], 1, c.key), typing.revisions[0]);
+            EXPECT_EQ(stored(session, 1, c.key), typing.stored);
+            // The stored wording holds what was typed, so it is shown one-way again.
+            EXPECT_EQ(shown(session.call("proposals", "{}"), 1, c.key), typing.shown_last);
         }
-        EXPECT_EQ(shown(outcomes[1], 1, c.key), kEcho);
-        EXPECT_EQ(shown(outcomes[3], 1, c.key), "Mój numer [phone], PESEL [pesel] (do formularza). Pilne.");
-        EXPECT_EQ(stored(session, 1, c.key), "Oddzwoń na 698 552 702.");
-        // The stored wording holds the number as typed, so it is shown one-way again.
-        EXPECT_EQ(shown(session.call("proposals", "{}"), 1, c.key), "Oddzwoń na [phone].");
     }
 }
 
-TEST(ReviseProposal, EachRevisionStoresTheNumbersInTheirPlaces) {
-    Session session;
-    fixture(session);
-    const auto outcomes = session.calls({
-        {"propose_note", R"({"issueId": 101, "text": "Tel. 698 552 702, potem 601 234 567; PESEL 02070803628.", "why": "w"})"},
-        {"proposals", "{}"},
-        {"revise_proposal", R"({"id": 1, "why": "w", "text": "PESEL [pesel]. Najpierw [phone], potem [phone]."})"},
-    });
-    EXPECT_EQ(shown(outcomes[1], 1, "text"), "Tel. [phone], potem [phone]; PESEL [pesel].");
-    EXPECT_TRUE(outcomes[2].starts_with("value ")) << outcomes[2];
-    EXPECT_EQ(stored(session, 1, "text"), "PESEL 02070803628. Najpierw 698 552 702, potem 601 234 567.");
+TEST(ReviseProposal, EachRevisionStoresTheValuesInTheirPlaces) {
+    struct Case {
+        std::string typed;
+        std::string echo;
+        std::string revised;
+        std::string stored;
+    };
+    const std::vector<Case> cases = {
+        {"Tel. 698 552 702, potem 601 234 567; PESEL 02070803628.", "Tel. [phone], potem [phone]; PESEL [pesel].",
+         "PESEL [pesel]. Najpierw [phone], potem [phone].", "PESEL 02070803628. Najpierw 698 552 702, potem 601 234 567."},
+        // Each label is counted on its own, whatever stands between; a link's secrets are in their places too.
+        {"Stare hasło: Lato2023y; nowe hasło: Zima2024x; API: https://x.test/?token=abcdefgh1234&b=2 tel. 698 552 702",
+         "Stare hasło: [password]; nowe hasło: [password]; API: https://x.test/?token=[secret]&b=2 tel. [phone]",
+         "Tel. [phone]. Hasła: [password], potem [password]. API https://x.test/?token=[secret]",
+         "Tel. 698 552 702. Hasła: Lato2023y, potem Zima2024x. API https://x.test/?token=abcdefgh1234"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Session session;
+        fixture(session);
+        const auto outcomes = session.calls({
+            {"propose_note", fmt::format(R"({{"issueId": 101, "text": {}, "why": "w"}})", json::dump(json::Value(c.typed)))},
+            {"proposals", "{}"},
+            {"revise_proposal", fmt::format(R"({{"id": 1, "why": "w", "text": {}}})", json::dump(json::Value(c.revised)))},
+        });
+        EXPECT_EQ(shown(outcomes[1], 1, "text"), c.echo);
+        EXPECT_TRUE(outcomes[2].starts_with("value ")) << outcomes[2];
+        EXPECT_EQ(stored(session, 1, "text"), c.stored);
+    }
 }
 
-// Anywhere a placeholder stands for no number, or the count of a kind differs from the stored
-// text's, the text is refused, naming the kind and nothing typed, and nothing is stored.
-TEST(ReviseProposal, AOneWayPlaceholderThatStandsForNoNumberIsRefused) {
+// Anywhere a placeholder stands for no value, or the count of a placeholder differs from the
+// stored text's, the text is refused, naming the placeholder and nothing typed, and nothing is
+// stored.
+TEST(ReviseProposal, AOneWayPlaceholderThatStandsForNoValueIsRefused) {
     Session session;
     fixture(session);
     ASSERT_TRUE(session
                     .call("propose_note", R"({"issueId": 101, "text": "Tel. 698 552 702 lub 601 234 567, PESEL 02070803628.",)"
                                           R"( "why": "Mam numer 698 552 702"})")
                     .starts_with("value "));
+    ASSERT_TRUE(session
+                    .call("propose_note", R"({"issueId": 102, "text": "Hasło Zima2024x, potem hasło Lato2023y;)"
+                                          R"( token ghp_A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6Q7r8, pisz na jan.kowalski@firma.pl.",)"
+                                          R"( "why": "w"})")
+                    .starts_with("value "));
     const std::string before = testing_session::read(session.shared() / "proposals.json");
     const std::string no_number = "stands for a number typed earlier; write the number again, or leave it out.";
+    const std::string no_value = "stands for a value typed earlier; write the value again, or leave it out.";
     const std::vector<testing_harness::Step> steps = {
         {"propose_comment", R"({"issueId": 102, "text": "Zadzwoń na [phone].", "why": "w"})", "tool error: [phone] " + no_number},
         {"propose_note", R"({"issueId": 103, "text": "x", "why": "PESEL [pesel]"})", "tool error: [pesel] " + no_number},
@@ -525,6 +583,27 @@ TEST(ReviseProposal, AOneWayPlaceholderThatStandsForNoNumberIsRefused) {
          "tool error: [phone] is written twice where the text revised shows it once: each [phone] stands for the "
          "number shown in its place, so write it once, type the numbers again, or leave every [phone] out."},
         {"revise_proposal", R"({"id": 1, "why": "w", "text": "Tel. [phone 7]."})", "tool error: [phone 7] is not known to Velmora."},
+        // Labels of credentials and addresses, under the same rule.
+        {"propose_comment", R"({"issueId": 102, "text": "Zaloguj się hasłem [password].", "why": "w"})",
+         "tool error: [password] " + no_value},
+        {"propose_note", R"({"issueId": 103, "text": "x", "why": "Token [secret: GitHub token]"})",
+         "tool error: [secret: GitHub token] " + no_value},
+        {"propose_comment", R"({"issueId": 104, "text": "[credentials] albo [secret]", "why": "w"})",
+         "tool error: [credentials] " + no_value},
+        {"propose_issue", R"({"projectId": 1, "title": "Pisz na [email]", "why": "w"})",
+         "tool error: [email] stands for an address typed earlier; write the address again, or leave it out."},
+        {"revise_proposal", R"({"id": 2, "why": "w", "text": "Hasło [password]."})",
+         "tool error: [password] is written once where the text revised shows it twice: each [password] stands for "
+         "the value shown in its place, so write it twice, type the values again, or leave every [password] out."},
+        {"revise_proposal", R"({"id": 2, "why": "w", "text": "Hasło Zima2024x lub [password]."})",
+         "tool error: [password] is written once where the text revised shows it twice: each [password] stands for "
+         "the value shown in its place, so write it twice, type the values again, or leave every [password] out."},
+        {"revise_proposal", R"({"id": 2, "why": "w", "text": "Token [secret: GitLab token]."})",
+         "tool error: [secret: GitLab token] " + no_value},
+        {"revise_proposal", R"({"id": 2, "why": "w", "text": "Pisz na [email] albo [email]."})",
+         "tool error: [email] is written twice where the text revised shows it once: each [email] stands for the "
+         "address shown in its place, so write it once, type the addresses again, or leave every [email] out."},
+        {"revise_proposal", R"({"id": 2, "why": "Hasło [password]"})", "tool error: [password] " + no_value},
     };
     session.run(steps);
     EXPECT_EQ(testing_session::read(session.shared() / "proposals.json"), before);
@@ -536,23 +615,33 @@ TEST(ReviseProposal, StoredTextsOfEarlierBuildsAreReadAsTheyAreShown) {
     Session session;
     fixture(session);
     testing_session::write(session.shared() / "proposals.json",
-                           R"({"next": 3, "list": [)"
+                           R"({"next": 5, "list": [)"
                            R"({)" + header(1, 101, "w") + R"(, "kind": "comment", "text": "Tel. 698 552 702"},)"
                            R"({)" + header(2, 102, "w") + R"(, "kind": "note", "text": "Tel. 698 552 702 i [phone]",)"
-                           R"( "masked": {"text": "Tel. 698 552 702 i [phone]", "why": "w"}}]})");
+                           R"( "masked": {"text": "Tel. 698 552 702 i [phone]", "why": "w"}},)"
+                           R"({)" + header(3, 103, "w") + R"(, "kind": "comment", "text": "Tel. 698 552 702, hasło Zima2024x"},)"
+                           R"({)" + header(4, 104, "w") + R"(, "kind": "note", "text": "Hasło [password] albo hasło Zima2024x",)"
+                           R"( "masked": {"text": "Hasło [password] albo hasło Zima2024x", "why": "w"}}]})");
     const auto outcomes = session.calls({
         {"proposals", "{}"},
         {"revise_proposal", R"({"id": 1, "why": "w", "text": "Tel. [phone], pilne."})"},
         {"revise_proposal", R"({"id": 2, "why": "w", "text": "Tel. [phone] i [phone]."})"},
         {"revise_proposal", R"({"id": 2, "why": "w", "text": "Tel. 601 234 567."})"},
+        {"revise_proposal", R"({"id": 3, "why": "w", "text": "Hasło [password], tel. [phone]."})"},
+        {"revise_proposal", R"({"id": 4, "why": "w", "text": "Hasło [password] albo [password]."})"},
     });
     EXPECT_EQ(shown(outcomes[0], 1, "text"), "Tel. [phone]");
     EXPECT_EQ(shown(outcomes[0], 2, "text"), "Tel. [phone] i [phone]");
+    EXPECT_EQ(shown(outcomes[0], 3, "text"), "Tel. [phone], hasło [password]");
+    EXPECT_EQ(shown(outcomes[0], 4, "text"), "Hasło [password] albo hasło [password]");
     EXPECT_TRUE(outcomes[1].starts_with("value ")) << outcomes[1];
     EXPECT_EQ(stored(session, 1, "text"), "Tel. 698 552 702, pilne.");
     EXPECT_EQ(outcomes[2], "tool error: [phone] stands for a number typed earlier; write the number again, or leave it out.");
     EXPECT_TRUE(outcomes[3].starts_with("value ")) << outcomes[3];
     EXPECT_EQ(stored(session, 2, "text"), "Tel. 601 234 567.");
+    EXPECT_TRUE(outcomes[4].starts_with("value ")) << outcomes[4];
+    EXPECT_EQ(stored(session, 3, "text"), "Hasło Zima2024x, tel. 698 552 702.");
+    EXPECT_EQ(outcomes[5], "tool error: [password] stands for a value typed earlier; write the value again, or leave it out.");
 }
 
 }  // namespace from_the_echo
