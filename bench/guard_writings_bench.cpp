@@ -5,7 +5,8 @@
 // guard must do bounded work per character, so each writing stays within 20 x prose at 50 000
 // characters, and going from 50 000 to 200 000 characters costs at most 4.5 x. The writing of
 // varied token prefixes is linear already (the rule set's automaton built on varied text) and is
-// held to its growth only.
+// held to its growth only. Random text (base64, hashes, slot openers) is read at 800 000
+// characters too (--sizes 50000,200000,800000 --only random).
 //
 // Each round starts a fresh process per executable, reads a short ticket first (the load, the
 // rule sets and the dictionaries, which a process builds once, whatever its texts), then every
@@ -36,6 +37,7 @@
 #include <fmt/format.h>
 
 #include "bench_files.h"
+#include "random_text.h"
 #include "../tests/server/child.h"
 #include "core/json/writer.h"
 #include "team/mcp/kept_cache.h"
@@ -136,6 +138,8 @@ std::vector<Writing> writings() {
                    ""};
     tokens.linear = true;
     out.push_back(std::move(tokens));
+    out.push_back({"random text: base64, hashes, slot openers", "",
+                   [](std::size_t, Random& random) { return bench_text::random_stretch(random); }, ""});
     // The readings the last guard rounds added, one writing each.
     out.push_back(same("names run together, CamelCase", "AgnieszkaNowak JamesSmith KatarzynaWisniewska PawelZielinski "));
     out.push_back(same("foreign phone numbers", "Call +44 20 7946 0958, +49 30 901820 or +33 1 23 45 67 89. "));
