@@ -3,10 +3,10 @@
 // ticket tool at level noPeople, timed on the wall clock from the request written to the answer
 // read, against ordinary prose of the same length read in the same process. Every reading of the
 // guard must do bounded work per character, so each writing stays within 20 x prose at 50 000
-// characters, and going from 50 000 to 200 000 characters costs at most 4.5 x. The writing of
-// varied token prefixes is linear already (the rule set's automaton built on varied text) and is
-// held to its growth only. Random text (base64, hashes, slot openers) is read at 800 000
-// characters too (--sizes 50000,200000,800000 --only random).
+// characters, and going from 50 000 to 200 000 characters costs at most 4.5 x. The writings of
+// varied token prefixes and of random text are held to the same goals (the rule set's pass builds
+// nothing while it reads); read them at 800 000 characters too with --sizes 50000,200000,800000
+// --only random.
 //
 // Each round starts a fresh process per executable, reads a short ticket first (the load, the
 // rule sets and the dictionaries, which a process builds once, whatever its texts), then every
@@ -77,7 +77,6 @@ struct Writing {
     std::string head;
     std::function<std::string(std::size_t n, Random& random)> unit;
     std::string tail;
-    bool linear = false;  // held to its growth only
 };
 
 std::string repeated(const Writing& writing, std::size_t length) {
@@ -129,15 +128,13 @@ std::vector<Writing> writings() {
     out.push_back(same("PuTTY headers without MAC", "PuTTY-User-Key-File-2: ssh-rsa\nEncryption: none\nComment: key\n"));
     out.push_back(same("\"kty\"}& repeated", "\"kty\"}&"));
     out.push_back(same("sign( auth( connect( repeated", "sign(auth(connect("));
-    Writing tokens{"55 token prefixes, random characters", "",
+    out.push_back({"55 token prefixes, random characters", "",
                    [](std::size_t n, Random& random) {
                        std::string unit(kTokenPrefixes[n % kTokenPrefixes.size()]);
                        for (std::size_t i = 0, k = 4 + random.next() % 12; i < k; ++i) unit += random.alphanumeric();
                        return unit + (random.next() % 3 ? "" : " ");
                    },
-                   ""};
-    tokens.linear = true;
-    out.push_back(std::move(tokens));
+                   ""});
     out.push_back({"random text: base64, hashes, slot openers", "",
                    [](std::size_t, Random& random) { return bench_text::random_stretch(random); }, ""});
     // The readings the last guard rounds added, one writing each.
@@ -354,13 +351,12 @@ int main(int argc, char** argv) {
     }
     std::printf("\n");
     for (const std::size_t id : ids) {
-        const bool linear = id != kProse && all[id - kFirstWriting].linear;
         std::printf("| %s |", id == kProse ? "ordinary prose" : all[id - kFirstWriting].label.c_str());
         for (std::size_t e = 0; e < executables.size(); ++e) {
             for (const std::size_t size : sizes) {
                 const double took = every[size][e].at(id);
                 const double ratio = took / every[size][e].at(kProse);
-                std::printf(" %.1f | %.1f%s |", took * 1e3, ratio, !linear && ratio > 20 ? " !" : "");
+                std::printf(" %.1f | %.1f%s |", took * 1e3, ratio, ratio > 20 ? " !" : "");
             }
             const double growth = every[sizes.back()][e].at(id) / every[sizes.front()][e].at(id);
             const double prose_growth = every[sizes.back()][e].at(kProse) / every[sizes.front()][e].at(kProse);
