@@ -12,6 +12,7 @@ packages=(
   libsimdjson-dev nlohmann-json3-dev libicu-dev libre2-dev libfmt-dev
   libhowardhinnant-date-dev libgumbo-dev libcurl4-openssl-dev
   libhunspell-dev hunspell-pl hunspell-en-us
+  libhyperscan-dev
   tzdata
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev

@@ -4,9 +4,10 @@
 // read, against ordinary prose of the same length read in the same process. Every reading of the
 // guard must do bounded work per character, so each writing stays within 20 x prose, and going
 // from one length to the next, four times longer, costs at most 4.5 x. The writings marked
-// bounded are held to more: at every length within max(2 s, 5 x prose). The writing of varied
-// token prefixes is linear already (the rule set's automaton built on varied text) and is held to
-// its growth only.
+// bounded are held to more: at every length within max(2 s, 5 x prose). The writings of varied
+// token prefixes and of random text are held to the same goals (the rule set's pass builds
+// nothing while it reads); read them at 800 000 characters too with --sizes 50000,200000,800000
+// --only random.
 //
 // Each round starts a fresh process per executable, reads a short ticket first (the load, the
 // rule sets and the dictionaries, which a process builds once, whatever its texts), then every
@@ -45,6 +46,7 @@
 #include <fmt/format.h>
 
 #include "bench_files.h"
+#include "random_text.h"
 #include "../tests/server/child.h"
 #include "core/json/writer.h"
 #include "team/mcp/kept_cache.h"
@@ -84,7 +86,6 @@ struct Writing {
     std::string head;
     std::function<std::string(std::size_t n, Random& random)> unit;
     std::string tail;
-    bool linear = false;   // held to its growth only
     bool bounded = false;  // held to max(2 s, 5 x prose) at every length
 };
 
@@ -115,8 +116,8 @@ std::string made_up_word(Random& random) {
     return word;
 }
 
-// Token prefixes the rule set knows, each followed by a few random characters: the automaton
-// meets new states all along.
+// Token prefixes the rule set knows, each followed by a few random characters: a text as varied
+// as a rule set can meet.
 constexpr std::array<std::string_view, 55> kTokenPrefixes = {
     "sk-ant-", "sk-proj-", "sk-svcacct-", "sk-admin-", "ghp_", "gho_", "ghu_", "ghs_", "ghr_", "github_pat_", "glpat-",
     "xoxa-", "xoxb-", "xoxe-", "xoxp-", "xoxr-", "xoxs-", "AKIA", "ASIA", "AIza", "npm_", "sk_live_", "rk_live_",
@@ -142,15 +143,15 @@ std::vector<Writing> writings() {
     out.push_back(same("PuTTY headers without MAC", "PuTTY-User-Key-File-2: ssh-rsa\nEncryption: none\nComment: key\n"));
     out.push_back(same("\"kty\"}& repeated", "\"kty\"}&"));
     out.push_back(same("sign( auth( connect( repeated", "sign(auth(connect("));
-    Writing tokens{"55 token prefixes, random characters", "",
+    out.push_back({"55 token prefixes, random characters", "",
                    [](std::size_t n, Random& random) {
                        std::string unit(kTokenPrefixes[n % kTokenPrefixes.size()]);
                        for (std::size_t i = 0, k = 4 + random.next() % 12; i < k; ++i) unit += random.alphanumeric();
                        return unit + (random.next() % 3 ? "" : " ");
                    },
-                   ""};
-    tokens.linear = true;
-    out.push_back(std::move(tokens));
+                   ""});
+    out.push_back(bounded({"random text: base64, hashes, slot openers", "",
+                           [](std::size_t, Random& random) { return bench_text::random_stretch(random); }, ""}));
     // The readings the last guard rounds added, one writing each.
     out.push_back(same("names run together, CamelCase", "AgnieszkaNowak JamesSmith KatarzynaWisniewska PawelZielinski "));
     out.push_back(same("foreign phone numbers", "Call +44 20 7946 0958, +49 30 901820 or +33 1 23 45 67 89. "));
@@ -513,7 +514,7 @@ int main(int argc, char** argv) {
                 const double prose_took = every[size][e].at(kProse);
                 const double ratio = took / prose_took;
                 const bool past = writing != nullptr && (writing->bounded ? took > std::max(2.0, 5 * prose_took)
-                                                                          : !writing->linear && ratio > 20);
+                                                                          : ratio > 20);
                 std::printf(" %.1f | %.1f%s |", took * 1e3, ratio, past ? " !" : "");
             }
             const double growth = every[sizes.back()][e].at(id) / every[from][e].at(id);

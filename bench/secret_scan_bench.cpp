@@ -1,5 +1,6 @@
-// The secret scanner beside its floor, the rule set's one pass (RE2::Set::Match of the 31 patterns,
-// one call per text), over the same texts in the same run:
+// The secret scanner beside its floor, the rule set's one pass (Scanner::set_indexes: the build's
+// database, each pattern it names confirmed; one call per text), over the same texts in the same
+// run:
 //   - every subject, description and note of the generated 20 000-ticket cache;
 //   - 1 MB texts that stress one pass each, against a 1 MB comment of ordinary sentences.
 // Printed at the end: each scan's time as a ratio to its floor, and each 1 MB text's scan as a

@@ -12,6 +12,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
 pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
 pkg_check_modules(HUNSPELL REQUIRED IMPORTED_TARGET hunspell)
+pkg_check_modules(HYPERSCAN REQUIRED IMPORTED_TARGET libhs)
 
 set(VX_THIRD_PARTY
   simdjson::simdjson
@@ -23,5 +24,6 @@ set(VX_THIRD_PARTY
   PkgConfig::RE2
   PkgConfig::GUMBO
   PkgConfig::HUNSPELL
+  PkgConfig::HYPERSCAN
   Threads::Threads
 )

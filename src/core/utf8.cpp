@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include <unicode/bytestream.h>
@@ -79,6 +80,27 @@ std::string lossy(std::string_view bytes) {
         }
     }
     return out;
+}
+
+bool well_formed(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        // Runs of ASCII, the most of most texts, eight bytes at a time.
+        std::uint64_t eight = 0;
+        if (bytes.size() - at >= sizeof eight) {
+            std::memcpy(&eight, bytes.data() + at, sizeof eight);
+            if ((eight & 0x8080808080808080ull) == 0) {
+                at += sizeof eight;
+                continue;
+            }
+        }
+        if (static_cast<std::uint8_t>(bytes[at]) < 0x80) {
+            ++at;
+        } else if (next(bytes, at) < 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string_view trimmed_start(std::string_view text) {

@@ -16,6 +16,10 @@ namespace utf8 {
 // The bytes as UTF-8, each maximal ill-formed subpart replaced by one U+FFFD.
 std::string lossy(std::string_view bytes);
 
+// True when the bytes are well-formed UTF-8 throughout: no overlong form, surrogate, code point
+// past U+10FFFF or cut sequence.
+bool well_formed(std::string_view bytes);
+
 // The text without the characters of the Unicode White_Space property at its ends (U+00A0 and
 // U+3000 go, U+200B and U+FEFF stay). An ill-formed sequence stops the trimming where it stands.
 std::string_view trimmed(std::string_view text);

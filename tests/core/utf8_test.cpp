@@ -29,6 +29,29 @@ TEST(Utf8, LossyReplacesEachIllFormedSubpart) {
     for (const Case& c : cases) EXPECT_EQ(utf8::lossy(c.bytes), c.expected) << testing::PrintToString(c.bytes);
 }
 
+TEST(Utf8, WellFormedRefusesEveryIllFormedSequence) {
+    struct Case {
+        std::string bytes;
+        bool well_formed;
+    };
+    const std::vector<Case> cases = {
+        {"", true},
+        {"a plain sentence of ASCII", true},
+        {"Zażółć gęślą jaźń \xF0\x9F\x98\x80 \xEF\xBF\xBF", true},  // a noncharacter is well-formed
+        {std::string("a\0b", 3), true},
+        {"sixteen ascii by\xFF", false},                 // past the eight-byte stride
+        {"\xC3", false},                                 // cut short at the end
+        {"\xE2\x82x", false},
+        {"\xC0\xAF", false},                             // overlong
+        {"\xE0\x80\xAF", false},
+        {"\xF0\x80\x80\xAF", false},
+        {"\xED\xA0\x80", false},                         // a surrogate
+        {"\xF4\x90\x80\x80", false},                     // past U+10FFFF
+        {"\x80", false},                                 // a trail byte alone
+    };
+    for (const Case& c : cases) EXPECT_EQ(utf8::well_formed(c.bytes), c.well_formed) << testing::PrintToString(c.bytes);
+}
+
 TEST(Utf8, DecodeReadsCharactersAndReplacesIllFormedBytes) {
     EXPECT_EQ(utf8::decode("Łódź"), U"Łódź");
     EXPECT_EQ(utf8::decode("a\xFF" "b"), U"a\uFFFDb");

@@ -98,7 +98,23 @@ const Scanner& Scanner::get() {
     return scanner;
 }
 
-Scanner::Scanner(Budget budget)
+std::vector<std::string> rule_set_patterns() {
+    std::vector<std::string> patterns;
+    for (const Rule& rule : kRules) patterns.push_back(engine_syntax(rule.pattern));
+    // One entry stands for the whole key-value pass, the value on the keyword's line or the next.
+    patterns.push_back(engine_syntax("(?:" + key_value_pattern(false, false) + ")|(?:" +
+                                     keyword_line_pattern(false) + ")"));
+    for (const std::string_view pattern : {kKeyword, kScheme, kKeyStart, kPlaceholder, kDigits})
+        patterns.push_back(engine_syntax(pattern));
+    patterns.push_back(engine_syntax(label_pattern()));
+    patterns.push_back(engine_syntax(assignment_key_pattern()));
+    patterns.push_back(engine_syntax(command_pattern()));
+    patterns.push_back(engine_syntax(placed_pattern()));
+    for (const Rule& rule : added_rules()) patterns.push_back(engine_syntax(gate_pattern(rule.pattern)));
+    return patterns;
+}
+
+Scanner::Scanner(Budget budget, std::string_view database)
     : key_value(key_value_pattern(false), budget.pattern),
       key_value_link(key_value_pattern(true), budget.pattern),
       keyword_line(keyword_line_pattern(), budget.pattern),
@@ -126,24 +142,29 @@ Scanner::Scanner(Budget budget)
     for (const Rule& rule : kRules) rules_.emplace_back(rule.pattern, budget.pattern);
     for (const Rule& rule : added_rules()) added_.emplace_back(rule.pattern, budget.pattern);
 
-    std::vector<std::string> patterns;
-    for (const Rule& rule : kRules) patterns.push_back(engine_syntax(rule.pattern));
-    // One entry stands for the whole key-value pass, the value on the keyword's line or the next.
-    patterns.push_back(engine_syntax("(?:" + key_value_pattern(false, false) + ")|(?:" +
-                                     keyword_line_pattern(false) + ")"));
-    for (const std::string_view pattern : {kKeyword, kScheme, kKeyStart, kPlaceholder, kDigits})
-        patterns.push_back(engine_syntax(pattern));
-    patterns.push_back(engine_syntax(label_pattern()));
-    patterns.push_back(engine_syntax(assignment_key_pattern()));
-    patterns.push_back(engine_syntax(command_pattern()));
-    patterns.push_back(engine_syntax(placed_pattern()));
-    for (const Rule& rule : added_rules()) patterns.push_back(engine_syntax(gate_pattern(rule.pattern)));
+    const std::vector<std::string> patterns = rule_set_patterns();
+    database_ = RuleDatabase::load(database, patterns, budget.set);
+    if (database_) return;
     bool added = true;
     for (const std::string& pattern : patterns) added = added && set_.Add(pattern, nullptr) >= 0;
     set_ready_ = added && set_.Compile();
 }
 
+RuleEngine Scanner::engine() const {
+    if (database_) return RuleEngine::Database;
+    return set_ready_ ? RuleEngine::Set : RuleEngine::Patterns;
+}
+
 std::optional<Indexes> Scanner::set_indexes(std::string_view text) const {
+    if (database_) {
+        const std::optional<std::vector<std::size_t>> candidates = database_->candidates(text);
+        if (!candidates) return std::nullopt;
+        Searcher searcher;
+        Indexes found;
+        for (const std::size_t index : *candidates) found[index] = matches(index, text, searcher);
+        if (searcher.failed()) return std::nullopt;
+        return found;
+    }
     if (!set_ready_) return std::nullopt;
     std::vector<int> matched;
     RE2::Set::ErrorInfo error{RE2::Set::kNoError};
@@ -154,22 +175,29 @@ std::optional<Indexes> Scanner::set_indexes(std::string_view text) const {
     return found;
 }
 
+bool Scanner::matches(std::size_t index, std::string_view text, Searcher& searcher) const {
+    if (index < kRules.size()) return searcher.contains(rules_[index], text);
+    if (index >= kAddedIndex) return searcher.contains(added_[index - kAddedIndex], text);
+    switch (index) {
+        case kKeyValueIndex: return searcher.contains(key_value, text) || searcher.contains(keyword_line, text);
+        case kKeywordIndex: return searcher.contains(keyword, text);
+        case kSchemeIndex: return searcher.contains(scheme, text);
+        case kKeyStartIndex: return searcher.contains(key_start, text);
+        case kPlaceholderIndex: return searcher.contains(placeholder, text);
+        case kNumbersIndex: return searcher.contains(digits, text);
+        case kLabelIndex: return searcher.contains(label, text);
+        case kAssignmentIndex: return searcher.contains(assignment_key, text);
+        case kCommandIndex: return searcher.contains(command, text);
+        case kPlacedIndex: return searcher.contains(placed, text);
+        default: return false;
+    }
+}
+
 Indexes Scanner::indexes(std::string_view text, Searcher& searcher) const {
     if (const std::optional<Indexes> found = set_indexes(text)) return *found;
     Indexes found;
-    // The set could not answer: "no match" would be a guess, so ask each pattern instead.
-    for (std::size_t row = 0; row < kRules.size(); ++row) found[row] = searcher.contains(rules_[row], text);
-    found[kKeyValueIndex] = searcher.contains(key_value, text) || searcher.contains(keyword_line, text);
-    found[kKeywordIndex] = searcher.contains(keyword, text);
-    found[kSchemeIndex] = searcher.contains(scheme, text);
-    found[kKeyStartIndex] = searcher.contains(key_start, text);
-    found[kPlaceholderIndex] = searcher.contains(placeholder, text);
-    found[kLabelIndex] = searcher.contains(label, text);
-    found[kNumbersIndex] = searcher.contains(digits, text);
-    found[kAssignmentIndex] = searcher.contains(assignment_key, text);
-    found[kCommandIndex] = searcher.contains(command, text);
-    found[kPlacedIndex] = searcher.contains(placed, text);
-    for (std::size_t row = 0; row < added_.size(); ++row) found[kAddedIndex + row] = searcher.contains(added_[row], text);
+    // The rule set could not answer: "no match" would be a guess, so ask each pattern instead.
+    for (std::size_t index = 0; index < kSetSize; ++index) found[index] = matches(index, text, searcher);
     return found;
 }
 

@@ -1,5 +1,11 @@
 // Every compiled pattern of the secret scanner, built once per process on first use and only read
 // afterwards (each search brings its own scratch space), so any number of scans may share it.
+//
+// The rule set says which of its patterns match somewhere in a text, so that a scan asks only
+// those. It reads with the database the build made (rule_database.h), at the same cost per byte on
+// any text, and confirms each pattern the database names with the pattern itself. Without a
+// database fit for this program and machine it reads with one RE2 automaton of all the patterns,
+// whose cost grows with how varied a text is; a text neither can read is asked of every pattern.
 #pragma once
 
 #include <bitset>
@@ -7,11 +13,14 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <re2/set.h>
 
 #include "team/secrets/regex.h"
+#include "team/secrets/rule_database.h"
 #include "team/secrets/rules.h"
 #include "team/secrets/token_formats.h"
 
@@ -42,27 +51,41 @@ std::string keyword_line_pattern(bool named = true);
 // An element named after a password or secret, its value up to the next tag on the line.
 std::string element_pattern();
 
+// The rule set's patterns in the engine's syntax, one for each index, in order. The build's
+// database is made from these very patterns.
+std::vector<std::string> rule_set_patterns();
+
+// What the rule set reads a text with.
+enum class RuleEngine : std::uint8_t {
+    Database,  // the build's database, each pattern it names confirmed
+    Set,       // one RE2 automaton of all the patterns
+    Patterns,  // every pattern on its own
+};
+
 class Scanner {
 public:
     // Memory budgets of the engine, in bytes; tests starve them to make the engine fail.
     struct Budget {
         std::int64_t pattern = Regex::kDefaultMemory;
-        // The set's automaton grows with the variety of a text; room for it keeps a long text
-        // from resetting it again and again.
+        // The rule set: the database, or the set's automaton, which grows with the variety of a
+        // text; room for it keeps a long text from resetting it again and again.
         std::int64_t set = std::int64_t{32} << 20;
     };
 
     // The one scanner of the process.
     static const Scanner& get();
-    explicit Scanner(Budget budget);
+    // `database`: the bytes of a rule database (rule_database.h); one that was made from other
+    // patterns, or cannot run here, leaves the rule set to RE2.
+    explicit Scanner(Budget budget, std::string_view database = built_rule_database());
 
     // Which of the patterns match somewhere in the text. When the rule set cannot answer, every
     // pattern is asked on its own; only a failure of that too is left to the searcher.
     Indexes indexes(std::string_view text, Searcher& searcher) const;
-    // The rule set's own answer, or nothing when it cannot give one (it did not compile, or ran
-    // out of memory on this text).
+    // The rule set's own answer, or nothing when it cannot give one (it did not compile, ran out
+    // of memory on this text, or the database cannot read it).
     std::optional<Indexes> set_indexes(std::string_view text) const;
-    bool set_ready() const { return set_ready_; }
+    bool set_ready() const { return database_ != nullptr || set_ready_; }
+    RuleEngine engine() const;
 
     const Regex& rule(std::size_t row) const { return rules_[row]; }
     const Regex& added(std::size_t row) const { return added_[row]; }
@@ -91,8 +114,12 @@ public:
     const Regex placed;           // placed_passwords.h
 
 private:
+    // Whether the pattern of the index matches somewhere in the text, asked of the pattern itself.
+    bool matches(std::size_t index, std::string_view text, Searcher& searcher) const;
+
     std::deque<Regex> rules_;
     std::deque<Regex> added_;
+    std::unique_ptr<const RuleDatabase> database_;
     RE2::Set set_;
     bool set_ready_ = false;
 };

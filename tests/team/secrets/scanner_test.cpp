@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/utf8.h"
+#include "team/secrets/rule_database.h"
 #include "team/secrets/scan.h"
 
 namespace team_secrets_scanner_test {
@@ -73,6 +78,93 @@ TEST(Scanner, ASetAnswerOfNoMatchNeedsNoPattern) {
     const std::string text = "hello\npassword: Zima2024";
     EXPECT_EQ(secrets::scan(text, secrets::Source::Text, {}, patterns_broken),
               (std::vector<secrets::Hit>{{0, text.size(), 0, "[secret]", std::nullopt}}));
+}
+
+TEST(Scanner, TheProgramReadsWithTheDatabaseItsBuildMade) {
+    EXPECT_EQ(secrets::rule_set_patterns().size(), secrets::kSetSize);
+    EXPECT_TRUE(secrets::made_from(secrets::built_rule_database(), secrets::rule_set_patterns()));
+    EXPECT_EQ(Scanner::get().engine(), secrets::RuleEngine::Database);
+    EXPECT_EQ(without_set().engine(), secrets::RuleEngine::Patterns);
+}
+
+TEST(Scanner, WithoutADatabaseFitForItsPatternsTheSetReads) {
+    // None, one made from other patterns (a stale build), one cut short: never "no match".
+    const core::Result<std::string> other = secrets::make_rule_database(std::vector<std::string>{"abc"});
+    ASSERT_TRUE(other.ok());
+    std::string cut(secrets::built_rule_database());
+    cut.resize(cut.size() / 2);
+    for (const std::string& database : {std::string(), *other, cut}) {
+        const Scanner scanner(Scanner::Budget{}, database);
+        EXPECT_EQ(scanner.engine(), secrets::RuleEngine::Set);
+        for (const std::string& text : kTexts) {
+            EXPECT_EQ(scanner.set_indexes(text), Scanner::get().set_indexes(text)) << text;
+            EXPECT_EQ(secrets::scan(text, secrets::Source::Text, {}, scanner), secrets::scan(text, secrets::Source::Text, {}))
+                << text;
+        }
+    }
+}
+
+// Texts of random pieces: the patterns' prefixes, labels and keywords in any case, letters whose
+// case folds across scripts ("ſ" is an "s", "K" a "k"), numbers in groups, markup, random runs.
+class RandomTexts {
+public:
+    explicit RandomTexts(std::uint64_t seed) : state_(seed) {}
+
+    std::string next() {
+        static const std::vector<std::string> kPieces = {
+            "password", "PASSWORD: ", "pa\u017Fsword=", "Has\u0142o: ", "HAS\u0141O", "to\u212Aen=", "secret:", "api key ",
+            "client_secret", "pwd", "ghp_", "github_pat_", "sk-ant-", "sk-proj-", "AKIA", "xoxb-", "eyJ", ".eyJ", "glpat-",
+            "AIza", "npm_", "sk_live_", "SG.", "hf_", "dop_v1_", "shpat_", "ATATT3", "AccountKey=", "bot", "/bot",
+            "-----BEGIN RSA PRIVATE KEY-----", "PuTTY-User-Key-File-2:", "https://", "ftp://u:", "@", "[phone 1]",
+            "[secret: x]", "tel. ", "+48 ", "0048", "(22) ", "nip ", "PL", "-p", "-u ", "--password ", "--user=", "mysql ",
+            "sshpass -p ", "SSHPASS=", "hooks.slack.com/services/", "klucz API ", "token api ", "Authorization: Bearer ",
+            "authorization: basic ", "x-api-key: ", "curl -u ", "601 234 567", "601-234-567", "44051401359", "123-456-32-18",
+            "61 1090 1014 0000 0712 1981 2874", "PL61109010140000071219812874", "4111 1111 1111 1111", "12/27", "PIN do alarmu: ",
+            "kod dost\u0119pu ", "login: ", "DB_PASSWORD=", "set -x PASS ", "EXEC sp_addlogin ", "client.login(\"", "<td>",
+            "</td>", "<password>", "</password>", "| ", "\n", "\r\n", " ", " ", "\t", ":", "=", "\"", "'", "_", "-", ".", "/",
+            "\u0105", "\u017B", "\u20AC", "\u00A0", "\u2010"};
+        static constexpr std::string_view kAlphabet =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=_-";
+        std::string text;
+        for (std::size_t piece = 0, pieces = 1 + below(40); piece < pieces; ++piece) {
+            if (below(3) == 0) {
+                for (std::size_t i = 0, length = 1 + below(48); i < length; ++i) text += kAlphabet[below(kAlphabet.size())];
+            } else {
+                text += kPieces[below(kPieces.size())];
+            }
+        }
+        if (below(10) == 0) text.insert(below(text.size() + 1), "\xFF");
+        return text;
+    }
+
+private:
+    std::size_t below(std::size_t bound) {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return static_cast<std::size_t>(state_ % bound);
+    }
+    std::uint64_t state_;
+};
+
+TEST(Scanner, TheDatabaseFindsWhatEveryPatternFinds) {
+    // The database's expressions only ever match more than their patterns, and what they name is
+    // confirmed: the rule set's answer is every pattern's own, and a scan finds what it finds
+    // with the set's automaton.
+    const Scanner set_only(Scanner::Budget{}, "");
+    RandomTexts texts(20260314);
+    for (int n = 0; n < 400; ++n) {
+        const std::string text = texts.next();
+        secrets::Searcher searcher;
+        const secrets::Indexes each = without_set().indexes(text, searcher);
+        const std::optional<secrets::Indexes> read = Scanner::get().set_indexes(text);
+        // Ill-formed UTF-8 is not the database's to read: then every pattern is asked.
+        ASSERT_EQ(read.has_value(), utf8::well_formed(text)) << text;
+        secrets::Searcher own;
+        EXPECT_EQ(read ? *read : Scanner::get().indexes(text, own), each) << text;
+        EXPECT_EQ(secrets::scan(text, secrets::Source::Text, {}), secrets::scan(text, secrets::Source::Text, {}, set_only))
+            << text;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,256 @@
+#include "team/secrets/rule_database.h"
+
+#include <hs/hs.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+#include "core/utf8.h"
+
+namespace secrets {
+namespace {
+
+// Names the layout below and the flags the expressions are compiled with: a change to either
+// makes every database made before it one of "other patterns".
+constexpr std::string_view kDatabaseMagic = "vx rule set database 1\n";
+
+// Every expression reads characters, not bytes, and is reported once per scan; an expression
+// that matches the empty text (all of it assertions) is reported, not refused.
+constexpr unsigned kDatabaseFlags = HS_FLAG_UTF8 | HS_FLAG_SINGLEMATCH | HS_FLAG_ALLOWEMPTY;
+
+// FNV-1a over what the database was made from: the library's version and each expression in
+// order, each ended by a zero byte (no expression holds one).
+std::uint64_t database_fingerprint(std::span<const std::string> patterns) {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&hash](std::string_view bytes) {
+        for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        hash = hash * 1099511628211ull;
+    };
+    add(hs_version());
+    for (const std::string& pattern : patterns) add(database_expression(pattern));
+    return hash;
+}
+
+void put_word(std::string& out, std::uint64_t value) {
+    char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    out.append(bytes, sizeof value);
+}
+
+bool take_word(std::string_view& in, std::uint64_t& value) {
+    if (in.size() < sizeof value) return false;
+    std::memcpy(&value, in.data(), sizeof value);
+    in.remove_prefix(sizeof value);
+    return true;
+}
+
+// The header: magic, fingerprint, the number of patterns the database could not hold and their
+// indexes. What follows it is Hyperscan's serialized database.
+struct DatabaseHeader {
+    std::uint64_t fingerprint = 0;
+    std::vector<std::size_t> unheld;
+};
+
+// Reads the header off the front of `in`, which is left holding Hyperscan's part.
+std::optional<DatabaseHeader> read_database_header(std::string_view& in) {
+    if (!in.starts_with(kDatabaseMagic)) return std::nullopt;
+    in.remove_prefix(kDatabaseMagic.size());
+    DatabaseHeader header;
+    std::uint64_t count = 0;
+    if (!take_word(in, header.fingerprint) || !take_word(in, count) || count > in.size() / sizeof count) return std::nullopt;
+    for (std::uint64_t n = 0; n < count; ++n) {
+        std::uint64_t index = 0;
+        if (!take_word(in, index)) return std::nullopt;
+        header.unheld.push_back(static_cast<std::size_t>(index));
+    }
+    return header;
+}
+
+// A compiled database, freed with its owner.
+struct CompiledDatabase {
+    hs_database_t* database = nullptr;
+    ~CompiledDatabase() { hs_free_database(database); }
+};
+
+// Names each loaded database for good: a scratch space fitted to one is known by it, where an
+// address may be reused by a database loaded after another was freed.
+std::atomic<std::uint64_t> next_serial{1};
+
+// The calling thread's scratch space, fitted to the database `serial` names; none when it cannot
+// be. A scan needs one of its own, and fitting one walks the whole database (longer than scanning
+// a short text), so each thread keeps one and fits it again only for another database.
+hs_scratch_t* thread_scratch(const hs_database_t* database, std::uint64_t serial) {
+    struct Scratch {
+        hs_scratch_t* space = nullptr;
+        std::uint64_t fitted = 0;
+        ~Scratch() { hs_free_scratch(space); }
+    };
+    thread_local Scratch scratch;
+    if (scratch.fitted == serial) return scratch.space;
+    scratch.fitted = 0;
+    if (hs_alloc_scratch(database, &scratch.space) != HS_SUCCESS) return nullptr;
+    scratch.fitted = serial;
+    return scratch.space;
+}
+
+// Hyperscan's callback, from C: it must not throw.
+int on_report(unsigned int id, unsigned long long, unsigned long long, unsigned int, void* context) {
+    std::vector<bool>& found = *static_cast<std::vector<bool>*>(context);
+    if (id < found.size()) found[id] = true;
+    return 0;
+}
+
+}  // namespace
+
+std::string database_expression(std::string_view pattern) {
+    std::string out;
+    out.reserve(pattern.size());
+    bool in_class = false;
+    for (std::size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        if (c == '\\' && i + 1 < pattern.size()) {
+            const char escaped = pattern[i + 1];
+            std::size_t end = i + 2;
+            // "\x{2010}" and "\p{Greek}" name one character or class: their braces count nothing.
+            if (std::string_view("xpP").find(escaped) != std::string_view::npos && end < pattern.size() &&
+                pattern[end] == '{' && pattern.find('}', end) != std::string_view::npos)
+                end = pattern.find('}', end) + 1;
+            if (in_class || std::string_view("bBAzZ").find(escaped) == std::string_view::npos)
+                out += pattern.substr(i, end - i);
+            i = end;
+            continue;
+        }
+        if (in_class) {
+            // A named class ("[:alpha:]") holds a "]" of its own.
+            const std::size_t named_end = pattern.substr(i).starts_with("[:") ? pattern.find(":]", i + 2) : std::string_view::npos;
+            const std::size_t end = named_end != std::string_view::npos ? named_end + 2 : i + 1;
+            if (c == ']') in_class = false;
+            out += pattern.substr(i, end - i);
+            i = end;
+            continue;
+        }
+        if (c == '^' || c == '$') {
+            ++i;
+            continue;
+        }
+        // A counted repeat keeps its least count and loses its most: "{1,24}" is "{1,}".
+        if (c == '{') {
+            std::size_t p = i + 1;
+            while (p < pattern.size() && utf8::ascii_digit(pattern[p])) ++p;
+            const std::size_t least_end = p;
+            if (p > i + 1 && p < pattern.size() && pattern[p] == ',') ++p;
+            while (p > least_end && p < pattern.size() && utf8::ascii_digit(pattern[p])) ++p;
+            if (least_end > i + 1 && p < pattern.size() && pattern[p] == '}') {
+                out += pattern.substr(i, least_end - i);
+                out += ",}";
+                i = p + 1;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
+        if (c == '[') {
+            in_class = true;
+            // A "]" right after "[" or "[^" is a member, not the end of the class.
+            if (i < pattern.size() && pattern[i] == '^') out += pattern[i++];
+            if (i < pattern.size() && pattern[i] == ']') out += pattern[i++];
+        }
+    }
+    return out;
+}
+
+core::Result<std::string> make_rule_database(std::span<const std::string> patterns) {
+    // Any processor Hyperscan runs on: the database is made once, where the program is built.
+    const hs_platform_info_t platform{HS_TUNE_FAMILY_GENERIC, 0, 0, 0};
+    std::vector<std::string> expressions;
+    std::vector<unsigned> flags, ids;
+    for (std::size_t index = 0; index < patterns.size(); ++index) {
+        expressions.push_back(database_expression(patterns[index]));
+        flags.push_back(kDatabaseFlags);
+        ids.push_back(static_cast<unsigned>(index));
+    }
+    std::vector<std::size_t> unheld;
+    CompiledDatabase compiled;
+    for (;;) {
+        std::vector<const char*> texts;
+        for (const std::string& expression : expressions) texts.push_back(expression.c_str());
+        hs_compile_error_t* error = nullptr;
+        if (hs_compile_multi(texts.data(), flags.data(), ids.data(), static_cast<unsigned>(texts.size()), HS_MODE_BLOCK,
+                             &platform, &compiled.database, &error) == HS_SUCCESS)
+            break;
+        const int refused = error != nullptr ? error->expression : -1;
+        std::string message = error != nullptr ? error->message : "no message";
+        hs_free_compile_error(error);
+        if (refused < 0) return core::fail("the patterns do not compile together: " + message);
+        // A pattern too large for an exact automaton is held as an approximation that matches at
+        // least wherever it does (Hyperscan reports the first it refuses, and is asked again);
+        // one refused even so is asked of its own pattern every time.
+        const auto at = static_cast<std::size_t>(refused);
+        if ((flags[at] & HS_FLAG_PREFILTER) == 0) {
+            flags[at] |= HS_FLAG_PREFILTER;
+            continue;
+        }
+        unheld.push_back(ids[at]);
+        expressions.erase(expressions.begin() + refused);
+        flags.erase(flags.begin() + refused);
+        ids.erase(ids.begin() + refused);
+    }
+    std::sort(unheld.begin(), unheld.end());
+    char* serialized = nullptr;
+    std::size_t length = 0;
+    if (hs_serialize_database(compiled.database, &serialized, &length) != HS_SUCCESS)
+        return core::fail("the database cannot be serialized");
+    std::string out(kDatabaseMagic);
+    put_word(out, database_fingerprint(patterns));
+    put_word(out, unheld.size());
+    for (const std::size_t index : unheld) put_word(out, index);
+    out.append(serialized, length);
+    std::free(serialized);
+    return out;
+}
+
+bool made_from(std::string_view bytes, std::span<const std::string> patterns) {
+    const std::optional<DatabaseHeader> header = read_database_header(bytes);
+    return header && header->fingerprint == database_fingerprint(patterns);
+}
+
+std::unique_ptr<const RuleDatabase> RuleDatabase::load(std::string_view bytes, std::span<const std::string> patterns,
+                                                       std::int64_t memory) {
+    const std::optional<DatabaseHeader> header = read_database_header(bytes);
+    if (!header || header->fingerprint != database_fingerprint(patterns) || hs_valid_platform() != HS_SUCCESS) return nullptr;
+    for (const std::size_t index : header->unheld)
+        if (index >= patterns.size()) return nullptr;
+    std::size_t size = 0;
+    if (hs_serialized_database_size(bytes.data(), bytes.size(), &size) != HS_SUCCESS ||
+        static_cast<std::int64_t>(size) > memory)
+        return nullptr;
+    hs_database_t* database = nullptr;
+    if (hs_deserialize_database(bytes.data(), bytes.size(), &database) != HS_SUCCESS) return nullptr;
+    // Not `make_unique`: the constructor is the class's own.
+    std::unique_ptr<const RuleDatabase> loaded(new RuleDatabase(database, next_serial++, header->unheld, patterns.size()));
+    // A database this machine cannot scan with fails here, not on the first text.
+    if (thread_scratch(database, loaded->serial_) == nullptr) return nullptr;
+    return loaded;
+}
+
+RuleDatabase::~RuleDatabase() { hs_free_database(database_); }
+
+std::optional<std::vector<std::size_t>> RuleDatabase::candidates(std::string_view text) const {
+    if (!utf8::well_formed(text) || text.size() > std::numeric_limits<unsigned>::max()) return std::nullopt;
+    hs_scratch_t* space = thread_scratch(database_, serial_);
+    if (space == nullptr) return std::nullopt;
+    std::vector<bool> found(patterns_);
+    for (const std::size_t index : unheld_) found[index] = true;
+    if (hs_scan(database_, text.data(), static_cast<unsigned>(text.size()), 0, space, on_report, &found) != HS_SUCCESS)
+        return std::nullopt;
+    std::vector<std::size_t> out;
+    for (std::size_t index = 0; index < found.size(); ++index)
+        if (found[index]) out.push_back(index);
+    return out;
+}
+
+}  // namespace secrets
