@@ -523,7 +523,11 @@ int main(int argc, char** argv) {
             };
             std::printf("| %-18s |", tool.label.c_str());
             for (const Figures& one : figures) {
-                std::printf(" %s | %s | %s |", cell(one.fresh, 3).c_str(), cell(one.rewrite, 2.5).c_str(), cell(one.warm, tool.warm_goal).c_str());
+                // Warm calls take a few milliseconds, too few for a ratio of two decimals to compare builds by.
+                const auto warm = one.warm.find(tool.label);
+                const std::string warm_ms = warm == one.warm.end() ? "" : fmt::format(" ({:.1f} ms)", warm->second * 1e3);
+                std::printf(" %s | %s | %s%s |", cell(one.fresh, 3).c_str(), cell(one.rewrite, 2.5).c_str(),
+                            cell(one.warm, tool.warm_goal).c_str(), warm_ms.c_str());
             }
             std::printf("\n");
         }
