@@ -22,6 +22,16 @@ target_compile_definitions(vx_tests PRIVATE
   "VX_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\"")
 add_dependencies(vx_tests vx-mcp dated-demo)
 vx_warnings(vx_tests)
+# The tests' own code (fixtures, tables, expectations) is compiled for its compile time: the code
+# under test is the library, built with the build's own flags, and every test's time goes to it or
+# to the server it starts. At -O3 the test files took two fifths of the normal build's processor
+# time and taught it nothing; under the sanitizers -O0 halves their compile and instruments them
+# all the same. A debug build keeps its own flags.
+if(VX_SANITIZE)
+  target_compile_options(vx_tests PRIVATE -O0)
+else()
+  target_compile_options(vx_tests PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>)
+endif()
 # A test file's own helpers live in a namespace named after its path (tests/core/dates_test.cpp:
 # core_dates_test), not an anonymous one, so that files batched together keep them apart.
 vx_unity(vx_tests)
