@@ -148,6 +148,18 @@ void set_match(benchmark::State& state, const std::vector<const std::string*>& t
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
+// The same pass by RE2's automaton of all the patterns, which the program falls back on without a
+// database: on the many short texts of a cache it is what the database must not lose to.
+void set_automaton(benchmark::State& state, const std::vector<const std::string*>& texts) {
+    static const secrets::Scanner automaton(secrets::Scanner::Budget{}, "");
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (const std::string* text : texts) benchmark::DoNotOptimize(automaton.set_indexes(*text));
+    }
+    for (const std::string* text : texts) bytes += text->size();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
 void scan(benchmark::State& state, const std::vector<const std::string*>& texts) {
     const secrets::Vault vault;
     std::size_t bytes = 0;
@@ -182,6 +194,7 @@ int main(int argc, char** argv) {
     const std::vector<const std::string*> all_cache = pointers(cache());
     benchmark::RegisterBenchmark("floor/cache texts", set_match, all_cache)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("scan/cache texts", scan, all_cache)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("automaton/cache texts", set_automaton, all_cache)->Unit(benchmark::kMillisecond);
     for (const auto& [name, text] : megabytes()) {
         const std::vector<const std::string*> one = {&text};
         benchmark::RegisterBenchmark(("floor/" + name).c_str(), set_match, one)->Unit(benchmark::kMillisecond);
@@ -199,6 +212,7 @@ int main(int argc, char** argv) {
         return x == reporter.times.end() || y == reporter.times.end() ? 0.0 : x->second / y->second;
     };
     std::printf("%-32s %12.2f\n", "cache texts", ratio("scan/cache texts", "floor/cache texts"));
+    std::printf("%-32s %12.2f\n", "cache texts, automaton / floor", ratio("automaton/cache texts", "floor/cache texts"));
     for (const auto& [name, text] : megabytes())
         std::printf("%-32s %12.2f %14.2f\n", name.c_str(), ratio("scan/" + name, "floor/" + name),
                     ratio("scan/" + name, "scan/comment"));

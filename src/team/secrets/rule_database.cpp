@@ -97,10 +97,11 @@ hs_scratch_t* thread_scratch(const hs_database_t* database, std::uint64_t serial
     return scratch.space;
 }
 
-// Hyperscan's callback, from C: it must not throw.
+// Hyperscan's callback, from C: it must not throw, so the list has room for every pattern before
+// the scan (each is reported once at most).
 int on_report(unsigned int id, unsigned long long, unsigned long long, unsigned int, void* context) {
-    std::vector<bool>& found = *static_cast<std::vector<bool>*>(context);
-    if (id < found.size()) found[id] = true;
+    std::vector<std::size_t>& found = *static_cast<std::vector<std::size_t>*>(context);
+    if (found.size() < found.capacity()) found.push_back(id);
     return 0;
 }
 
@@ -243,14 +244,15 @@ std::optional<std::vector<std::size_t>> RuleDatabase::candidates(std::string_vie
     if (!utf8::well_formed(text) || text.size() > std::numeric_limits<unsigned>::max()) return std::nullopt;
     hs_scratch_t* space = thread_scratch(database_, serial_);
     if (space == nullptr) return std::nullopt;
-    std::vector<bool> found(patterns_);
-    for (const std::size_t index : unheld_) found[index] = true;
+    // Most texts of a cache are a line or two, where a pass costs little more than its set-up: one
+    // list, no table of every pattern to fill and read back.
+    std::vector<std::size_t> found;
+    found.reserve(patterns_);
+    found.assign(unheld_.begin(), unheld_.end());
     if (hs_scan(database_, text.data(), static_cast<unsigned>(text.size()), 0, space, on_report, &found) != HS_SUCCESS)
         return std::nullopt;
-    std::vector<std::size_t> out;
-    for (std::size_t index = 0; index < found.size(); ++index)
-        if (found[index]) out.push_back(index);
-    return out;
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 }  // namespace secrets
