@@ -219,6 +219,8 @@ std::vector<Writing> writings() {
     out.push_back(same("a first name before capitalised words", "Agnieszka Regdos ", "", ""));
     out.push_back(same("search by a password word", "Wyszukiwanie po haśle ", "", ""));
     out.push_back(same("OpenVPN key never closed", "-----BEGIN OpenVPN Static key V1-----\n", "", ""));
+    // Writings known by what surrounds them, each repeated with nothing that closes it.
+    out.push_back(bounded(same("password word, then new ones", "Hasło zmienione. Nowe to: ", "", "")));
     // A slot's opener on one line, then lines that end in a tag's ">" with no "<" on them: the
     // lines of a description, and those a subject's own ">" lines make.
     out.push_back(bounded(same("password, then a> lines", "a>\n", "password\n")));

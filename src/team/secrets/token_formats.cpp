@@ -5,6 +5,7 @@
 
 #include "core/utf8.h"
 #include "team/secrets/credential_key.h"
+#include "team/secrets/credential_shape.h"
 #include "team/secrets/key_blocks.h"
 #include "team/secrets/token_shape.h"
 
@@ -93,6 +94,20 @@ bool named_key_bytes(std::string_view text, std::size_t start, std::size_t) {
             if (word == "iv" || word == "psk") return true;
     }
     return false;
+}
+
+// A new password named in the sentence after a change is announced: the word after the mark is
+// judged as a label's value is ("Aktualne: w zakładce Ustawienia" names none). The sentence's own
+// closing mark is the sentence's.
+// Between quotes it is the password whatever words it holds.
+bool announced_password(std::string_view text, std::size_t start, std::size_t end) {
+    const bool quoted = start > 0 && (text[start - 1] == '"' || text[start - 1] == '\'' || text[start - 1] == ';');
+    if (quoted) return !stands_for_none(text.substr(start, end - start), "password", true);
+    while (end > start && std::string_view(".!?:").find(text[end - 1]) != std::string_view::npos) --end;
+    if (end == start) return false;
+    const std::string_view value = text.substr(start, end - start);
+    if (stands_for_none(value, "password", false)) return false;
+    return credential(value, Family::Password, Place::Value, true);
 }
 
 // The credentials of a URL's query that carry the request's signature or its temporary key.
@@ -317,6 +332,13 @@ constexpr Rule kWritings[] = {
     // A database driver's scheme names its library after a "+", which may hold "_": "oracle+cx_oracle://".
     {R"re((?i)(?-u:\b)[a-z][a-z0-9.\-]*\+[a-z0-9_]{1,32}://(?P<v>[^\s"'<>@/:]{1,64}:[^\s"'<>@]{1,128})@)re", any,
      "[credentials]"},
+    // The new password in the sentence after the password's word, within a sentence's reach:
+    // "Hasło zmienione. Aktualne: x", "Password was reset. New one: x", "nowe to: x".
+    {R"re((?i)(?-u:\b)(?:hasł[oaue]|hasłem|haśle|password|passwort)(?-u:\b)[^\n<>:=]{0,120}?)re"
+     R"re((?-u:\b)(?:new|current|temporary|nowe|nowy|aktualne|obecne|tymczasowe)(?-u:\b))re"
+     R"re((?:[ \t]+(?:one|password|hasło))?(?:[ \t]*:|[ \t]+(?:to|is|jest|brzmi)[ \t]*:?)[ \t]*)re"
+     R"re((?P<v>&quot;[^\n<>]{1,64}?&quot;|"[^"\n<>]{1,64}"|'[^'\n<>]{1,64}'|[^\s<>"']{1,64}))re",
+     announced_password, "[password]"},
     // curl's bearer token option, PowerShell's password made a secure string, a product's key.
     {R"re((?:^|[ \t])--oauth2-bearer(?:[ \t]+|=)["']?(?P<v>[^\s"']+))re", any, "[secret: bearer token]"},
     {R"re((?i)(?-u:\b)ConvertTo-SecureString[ \t]+(?:-String[ \t]+)?(?P<v>"[^"\n]+"|'[^'\n]+'))re", any, "[password]"},

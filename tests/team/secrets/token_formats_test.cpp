@@ -157,6 +157,26 @@ TEST(TokenFormats, LookalikesOfTokensStay) {
     for (const std::string& text : texts) EXPECT_EQ(masked(text), text);
 }
 
+// Credentials known by the writing around them rather than a prefix of their own, each beside a
+// lookalike written the same way that holds none.
+TEST(TokenFormats, WritingsKnownByWhatSurroundsThem) {
+    const std::vector<Case> cases = {
+        // The new password in the sentence after a change is announced; a mark it may hold goes with it.
+        {"Hasło zmienione. Aktualne: Xk9#mPq2!", "Hasło zmienione. Aktualne: [password]"},
+        {"Password was reset. New one: Tr0ub4dor&3", "Password was reset. New one: [password]"},
+        {"Zmieniłem hasło, nowe to: Lato2024!xq.", "Zmieniłem hasło, nowe to: [password]."},
+        {"Your password has been changed. The current one is 'Winter 2025'.",
+         "Your password has been changed. The current one is '[password]'."},
+        {"Hasło zmienione. Aktualne: w zakładce Ustawienia.", "Hasło zmienione. Aktualne: w zakładce Ustawienia."},
+        {"Password was reset. New one is on its way.", "Password was reset. New one is on its way."},
+        {"Password policy updated. Current: 90 days.", "Password policy updated. Current: 90 days."},
+        {"Hasło zmienione. Aktualne: $NEW_PASSWORD", "Hasło zmienione. Aktualne: $NEW_PASSWORD"},
+        // The reach is one sentence's: a "new" far past the password's word names something else.
+        {"Hasło zmienione." + std::string(130, ' ') + "Nowe: Wersja2024x", "Hasło zmienione." + std::string(130, ' ') + "Nowe: Wersja2024x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(masked(c.text), c.shown) << c.text;
+}
+
 TEST(TokenFormats, HeadersAndCookiesHideTheValueOnly) {
     const std::vector<Case> cases = {
         {"Authorization: SSWS 00QCjAl4MlV-WPXM" + body(26), "Authorization: SSWS [secret: API key]"},

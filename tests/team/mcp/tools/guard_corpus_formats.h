@@ -1,0 +1,40 @@
+// The guard's corpus for writings that carry a credential away from its label or in a frame of
+// their own: the new password in the sentence after a change is announced, YAML's block scalars,
+// keystores in base64 without a PEM frame, a vault's password handed to a file or a pipe by
+// "echo", and vendors' formats (JSON Web Keys' private members, Atlassian's tokens, WeChat's app
+// secret, Salesforce's session ids and auth URLs, NTLM hashes). And what is written the same way
+// and holds nothing: a change announced without the password, a block scalar of a plain key,
+// certificates and public keys in base64, "echo" of a message, an API path after a key's label.
+// The values are made up in the published shapes; none is a live credential.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "team/mcp/tools/guard_corpus.h"
+
+namespace guard_corpus {
+
+inline constexpr PositiveRow written_formats_positives_rows[] = {
+        // The new password in the sentence after the password's word.
+        {"changed password", "Hasło zmienione. Aktualne: Xk9#mPq2!", {"Xk9#mPq2"}, "Aktualne: [password]"},
+        {"changed password", "Password was reset. New one: Tr0ub4dor&amp;3", {"Tr0ub4dor"}, "New one: [password]"},
+        {"changed password", "Zmieniłem hasło, nowe to: Lato2024!xq", {"Lato2024"}, "nowe to: [password]"},
+        {"changed password", "<p>Reset hasła wykonany. Tymczasowe: Tmp-4821-qq, zmień po zalogowaniu.</p>", {"Tmp-4821-qq"},
+         "Tymczasowe: [password], zmień"},
+        {"changed password", "Your password has been changed. The current one is Winter2025x", {"Winter2025x"},
+         "current one is [password]"},
+};
+
+inline constexpr LookalikeRow written_formats_lookalikes_rows[] = {
+        // A change announced, with no password after it.
+        {"changed password", "Hasło zmienione. Aktualne: w zakładce Ustawienia."},
+        {"changed password", "Password was reset. New one is on its way by e-mail."},
+        {"changed password", "Zmieniłem hasło, nowe to samo co w zeszłym tygodniu?"},
+        {"changed password", "Password policy updated. Current: 90 days."},
+};
+
+inline std::vector<Positive> written_formats_positives() { return owned(written_formats_positives_rows); }
+inline std::vector<Lookalike> written_formats_lookalikes() { return owned(written_formats_lookalikes_rows); }
+
+}  // namespace guard_corpus
