@@ -221,6 +221,7 @@ std::vector<Writing> writings() {
     out.push_back(same("OpenVPN key never closed", "-----BEGIN OpenVPN Static key V1-----\n", "", ""));
     // Writings known by what surrounds them, each repeated with nothing that closes it.
     out.push_back(bounded(same("password word, then new ones", "Hasło zmienione. Nowe to: ", "", "")));
+    out.push_back(bounded(same("block scalar keys nested in each other", " password: |\n")));
     // A slot's opener on one line, then lines that end in a tag's ">" with no "<" on them: the
     // lines of a description, and those a subject's own ">" lines make.
     out.push_back(bounded(same("password, then a> lines", "a>\n", "password\n")));

@@ -10,6 +10,7 @@
 #include "core/utf8.h"
 #include "team/secrets/assignments.h"
 #include "team/secrets/bech32.h"
+#include "team/secrets/block_scalars.h"
 #include "team/secrets/commands.h"
 #include "team/secrets/credential_key.h"
 #include "team/secrets/credential_shape.h"
@@ -237,6 +238,7 @@ public:
         if (indexes[kKeywordIndex]) {
             element_values();
             table_columns();
+            block_scalars();
         }
         if (source_ == Source::Text && (keywords_.before || keywords_.after || indexes[kKeywordIndex]))
             long_tokens(indexes[kKeywordIndex]);
@@ -421,6 +423,8 @@ private:
             if (value.start > 0 && text_[value.start - 1] == '[' &&
                 text_.substr(value.start, value.end - value.start).find("](") != std::string_view::npos)
                 continue;
+            // "password: |": a block scalar's indicator, whose lines the block pass reads.
+            if (block_indicator(text_, value.start, value.end)) continue;
             // "POSTGRES_PASSWORD: *dbpass": a YAML alias, which names the anchor holding the value.
             if (value.start >= 2 && text_[value.start - 1] == '*' && text_[value.start - 2] == ' ' &&
                 std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(value.start), text_.begin() + static_cast<std::ptrdiff_t>(value.end),
@@ -535,6 +539,34 @@ private:
             // Words with blanks between them are judged as words of a sentence are.
             const Span value = match.span(text_, v);
             key_value(name, false, value, text_.substr(value.start, value.end - value.start).find(' ') != std::string_view::npos);
+        }
+    }
+
+    // A YAML block scalar under a credential's key: every line of it, in one mask. A key inside a
+    // block is the block's text, so the search goes on after the block and reads each line once.
+    void block_scalars() {
+        const Regex& regex = block_key_regex();
+        const int k = regex.group("k"), v = regex.group("v");
+        Match match;
+        for (std::size_t from = 0; from < text_.size() && searcher_.find(regex, text_, from, match);) {
+            from = std::max(match.span(text_).end, match.span(text_).start + 1);
+            const Span indicator = match.span(text_, v);
+            const std::optional<Span> block = block_scalar(text_, indicator.start, indicator.end);
+            if (!block) continue;
+            from = std::max(from, block->end);
+            const Span key = match.span(text_, k);
+            const std::string_view name = text_.substr(key.start, key.end - key.start);
+            const Holds holds = key_holds(name);
+            if (holds == Holds::Nothing || key_about_credential(name)) continue;
+            const std::string_view lines = text_.substr(block->start, block->end - block->start);
+            const std::string_view first = utf8::trimmed(lines.substr(0, lines.find('\n')));
+            if (holds_no_secret(name, first, false, {})) continue;
+            // A bare key's block passes only with a credential's shape: "key: |" may hold prose.
+            if ((holds == Holds::Key || holds == Holds::Pin) &&
+                !credential(first, holds == Holds::Pin ? Family::Pin : Family::Key, Place::Value, true))
+                continue;
+            add(block->start, block->end, kKeyValueOrder, holds == Holds::Password ? kPasswordLabel : kSecretLabel,
+                Kind::Secret);
         }
     }
 

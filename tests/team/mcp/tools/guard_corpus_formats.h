@@ -24,6 +24,15 @@ inline constexpr PositiveRow written_formats_positives_rows[] = {
          "Tymczasowe: [password], zmień"},
         {"changed password", "Your password has been changed. The current one is Winter2025x", {"Winter2025x"},
          "current one is [password]"},
+        // Every line of a YAML block scalar under a credential's key.
+        {"block scalar", "<pre>db:\n  password: |\n    Xk9mPq2Lw7\n    zzTop99qq\n  user: admin</pre>", {"Xk9mPq2Lw7", "zzTop99qq"},
+         "password: |\n    [password]\n  user: admin"},
+        {"block scalar", "<pre>client_secret: >-\n  s3cr3tPartOne\n  s3cr3tPartTwo\nport: 8080</pre>", {"s3cr3tPartOne", "s3cr3tPartTwo"},
+         "\nport: 8080"},
+        {"block scalar", "<pre>api_token: |-\n    glx7Qm2Zr9Wk4Tb8Vn\nurl: https://api.firma.pl</pre>", {"glx7Qm2Zr9Wk4Tb8Vn"},
+         "url: https://api.firma.pl"},
+        {"block scalar", "<pre>password: &amp;dbpass Ih0HFdOq7x\nPOSTGRES_PASSWORD: *dbpass</pre>", {"Ih0HFdOq7x"},
+         "POSTGRES_PASSWORD: *dbpass"},
 };
 
 inline constexpr LookalikeRow written_formats_lookalikes_rows[] = {
@@ -32,6 +41,9 @@ inline constexpr LookalikeRow written_formats_lookalikes_rows[] = {
         {"changed password", "Password was reset. New one is on its way by e-mail."},
         {"changed password", "Zmieniłem hasło, nowe to samo co w zeszłym tygodniu?"},
         {"changed password", "Password policy updated. Current: 90 days."},
+        // Block scalars of keys that hold no credential.
+        {"block scalar", "<pre>description: |\n    Serwis płatności\n    wersja 2\nport: 8080</pre>"},
+        {"block scalar", "<pre>password_policy: &gt;-\n  Minimum 12 znaków\n  i jedna cyfra</pre>"},
 };
 
 inline std::vector<Positive> written_formats_positives() { return owned(written_formats_positives_rows); }

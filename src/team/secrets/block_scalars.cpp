@@ -1,0 +1,96 @@
+#include "team/secrets/block_scalars.h"
+
+#include <algorithm>
+
+namespace secrets {
+namespace {
+
+// How far back the key's line start is looked for: a key further into its line is no YAML key.
+constexpr std::size_t kLineReach = 200;
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+// The indicator's length at `at`: "|" or ">" (or "&gt;"), then a chomping and an indentation
+// indicator in either order; 0 when there is none.
+std::size_t indicator_at(std::string_view text, std::size_t at) {
+    std::size_t p = at;
+    if (text.substr(p).starts_with("|") || text.substr(p).starts_with(">")) ++p;
+    else if (text.substr(p).starts_with("&gt;")) p += 4;
+    else return 0;
+    for (int n = 0; n < 2 && p < text.size() && (text[p] == '-' || text[p] == '+' || (text[p] >= '1' && text[p] <= '9'));
+         ++n)
+        ++p;
+    return p - at;
+}
+
+// The indentation of the line that holds `at`: blanks and a sequence's "- " before its first
+// word. Nothing when the line starts further back than kLineReach.
+std::optional<std::size_t> key_indentation(std::string_view text, std::size_t at) {
+    const std::size_t floor = at > kLineReach ? at - kLineReach : 0;
+    std::size_t line = at;
+    while (line > floor && text[line - 1] != '\n') --line;
+    if (line > 0 && text[line - 1] != '\n') return std::nullopt;
+    std::size_t p = line;
+    // "<pre>" or another tag may open the line a block's key stands on.
+    while (p < at && text[p] == '<') {
+        const std::size_t close = text.substr(0, at).find('>', p);
+        if (close == std::string_view::npos || close >= at) break;
+        p = close + 1;
+    }
+    const std::size_t opened = p;
+    while (p < at && (blank(text[p]) || (text[p] == '-' && p + 1 < at && blank(text[p + 1])))) ++p;
+    return p - opened;
+}
+
+// The end of the indicator's line (its "\n"), when the indicator ends it.
+std::optional<std::size_t> indicator_line_end(std::string_view text, std::size_t start, std::size_t end) {
+    const std::size_t length = indicator_at(text, start);
+    if (length == 0 || start + length != end) return std::nullopt;
+    std::size_t p = end;
+    while (p < text.size() && blank(text[p])) ++p;
+    if (p < text.size() && text[p] == '\r') ++p;
+    if (p >= text.size() || text[p] != '\n') return std::nullopt;
+    return p;
+}
+
+}  // namespace
+
+bool block_indicator(std::string_view text, std::size_t start, std::size_t end) {
+    return indicator_line_end(text, start, end).has_value();
+}
+
+std::optional<Span> block_scalar(std::string_view text, std::size_t start, std::size_t end) {
+    const std::optional<std::size_t> p = indicator_line_end(text, start, end);
+    if (!p) return std::nullopt;
+    const std::optional<std::size_t> indentation = key_indentation(text, start);
+    if (!indentation) return std::nullopt;
+    std::optional<Span> block;
+    for (std::size_t line = *p + 1; line < text.size();) {
+        std::size_t q = line;
+        while (q < text.size() && blank(text[q])) ++q;
+        const std::size_t line_end = std::min(text.find('\n', q), text.size());
+        const bool empty = q == line_end || (text[q] == '\r' && q + 1 == line_end);
+        if (!empty) {
+            if (q - line <= *indentation || text[q] == '<') break;
+            // Markup closes the block where its element ends: "    value</pre>".
+            const std::size_t tag = text.substr(0, line_end).find('<', q);
+            std::size_t text_end = tag == std::string_view::npos ? line_end : tag;
+            while (text_end > q && (text[text_end - 1] == '\r' || blank(text[text_end - 1]))) --text_end;
+            if (!block) block = Span{q, text_end};
+            block->end = text_end;
+            if (tag != std::string_view::npos) break;
+        }
+        line = line_end + 1;
+    }
+    return block;
+}
+
+const Regex& block_key_regex() {
+    static const Regex regex(
+        R"re((?m)^[ \t]*(?:<[A-Za-z]+>)*(?:-[ \t]+)?["']?(?P<k>[^\s:"'<>|&]{1,64})["']?[ \t]*:[ \t]*)re"
+        // An anchor may name the value before its indicator: "password: &db |".
+        R"re((?:&[A-Za-z0-9_\-]{1,64}[ \t]+)?(?P<v>(?:\||>|&gt;)[+\-1-9]{0,2})[ \t]*\r?$)re");
+    return regex;
+}
+
+}  // namespace secrets
