@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "core/utf8.h"
+#include "team/secrets/der_values.h"
 #include "team/secrets/credential_shape.h"
 
 namespace secrets {
@@ -332,6 +333,8 @@ bool stands_for_none(std::string_view value, std::string_view key, bool quoted) 
     if (value.empty() || masked_already(value) || reference(value)) return true;
     // Spring's encrypted property: "{cipher}…" is decrypted by the server that holds the key.
     if (value.starts_with("{cipher}")) return true;
+    // A certificate or a public key in base64 is published, whatever key holds it.
+    if (published_der(value)) return true;
     const std::string lower = utf8::folded(value);
     if (listed(std::string_view(lower), kWellKnown) || stand_in(lower)) return true;
     const std::string name = squeezed(value);

@@ -6,6 +6,7 @@
 #include "core/utf8.h"
 #include "team/secrets/credential_key.h"
 #include "team/secrets/credential_shape.h"
+#include "team/secrets/der_values.h"
 #include "team/secrets/key_blocks.h"
 #include "team/secrets/token_shape.h"
 
@@ -108,6 +109,12 @@ bool announced_password(std::string_view text, std::size_t start, std::size_t en
     const std::string_view value = text.substr(start, end - start);
     if (stands_for_none(value, "password", false)) return false;
     return credential(value, Family::Password, Place::Value, true);
+}
+
+// Base64 of a DER structure with no PEM frame is a key or a keystore unless it reads as a
+// certificate or a public key.
+bool unpublished_der(std::string_view text, std::size_t start, std::size_t end) {
+    return !published_der(text.substr(start, end - start)) && mixed(text, start, end);
 }
 
 // The credentials of a URL's query that carry the request's signature or its temporary key.
@@ -348,6 +355,11 @@ constexpr Rule kWritings[] = {
     // An OpenVPN static key, whole; an IPsec pre-shared key in ipsec.secrets.
     {R"re(-----BEGIN OpenVPN Static key V1-----(?s:.*?)-----END OpenVPN Static key V1-----)re", any, "[secret: private key]"},
     {R"re(:[ \t]*PSK[ \t]+(?P<v>"[^"\n]*"|'[^'\n]*'|[^\s"']+))re", any, "[password]"},
+    // A private key or a keystore in base64 without its PEM frame, over every line it is wrapped
+    // to: its last line may be short, and then holds padding, a digit or a mark of base64.
+    {R"re((?:^|[^A-Za-z0-9+/])(?P<v>MII[A-Za-z0-9+/]{60,}={0,2}(?:\r?\n[ \t]*[A-Za-z0-9+/]{16,}={0,2})*)re"
+     R"re((?:\r?\n[ \t]*(?:[A-Za-z0-9+/]{0,14}[0-9+/][A-Za-z0-9+/]{0,14}={0,2}|[A-Za-z0-9+/]{1,15}={1,2}))?))re",
+     unpublished_der, "[secret: private key]"},
     // Keys of network devices' key chains and of NTP and OSPF authentication.
     {R"re((?i)(?-u:\b)(?:key-string(?:[ \t]+[07])?|(?:authentication-key|message-digest-key)[ \t]+[0-9]{1,5}[ \t]+md5(?:[ \t]+[07])?))re"
      R"re([ \t]+(?P<v>[^\s"'<]+))re",

@@ -173,6 +173,22 @@ TEST(TokenFormats, WritingsKnownByWhatSurroundsThem) {
         {"Hasło zmienione. Aktualne: $NEW_PASSWORD", "Hasło zmienione. Aktualne: $NEW_PASSWORD"},
         // The reach is one sentence's: a "new" far past the password's word names something else.
         {"Hasło zmienione." + std::string(130, ' ') + "Nowe: Wersja2024x", "Hasło zmienione." + std::string(130, ' ') + "Nowe: Wersja2024x"},
+        // A keystore or a private key in base64 without its frame, over every wrapped line; a
+        // certificate or a public key in the same writing is shown.
+        {"MIIKcQIBAzCCCjcGCSqGSIb3DQEHAaCCCigEggokMIIKIDCCBXcGCSqGSIb3DQEHBqCCBWgw\n"
+         "ggVkAgEAMIIFXQYJKoZIhvcNAQcBMBwGCiqGSIb3DQEMAQYwDgQIq7mAmTA0N3ACAggAgIIFML\n"
+         "k9Zr4Tq==\nkoniec",
+         "[secret: private key]\nkoniec"},
+        {"{\"keystore\": \"MIIKHe7gCkTiJQQPGaS0ArBoEDIchqTi53yP/jX9YTqYiB9OLls9p2RdCcvUp+qYPRHbvmBRXOtQ3Fh\"}",
+         "{\"keystore\": \"[secret: private key]\"}"},
+        {"MIIDdzCCAl+gAwIBAgIEAgAAuTANBgkqhkiG9w0BAQUFADBaMQswCQYDVQQGEwJJRTESMBAGA1UE\n"
+         "ChMJQmFsdGltb3JlMRMwEQYDVQQLEwpDeWJlclRydXN0MSIwIAYDVQQDExlCYWx0aW1vcmUgQ3li",
+         "MIIDdzCCAl+gAwIBAgIEAgAAuTANBgkqhkiG9w0BAQUFADBaMQswCQYDVQQGEwJJRTESMBAGA1UE\n"
+         "ChMJQmFsdGltb3JlMRMwEQYDVQQLEwpDeWJlclRydXN0MSIwIAYDVQQDExlCYWx0aW1vcmUgQ3li"},
+        {"Klucz publiczny: MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAu1SU1LfVLPHCozMxH2Mo4lgOEePzNm0tRgeL",
+         "Klucz publiczny: MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAu1SU1LfVLPHCozMxH2Mo4lgOEePzNm0tRgeL"},
+        {"MIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII",
+         "MIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII"},
     };
     for (const Case& c : cases) EXPECT_EQ(masked(c.text), c.shown) << c.text;
 }

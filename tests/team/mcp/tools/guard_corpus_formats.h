@@ -33,6 +33,15 @@ inline constexpr PositiveRow written_formats_positives_rows[] = {
          "url: https://api.firma.pl"},
         {"block scalar", "<pre>password: &amp;dbpass Ih0HFdOq7x\nPOSTGRES_PASSWORD: *dbpass</pre>", {"Ih0HFdOq7x"},
          "POSTGRES_PASSWORD: *dbpass"},
+        // A keystore or a private key in base64 without a PEM frame, whole, over every line.
+        {"keystore", "<pre>MIIKcQIBAzCCCjcGCSqGSIb3DQEHAaCCCigEggokMIIKIDCCBXcGCSqGSIb3DQEHBqCCBWgw\n"
+                     "ggVkAgEAMIIFXQYJKoZIhvcNAQcBMBwGCiqGSIb3DQEMAQYwDgQIq7mAmTA0N3ACAggAgIIFML\n"
+                     "k9Zr4TqWm2Lx8VbN3cJ7yHd0Fs6Gp1Ue5Ro==\n</pre><p>hasło do niego w sejfie</p>",
+         {"MIIKcQIBAzCC", "ggVkAgEAMIIF", "k9Zr4TqWm2Lx"}, "<p>hasło do niego w sejfie</p>"},
+        {"keystore", "KEYSTORE_B64=MIIJqQIBAzCCCW8GCSqGSIb3DQEHAaCCCWAEgglcMIIJWDCCBA8GCSqGSIb3DQEHBqCCBAAwggP8AgEAMIID9QYJ",
+         {"MIIJqQIBAzCC", "MIID9QYJ"}, "KEYSTORE_B64=[secret"},
+        {"keystore", "klucz w base64: MIIEvQIBADANBgkqhkiG9w0BAQEFAASCBKcwggSjAgEAAoIBAQC7aFDrBz9vFqU4yB0x2Yk1Qw", {"MIIEvQIBADAN", "BAQC7aFDr"},
+         "base64: [secret"},
 };
 
 inline constexpr LookalikeRow written_formats_lookalikes_rows[] = {
@@ -44,6 +53,11 @@ inline constexpr LookalikeRow written_formats_lookalikes_rows[] = {
         // Block scalars of keys that hold no credential.
         {"block scalar", "<pre>description: |\n    Serwis płatności\n    wersja 2\nport: 8080</pre>"},
         {"block scalar", "<pre>password_policy: &gt;-\n  Minimum 12 znaków\n  i jedna cyfra</pre>"},
+        // Certificates and public keys in base64, and words in capitals.
+        {"keystore", "<pre>MIIDdzCCAl+gAwIBAgIEAgAAuTANBgkqhkiG9w0BAQUFADBaMQswCQYDVQQGEwJJRTESMBAGA1UE\n"
+                     "ChMJQmFsdGltb3JlMRMwEQYDVQQLEwpDeWJlclRydXN0MSIwIAYDVQQDExlCYWx0aW1vcmUgQ3li</pre>"},
+        {"keystore", "Klucz publiczny: MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAu1SU1LfVLPHCozMxH2Mo4lgOEePzNm0tRgeLezV6ffAt0gunVTLw7onLRnrq0"},
+        {"keystore", "MIIIIIIIIII to nie klucz, tylko nazwa modelu."},
 };
 
 inline std::vector<Positive> written_formats_positives() { return owned(written_formats_positives_rows); }
