@@ -223,6 +223,7 @@ std::vector<Writing> writings() {
     out.push_back(bounded(same("password word, then new ones", "Hasło zmienione. Nowe to: ", "", "")));
     out.push_back(bounded(same("block scalar keys nested in each other", " password: |\n")));
     out.push_back(bounded(same("keystore lines in base64, DER heads", "MIIKcQIBAzCCCjcGCSqGSIb3DQEHAaCCCigEggokMIIKIDCCBXcGCSqGSIb3DQEH\n")));
+    out.push_back(bounded(same("echo to a vault file, never closed", "echo 'Vlt2024 &gt;&gt; x")));
     // A slot's opener on one line, then lines that end in a tag's ">" with no "<" on them: the
     // lines of a description, and those a subject's own ">" lines make.
     out.push_back(bounded(same("password, then a> lines", "a>\n", "password\n")));

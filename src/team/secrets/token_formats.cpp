@@ -111,11 +111,22 @@ bool announced_password(std::string_view text, std::size_t start, std::size_t en
     return credential(value, Family::Password, Place::Value, true);
 }
 
+// A value a command hands over as a password: not a reference to one ("$VAULT_PASS", "%PASS%").
+bool handed_password(std::string_view text, std::size_t start, std::size_t end) {
+    const bool quoted = start > 0 && (text[start - 1] == '"' || text[start - 1] == '\'' || text[start - 1] == ';');
+    return !stands_for_none(text.substr(start, end - start), "password", quoted);
+}
+
 // Base64 of a DER structure with no PEM frame is a key or a keystore unless it reads as a
 // certificate or a public key.
 bool unpublished_der(std::string_view text, std::size_t start, std::size_t end) {
     return !published_der(text.substr(start, end - start)) && mixed(text, start, end);
 }
+
+// What echo or printf (perhaps through its "%s") writes, as a shell's word: quoted, or bare up to
+// a mark of the shell.
+#define ECHOED R"re((?:echo[ \t]+(?:-[neE]{1,3}[ \t]+)?|printf[ \t]+(?:"%s[^"\n%]{0,4}"[ \t]+|'%s[^'\n%]{0,4}'[ \t]+)?))re" \
+    R"re((?P<v>&quot;[^\n<>]{1,128}?&quot;|&#39;[^\n<>]{1,128}?&#39;|"[^"\n]{1,128}"|'[^'\n]{1,128}'|[^\s"'|;&<>()]{1,128}))re"
 
 // The credentials of a URL's query that carry the request's signature or its temporary key.
 #define QUERY_KEY R"re((?:[?&]|&amp;))re"
@@ -360,6 +371,12 @@ constexpr Rule kWritings[] = {
     {R"re((?:^|[^A-Za-z0-9+/])(?P<v>MII[A-Za-z0-9+/]{60,}={0,2}(?:\r?\n[ \t]*[A-Za-z0-9+/]{16,}={0,2})*)re"
      R"re((?:\r?\n[ \t]*(?:[A-Za-z0-9+/]{0,14}[0-9+/][A-Za-z0-9+/]{0,14}={0,2}|[A-Za-z0-9+/]{1,15}={1,2}))?))re",
      unpublished_der, "[secret: private key]"},
+    // A vault's password written by echo into the vault's password file or piped to ansible-vault,
+    // or handed to a playbook as a file of the shell's making.
+    {R"re((?i)(?-u:\b))re" ECHOED R"re([ \t]*(?:(?:>|&gt;){1,2}[ \t]*[^\s;|&<>]{0,64}vault[^\s;|&<>]{0,64})re"
+     R"re(|\|[ \t]*ansible-vault(?-u:\b)))re",
+     handed_password, "[password]"},
+    {R"re((?i)--vault-pass(?:word)?-file[ \t=]+(?:<|&lt;)\([ \t]*)re" ECHOED, handed_password, "[password]"},
     // Keys of network devices' key chains and of NTP and OSPF authentication.
     {R"re((?i)(?-u:\b)(?:key-string(?:[ \t]+[07])?|(?:authentication-key|message-digest-key)[ \t]+[0-9]{1,5}[ \t]+md5(?:[ \t]+[07])?))re"
      R"re([ \t]+(?P<v>[^\s"'<]+))re",
@@ -373,6 +390,7 @@ constexpr Rule kWritings[] = {
 };
 
 #undef QUERY_KEY
+#undef ECHOED
 
 template <std::size_t... N>
 constexpr std::array<Rule, (N + ...)> joined(const Rule (&... tables)[N]) {

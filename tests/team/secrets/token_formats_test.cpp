@@ -189,6 +189,18 @@ TEST(TokenFormats, WritingsKnownByWhatSurroundsThem) {
          "Klucz publiczny: MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAu1SU1LfVLPHCozMxH2Mo4lgOEePzNm0tRgeL"},
         {"MIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII",
          "MIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII"},
+        // A vault's password handed over by echo; a message echoed, or a variable, is none.
+        {"echo 'VaultPass123' > ~/.vault_pass", "echo '[password]' > ~/.vault_pass"},
+        {"echo VaultPass123 &gt;&gt; /etc/ansible/vault-password.txt", "echo [password] &gt;&gt; /etc/ansible/vault-password.txt"},
+        {"echo -n \"Vlt 2024 xyz\" | ansible-vault encrypt_string --stdin-name db_pass",
+         "echo -n \"[password]\" | ansible-vault encrypt_string --stdin-name db_pass"},
+        {"ansible-playbook site.yml --vault-password-file <(echo Sup3rVault9)",
+         "ansible-playbook site.yml --vault-password-file <(echo [password])"},
+        {"ansible-playbook site.yml --vault-pass-file=&lt;(printf '%s' 'Sup3r Vault9')",
+         "ansible-playbook site.yml --vault-pass-file=&lt;(printf '%s' '[password]')"},
+        {"echo 'Deploy finished' > deploy.log", "echo 'Deploy finished' > deploy.log"},
+        {"echo \"$VAULT_PASS\" > ~/.vault_pass", "echo \"$VAULT_PASS\" > ~/.vault_pass"},
+        {"echo ${{ secrets.VAULT }} | ansible-vault view x.yml", "echo ${{ secrets.VAULT }} | ansible-vault view x.yml"},
     };
     for (const Case& c : cases) EXPECT_EQ(masked(c.text), c.shown) << c.text;
 }

@@ -42,6 +42,13 @@ inline constexpr PositiveRow written_formats_positives_rows[] = {
          {"MIIJqQIBAzCC", "MIID9QYJ"}, "KEYSTORE_B64=[secret"},
         {"keystore", "klucz w base64: MIIEvQIBADANBgkqhkiG9w0BAQEFAASCBKcwggSjAgEAAoIBAQC7aFDrBz9vFqU4yB0x2Yk1Qw", {"MIIEvQIBADAN", "BAQC7aFDr"},
          "base64: [secret"},
+        // A vault's password handed over by echo.
+        {"vault password", "<pre>echo 'VaultPass123' &gt; ~/.vault_pass\nansible-playbook site.yml</pre>", {"VaultPass123"},
+         "ansible-playbook site.yml"},
+        {"vault password", "echo \"Vlt2024xyz\" | ansible-vault encrypt_string --stdin-name db_pass", {"Vlt2024xyz"},
+         "| ansible-vault encrypt_string"},
+        {"vault password", "ansible-playbook site.yml --vault-password-file &lt;(echo Sup3rVault9)", {"Sup3rVault9"},
+         "--vault-password-file &lt;(echo [password])"},
 };
 
 inline constexpr LookalikeRow written_formats_lookalikes_rows[] = {
@@ -58,6 +65,9 @@ inline constexpr LookalikeRow written_formats_lookalikes_rows[] = {
                      "ChMJQmFsdGltb3JlMRMwEQYDVQQLEwpDeWJlclRydXN0MSIwIAYDVQQDExlCYWx0aW1vcmUgQ3li</pre>"},
         {"keystore", "Klucz publiczny: MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAu1SU1LfVLPHCozMxH2Mo4lgOEePzNm0tRgeLezV6ffAt0gunVTLw7onLRnrq0"},
         {"keystore", "MIIIIIIIIII to nie klucz, tylko nazwa modelu."},
+        // Echo of a message, not of a vault's password.
+        {"vault password", "<pre>echo 'Deploy finished' &gt; deploy.log</pre>"},
+        {"vault password", "echo \"$VAULT_PASS\" &gt; ~/.vault_pass"},
 };
 
 inline std::vector<Positive> written_formats_positives() { return owned(written_formats_positives_rows); }
