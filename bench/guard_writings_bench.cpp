@@ -223,6 +223,8 @@ std::vector<Writing> writings() {
     out.push_back(bounded(same("password word, then new ones", "Hasło zmienione. Nowe to: ", "", "")));
     out.push_back(bounded(same("block scalar keys nested in each other", " password: |\n")));
     out.push_back(bounded(same("keystore lines in base64, DER heads", "MIIKcQIBAzCCCjcGCSqGSIb3DQEHAaCCCigEggokMIIKIDCCBXcGCSqGSIb3DQEH\n")));
+    out.push_back(bounded(same("WeChat app ids without their secret", "wx1a2b3c4d5e6f7a8b 0a1b2c3d ")));
+    out.push_back(bounded(same("NTLM hash words and dump fields", "NTLM hash hash NTLM x:500:")));
     out.push_back(bounded(same("echo to a vault file, never closed", "echo 'Vlt2024 &gt;&gt; x")));
     // A slot's opener on one line, then lines that end in a tag's ">" with no "<" on them: the
     // lines of a description, and those a subject's own ">" lines make.

@@ -135,7 +135,8 @@ bool unpublished_der(std::string_view text, std::size_t start, std::size_t end) 
 // suffixed tail that the format has belongs to the token.
 constexpr Rule kTokens[] = {
     {R"re((?-u:\b)SG\.[A-Za-z0-9_\-]{16,32}\.[A-Za-z0-9_\-]{16,64})re", mixed, "[secret: SendGrid key]"},
-    {R"re((?-u:\b)(?:ATATT|ATCTT)3[A-Za-z0-9_\-=]{40,})re", any, "[secret: Atlassian token]"},
+    // A token's "=" may be URL-escaped in a query: "…%3D93BD8412".
+    {R"re((?-u:\b)(?:ATATT|ATCTT)3(?:[A-Za-z0-9_\-=]|%3[Dd]){40,})re", any, "[secret: Atlassian token]"},
     {R"re((?-u:\b)(?:sk|rk)_(?:test|live|prod)_[A-Za-z0-9]{16,})re", any, "[secret: Stripe key]"},
     {R"re((?-u:\b)pk_(?:test|live)_[A-Za-z0-9]{16,})re", any, "[secret: Stripe key]"},
     {R"re((?-u:\b)whsec_[A-Za-z0-9+/=]{24,})re", any, "[secret: webhook secret]"},
@@ -377,6 +378,21 @@ constexpr Rule kWritings[] = {
      R"re(|\|[ \t]*ansible-vault(?-u:\b)))re",
      handed_password, "[password]"},
     {R"re((?i)--vault-pass(?:word)?-file[ \t=]+(?:<|&lt;)\([ \t]*)re" ECHOED, handed_password, "[password]"},
+    // A Jira or Confluence personal access token: base64 of a twelve-digit id, ":" and twenty
+    // random bytes, so its first sixteen characters encode digits and the seventeenth the ":".
+    {R"re((?-u:\b)(?:[MNO][DTjz][AEIMQUYcgk][w-z0-5]){4}O[A-Za-z0-9+/]{27}(?:[^A-Za-z0-9+/=]|$))re", any,
+     "[secret: Atlassian token]"},
+    // A WeChat app's secret, 32 hexadecimal digits written near its app id ("wx" and 16 of them).
+    {R"re((?-u:\b)wx[0-9a-f]{16}(?-u:\b)(?s:.{0,80}?)(?:^|[^0-9A-Za-z])(?P<v>[0-9a-f]{32})(?:[^0-9A-Za-z]|$))re", any,
+     "[secret: WeChat secret]"},
+    // A Salesforce connected app's consumer key.
+    {R"re((?-u:\b)3MVG9[A-Za-z0-9._]{50,})re", any, "[secret: Salesforce key]"},
+    // NTLM hashes: a dump's "user:id:LM:NT:::" line, and a hash after the words that name it.
+    {R"re((?:^|[^A-Za-z0-9_$.\-])[A-Za-z0-9_$.\-\\]{1,64}:[0-9]{1,10}:(?P<v>[0-9A-Fa-f]{32}:[0-9A-Fa-f]{32}):::)re", any,
+     "[secret: NTLM hash]"},
+    {R"re((?i)(?-u:\b)(?:(?:NTLM|NTLMv[12]|NetNTLM(?:v[12])?|NT|LM)[ \t]+hash(?:es|e|a|u)?|hash(?:e|a|u)?[ \t]+(?:NTLM|NT|LM)))re"
+     R"re((?-u:\b)(?:[ \t]+[^\s:=<>]{1,30}){0,4}?[ \t]*[:=][ \t]*(?P<v>[0-9A-Fa-f]{32})(?-u:\b))re",
+     any, "[secret: NTLM hash]"},
     // Keys of network devices' key chains and of NTP and OSPF authentication.
     {R"re((?i)(?-u:\b)(?:key-string(?:[ \t]+[07])?|(?:authentication-key|message-digest-key)[ \t]+[0-9]{1,5}[ \t]+md5(?:[ \t]+[07])?))re"
      R"re([ \t]+(?P<v>[^\s"'<]+))re",

@@ -201,6 +201,20 @@ TEST(TokenFormats, WritingsKnownByWhatSurroundsThem) {
         {"echo 'Deploy finished' > deploy.log", "echo 'Deploy finished' > deploy.log"},
         {"echo \"$VAULT_PASS\" > ~/.vault_pass", "echo \"$VAULT_PASS\" > ~/.vault_pass"},
         {"echo ${{ secrets.VAULT }} | ansible-vault view x.yml", "echo ${{ secrets.VAULT }} | ansible-vault view x.yml"},
+        // Vendors' formats: Atlassian's personal access tokens and URL-escaped API tokens, WeChat's
+        // app secret beside its id, Salesforce's consumer key, NTLM hashes; and their lookalikes.
+        {"PAT do Confluence: NjEyMzQ1Njc4OTAxOqVNyhglMLsdbRMs3tYjey7ZHj9y", "PAT do Confluence: [secret: Atlassian token]"},
+        {"token=ATATT3xFfGF0" + body(60) + "%3D93BD8412&x=1", "token=[secret: Atlassian token]&x=1"},
+        {"AppID wx16f81a7850431d9e, AppSecret 2aaaf6b800c55793cd217e6adf09600c.",
+         "AppID wx16f81a7850431d9e, AppSecret [secret: WeChat secret]."},
+        {"App id wx16f81a7850431d9e, wersja 3.2", "App id wx16f81a7850431d9e, wersja 3.2"},
+        {"consumer_key=3MVG9" + body(80) + " ok", "consumer_key=[secret: Salesforce key] ok"},
+        {"Administrator:500:aad3b435b51404eeaad3b435b51404ee:2a1592e011228daf3d2855ff3999261a:::",
+         "Administrator:500:[secret: NTLM hash]:::"},
+        {"Hash NTLM konta svc_backup: 69A43E69097C70A9A74EDABE8E351E11", "Hash NTLM konta svc_backup: [secret: NTLM hash]"},
+        {"NTLM hash: 8846f7eaee8fb117ad06bdd830b7586c", "NTLM hash: [secret: NTLM hash]"},
+        {"MD5 pliku: 8846f7eaee8fb117ad06bdd830b7586c", "MD5 pliku: 8846f7eaee8fb117ad06bdd830b7586c"},
+        {"NTLM hash: see the dump", "NTLM hash: see the dump"},
     };
     for (const Case& c : cases) EXPECT_EQ(masked(c.text), c.shown) << c.text;
 }

@@ -49,6 +49,24 @@ inline constexpr PositiveRow written_formats_positives_rows[] = {
          "| ansible-vault encrypt_string"},
         {"vault password", "ansible-playbook site.yml --vault-password-file &lt;(echo Sup3rVault9)", {"Sup3rVault9"},
          "--vault-password-file &lt;(echo [password])"},
+        // Vendors' formats.
+        {"vendor formats", R"({"kty":"EC","crv":"P-256","x":"f83OJ3D2xF1Bg8vub9tLe1gHMzV76e8Tus9uPHvRVEU","d":"jpsQnnGQmL-YBIffH1136cspYG6-0iY7X1fCE9-E9LI"})",
+         {"jpsQnnGQmL"}, R"("d":"[secret: private key]")"},
+        {"vendor formats", "Jira PAT: NjEyMzQ1Njc4OTAxOqVNyhglMLsdbRMs3tYjey7ZHj9y", {"NjEyMzQ1Njc4OTAx"}, "PAT: [secret"},
+        {"vendor formats", "Confluence personal access token = MDM0MjM5NDc2MDgyOh/LGXEXRJTWSTydXDRgvjEgHmn+", {"MDM0MjM5NDc2MDgy"},
+         "token = [secret"},
+        {"vendor formats", "https://firma.atlassian.net/rest?token=ATATT3xFfGF0T4pHuYJgK3Lm9QwErTyUiOpAsDfGhJkLzXcVbNm12345%3D0ABCD1234",
+         {"ATATT3xFfGF0", "ABCD1234"}, "token=[secret"},
+        {"vendor formats", "wx1a2b3c4d5e6f7a8b 0a1b2c3d4e5f60718293a4b5c6d7e8f9 (mini program)", {"0a1b2c3d4e5f6071"},
+         " (mini program)"},
+        {"vendor formats", "Salesforce consumer key: 3MVG9A2kN3Bn17hs8MIaQx1voVGy8.EGbQkZGQwWqh7nKq4ZcP6kdp5YqvYzw3lrO1tZ", {"3MVG9A2kN3Bn"},
+         "key: [secret"},
+        {"vendor formats", "sfdx auth: force://PlatformCLI::5Aep861KIwKdekr9Ul0fyVgMJRnRkJuiOtq0gxzZ7oVJB8sTd@acme.my.salesforce.com",
+         {"5Aep861KIwKd"}, "@acme.my.salesforce.com"},
+        {"vendor formats", "sid 00D5g000004ABCD!AQ0AQH0oVbZxYb8nQz0CQ3Fh7K0lQ2vQ6u_J2.F7FjH8hLqXbUYQ3wX9rFh8k0KzR2", {"AQ0AQH0oVbZx"}, "sid [secret"},
+        {"vendor formats", "<pre>jan:1001:aad3b435b51404eeaad3b435b51404ee:8846f7eaee8fb117ad06bdd830b7586c:::</pre>",
+         {"8846f7eaee8fb117"}, "<pre>jan:1001:[secret"},
+        {"vendor formats", "NTLM hash: 8846f7eaee8fb117ad06bdd830b7586c", {"8846f7eaee8fb117"}, "NTLM hash: [secret"},
 };
 
 inline constexpr LookalikeRow written_formats_lookalikes_rows[] = {
@@ -68,6 +86,10 @@ inline constexpr LookalikeRow written_formats_lookalikes_rows[] = {
         // Echo of a message, not of a vault's password.
         {"vault password", "<pre>echo 'Deploy finished' &gt; deploy.log</pre>"},
         {"vault password", "echo \"$VAULT_PASS\" &gt; ~/.vault_pass"},
+        // Formats' lookalikes: a WeChat id alone, a hash named as such, a session id's prefix alone.
+        {"vendor formats", "App id wx1a2b3c4d5e6f7a8b, wersja 3.2"},
+        {"vendor formats", "MD5 pliku: 8846f7eaee8fb117ad06bdd830b7586c"},
+        {"vendor formats", "Org id 00D5g000004ABCD, instancja EU45."},
 };
 
 inline std::vector<Positive> written_formats_positives() { return owned(written_formats_positives_rows); }
