@@ -67,6 +67,8 @@ inline constexpr PositiveRow written_formats_positives_rows[] = {
         {"vendor formats", "<pre>jan:1001:aad3b435b51404eeaad3b435b51404ee:8846f7eaee8fb117ad06bdd830b7586c:::</pre>",
          {"8846f7eaee8fb117"}, "<pre>jan:1001:[secret"},
         {"vendor formats", "NTLM hash: 8846f7eaee8fb117ad06bdd830b7586c", {"8846f7eaee8fb117"}, "NTLM hash: [secret"},
+        // A key's label with its value further on: a real key stays masked.
+        {"key label", "klucz w nagłówku, wartość: q8Xk2LmP9wZr7TnB4vYs", {"q8Xk2LmP9wZr"}, "wartość: [secret"},
 };
 
 inline constexpr LookalikeRow written_formats_lookalikes_rows[] = {
@@ -90,6 +92,10 @@ inline constexpr LookalikeRow written_formats_lookalikes_rows[] = {
         {"vendor formats", "App id wx1a2b3c4d5e6f7a8b, wersja 3.2"},
         {"vendor formats", "MD5 pliku: 8846f7eaee8fb117ad06bdd830b7586c"},
         {"vendor formats", "Org id 00D5g000004ABCD, instancja EU45."},
+        // An API path after a key's label.
+        {"key label", "klucz w nagłówku, wartość: /api/v2/orders"},
+        {"key label", "<p>Podaj klucz i wartość: /api/v2/orders?status=new</p>"},
+        {"key label", "<p>klucz nagłówka X-Api-Key, wartość: api/v2/orders?status=new&amp;page=2</p>"},
 };
 
 inline std::vector<Positive> written_formats_positives() { return owned(written_formats_positives_rows); }
