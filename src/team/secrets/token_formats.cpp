@@ -98,9 +98,8 @@ bool named_key_bytes(std::string_view text, std::size_t start, std::size_t) {
 }
 
 // A new password named in the sentence after a change is announced: the word after the mark is
-// judged as a label's value is ("Aktualne: w zakładce Ustawienia" names none). The sentence's own
-// closing mark is the sentence's.
-// Between quotes it is the password whatever words it holds.
+// judged as a label's value is ("Aktualne: w zakładce Ustawienia" names none), without the mark
+// that may close the sentence after it. Between quotes it is the password whatever it holds.
 bool announced_password(std::string_view text, std::size_t start, std::size_t end) {
     const bool quoted = start > 0 && (text[start - 1] == '"' || text[start - 1] == '\'' || text[start - 1] == ';');
     if (quoted) return !stands_for_none(text.substr(start, end - start), "password", true);
