@@ -42,10 +42,32 @@ std::optional<std::size_t> key_indentation(std::string_view text, std::size_t at
     return p - opened;
 }
 
+// Whether the indicator at `start` follows a key's ":" (after blanks): after "=" a ">" is an
+// arrow ("'db_pass' => 'x'"), not a block.
+bool after_colon(std::string_view text, std::size_t start) {
+    constexpr std::size_t kReach = 80;
+    const std::size_t floor = start > kReach ? start - kReach : 0;
+    std::size_t p = start;
+    while (p > floor && blank(text[p - 1])) --p;
+    // An anchor may name the value first: "password: &db |".
+    std::size_t name = p;
+    while (name > floor && !blank(text[name - 1]) && text[name - 1] != ':' && text[name - 1] != '&') --name;
+    if (name > floor && text[name - 1] == '&' && name < p) {
+        p = name - 1;
+        while (p > floor && blank(text[p - 1])) --p;
+    }
+    return p > floor && text[p - 1] == ':';
+}
+
+// Whether [start, end) is an indicator written after a key's ":".
+bool indicator(std::string_view text, std::size_t start, std::size_t end) {
+    const std::size_t length = indicator_at(text, start);
+    return length != 0 && start + length == end && after_colon(text, start);
+}
+
 // The end of the indicator's line (its "\n"), when the indicator ends it.
 std::optional<std::size_t> indicator_line_end(std::string_view text, std::size_t start, std::size_t end) {
-    const std::size_t length = indicator_at(text, start);
-    if (length == 0 || start + length != end) return std::nullopt;
+    if (!indicator(text, start, end)) return std::nullopt;
     std::size_t p = end;
     while (p < text.size() && blank(text[p])) ++p;
     if (p < text.size() && text[p] == '\r') ++p;
@@ -85,11 +107,44 @@ std::optional<Span> block_scalar(std::string_view text, std::size_t start, std::
     return block;
 }
 
+std::optional<Span> indicator_before(std::string_view text, std::size_t at, std::size_t floor) {
+    std::size_t end = at;
+    while (end > floor && blank(text[end - 1])) --end;
+    if (end == at) return std::nullopt;
+    std::size_t start = end;
+    while (start > floor && end - start < 2 && std::string_view("-+123456789").find(text[start - 1]) != std::string_view::npos)
+        --start;
+    if (start > floor && (text[start - 1] == '|' || text[start - 1] == '>')) --start;
+    else if (start >= floor + 4 && text.substr(start - 4, 4) == "&gt;") start -= 4;
+    else return std::nullopt;
+    if (!indicator(text, start, end)) return std::nullopt;
+    return Span{start, end};
+}
+
+std::optional<Span> flattened_block(std::string_view text, std::size_t start, std::size_t end) {
+    if (!indicator(text, start, end) || end >= text.size() || !blank(text[end])) return std::nullopt;
+    std::optional<Span> words;
+    for (std::size_t p = end;;) {
+        while (p < text.size() && blank(text[p])) ++p;
+        if (p >= text.size() || text[p] == '\n' || text[p] == '\r' || text[p] == '<') break;
+        std::size_t word_end = p;
+        while (word_end < text.size() && !blank(text[word_end]) && text[word_end] != '\n' && text[word_end] != '\r' &&
+               text[word_end] != '<')
+            ++word_end;
+        // "user:" starts the next key; a value may hold ":" inside but does not end with one.
+        if (text[word_end - 1] == ':' && word_end - p > 1) break;
+        if (!words) words = Span{p, word_end};
+        words->end = word_end;
+        p = word_end;
+    }
+    return words;
+}
+
 const Regex& block_key_regex() {
     static const Regex regex(
-        R"re((?m)^[ \t]*(?:<[A-Za-z]+>)*(?:-[ \t]+)?["']?(?P<k>[^\s:"'<>|&]{1,64})["']?[ \t]*:[ \t]*)re"
+        R"re((?P<k>[^\s:"'<>|&]{1,64})["']?[ \t]*:[ \t]*)re"
         // An anchor may name the value before its indicator: "password: &db |".
-        R"re((?:&[A-Za-z0-9_\-]{1,64}[ \t]+)?(?P<v>(?:\||>|&gt;)[+\-1-9]{0,2})[ \t]*\r?$)re");
+        R"re((?:&[A-Za-z0-9_\-]{1,64}[ \t]+)?(?P<v>(?:\||>|&gt;)[+\-1-9]{0,2})(?:[ \t]*\r?\n|[ \t]*$|[ \t]+[^\s]))re");
     return regex;
 }
 

@@ -11,7 +11,8 @@
 
 namespace secrets {
 
-// Whether [start, end) is a block scalar's indicator ("|", "&gt;-" in HTML) that ends its line.
+// Whether [start, end) is a block scalar's indicator ("|", "&gt;-" in HTML) after a key's ":"
+// that ends its line.
 // Reads the rest of the line only.
 bool block_indicator(std::string_view text, std::size_t start, std::size_t end);
 
@@ -22,8 +23,19 @@ bool block_indicator(std::string_view text, std::size_t start, std::size_t end);
 // a caller that reads on from the block's end reads every line once.
 std::optional<Span> block_scalar(std::string_view text, std::size_t start, std::size_t end);
 
-// A key that opens a block scalar at its line's end, after blanks, a tag ("<pre>") or a sequence's
-// "- ": the key as group k, the indicator as group v. What the key holds is the caller's to judge.
+// The words of a block scalar flattened into one line, as a subject carries it ("password: |
+// Xk9 zz7 user: admin"): from the first word after the indicator at [start, end) to the last word
+// before the next key of the line ("user:"), the line's end or a tag. Nothing when the indicator
+// ends its line or no word follows it. Reads to the next key at most.
+std::optional<Span> flattened_block(std::string_view text, std::size_t start, std::size_t end);
+
+// The indicator that ends right before the blanks before `at` ("password: >- value"), no further
+// back than `floor`: a value that a raw ">" or "|" stands before is a flattened block's first word.
+std::optional<Span> indicator_before(std::string_view text, std::size_t at, std::size_t floor);
+
+// A key that opens a block scalar: the key as group k, the indicator as group v, which ends its
+// line or, flattened into one line, stands before the block's words. What the key holds is the
+// caller's to judge.
 const Regex& block_key_regex();
 
 }  // namespace secrets

@@ -33,6 +33,8 @@ using utf8::ascii_letter;
 
 // Orders after the rule rows' own (row + 1): the added rows (token_formats.h) come next, so a
 // token's own format beats the generic passes at the same offset.
+// A block scalar's lines are one value: before any pass's part of them at the same start.
+constexpr unsigned kBlockOrder = 0;
 constexpr unsigned kAddedOrder = kRules.size() + 1;
 constexpr unsigned kKeyValueOrder = kRules.size() + 2;
 constexpr unsigned kLongTokenOrder = kRules.size() + 3;
@@ -423,8 +425,10 @@ private:
             if (value.start > 0 && text_[value.start - 1] == '[' &&
                 text_.substr(value.start, value.end - value.start).find("](") != std::string_view::npos)
                 continue;
-            // "password: |": a block scalar's indicator, whose lines the block pass reads.
+            // "password: |": a block scalar's indicator, whose lines (or, flattened into one line, the
+            // words after it up to the next key) the block pass reads.
             if (block_indicator(text_, value.start, value.end)) continue;
+            if (flattened_block(text_, value.start, value.end) || indicator_before(text_, value.start, keyword.end)) continue;
             // "POSTGRES_PASSWORD: *dbpass": a YAML alias, which names the anchor holding the value.
             if (value.start >= 2 && text_[value.start - 1] == '*' && text_[value.start - 2] == ' ' &&
                 std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(value.start), text_.begin() + static_cast<std::ptrdiff_t>(value.end),
@@ -542,8 +546,9 @@ private:
         }
     }
 
-    // A YAML block scalar under a credential's key: every line of it, in one mask. A key inside a
-    // block is the block's text, so the search goes on after the block and reads each line once.
+    // A YAML block scalar under a credential's key: every line of it, or every word of it flattened
+    // into one line, in one mask. A key inside a block is the block's text, so the search goes on
+    // after the block and reads each line once.
     void block_scalars() {
         const Regex& regex = block_key_regex();
         const int k = regex.group("k"), v = regex.group("v");
@@ -551,7 +556,8 @@ private:
         for (std::size_t from = 0; from < text_.size() && searcher_.find(regex, text_, from, match);) {
             from = std::max(match.span(text_).end, match.span(text_).start + 1);
             const Span indicator = match.span(text_, v);
-            const std::optional<Span> block = block_scalar(text_, indicator.start, indicator.end);
+            std::optional<Span> block = block_scalar(text_, indicator.start, indicator.end);
+            if (!block) block = flattened_block(text_, indicator.start, indicator.end);
             if (!block) continue;
             from = std::max(from, block->end);
             const Span key = match.span(text_, k);
@@ -565,7 +571,7 @@ private:
             if ((holds == Holds::Key || holds == Holds::Pin) &&
                 !credential(first, holds == Holds::Pin ? Family::Pin : Family::Key, Place::Value, true))
                 continue;
-            add(block->start, block->end, kKeyValueOrder, holds == Holds::Password ? kPasswordLabel : kSecretLabel,
+            add(block->start, block->end, kBlockOrder, holds == Holds::Password ? kPasswordLabel : kSecretLabel,
                 Kind::Secret);
         }
     }

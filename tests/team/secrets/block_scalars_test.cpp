@@ -28,6 +28,10 @@ TEST(BlockScalars, EveryLineOfTheBlockIsTheValue) {
         {"password: |\n  user: admin\n  pass: Xk9mPq2Lw7\nport: 80", "password: |\n  [password]\nport: 80"},
         // An anchor's value and its alias stay apart from blocks.
         {"password: &dbpass Abc123xyz\nPOSTGRES_PASSWORD: *dbpass", "password: [password] [password]\nPOSTGRES_PASSWORD: *dbpass"},
+        // A block flattened into one line, as a subject carries it: the words up to the next key.
+        {"db: password: | Xk9mPq2Lw7 zzTop99qq user: admin", "db: password: | [password] user: admin"},
+        {"api_token: |- glx7Qm2Zr9Wk4Tb8Vn url: https://api.firma.pl", "api_token: |- [secret] url: https://api.firma.pl"},
+        {"client_secret: >- s3cr3tPartOne s3cr3tPartTwo", "client_secret: >- [secret]"},
         // Keys that hold no credential, or are about one, and a block with no line under its key.
         {"description: |\n    Serwis płatności\nport: 8080", "description: |\n    Serwis płatności\nport: 8080"},
         {"password_policy: >-\n  Minimum 12 znaków\n  i jedna cyfra", "password_policy: >-\n  Minimum 12 znaków\n  i jedna cyfra"},

@@ -31,6 +31,7 @@ inline constexpr PositiveRow written_formats_positives_rows[] = {
          "\nport: 8080"},
         {"block scalar", "<pre>api_token: |-\n    glx7Qm2Zr9Wk4Tb8Vn\nurl: https://api.firma.pl</pre>", {"glx7Qm2Zr9Wk4Tb8Vn"},
          "url: https://api.firma.pl"},
+        {"block scalar", "db: password: | Xk9mPq2Lw7 zzTop99qq user: admin", {"Xk9mPq2Lw7", "zzTop99qq"}, "| [password] user: admin"},
         {"block scalar", "<pre>password: &amp;dbpass Ih0HFdOq7x\nPOSTGRES_PASSWORD: *dbpass</pre>", {"Ih0HFdOq7x"},
          "POSTGRES_PASSWORD: *dbpass"},
         // A keystore or a private key in base64 without a PEM frame, whole, over every line.
