@@ -133,6 +133,8 @@ std::optional<Span> flattened_block(std::string_view text, std::size_t start, st
             ++word_end;
         // "user:" starts the next key; a value may hold ":" inside but does not end with one.
         if (text[word_end - 1] == ':' && word_end - p > 1) break;
+        // Another bar on the line makes the first a table's: "| password: | hasło użytkownika |".
+        if (text.substr(p, word_end - p).find('|') != std::string_view::npos) return std::nullopt;
         if (!words) words = Span{p, word_end};
         words->end = word_end;
         p = word_end;

@@ -557,7 +557,8 @@ private:
             from = std::max(match.span(text_).end, match.span(text_).start + 1);
             const Span indicator = match.span(text_, v);
             std::optional<Span> block = block_scalar(text_, indicator.start, indicator.end);
-            if (!block) block = flattened_block(text_, indicator.start, indicator.end);
+            const bool flattened = !block;
+            if (flattened) block = flattened_block(text_, indicator.start, indicator.end);
             if (!block) continue;
             from = std::max(from, block->end);
             const Span key = match.span(text_, k);
@@ -567,9 +568,11 @@ private:
             const std::string_view lines = text_.substr(block->start, block->end - block->start);
             const std::string_view first = utf8::trimmed(lines.substr(0, lines.find('\n')));
             if (holds_no_secret(name, first, false, {})) continue;
-            // A bare key's block passes only with a credential's shape: "key: |" may hold prose.
-            if ((holds == Holds::Key || holds == Holds::Pin) &&
-                !credential(first, holds == Holds::Pin ? Family::Pin : Family::Key, Place::Value, true))
+            // A bare key's block passes only with a credential's shape: "key: |" may hold prose. So
+            // does one flattened into a line, where the words after the bar may be a sentence's.
+            const Family family = holds == Holds::Pin ? Family::Pin : holds == Holds::Key ? Family::Key : Family::Password;
+            if ((holds == Holds::Key || holds == Holds::Pin || flattened) &&
+                !credential(first.substr(0, first.find(' ')), family, Place::Value, false))
                 continue;
             add(block->start, block->end, kBlockOrder, holds == Holds::Password ? kPasswordLabel : kSecretLabel,
                 Kind::Secret);

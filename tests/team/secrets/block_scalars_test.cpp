@@ -32,6 +32,9 @@ TEST(BlockScalars, EveryLineOfTheBlockIsTheValue) {
         {"db: password: | Xk9mPq2Lw7 zzTop99qq user: admin", "db: password: | [password] user: admin"},
         {"api_token: |- glx7Qm2Zr9Wk4Tb8Vn url: https://api.firma.pl", "api_token: |- [secret] url: https://api.firma.pl"},
         {"client_secret: >- s3cr3tPartOne s3cr3tPartTwo", "client_secret: >- [secret]"},
+        // A bar that is a table's, or words of a sentence after it, are no flattened block.
+        {"| password: | hasło użytkownika |", "| password: | hasło użytkownika |"},
+        {"password: | hasło użytkownika (wymagane)", "password: | hasło użytkownika (wymagane)"},
         // Keys that hold no credential, or are about one, and a block with no line under its key.
         {"description: |\n    Serwis płatności\nport: 8080", "description: |\n    Serwis płatności\nport: 8080"},
         {"password_policy: >-\n  Minimum 12 znaków\n  i jedna cyfra", "password_policy: >-\n  Minimum 12 znaków\n  i jedna cyfra"},

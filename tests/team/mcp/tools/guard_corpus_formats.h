@@ -81,6 +81,7 @@ inline constexpr LookalikeRow written_formats_lookalikes_rows[] = {
         // Block scalars of keys that hold no credential.
         {"block scalar", "<pre>description: |\n    Serwis płatności\n    wersja 2\nport: 8080</pre>"},
         {"block scalar", "<pre>password_policy: &gt;-\n  Minimum 12 znaków\n  i jedna cyfra</pre>"},
+        {"block scalar", "| password: | hasło użytkownika (wymagane) |"},
         // Certificates and public keys in base64, and words in capitals.
         {"keystore", "<pre>MIIDdzCCAl+gAwIBAgIEAgAAuTANBgkqhkiG9w0BAQUFADBaMQswCQYDVQQGEwJJRTESMBAGA1UE\n"
                      "ChMJQmFsdGltb3JlMRMwEQYDVQQLEwpDeWJlclRydXN0MSIwIAYDVQQDExlCYWx0aW1vcmUgQ3li</pre>"},
