@@ -352,7 +352,7 @@ constexpr Rule kWritings[] = {
      "[credentials]"},
     // The new password in the sentence after the password's word, within a sentence's reach:
     // "Hasło zmienione. Aktualne: x", "Password was reset. New one: x", "nowe to: x".
-    {R"re((?i)(?-u:\b)(?:hasł[oaue]|hasłem|haśle|password|passwort)(?-u:\b)[^\n<>:=]{0,120}?)re"
+    {R"re((?i)(?-u:\b)(?:hasł[oaue]|hasłem|haśle|password|passwort)(?-u:\b)[^\n<>=]{0,120}?)re"
      R"re((?-u:\b)(?:new|current|temporary|nowe|nowy|aktualne|obecne|tymczasowe)(?-u:\b))re"
      R"re((?:[ \t]+(?:one|password|hasło))?(?:[ \t]*:|[ \t]+(?:to|is|jest|brzmi)[ \t]*:?)[ \t]*)re"
      R"re((?P<v>&quot;[^\n<>]{1,64}?&quot;|"[^"\n<>]{1,64}"|'[^'\n<>]{1,64}'|[^\s<>"']{1,64}))re",

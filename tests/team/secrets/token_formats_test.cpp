@@ -165,6 +165,7 @@ TEST(TokenFormats, WritingsKnownByWhatSurroundsThem) {
         {"Hasło zmienione. Aktualne: Xk9#mPq2!", "Hasło zmienione. Aktualne: [password]"},
         {"Password was reset. New one: Tr0ub4dor&3", "Password was reset. New one: [password]"},
         {"Zmieniłem hasło, nowe to: Lato2024!xq.", "Zmieniłem hasło, nowe to: [password]."},
+        {"Password reset: done. New one: Tr0ub4dor&3", "Password reset: done. New one: [password]"},
         {"Your password has been changed. The current one is 'Winter 2025'.",
          "Your password has been changed. The current one is '[password]'."},
         {"Hasło zmienione. Aktualne: w zakładce Ustawienia.", "Hasło zmienione. Aktualne: w zakładce Ustawienia."},
