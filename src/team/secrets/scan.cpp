@@ -553,6 +553,9 @@ private:
         const Regex& regex = block_key_regex();
         const int k = regex.group("k"), v = regex.group("v");
         Match match;
+        // A key repeated ("password: |" on every line) is judged once while it repeats.
+        std::string_view judged_name;
+        Holds judged = Holds::Nothing;
         for (std::size_t from = 0; from < text_.size() && searcher_.find(regex, text_, from, match);) {
             from = std::max(match.span(text_).end, match.span(text_).start + 1);
             const Span indicator = match.span(text_, v);
@@ -563,8 +566,12 @@ private:
             from = std::max(from, block->end);
             const Span key = match.span(text_, k);
             const std::string_view name = text_.substr(key.start, key.end - key.start);
-            const Holds holds = key_holds(name);
-            if (holds == Holds::Nothing || key_about_credential(name)) continue;
+            if (name != judged_name) {
+                judged_name = name;
+                judged = key_about_credential(name) ? Holds::Nothing : key_holds(name);
+            }
+            const Holds holds = judged;
+            if (holds == Holds::Nothing) continue;
             const std::string_view lines = text_.substr(block->start, block->end - block->start);
             const std::string_view first = utf8::trimmed(lines.substr(0, lines.find('\n')));
             if (holds_no_secret(name, first, false, {})) continue;
