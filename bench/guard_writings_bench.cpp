@@ -219,6 +219,14 @@ std::vector<Writing> writings() {
     out.push_back(same("a first name before capitalised words", "Agnieszka Regdos ", "", ""));
     out.push_back(same("search by a password word", "Wyszukiwanie po haśle ", "", ""));
     out.push_back(same("OpenVPN key never closed", "-----BEGIN OpenVPN Static key V1-----\n", "", ""));
+    // Writings known by what surrounds them, each repeated with nothing that closes it.
+    out.push_back(bounded(same("password word, then new ones", "Hasło zmienione. Nowe to: ", "", "")));
+    out.push_back(bounded(same("block scalar keys nested in each other", " password: |\n")));
+    out.push_back(bounded(same("block scalar keys flattened into one line", "password: |- x ")));
+    out.push_back(bounded(same("keystore lines in base64, DER heads", "MIIKcQIBAzCCCjcGCSqGSIb3DQEHAaCCCigEggokMIIKIDCCBXcGCSqGSIb3DQEH\n")));
+    out.push_back(bounded(same("WeChat app ids without their secret", "wx1a2b3c4d5e6f7a8b 0a1b2c3d ")));
+    out.push_back(bounded(same("NTLM hash words and dump fields", "NTLM hash hash NTLM x:500:")));
+    out.push_back(bounded(same("echo to a vault file, never closed", "echo 'Vlt2024 &gt;&gt; x")));
     // A slot's opener on one line, then lines that end in a tag's ">" with no "<" on them: the
     // lines of a description, and those a subject's own ">" lines make.
     out.push_back(bounded(same("password, then a> lines", "a>\n", "password\n")));

@@ -442,17 +442,40 @@ bool capitalised_by_place(const Mask& mask, const Pattern& pattern, View text, s
         !(lowercase_first(chars[1]) || capitals)) {
         return false;
     }
-    if (mask.tables().unfolded.empty() || (!capitals && !capital_by_place(text, start))) return false;
+    if (!capitals && !capital_by_place(text, start)) return false;
     const Chars lower = key(chars);
-    // Only a nickname's folded form has a form with Polish letters to give way to.
-    if (!mask.tables().unfolded.contains(lower)) return false;
-    if (!ordinary_word_at(mask.tables(), lower, 0, lower.size())) return false;
+    // A form that is an everyday word ("Mają Państwo rację", "Marka: Bosch") is that word where its
+    // place capitalises it; otherwise only a nickname's folded form has a form with Polish letters
+    // to give way to.
+    if (!everyday_form(lower)) {
+        if (!mask.tables().unfolded.contains(lower)) return false;
+        if (!ordinary_word_at(mask.tables(), lower, 0, lower.size())) return false;
+    }
     std::size_t next = start + chars.size();
     // A vocative's "-o" or "-u" before a comma or "!" addresses the person ("Kasko, zerknij").
     const bool vocative = lower.back() == U'o' || lower.back() == U'u';
     if (vocative && next < text.size() && (text[next] == U',' || text[next] == U'!')) return false;
     while (next < text.size() && space_like(text[next])) ++next;
     return next == start + chars.size() || next >= text.size() || !mask.surname_at(text, next, pattern.ids);
+}
+
+// Whether the word at `start` is a month's name in the genitive after a day's number: "3 Maja",
+// "1 maja" is a date, whoever on the team bears the name. Reads back over one number only.
+bool month_after_day(View text, std::size_t start, std::size_t length) {
+    static constexpr std::u32string_view kMonths[] = {U"stycznia", U"lutego",   U"marca",     U"kwietnia",
+                                                      U"maja",     U"czerwca",  U"lipca",     U"sierpnia",
+                                                      U"września", U"października", U"listopada", U"grudnia"};
+    const Chars lower = key(text.substr(start, length));
+    if (std::find(std::begin(kMonths), std::end(kMonths), View(lower)) == std::end(kMonths)) return false;
+    std::size_t p = start;
+    while (p > 0 && space_like(text[p - 1])) --p;
+    if (p == start) return false;
+    std::size_t digits = 0;
+    while (p > 0 && ascii_digit(text[p - 1]) && digits < 3) {
+        --p;
+        ++digits;
+    }
+    return (digits == 1 || digits == 2) && (p == 0 || !letter_or_digit(text[p - 1]));
 }
 
 // Whether the pattern is no surname of anybody: a first name, a nickname, one of their forms.
@@ -499,6 +522,7 @@ std::optional<Hit> first_pattern(const Mask& mask, View text, std::size_t i, std
         }
         if (pattern.yields && !surname && ordinary_word_at(mask.tables(), text, start, pattern.chars.size())) return false;
         if (!surname && capitalised_by_place(mask, pattern, text, start)) return false;
+        if (!surname && month_after_day(text, start, pattern.chars.size())) return false;
         if (surname) {
             out = Hit{Hit::Kind::Name, surname->ids, end - i + 1 + surname->length, false, {}};
         } else {

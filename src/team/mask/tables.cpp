@@ -16,16 +16,16 @@
 
 namespace mask {
 
+bool everyday_form(std::u32string_view lower) {
+    static constexpr std::u32string_view kForms[] = {U"ani",   U"pola",  U"polu",  U"arka", U"dana", U"dany",
+                                                     U"lewa",  U"marka", U"marki", U"danie", U"daną", U"milę",
+                                                     U"lewie", U"sława", U"marzenie", U"mają"};
+    return std::find(std::begin(kForms), std::end(kForms), lower) != std::end(kForms);
+}
+
 namespace {
 
 using View = std::u32string_view;
-
-// Declined first names that are also everyday words: never an exact pattern in lower case.
-bool stop_word(View text) {
-    static constexpr View kStopWords[] = {U"ani",  U"pola",  U"polu",  U"arka",  U"dana",  U"dany",  U"lewa",    U"marka",
-                                          U"marki", U"danie", U"daną", U"milę", U"lewie", U"sława", U"marzenie"};
-    return std::find(std::begin(kStopWords), std::end(kStopWords), text) != std::end(kStopWords);
-}
 
 // A name part as the tables use it: trailing full stops and commas dropped ("J." and "Nowak,").
 View trimmed(View part) {
@@ -121,7 +121,7 @@ private:
     // An open-addressing index over the list: each (characters, lower, mention) once, found without
     // copying the characters of a pattern already held.
     void put(View chars, Id id, bool lower, bool mention, bool yields = false) {
-        if (!lower && stop_word(chars)) return;
+        if (!lower && everyday_form(chars)) return;  // never an exact pattern in small letters
         yields = yields || yielding_;
         if ((list_.size() + 1) * 2 > slots_.size()) grow();
         const std::size_t hashed = hash(chars, lower, mention);

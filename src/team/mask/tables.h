@@ -23,6 +23,10 @@ inline void add_id(std::vector<Id>& ids, Id id) {
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
 }
 
+// Whether a first name's form, in small letters, is also an everyday word ("marka", a brand;
+// "mają", they have): never a pattern in small letters, and at a sentence's start the word.
+bool everyday_form(std::u32string_view lower);
+
 // Everybody a cache shows: the lookups' users in ascending id order, then the people of every
 // ticket (author, assignee, journal authors, attachment authors), each (id, name) pair once, where
 // it first appears. The names point into the cache.

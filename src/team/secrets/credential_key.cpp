@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "core/utf8.h"
+#include "team/secrets/der_values.h"
 #include "team/secrets/credential_shape.h"
 
 namespace secrets {
@@ -327,11 +328,36 @@ Holds key_holds(std::string_view name) { return read_key(name).holds; }
 
 bool key_about_credential(std::string_view name) { return read_key(name).about; }
 
+// A path's query of plain pairs: "status=new&page=2". A key that names a credential, or a value
+// longer than a word or a count, may carry one ("?token=3f9c…"), so the query is no plain one then.
+static bool plain_query(std::string_view query) {
+    for (std::size_t start = 0; start <= query.size();) {
+        std::size_t end = query.find('&', start);
+        if (end == std::string_view::npos) end = query.size();
+        const std::string_view pair = query.substr(start, end - start);
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string_view::npos || equals == 0 || equals + 1 == pair.size()) return false;
+        const std::string_view name = pair.substr(0, equals), value = pair.substr(equals + 1);
+        const auto plain = [](std::string_view word, std::size_t longest) {
+            return word.size() <= longest && std::all_of(word.begin(), word.end(), [](char c) {
+                       return (c >= 'a' && c <= 'z') || utf8::ascii_digit(c) || c == '_' || c == '-';
+                   });
+        };
+        if (!plain(name, 30) || !plain(value, 12) || key_holds(name) != Holds::Nothing) return false;
+        if (end == query.size()) break;
+        start = end + 1;
+        if (query.substr(start).starts_with("amp;")) start += 4;  // "&amp;" in HTML
+    }
+    return true;
+}
+
 bool stands_for_none(std::string_view value, std::string_view key, bool quoted) {
     value = utf8::trimmed(value);
     if (value.empty() || masked_already(value) || reference(value)) return true;
     // Spring's encrypted property: "{cipher}…" is decrypted by the server that holds the key.
     if (value.starts_with("{cipher}")) return true;
+    // A certificate or a public key in base64 is published, whatever key holds it.
+    if (published_der(value)) return true;
     const std::string lower = utf8::folded(value);
     if (listed(std::string_view(lower), kWellKnown) || stand_in(lower)) return true;
     const std::string name = squeezed(value);
@@ -364,13 +390,17 @@ bool stands_for_none(std::string_view value, std::string_view key, bool quoted) 
                                                        [](char c) { return utf8::ascii_digit(c); });
         if (p > 0 && named && name_start(value[0]) && p + 1 < value.size() && value[p] == '=' && value[p + 1] != '=') return true;
     }
-    if (value.find('/') != std::string_view::npos &&
-        std::all_of(value.begin(), value.end(), [](char c) {
+    // A path, an endpoint perhaps with its query of plain pairs ("api/v2/orders?status=new").
+    std::string_view path = value;
+    if (const std::size_t query = value.find('?'); query != std::string_view::npos && plain_query(value.substr(query + 1)))
+        path = value.substr(0, query);
+    if (path.find('/') != std::string_view::npos &&
+        std::all_of(path.begin(), path.end(), [](char c) {
             return (c >= 'a' && c <= 'z') || utf8::ascii_digit(c) || c == '.' || c == '/' || c == '_' || c == '-';
         }))
         return true;
     // A path of names in a store or a repository: "secret/ci/GitlabRunnerToken".
-    if (value.find('/') != std::string_view::npos && value[0] >= 'a' && value[0] <= 'z' && code_path(value)) return true;
+    if (path.find('/') != std::string_view::npos && path[0] >= 'a' && path[0] <= 'z' && code_path(path)) return true;
     // A command of PowerShell, Verb-Noun: "ConvertTo-SecureString", "Get-Secret".
     {
         const std::size_t hyphen = value.find('-');

@@ -10,6 +10,7 @@
 #include "core/utf8.h"
 #include "team/secrets/assignments.h"
 #include "team/secrets/bech32.h"
+#include "team/secrets/block_scalars.h"
 #include "team/secrets/commands.h"
 #include "team/secrets/credential_key.h"
 #include "team/secrets/credential_shape.h"
@@ -32,6 +33,8 @@ using utf8::ascii_letter;
 
 // Orders after the rule rows' own (row + 1): the added rows (token_formats.h) come next, so a
 // token's own format beats the generic passes at the same offset.
+// A block scalar's lines are one value: before any pass's part of them at the same start.
+constexpr unsigned kBlockOrder = 0;
 constexpr unsigned kAddedOrder = kRules.size() + 1;
 constexpr unsigned kKeyValueOrder = kRules.size() + 2;
 constexpr unsigned kLongTokenOrder = kRules.size() + 3;
@@ -237,6 +240,7 @@ public:
         if (indexes[kKeywordIndex]) {
             element_values();
             table_columns();
+            block_scalars();
         }
         if (source_ == Source::Text && (keywords_.before || keywords_.after || indexes[kKeywordIndex]))
             long_tokens(indexes[kKeywordIndex]);
@@ -421,6 +425,10 @@ private:
             if (value.start > 0 && text_[value.start - 1] == '[' &&
                 text_.substr(value.start, value.end - value.start).find("](") != std::string_view::npos)
                 continue;
+            // "password: |": a block scalar's indicator, whose lines (or, flattened into one line, the
+            // words after it up to the next key) the block pass reads.
+            if (block_indicator(text_, value.start, value.end)) continue;
+            if (flattened_block(text_, value.start, value.end) || indicator_before(text_, value.start, keyword.end)) continue;
             // "POSTGRES_PASSWORD: *dbpass": a YAML alias, which names the anchor holding the value.
             if (value.start >= 2 && text_[value.start - 1] == '*' && text_[value.start - 2] == ' ' &&
                 std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(value.start), text_.begin() + static_cast<std::ptrdiff_t>(value.end),
@@ -535,6 +543,46 @@ private:
             // Words with blanks between them are judged as words of a sentence are.
             const Span value = match.span(text_, v);
             key_value(name, false, value, text_.substr(value.start, value.end - value.start).find(' ') != std::string_view::npos);
+        }
+    }
+
+    // A YAML block scalar under a credential's key: every line of it, or every word of it flattened
+    // into one line, in one mask. A key inside a block is the block's text, so the search goes on
+    // after the block and reads each line once.
+    void block_scalars() {
+        const Regex& regex = block_key_regex();
+        const int k = regex.group("k"), v = regex.group("v");
+        Match match;
+        // A key repeated ("password: |" on every line) is judged once while it repeats.
+        std::string_view judged_name;
+        Holds judged = Holds::Nothing;
+        for (std::size_t from = 0; from < text_.size() && searcher_.find(regex, text_, from, match);) {
+            from = std::max(match.span(text_).end, match.span(text_).start + 1);
+            const Span indicator = match.span(text_, v);
+            std::optional<Span> block = block_scalar(text_, indicator.start, indicator.end);
+            const bool flattened = !block;
+            if (flattened) block = flattened_block(text_, indicator.start, indicator.end);
+            if (!block) continue;
+            from = std::max(from, block->end);
+            const Span key = match.span(text_, k);
+            const std::string_view name = text_.substr(key.start, key.end - key.start);
+            if (name != judged_name) {
+                judged_name = name;
+                judged = key_about_credential(name) ? Holds::Nothing : key_holds(name);
+            }
+            const Holds holds = judged;
+            if (holds == Holds::Nothing) continue;
+            const std::string_view lines = text_.substr(block->start, block->end - block->start);
+            const std::string_view first = utf8::trimmed(lines.substr(0, lines.find('\n')));
+            if (holds_no_secret(name, first, false, {})) continue;
+            // A bare key's block passes only with a credential's shape: "key: |" may hold prose. So
+            // does one flattened into a line, where the words after the bar may be a sentence's.
+            const Family family = holds == Holds::Pin ? Family::Pin : holds == Holds::Key ? Family::Key : Family::Password;
+            if ((holds == Holds::Key || holds == Holds::Pin || flattened) &&
+                !credential(first.substr(0, first.find(' ')), family, Place::Value, false))
+                continue;
+            add(block->start, block->end, kBlockOrder, holds == Holds::Password ? kPasswordLabel : kSecretLabel,
+                Kind::Secret);
         }
     }
 

@@ -5,6 +5,8 @@
 
 #include "core/utf8.h"
 #include "team/secrets/credential_key.h"
+#include "team/secrets/credential_shape.h"
+#include "team/secrets/der_values.h"
 #include "team/secrets/key_blocks.h"
 #include "team/secrets/token_shape.h"
 
@@ -95,6 +97,36 @@ bool named_key_bytes(std::string_view text, std::size_t start, std::size_t) {
     return false;
 }
 
+// A new password named in the sentence after a change is announced: the word after the mark is
+// judged as a label's value is ("Aktualne: w zakładce Ustawienia" names none), without the mark
+// that may close the sentence after it. Between quotes it is the password whatever it holds.
+bool announced_password(std::string_view text, std::size_t start, std::size_t end) {
+    const bool quoted = start > 0 && (text[start - 1] == '"' || text[start - 1] == '\'' || text[start - 1] == ';');
+    if (quoted) return !stands_for_none(text.substr(start, end - start), "password", true);
+    while (end > start && std::string_view(".!?:").find(text[end - 1]) != std::string_view::npos) --end;
+    if (end == start) return false;
+    const std::string_view value = text.substr(start, end - start);
+    if (stands_for_none(value, "password", false)) return false;
+    return credential(value, Family::Password, Place::Value, true);
+}
+
+// A value a command hands over as a password: not a reference to one ("$VAULT_PASS", "%PASS%").
+bool handed_password(std::string_view text, std::size_t start, std::size_t end) {
+    const bool quoted = start > 0 && (text[start - 1] == '"' || text[start - 1] == '\'' || text[start - 1] == ';');
+    return !stands_for_none(text.substr(start, end - start), "password", quoted);
+}
+
+// Base64 of a DER structure with no PEM frame is a key or a keystore unless it reads as a
+// certificate or a public key.
+bool unpublished_der(std::string_view text, std::size_t start, std::size_t end) {
+    return !published_der(text.substr(start, end - start)) && mixed(text, start, end);
+}
+
+// What echo or printf (perhaps through its "%s") writes, as a shell's word: quoted, or bare up to
+// a mark of the shell.
+#define ECHOED R"re((?:echo[ \t]+(?:-[neE]{1,3}[ \t]+)?|printf[ \t]+(?:"%s[^"\n%]{0,4}"[ \t]+|'%s[^'\n%]{0,4}'[ \t]+)?))re" \
+    R"re((?P<v>&quot;[^\n<>]{1,128}?&quot;|&#39;[^\n<>]{1,128}?&#39;|"[^"\n]{1,128}"|'[^'\n]{1,128}'|[^\s"'|;&<>()]{1,128}))re"
+
 // The credentials of a URL's query that carry the request's signature or its temporary key.
 #define QUERY_KEY R"re((?:[?&]|&amp;))re"
 
@@ -102,7 +134,8 @@ bool named_key_bytes(std::string_view text, std::size_t start, std::size_t) {
 // suffixed tail that the format has belongs to the token.
 constexpr Rule kTokens[] = {
     {R"re((?-u:\b)SG\.[A-Za-z0-9_\-]{16,32}\.[A-Za-z0-9_\-]{16,64})re", mixed, "[secret: SendGrid key]"},
-    {R"re((?-u:\b)(?:ATATT|ATCTT)3[A-Za-z0-9_\-=]{40,})re", any, "[secret: Atlassian token]"},
+    // A token's "=" may be URL-escaped in a query: "…%3D93BD8412".
+    {R"re((?-u:\b)(?:ATATT|ATCTT)3(?:[A-Za-z0-9_\-=]|%3[Dd]){40,})re", any, "[secret: Atlassian token]"},
     {R"re((?-u:\b)(?:sk|rk)_(?:test|live|prod)_[A-Za-z0-9]{16,})re", any, "[secret: Stripe key]"},
     {R"re((?-u:\b)pk_(?:test|live)_[A-Za-z0-9]{16,})re", any, "[secret: Stripe key]"},
     {R"re((?-u:\b)whsec_[A-Za-z0-9+/=]{24,})re", any, "[secret: webhook secret]"},
@@ -317,6 +350,13 @@ constexpr Rule kWritings[] = {
     // A database driver's scheme names its library after a "+", which may hold "_": "oracle+cx_oracle://".
     {R"re((?i)(?-u:\b)[a-z][a-z0-9.\-]*\+[a-z0-9_]{1,32}://(?P<v>[^\s"'<>@/:]{1,64}:[^\s"'<>@]{1,128})@)re", any,
      "[credentials]"},
+    // The new password in the sentence after the password's word, within a sentence's reach:
+    // "Hasło zmienione. Aktualne: x", "Password was reset. New one: x", "nowe to: x".
+    {R"re((?i)(?-u:\b)(?:hasł[oaue]|hasłem|haśle|password|passwort)(?-u:\b)[^\n<>=]{0,120}?)re"
+     R"re((?-u:\b)(?:new|current|temporary|nowe|nowy|aktualne|obecne|tymczasowe)(?-u:\b))re"
+     R"re((?:[ \t]+(?:one|password|hasło))?(?:[ \t]*:|[ \t]+(?:to|is|jest|brzmi)[ \t]*:?)[ \t]*)re"
+     R"re((?P<v>&quot;[^\n<>]{1,64}?&quot;|"[^"\n<>]{1,64}"|'[^'\n<>]{1,64}'|[^\s<>"']{1,64}))re",
+     announced_password, "[password]"},
     // curl's bearer token option, PowerShell's password made a secure string, a product's key.
     {R"re((?:^|[ \t])--oauth2-bearer(?:[ \t]+|=)["']?(?P<v>[^\s"']+))re", any, "[secret: bearer token]"},
     {R"re((?i)(?-u:\b)ConvertTo-SecureString[ \t]+(?:-String[ \t]+)?(?P<v>"[^"\n]+"|'[^'\n]+'))re", any, "[password]"},
@@ -326,6 +366,32 @@ constexpr Rule kWritings[] = {
     // An OpenVPN static key, whole; an IPsec pre-shared key in ipsec.secrets.
     {R"re(-----BEGIN OpenVPN Static key V1-----(?s:.*?)-----END OpenVPN Static key V1-----)re", any, "[secret: private key]"},
     {R"re(:[ \t]*PSK[ \t]+(?P<v>"[^"\n]*"|'[^'\n]*'|[^\s"']+))re", any, "[password]"},
+    // A private key or a keystore in base64 without its PEM frame, over every line it is wrapped
+    // to: its last line may be short, and then holds padding, a digit or a mark of base64.
+    {R"re((?:^|[^A-Za-z0-9+/])(?P<v>MII[A-Za-z0-9+/]{60,}={0,2}(?:\r?\n[ \t]*[A-Za-z0-9+/]{16,}={0,2})*)re"
+     R"re((?:\r?\n[ \t]*(?:[A-Za-z0-9+/]{0,14}[0-9+/][A-Za-z0-9+/]{0,14}={0,2}|[A-Za-z0-9+/]{1,15}={1,2}))?))re",
+     unpublished_der, "[secret: private key]"},
+    // A vault's password written by echo into the vault's password file or piped to ansible-vault,
+    // or handed to a playbook as a file of the shell's making.
+    {R"re((?i)(?-u:\b))re" ECHOED R"re([ \t]*(?:(?:>|&gt;){1,2}[ \t]*[^\s;|&<>]{0,64}vault[^\s;|&<>]{0,64})re"
+     R"re(|\|[ \t]*ansible-vault(?-u:\b)))re",
+     handed_password, "[password]"},
+    {R"re((?i)--vault-pass(?:word)?-file[ \t=]+(?:<|&lt;)\([ \t]*)re" ECHOED, handed_password, "[password]"},
+    // A Jira or Confluence personal access token: base64 of a twelve-digit id, ":" and twenty
+    // random bytes, so its first sixteen characters encode digits and the seventeenth the ":".
+    {R"re((?-u:\b)(?:[MNO][DTjz][AEIMQUYcgk][w-z0-5]){4}O[A-Za-z0-9+/]{27}(?:[^A-Za-z0-9+/=]|$))re", any,
+     "[secret: Atlassian token]"},
+    // A WeChat app's secret, 32 hexadecimal digits written near its app id ("wx" and 16 of them).
+    {R"re((?-u:\b)wx[0-9a-f]{16}(?-u:\b)(?s:.{0,80}?)(?:^|[^0-9A-Za-z])(?P<v>[0-9a-f]{32})(?:[^0-9A-Za-z]|$))re", any,
+     "[secret: WeChat secret]"},
+    // A Salesforce connected app's consumer key.
+    {R"re((?-u:\b)3MVG9[A-Za-z0-9._]{50,})re", any, "[secret: Salesforce key]"},
+    // NTLM hashes: a dump's "user:id:LM:NT:::" line, and a hash after the words that name it.
+    {R"re((?:^|[^A-Za-z0-9_$.\-])[A-Za-z0-9_$.\-\\]{1,64}:[0-9]{1,10}:(?P<v>[0-9A-Fa-f]{32}:[0-9A-Fa-f]{32}):::)re", any,
+     "[secret: NTLM hash]"},
+    {R"re((?i)(?-u:\b)(?:(?:NTLM|NTLMv[12]|NetNTLM(?:v[12])?|NT|LM)[ \t]+hash(?:es|e|a|u)?|hash(?:e|a|u)?[ \t]+(?:NTLM|NT|LM)))re"
+     R"re((?-u:\b)(?:[ \t]+[^\s:=<>]{1,30}){0,4}?[ \t]*[:=][ \t]*(?P<v>[0-9A-Fa-f]{32})(?-u:\b))re",
+     any, "[secret: NTLM hash]"},
     // Keys of network devices' key chains and of NTP and OSPF authentication.
     {R"re((?i)(?-u:\b)(?:key-string(?:[ \t]+[07])?|(?:authentication-key|message-digest-key)[ \t]+[0-9]{1,5}[ \t]+md5(?:[ \t]+[07])?))re"
      R"re([ \t]+(?P<v>[^\s"'<]+))re",
@@ -339,6 +405,7 @@ constexpr Rule kWritings[] = {
 };
 
 #undef QUERY_KEY
+#undef ECHOED
 
 template <std::size_t... N>
 constexpr std::array<Rule, (N + ...)> joined(const Rule (&... tables)[N]) {

@@ -20,14 +20,15 @@ namespace team_mask_words_no_person_test {
 constexpr std::string_view kTeam = R"({"people": [
   {"id": 10, "name": "Maria Kowal", "login": "mkowal"},
   {"id": 11, "name": "Alicja Mazur", "login": "amazur"},
-  {"id": 13, "name": "Tomasz Zieliński", "login": "tzielinski"}
+  {"id": 13, "name": "Tomasz Zieliński", "login": "tzielinski"},
+  {"id": 14, "name": "Maja Lis", "login": "mlis"}
 ]})";
 
 constexpr std::string_view kCache = R"({"me": {"id": 12, "login": "ewa.z", "name": "Ewa Zając"},
   "lookups": {
-    "users": {"10": "Maria Kowal", "11": "Alicja Mazur", "12": "Ewa Zając", "13": "Tomasz Zieliński"},
-    "members": {"1": [10, 11, 12, 13]},
-    "issue_people": [10, 11, 12, 13]
+    "users": {"10": "Maria Kowal", "11": "Alicja Mazur", "12": "Ewa Zając", "13": "Tomasz Zieliński", "14": "Maja Lis"},
+    "members": {"1": [10, 11, 12, 13, 14]},
+    "issue_people": [10, 11, 12, 13, 14]
   },
   "issues": {}})";
 
@@ -43,8 +44,8 @@ struct Team {
         cache = model::Cache::load(dir / "data" / "cache.json");
         team = store::load<team::TeamSettings>(dir / "data" / "team.json");
     }
-    mask::Mask make() const {
-        auto made = mask::Mask::make(mask::Level::NoPeople, dir / "data", team, cache);
+    mask::Mask make(mask::Level level = mask::Level::NoPeople) const {
+        auto made = mask::Mask::make(level, dir / "data", team, cache);
         EXPECT_TRUE(made) << (made ? "" : made.error().message);
         return std::move(*made);
     }
@@ -73,6 +74,25 @@ TEST(WordsNoPerson, ProductsAndStrangers) {
         {"MariaKowal", "Person-1"},
     };
     for (const Case& c : cases) EXPECT_EQ(mask.text(c.text), c.masked) << c.text;
+}
+
+// "Mają" is a form of the name Maja and the verb "they have"; "3 Maja" is a holiday's date. With
+// a teammate Maja, the verb and the date stay and the teammate is still found, at either level
+// that masks people.
+TEST(WordsNoPerson, AFirstNameThatIsAWordOrADate) {
+    const Team people;
+    for (const mask::Level level : {mask::Level::NoPeople, mask::Level::Metadata}) {
+        const mask::Mask mask = people.make(level);
+        const std::vector<Case> cases = {
+            {"Mają Państwo rację, faktura była wystawiona błędnie.", "Mają Państwo rację, faktura była wystawiona błędnie."},
+            {"Święto 3 Maja – biuro zamknięte.", "Święto 3 Maja – biuro zamknięte."},
+            {"Biuro nieczynne 3 maja.", "Biuro nieczynne 3 maja."},
+            {"Maja poprawiła raport.", "Person-4 poprawiła raport."},
+            {"Rozmawiałem z Mają o raporcie.", "Rozmawiałem z Person-4 o raporcie."},
+            {"Maja Lis zgłosiła błąd.", "Person-4 zgłosiła błąd."},
+        };
+        for (const Case& c : cases) EXPECT_EQ(mask.text(c.text), c.masked) << c.text;
+    }
 }
 
 }  // namespace team_mask_words_no_person_test

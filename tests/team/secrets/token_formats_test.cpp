@@ -157,6 +157,69 @@ TEST(TokenFormats, LookalikesOfTokensStay) {
     for (const std::string& text : texts) EXPECT_EQ(masked(text), text);
 }
 
+// Credentials known by the writing around them rather than a prefix of their own, each beside a
+// lookalike written the same way that holds none.
+TEST(TokenFormats, WritingsKnownByWhatSurroundsThem) {
+    const std::vector<Case> cases = {
+        // The new password in the sentence after a change is announced; a mark it may hold goes with it.
+        {"Hasło zmienione. Aktualne: Xk9#mPq2!", "Hasło zmienione. Aktualne: [password]"},
+        {"Password was reset. New one: Tr0ub4dor&3", "Password was reset. New one: [password]"},
+        {"Zmieniłem hasło, nowe to: Lato2024!xq.", "Zmieniłem hasło, nowe to: [password]."},
+        {"Password reset: done. New one: Tr0ub4dor&3", "Password reset: done. New one: [password]"},
+        {"Your password has been changed. The current one is 'Winter 2025'.",
+         "Your password has been changed. The current one is '[password]'."},
+        {"Hasło zmienione. Aktualne: w zakładce Ustawienia.", "Hasło zmienione. Aktualne: w zakładce Ustawienia."},
+        {"Password was reset. New one is on its way.", "Password was reset. New one is on its way."},
+        {"Password policy updated. Current: 90 days.", "Password policy updated. Current: 90 days."},
+        {"Hasło zmienione. Aktualne: $NEW_PASSWORD", "Hasło zmienione. Aktualne: $NEW_PASSWORD"},
+        // The reach is one sentence's: a "new" far past the password's word names something else.
+        {"Hasło zmienione." + std::string(130, ' ') + "Nowe: Wersja2024x", "Hasło zmienione." + std::string(130, ' ') + "Nowe: Wersja2024x"},
+        // A keystore or a private key in base64 without its frame, over every wrapped line; a
+        // certificate or a public key in the same writing is shown.
+        {"MIIKcQIBAzCCCjcGCSqGSIb3DQEHAaCCCigEggokMIIKIDCCBXcGCSqGSIb3DQEHBqCCBWgw\n"
+         "ggVkAgEAMIIFXQYJKoZIhvcNAQcBMBwGCiqGSIb3DQEMAQYwDgQIq7mAmTA0N3ACAggAgIIFML\n"
+         "k9Zr4Tq==\nkoniec",
+         "[secret: private key]\nkoniec"},
+        {"{\"keystore\": \"MIIKHe7gCkTiJQQPGaS0ArBoEDIchqTi53yP/jX9YTqYiB9OLls9p2RdCcvUp+qYPRHbvmBRXOtQ3Fh\"}",
+         "{\"keystore\": \"[secret: private key]\"}"},
+        {"MIIDdzCCAl+gAwIBAgIEAgAAuTANBgkqhkiG9w0BAQUFADBaMQswCQYDVQQGEwJJRTESMBAGA1UE\n"
+         "ChMJQmFsdGltb3JlMRMwEQYDVQQLEwpDeWJlclRydXN0MSIwIAYDVQQDExlCYWx0aW1vcmUgQ3li",
+         "MIIDdzCCAl+gAwIBAgIEAgAAuTANBgkqhkiG9w0BAQUFADBaMQswCQYDVQQGEwJJRTESMBAGA1UE\n"
+         "ChMJQmFsdGltb3JlMRMwEQYDVQQLEwpDeWJlclRydXN0MSIwIAYDVQQDExlCYWx0aW1vcmUgQ3li"},
+        {"Klucz publiczny: MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAu1SU1LfVLPHCozMxH2Mo4lgOEePzNm0tRgeL",
+         "Klucz publiczny: MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAu1SU1LfVLPHCozMxH2Mo4lgOEePzNm0tRgeL"},
+        {"MIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII",
+         "MIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII"},
+        // A vault's password handed over by echo; a message echoed, or a variable, is none.
+        {"echo 'VaultPass123' > ~/.vault_pass", "echo '[password]' > ~/.vault_pass"},
+        {"echo VaultPass123 &gt;&gt; /etc/ansible/vault-password.txt", "echo [password] &gt;&gt; /etc/ansible/vault-password.txt"},
+        {"echo -n \"Vlt 2024 xyz\" | ansible-vault encrypt_string --stdin-name db_pass",
+         "echo -n \"[password]\" | ansible-vault encrypt_string --stdin-name db_pass"},
+        {"ansible-playbook site.yml --vault-password-file <(echo Sup3rVault9)",
+         "ansible-playbook site.yml --vault-password-file <(echo [password])"},
+        {"ansible-playbook site.yml --vault-pass-file=&lt;(printf '%s' 'Sup3r Vault9')",
+         "ansible-playbook site.yml --vault-pass-file=&lt;(printf '%s' '[password]')"},
+        {"echo 'Deploy finished' > deploy.log", "echo 'Deploy finished' > deploy.log"},
+        {"echo \"$VAULT_PASS\" > ~/.vault_pass", "echo \"$VAULT_PASS\" > ~/.vault_pass"},
+        {"echo ${{ secrets.VAULT }} | ansible-vault view x.yml", "echo ${{ secrets.VAULT }} | ansible-vault view x.yml"},
+        // Vendors' formats: Atlassian's personal access tokens and URL-escaped API tokens, WeChat's
+        // app secret beside its id, Salesforce's consumer key, NTLM hashes; and their lookalikes.
+        {"PAT do Confluence: NjEyMzQ1Njc4OTAxOqVNyhglMLsdbRMs3tYjey7ZHj9y", "PAT do Confluence: [secret: Atlassian token]"},
+        {"token=ATATT3xFfGF0" + body(60) + "%3D93BD8412&x=1", "token=[secret: Atlassian token]&x=1"},
+        {"AppID wx16f81a7850431d9e, AppSecret 2aaaf6b800c55793cd217e6adf09600c.",
+         "AppID wx16f81a7850431d9e, AppSecret [secret: WeChat secret]."},
+        {"App id wx16f81a7850431d9e, wersja 3.2", "App id wx16f81a7850431d9e, wersja 3.2"},
+        {"consumer_key=3MVG9" + body(80) + " ok", "consumer_key=[secret: Salesforce key] ok"},
+        {"Administrator:500:aad3b435b51404eeaad3b435b51404ee:2a1592e011228daf3d2855ff3999261a:::",
+         "Administrator:500:[secret: NTLM hash]:::"},
+        {"Hash NTLM konta svc_backup: 69A43E69097C70A9A74EDABE8E351E11", "Hash NTLM konta svc_backup: [secret: NTLM hash]"},
+        {"NTLM hash: 8846f7eaee8fb117ad06bdd830b7586c", "NTLM hash: [secret: NTLM hash]"},
+        {"MD5 pliku: 8846f7eaee8fb117ad06bdd830b7586c", "MD5 pliku: 8846f7eaee8fb117ad06bdd830b7586c"},
+        {"NTLM hash: see the dump", "NTLM hash: see the dump"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(masked(c.text), c.shown) << c.text;
+}
+
 TEST(TokenFormats, HeadersAndCookiesHideTheValueOnly) {
     const std::vector<Case> cases = {
         {"Authorization: SSWS 00QCjAl4MlV-WPXM" + body(26), "Authorization: SSWS [secret: API key]"},

@@ -1,0 +1,64 @@
+// YAML block scalars under a credential's key: every line of the block is masked as one value,
+// the key and what follows the block shown; blocks of other keys, and prose under a key about a
+// credential, stay as written.
+#include "team/secrets/block_scalars.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "team/secrets/scan_shown.h"
+
+namespace team_secrets_block_scalars_test {
+
+using Cases = std::vector<std::pair<std::string, std::string>>;  // text, shown
+
+TEST(BlockScalars, EveryLineOfTheBlockIsTheValue) {
+    const Cases cases = {
+        {"password: |\n    Xk9mPq2Lw7\n    second2Line\nother: x", "password: |\n    [password]\nother: x"},
+        {"db:\n  password: >-\n    Xk9mPq2Lw7\n\n    zzTop99\n  user: admin", "db:\n  password: >-\n    [password]\n  user: admin"},
+        {"- client_secret: |+\n    s3cr3tPartOne\n- name: x", "- client_secret: |+\n    [secret]\n- name: x"},
+        {"<pre>api_token: |-\n  glx7Qm2Zr9Wk4Tb8Vn</pre>", "<pre>api_token: |-\n  [secret]</pre>"},
+        {"<pre>password: &gt;-\n  Xk9mPq2Lw7\nport: 80</pre>", "<pre>password: &gt;-\n  [password]\nport: 80</pre>"},
+        {"password: &db |\n  Xk9mPq2Lw7\nport: 80", "password: &db |\n  [password]\nport: 80"},
+        {"\"token\": |2\n    abc\n    def\nnext: 1", "\"token\": |2\n    [secret]\nnext: 1"},
+        // A block's lines that read like keys are still the block's.
+        {"password: |\n  user: admin\n  pass: Xk9mPq2Lw7\nport: 80", "password: |\n  [password]\nport: 80"},
+        // An anchor's value and its alias stay apart from blocks.
+        {"password: &dbpass Abc123xyz\nPOSTGRES_PASSWORD: *dbpass", "password: [password] [password]\nPOSTGRES_PASSWORD: *dbpass"},
+        // A block flattened into one line, as a subject carries it: the words up to the next key.
+        {"db: password: | Xk9mPq2Lw7 zzTop99qq user: admin", "db: password: | [password] user: admin"},
+        {"api_token: |- glx7Qm2Zr9Wk4Tb8Vn url: https://api.firma.pl", "api_token: |- [secret] url: https://api.firma.pl"},
+        {"client_secret: >- s3cr3tPartOne s3cr3tPartTwo", "client_secret: >- [secret]"},
+        // A bar that is a table's, or words of a sentence after it, are no flattened block.
+        {"| password: | hasło użytkownika |", "| password: | hasło użytkownika |"},
+        {"password: | hasło użytkownika (wymagane)", "password: | hasło użytkownika (wymagane)"},
+        // Keys that hold no credential, or are about one, and a block with no line under its key.
+        {"description: |\n    Serwis płatności\nport: 8080", "description: |\n    Serwis płatności\nport: 8080"},
+        {"password_policy: >-\n  Minimum 12 znaków\n  i jedna cyfra", "password_policy: >-\n  Minimum 12 znaków\n  i jedna cyfra"},
+        {"password: |\nport: 8080", "password: |\nport: 8080"},
+        {"key: |\n  Naciśnij dowolny klawisz\nport: 1", "key: |\n  Naciśnij dowolny klawisz\nport: 1"},
+        {"| password | |\n| --- | --- |", "| password | |\n| --- | --- |"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(scan_shown::shown(text), shown) << text;
+}
+
+TEST(BlockScalars, TheBlockEndsAtTheKeysIndentation) {
+    // Keys nested in each other's blocks: the outermost block runs over them to the next line as
+    // little indented as its key, and the pass reads on from there.
+    std::string nested;
+    for (int n = 0; n < 80; ++n) nested += std::string(static_cast<std::size_t>(n % 40), ' ') + "password: |\n";
+    const std::size_t second = nested.find("password: |", 12);
+    const std::optional<secrets::Span> outer = secrets::block_scalar(nested, 10, 11);
+    ASSERT_TRUE(outer);
+    EXPECT_EQ(outer->start, second);
+    EXPECT_EQ(nested.substr(outer->end, 13), "\npassword: |\n");
+    // However long, the block is masked to its last line.
+    std::string long_block = "password: |\n";
+    while (long_block.size() < 20000) long_block += "  Xk9mPq2Lw7Xk9mPq2Lw7\n";
+    EXPECT_EQ(scan_shown::shown(long_block + "port: 80"), "password: |\n  [password]\nport: 80");
+}
+
+}  // namespace team_secrets_block_scalars_test
