@@ -360,17 +360,19 @@ public:
         out_.push_back(SlotValue{Span{p, end}, holds == Holds::Password});
     }
 
-    // "~ master_password = \"old\" -> \"new\"": both sides of a change are the credential.
+    // "~ master_password = \"old\" -> \"new\"": both sides of a change are the credential, also
+    // where the name is quoted ("~ \"DB_PASSWORD\" = …") or the change written "=>".
     void plan(Span whole) {
         std::size_t p = whole.start + 1;
         p = past_gaps(p, whole.end);
+        if (p < whole.end && text_[p] == '"') ++p;
         std::size_t name_end = p;
         while (name_end < whole.end && name_char(text_[name_end])) ++name_end;
         const std::string_view name = text_.substr(p, name_end - p);
         const Holds holds = key_holds(name);
         if (holds == Holds::Nothing || key_about_credential(name)) return;
         const std::size_t limit = line_limit(text_, whole.start);
-        const std::size_t old_quote = text_.substr(0, whole.end).find('"', name_end);
+        const std::size_t old_quote = text_.substr(0, whole.end).find('"', name_end + (text_[name_end] == '"' ? 1 : 0));
         const auto old_value = quoted_at(text_, old_quote, limit);
         const auto new_value = quoted_at(text_, whole.end - 1, limit);
         for (const auto& one : {old_value, new_value}) {
@@ -567,7 +569,7 @@ std::string slot_pattern() {
         // JSON inside a JSON string.
         R"re(|\\+"[A-Za-z_][A-Za-z0-9_.\-]{0,63}\\+"[ \t]*:[ \t]*\\+")re"
         // A plan's change of a value.
-        R"re(|[~+\-][ \t]+[A-Za-z0-9_\-]{1,64}[ \t]+=[ \t]+"[^"\n]{0,256}"[ \t]+->[ \t]+")re"
+        R"re(|[~+\-][ \t]+"?[A-Za-z0-9_\-]{1,64}"?[ \t]+=[ \t]+"[^"\n]{0,256}"[ \t]+(?:->|=>)[ \t]+")re"
         // A pair given to base64 on the command line.
         R"re(|(?-u:\b)echo[ \t]+(?:-[neE]{1,3}[ \t]+)*["']?[^\s"':|]{1,64}:[^\s"'|]{1,128}["']?[ \t]*\|[ \t]*base64)re"
         // A header a proxy sets, a variable handed on by a web server.

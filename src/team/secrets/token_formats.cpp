@@ -332,6 +332,15 @@ constexpr Rule kWritings[] = {
      mixed, "[password]"},
     // A pair handed to base64 by a here-string: "base64 <<< 'api:x'".
     {R"re((?-u:\b)base64[ \t]+(?:-w[ \t]*0[ \t]+)?<<<[ \t]*["']?(?P<v>[^\s"':]{1,64}:[^\s"']{1,128}))re", any, "[credentials]"},
+    // An access key's id and its secret written side by side, after "/", ":", "," or a blank:
+    // Alibaba's, Tencent's, and a Twilio account's SID and its auth token.
+    {R"re((?-u:\b)(?:LTAI[A-Za-z0-9]{12,20}|AKID[A-Za-z0-9]{32}|AC[0-9a-f]{32})(?:[ \t]*[/:,][ \t]*|[ \t]+))re"
+     R"re((?P<v>[A-Za-z0-9]{30,40})(?-u:\b))re",
+     mixed, "[secret]"},
+    // The key of a webhook whose URL names no service of its own: Zapier's catch hook, IFTTT's maker key.
+    {R"re((?i)(?-u:\b)(?:hooks\.zapier\.com/hooks/catch/[0-9]{4,12}|maker\.ifttt\.com/(?:trigger/[^\s/"'<>]{1,64}/(?:json/)?with/key|use)))re"
+     R"re(/(?P<v>[A-Za-z0-9_\-]{6,64}))re",
+     any, "[secret: webhook]"},
     // A NATS NKEY seed, AWS Bedrock's API key, an Azure storage account's key.
     {R"re((?-u:\b)S[UAONCXP][A-Z2-7]{56}(?-u:\b))re", any, "[secret: NATS seed]"},
     {R"re((?-u:\b)ABSK[A-Za-z0-9+/]{60,}={0,2})re", any, "[secret: Bedrock key]"},
