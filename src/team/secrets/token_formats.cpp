@@ -341,6 +341,8 @@ constexpr Rule kWritings[] = {
     {R"re((?i)(?-u:\b)(?:hooks\.zapier\.com/hooks/catch/[0-9]{4,12}|maker\.ifttt\.com/(?:trigger/[^\s/"'<>]{1,64}/(?:json/)?with/key|use)))re"
      R"re(/(?P<v>[A-Za-z0-9_\-]{6,64}))re",
      any, "[secret: webhook]"},
+    // A password hash as Django stores it, in a row of SQL too: "pbkdf2_sha256$260000$salt$hash".
+    {R"re((?-u:\b)pbkdf2_sha(?:1|256|512)\$[0-9]{1,7}\$[A-Za-z0-9./+]{1,128}\$[A-Za-z0-9./+]{16,}={0,2})re", any, "[password]"},
     // A NATS NKEY seed, AWS Bedrock's API key, an Azure storage account's key.
     {R"re((?-u:\b)S[UAONCXP][A-Z2-7]{56}(?-u:\b))re", any, "[secret: NATS seed]"},
     {R"re((?-u:\b)ABSK[A-Za-z0-9+/]{60,}={0,2})re", any, "[secret: Bedrock key]"},

@@ -30,6 +30,32 @@ inline constexpr PositiveRow documents_positives_rows[] = {
         // A webhook of no known format in a token's quotes: the whole quoted value.
         {"documents", "token = \"https://example.com/hooks/abc/Zk3mQ9pL2xV7nR4tY8wB6cF1dH5jK0sA\"", {"Zk3mQ9pL2xV7nR4tY8wB6cF1dH5jK0sA", "example.com/hooks"}, "token = \"[secret]\""},
         {"documents", "\"webhook_token\": 'https://ci.firma.pl/notify/Qm8vL3kR9zT2wX6yN4pB7cD1'", {"Qm8vL3kR9zT2wX6yN4pB7cD1"}, "'[secret]'"},
+        // An environment's account, in a block and on a line of its own.
+        {"documents", "<pre>DEV: admin / DevPass2024x\nPROD: root / Pr0d-Secret!\nTEST: tester / Test2024abc</pre>", {"DevPass2024x", "Pr0d-Secret!", "Test2024abc"}, "TEST: tester / [password]"},
+        {"documents", "DEV: admin / DevPass2024x STAGE: deploy / Stage#2024", {"DevPass2024x", "Stage#2024"}, "STAGE: deploy / [password]"},
+        // A list of test accounts, a role before each pair.
+        {"documents", "Test accounts:\nadmin: admin / Adm1nPass24\nviewer: view1 / View2024q", {"Adm1nPass24", "View2024q"}, "viewer: view1 / [password]"},
+        {"documents", "Test accounts: admin: admin / Adm1nPass24, user: jkowal / UserPass2024", {"Adm1nPass24", "UserPass2024"}, "admin: admin / [password], user: jkowal / [password]"},
+        {"documents", "Konta testowe: kierownik: kier01 / Kier2024x, magazynier: mag01 / Mag2024y", {"Kier2024x", "Mag2024y"}, "magazynier: mag01 / [password]"},
+        // sqlite's rows under a query that selects a password.
+        {"documents", "<pre>sqlite> select login, password from users;\nadmin|S3cretAdm1n\njan|JanPass2024</pre>", {"S3cretAdm1n", "JanPass2024"}, "jan|[password]"},
+        {"documents", "sqlite> select login, pass from users; admin|S3cretAdm1n jan|JanPass2024", {"S3cretAdm1n", "JanPass2024"}, "admin|[password] jan|[password]"},
+        // CloudFormation's parameters.
+        {"documents", "<pre>[{\"ParameterKey\": \"DbPassword\", \"ParameterValue\": \"CfnPass2024x\"}]</pre>", {"CfnPass2024x"}, "\"ParameterValue\": \"[password]\""},
+        {"documents", "<pre>Parameters:\n  - ParameterKey: ApiToken\n    ParameterValue: tok-Abc123Def456Ghi</pre>", {"tok-Abc123Def456Ghi"}, "ParameterValue: [secret]"},
+        {"documents", "aws cloudformation update-stack --parameters ParameterKey=DbPassword,ParameterValue=Cfn#Pass2024", {"Cfn#Pass2024"}, "ParameterValue=[password]"},
+        // A pbkdf2 hash in a row of SQL.
+        {"documents", "<pre>INSERT INTO users VALUES (1,'jan','pbkdf2_sha256$600000$s4ltS4lt$hAsHhAsHhAsH1234567890abcdefGHIJ+/=');</pre>", {"hAsHhAsHhAsH1234567890abcdefGHIJ", "s4ltS4lt"}, "'jan','[password]'"},
+        // Keys of network devices.
+        {"documents", "<pre>radius-server host 10.1.1.1 auth-port 1645 acct-port 1646 key Rad1usS3cret\ntacacs-server key 0 Tac4csKey99\nsnmp-server community Publ1cC0mm RW</pre>", {"Rad1usS3cret", "Tac4csKey99", "Publ1cC0mm"}, "snmp-server community [password] RW"},
+        {"documents", "core switch: radius-server key Rad1usS3cret", {"Rad1usS3cret"}, "radius-server key [password]"},
+        // A plan's new value.
+        {"documents", "<pre>  db_password:            \"\" => \"NewPass2024\"</pre>", {"NewPass2024"}, "\"[password]\""},
+        {"documents", "<pre>  + secret = \"Sec2024abcdEF\"\n  ~ password = (sensitive value)</pre>", {"Sec2024abcdEF"}, "secret = \"[secret]\""},
+        // A short label and what it opens.
+        {"documents", "pass do VPN Vpn2024secret, login jak zwykle", {"Vpn2024secret"}, "pass do VPN [password]"},
+        {"documents", "hasło do VPN: Vpn2024secret", {"Vpn2024secret"}, "hasło do VPN: [password]"},
+        {"documents", "pass do serwera 10.0.0.5: Serw2024x", {"Serw2024x"}, "10.0.0.5: [password]"},
 };
 
 inline constexpr LookalikeRow documents_lookalikes_rows[] = {
@@ -41,6 +67,18 @@ inline constexpr LookalikeRow documents_lookalikes_rows[] = {
         {"documents", "<pre>  ~ password = (sensitive value)</pre>"},
         {"documents", "https://hooks.zapier.com/hooks/catch/"},
         {"documents", "The release notes: build 2024-03-14 / version 3.2.1 / channel stable"},
+        {"documents", "TEST: pass / fail, PROD: v1.2 / v2.0"},
+        {"documents", "STAGE: build / deploy / verify"},
+        {"documents", "Test accounts: ask QA."},
+        {"documents", "Konta testowe: patrz wiki, rola: login / hasło"},
+        {"documents", "Please select the password from the list of options."},
+        {"documents", "<pre>select login, password_length from users;\nadmin|12</pre>"},
+        {"documents", "{\"ParameterKey\": \"Environment\", \"ParameterValue\": \"production\"}"},
+        {"documents", "PASSWORD_HASHERS = ['django.contrib.auth.hashers.PBKDF2PasswordHasher']"},
+        {"documents", "snmp-server community string is set per VRF"},
+        {"documents", "<pre>  instance_class: \"db.t3.micro\" =&gt; \"db.t3.small\"</pre>"},
+        {"documents", "pass do VPN działa od wczoraj"},
+        {"documents", "Hasło do VPN zmienione, pass do bazy przez SSO."},
 };
 
 inline std::vector<Positive> documents_positives() { return owned(documents_positives_rows); }
