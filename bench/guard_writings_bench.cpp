@@ -219,6 +219,17 @@ std::vector<Writing> writings() {
     out.push_back(same("a first name before capitalised words", "Agnieszka Regdos ", "", ""));
     out.push_back(same("search by a password word", "Wyszukiwanie po haśle ", "", ""));
     out.push_back(same("OpenVPN key never closed", "-----BEGIN OpenVPN Static key V1-----\n", "", ""));
+    // Every value of a slot and documents' writings, each repeated with nothing that closes it.
+    out.push_back(same("element of words never closed", "<secret>Twilio aB3xYz9QwErTyUi0Pl1 ", "", ""));
+    out.push_back(same("a pair's values after a masked id", "token: aB3xYz9QwErTyUi0Pl1 / ", "", ""));
+    out.push_back(same("a link quoted after a token's key", "token = \"https://example.com/hooks/aB3xYz9QwErTyUi0Pl1/", "", ""));
+    out.push_back(same("environments' accounts without a value", "DEV: admin / ", "", ""));
+    out.push_back(same("test accounts heading, roles on its line", "Test accounts: admin: admin / ", "", ""));
+    out.push_back(same("a query selecting a password, no rows", "select login, pass from users; a|", "", ""));
+    out.push_back(same("parameter keys without their values", "ParameterKey=DbPassword,ParameterValue=", "", ""));
+    out.push_back(same("pbkdf2 hashes cut short", "pbkdf2_sha256$260000$salt$", "", ""));
+    out.push_back(same("a plan's change never closed", "password: \"\" => \"", "", ""));
+    out.push_back(same("a short label and what it opens", "pass do VPN ", "", ""));
     // A slot's opener on one line, then lines that end in a tag's ">" with no "<" on them: the
     // lines of a description, and those a subject's own ">" lines make.
     out.push_back(bounded(same("password, then a> lines", "a>\n", "password\n")));

@@ -80,9 +80,9 @@ std::size_t past_markup(std::string_view text, std::size_t p, std::size_t limit)
 }
 
 // The words of a stretch, markup and blanks apart; a tag ends a word.
-std::vector<Span> words_of(std::string_view text, std::size_t start, std::size_t end) {
+std::vector<Span> words_of(std::string_view text, std::size_t start, std::size_t end, std::size_t most = 16) {
     std::vector<Span> out;
-    for (std::size_t p = start; p < end && out.size() < 16;) {
+    for (std::size_t p = start; p < end && out.size() < most;) {
         p = past_markup(text, p, end);
         if (p >= end) break;
         if (const std::size_t space = white_space_at(text, p)) {
@@ -433,7 +433,13 @@ public:
         const std::size_t limit = line_limit(text_, whole.start);
         const std::size_t old_quote = text_.substr(0, whole.end).find('"', name_end + (text_[name_end] == '"' ? 1 : 0));
         const auto old_value = quoted_at(text_, old_quote, limit);
-        const auto new_value = quoted_at(text_, whole.end - 1, limit);
+        if (!old_value) return;
+        const auto new_value = quoted_at(text_, text_.substr(0, limit).find('"', old_value->second), limit);
+        // The new value ends the change: what follows on its line is a plan's note at most.
+        if (new_value) {
+            const std::size_t after = past_gaps(new_value->second, limit);
+            if (after < limit && std::string_view("#(<\r").find(text_[after]) == std::string_view::npos) return;
+        }
         for (const auto& one : {old_value, new_value}) {
             if (!one) continue;
             const std::string_view written = text_.substr(one->first.start, one->first.end - one->first.start);
@@ -540,7 +546,8 @@ public:
     // mark ("-", ":", "to", "jest"), then the value; with nothing between, only a word that is a
     // credential by itself is the value ("pass do VPN działa" holds none).
     void after_target(std::size_t p, std::size_t limit) {
-        const std::vector<Span> words = words_of(text_, p, limit);
+        // A third word tells whether the value is the clause's last.
+        const std::vector<Span> words = words_of(text_, p, limit, 3);
         if (words.empty()) return;
         const auto word = [&](std::size_t i) { return text_.substr(words[i].start, words[i].end - words[i].start); };
         static constexpr std::string_view kMarks[] = {":", "-", "\u2013", "=", "->", "-&gt;", "to", "jest", "is"};
@@ -606,6 +613,15 @@ private:
 
 }  // namespace slot_reading
 
+// An older plan's change: a quoted value, then "=>" ("password: \"\" => \"new\"").
+bool quoted_change(std::string_view matched) {
+    const std::size_t arrow = matched.find("=>");
+    if (arrow == std::string_view::npos) return false;
+    std::size_t before = arrow;
+    while (before > 0 && slot_reading::gap(matched[before - 1])) --before;
+    return before > 0 && matched[before - 1] == '"';
+}
+
 using slot_reading::Slots;
 using slot_reading::account_joined;
 using slot_reading::line_limit;
@@ -656,7 +672,7 @@ std::string slot_pattern() {
         // A plan's change of a value.
         R"re(|[~+\-][ \t]+"?[A-Za-z0-9_\-]{1,64}"?[ \t]+=[ \t]+"[^"\n]{0,256}"[ \t]+(?:->|=>)[ \t]+")re"
         // The same in older plans, without the sign: "password: \"\" => \"new\"".
-        R"re(|(?-u:\b)[A-Za-z0-9_\-]{1,64}:[ \t]+"[^"\n]{0,256}"[ \t]+=>[ \t]+")re"
+        R"re(|(?-u:\b)[A-Za-z0-9_\-]+:[ \t]+"[^"\n]*"[ \t]+=>[ \t]+"[^"\n]*"[ \t]*(?:\r|\n|#|\(|<|\z))re"
         // A pair given to base64 on the command line.
         R"re(|(?-u:\b)echo[ \t]+(?:-[neE]{1,3}[ \t]+)*["']?[^\s"':|]{1,64}:[^\s"'|]{1,128}["']?[ \t]*\|[ \t]*base64)re"
         // A database shell's query that selects a password, whose rows follow.
@@ -736,8 +752,9 @@ std::vector<SlotValue> slot_values(std::string_view text, const Regex& slot, Sea
         if (folded.starts_with("select")) {
             const std::size_t columns = matched.find_first_of(" \t");
             const std::size_t from_word = folded.rfind("from");
-            for (const SlotValue& value : query_rows(text, matched.substr(columns, from_word - columns), whole.end))
-                out.push_back(value);
+            const QueryRows rows = query_rows(text, matched.substr(columns, from_word - columns), whole.end);
+            out.insert(out.end(), rows.values.begin(), rows.values.end());
+            from = std::max(from, rows.end);
             continue;
         }
         if (first == '$' || (first == '{' && matched.size() > 16)) {
@@ -757,7 +774,7 @@ std::vector<SlotValue> slot_values(std::string_view text, const Regex& slot, Sea
             const std::size_t key = matched.find('"') + 1;
             const std::size_t key_end = matched.find('\\', key);
             reader.escaped(whole.start + key, whole.start + key_end, whole.end);
-        } else if (first == '~' || first == '+' || first == '-' || (matched.back() == '"' && folded.find("=>") != std::string::npos)) {
+        } else if (first == '~' || first == '+' || first == '-' || quoted_change(matched)) {
             reader.plan(whole);
         } else if (folded.ends_with('{')) {
             reader.braced(whole.end);

@@ -42,10 +42,11 @@ std::string_view selecting_query_pattern() {
     return R"re((?i:(?-u:\b)select[ \t]+[A-Za-z0-9_.,`"\[\] \t]{0,200}(?:pass|pwd|has[łl]o|secret|token)[A-Za-z0-9_.,`"\[\] \t]{0,200}[ \t]from[ \t]))re";
 }
 
-std::vector<SlotValue> query_rows(std::string_view text, std::string_view columns, std::size_t query_end) {
-    std::vector<SlotValue> out;
+QueryRows query_rows(std::string_view text, std::string_view columns, std::size_t query_end) {
+    QueryRows read{{}, query_end};
+    std::vector<SlotValue>& out = read.values;
     const std::vector<std::string> names = column_names(columns);
-    if (names.size() < 2 || names.size() > kColumns) return out;
+    if (names.size() < 2 || names.size() > kColumns) return read;
     std::size_t column = names.size();
     Holds holds = Holds::Nothing;
     for (std::size_t i = 0; i < names.size() && column == names.size(); ++i) {
@@ -55,7 +56,7 @@ std::vector<SlotValue> query_rows(std::string_view text, std::string_view column
             holds = found;
         }
     }
-    if (column == names.size()) return out;
+    if (column == names.size()) return read;
     // A row is a stretch of values joined by "|", exactly as many as the query names.
     const auto row = [&](std::size_t start, std::size_t end) {
         std::vector<Span> cells;
@@ -93,13 +94,17 @@ std::vector<SlotValue> query_rows(std::string_view text, std::string_view column
             if (open == std::string_view::npos) break;
             last = first + open;
         }
+        // The rest of the query's own line is read once, rows or not.
+        if (lines == 0) read.end = end;
         const std::string_view line = utf8::trimmed(text.substr(first, last - first));
-        if (line.empty()) {
+        // The query's own line may end in a note of no rows ("-- all users").
+        if (line.empty() || (lines == 0 && line.find('|') == std::string_view::npos)) {
             if (lines > 0) break;
             start = end + 1;
             continue;
         }
         if (line.starts_with("sqlite>") || line.find('|') == std::string_view::npos) break;
+        read.end = end;
         const std::size_t at = static_cast<std::size_t>(line.data() - text.data());
         // One row on its line, or rows one after another as a subject writes them on one line.
         if (!row(at, at + line.size())) {
@@ -114,7 +119,7 @@ std::vector<SlotValue> query_rows(std::string_view text, std::string_view column
         }
         start = end + 1;
     }
-    return out;
+    return read;
 }
 
 }  // namespace secrets

@@ -18,7 +18,12 @@ std::string_view selecting_query_pattern();
 
 // The credentials in the rows after the query that ends at `query_end`, whose selected columns
 // are the text `columns`: on the query's line after its ";" and on the lines below, up to a blank
-// line, the shell's next prompt or a line of no row. Reads a bounded stretch.
-std::vector<SlotValue> query_rows(std::string_view text, std::string_view columns, std::size_t query_end);
+// line, the shell's next prompt or a line of no row. Reads a bounded stretch, and says where it
+// stopped, so that what it read is not read again.
+struct QueryRows {
+    std::vector<SlotValue> values;
+    std::size_t end = 0;
+};
+QueryRows query_rows(std::string_view text, std::string_view columns, std::size_t query_end);
 
 }  // namespace secrets
