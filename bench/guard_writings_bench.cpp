@@ -226,6 +226,7 @@ std::vector<Writing> writings() {
     out.push_back(same("environments' accounts without a value", "DEV: admin / ", "", ""));
     out.push_back(same("test accounts heading, roles on its line", "Test accounts: admin: admin / ", "", ""));
     out.push_back(same("a query selecting a password, no rows", "select login, pass from users; a|", "", ""));
+    out.push_back(same("a query of every column about a password", "select * from t where pass=1; a|b1c2d3e4f ", "", ""));
     out.push_back(same("parameter keys without their values", "ParameterKey=DbPassword,ParameterValue=", "", ""));
     out.push_back(same("pbkdf2 hashes cut short", "pbkdf2_sha256$260000$salt$", "", ""));
     out.push_back(same("a plan's change never closed", "password: \"\" => \"", "", ""));

@@ -27,6 +27,14 @@ TEST(QueryRows, TheColumnTheQueryNamesAPassword) {
         {"Please select the password from the list of options.", "Please select the password from the list of options."},
         {"<pre>sqlite> select login, password from users;\nadmin|S3cretAdm1n\nsqlite> select login, token from keys;\nci|Tok3nValue2024xyz</pre>",
          "<pre>sqlite> select login, password from users;\nadmin|[password]\nsqlite> select login, token from keys;\nci|[secret]</pre>"},
+        // Every column of a query that asks about a password: a value that is one by itself.
+        {"sqlite> select * from users where password is not null;\n1|admin|S3cretAdm1n|admin@firma.pl|2024-01-01",
+         "sqlite> select * from users where password is not null;\n1|admin|[password]|admin@firma.pl|2024-01-01"},
+        {"select * from users where pass is not null; 1|admin|S3cretAdm1n 2|jan|JanPass2024",
+         "select * from users where pass is not null; 1|admin|[password] 2|jan|[password]"},
+        {"select * from orders where id = 5;\n5|FV2024abc|100", "select * from orders where id = 5;\n5|FV2024abc|100"},
+        {"sqlite> select * from users where passport_no is null;\n1|Jan Kowalski|AB1234567",
+         "sqlite> select * from users where passport_no is null;\n1|Jan Kowalski|AB1234567"},
         // A row of other values than the query names, and a column about a password, stay.
         {"select login, password from users;\n1|admin|S3cretAdm1n", "select login, password from users;\n1|admin|S3cretAdm1n"},
         {"select id, name, token_type from tokens;\n1|ci|bearer", "select id, name, token_type from tokens;\n1|ci|bearer"},
@@ -35,12 +43,15 @@ TEST(QueryRows, TheColumnTheQueryNamesAPassword) {
 }
 
 TEST(QueryRows, ReadsNoFurtherThanTheRows) {
-    // A query whose line holds no rows is read once: the stop is the line's end.
+    // The rows end at the first line, or the first word of a line, that is no row.
     const std::string text = "select login, pass from users; x y z\nadmin|S3cret2024x\nplain text\njan|Jan2024xyz";
     const secrets::QueryRows rows = secrets::query_rows(text, " login, pass ", text.find(" from") + 6);
     ASSERT_EQ(rows.values.size(), 1u);
     EXPECT_EQ(text.substr(rows.values[0].span.start, rows.values[0].span.end - rows.values[0].span.start), "S3cret2024x");
     EXPECT_EQ(rows.end, text.find("\nplain"));
+    const std::string one_line = "select login, pass from users; admin|S3cret2024x then DEV: admin / Dev2024xyz";
+    EXPECT_EQ(secrets::query_rows(one_line, " login, pass ", one_line.find(" from") + 6).end, one_line.find(" then"));
+    EXPECT_EQ(scan_shown::shown(one_line), "select login, pass from users; admin|[password] then DEV: admin / [password]");
 }
 
 }  // namespace team_secrets_query_rows_test

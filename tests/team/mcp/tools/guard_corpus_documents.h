@@ -40,6 +40,7 @@ inline constexpr PositiveRow documents_positives_rows[] = {
         // sqlite's rows under a query that selects a password.
         {"documents", "<pre>sqlite> select login, password from users;\nadmin|S3cretAdm1n\njan|JanPass2024</pre>", {"S3cretAdm1n", "JanPass2024"}, "jan|[password]"},
         {"documents", "sqlite> select login, pass from users; admin|S3cretAdm1n jan|JanPass2024", {"S3cretAdm1n", "JanPass2024"}, "admin|[password] jan|[password]"},
+        {"documents", "sqlite> select * from users where password is not null; 1|admin|S3cretAdm1n 2|jan|JanPass2024", {"S3cretAdm1n", "JanPass2024"}, "1|admin|[password] 2|jan|[password]"},
         // CloudFormation's parameters.
         {"documents", "<pre>[{\"ParameterKey\": \"DbPassword\", \"ParameterValue\": \"CfnPass2024x\"}]</pre>", {"CfnPass2024x"}, "\"ParameterValue\": \"[password]\""},
         {"documents", "<pre>Parameters:\n  - ParameterKey: ApiToken\n    ParameterValue: tok-Abc123Def456Ghi</pre>", {"tok-Abc123Def456Ghi"}, "ParameterValue: [secret]"},
@@ -72,6 +73,7 @@ inline constexpr LookalikeRow documents_lookalikes_rows[] = {
         {"documents", "Test accounts: ask QA."},
         {"documents", "Konta testowe: patrz wiki, rola: login / hasło"},
         {"documents", "Please select the password from the list of options."},
+        {"documents", "<pre>select * from users where passport_no is null;\n1|Jan Kowalski|AB1234567</pre>"},
         {"documents", "<pre>select login, password_length from users;\nadmin|12</pre>"},
         {"documents", "{\"ParameterKey\": \"Environment\", \"ParameterValue\": \"production\"}"},
         {"documents", "PASSWORD_HASHERS = ['django.contrib.auth.hashers.PBKDF2PasswordHasher']"},
