@@ -222,6 +222,7 @@ std::vector<Writing> writings() {
     // Every value of a slot and documents' writings, each repeated with nothing that closes it.
     out.push_back(same("element of words never closed", "<secret>Twilio aB3xYz9QwErTyUi0Pl1 ", "", ""));
     out.push_back(same("a pair's values after a masked id", "token: aB3xYz9QwErTyUi0Pl1 / ", "", ""));
+    out.push_back(same("webhook paths without a key", "https://a.pl/hooks/x/hooks/", "", ""));
     out.push_back(same("a link quoted after a token's key", "token = \"https://example.com/hooks/aB3xYz9QwErTyUi0Pl1/", "", ""));
     out.push_back(same("environments' accounts without a value", "DEV: admin / ", "", ""));
     out.push_back(same("test accounts heading, roles on its line", "Test accounts: admin: admin / ", "", ""));

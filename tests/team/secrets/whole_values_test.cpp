@@ -106,6 +106,10 @@ TEST(WholeValues, EveryValueOfASlotIsMasked) {
          "https://maker.ifttt.com/trigger/deploy/with/key/[secret: webhook]"},
         {"https://outlook.office.com/webhook/a1b2c3d4-e5f6@f0e1d2c3-b4a5/IncomingWebhook/0a1b2c3d4e5f6789/a1b2c3d4-e5f6",
          "https://outlook.office.com/webhook/[secret: webhook]"},
+        {"https://chat.firma.pl/hooks/5f8e7d6c5b4a3928/Zk3mQ9pL2xV7nR4tY8wB6cF1dH5jK0sA", "https://chat.firma.pl/hooks/[secret: webhook]"},
+        {"https://mm.firma.pl/hooks/8xk2p9q4r7s1t6u3v5w0y2z4ab", "https://mm.firma.pl/hooks/[secret: webhook]"},
+        {"https://api.firma.pl/webhooks/github/PullRequestEventHandler https://docs.firma.pl/webhooks/setting-up-incoming-webhooks-2024",
+         "https://api.firma.pl/webhooks/github/PullRequestEventHandler https://docs.firma.pl/webhooks/setting-up-incoming-webhooks-2024"},
         {"      ~ \"DB_PASSWORD\" = \"OldPass2024\" -> \"NewPass2024\"", "      ~ \"DB_PASSWORD\" = \"[password]\" -> \"[password]\""},
         {"token = \"https://example.com/hooks/abc/Zk3mQ9pL2xV7nR4tY8wB6cF1dH5jK0sA\"", "token = \"[secret]\""},
         // An element of prose, a word after a masked value, a link to documentation and a plan's hidden value stay.

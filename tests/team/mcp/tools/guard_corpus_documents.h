@@ -26,6 +26,7 @@ inline constexpr PositiveRow documents_positives_rows[] = {
         {"documents", "Zapier: https://hooks.zapier.com/hooks/catch/1234567/abcd3fg/", {"abcd3fg"}, "https://hooks.zapier.com/hooks/catch/1234567/[secret: webhook]/"},
         {"documents", "IFTTT: https://maker.ifttt.com/trigger/deploy/with/key/bXyZ12abCDef34GHij56KL", {"bXyZ12abCDef34GHij56KL"}, "[secret: webhook]"},
         {"documents", "Teams: https://outlook.office.com/webhook/a1b2c3d4-e5f6-7890-abcd-ef1234567890@f0e1d2c3-b4a5-6789-0abc-def123456789/IncomingWebhook/0a1b2c3d4e5f67890abcdef123456789/a1b2c3d4-e5f6-7890-abcd-ef1234567890", {"0a1b2c3d4e5f67890abcdef123456789"}, "https://outlook.office.com/webhook/[secret: webhook]"},
+        {"documents", "Rocket.Chat: https://chat.firma.pl/hooks/aBcDeFgHiJkLmNoP/Zk3mQ9pL2xV7nR4tY8wB6cF1dH5jK0sAqW", {"aBcDeFgHiJkLmNoP", "Zk3mQ9pL2xV7nR4tY8wB6cF1dH5jK0sAqW"}, "https://chat.firma.pl/hooks/[secret: webhook]"},
         {"documents", "<pre>      ~ \"DB_PASSWORD\" = \"OldPass2024\" -> \"NewPass2024\"</pre>", {"OldPass2024", "NewPass2024"}, "= \"[password]\" -"},
         // A webhook of no known format in a token's quotes: the whole quoted value.
         {"documents", "token = \"https://example.com/hooks/abc/Zk3mQ9pL2xV7nR4tY8wB6cF1dH5jK0sA\"", {"Zk3mQ9pL2xV7nR4tY8wB6cF1dH5jK0sA", "example.com/hooks"}, "token = \"[secret]\""},
@@ -67,6 +68,7 @@ inline constexpr LookalikeRow documents_lookalikes_rows[] = {
         {"documents", "token_url = \"https://auth.example.com/oauth2/v1/token\""},
         {"documents", "<pre>  ~ password = (sensitive value)</pre>"},
         {"documents", "https://hooks.zapier.com/hooks/catch/"},
+        {"documents", "Docs: https://docs.firma.pl/guides/webhooks/setting-up-incoming-webhooks-2024 and https://api.firma.pl/webhooks/github/PullRequestEventHandler"},
         {"documents", "The release notes: build 2024-03-14 / version 3.2.1 / channel stable"},
         {"documents", "TEST: pass / fail, PROD: v1.2 / v2.0"},
         {"documents", "STAGE: build / deploy / verify"},
