@@ -115,6 +115,9 @@ public:
                 first = i + 1;
             break;
         }
+        // "admin - admin / x": a role before the pair, set off by a dash.
+        if (words.size() == first + 5 && (word(first + 1) == "-" || word(first + 1) == "\u2013") && word(first + 3) == "/")
+            first += 2;
         // "user `raporty`, pass `x`": the word that names the login goes before it.
         if (first + 2 < words.size() && password_word(word(first + 2)) &&
             (lower(word(first)) == "user" || lower(word(first)) == "login" || lower(word(first)) == "username"))

@@ -38,6 +38,7 @@ inline constexpr PositiveRow documents_positives_rows[] = {
         {"documents", "Test accounts:\nadmin: admin / Adm1nPass24\nviewer: view1 / View2024q", {"Adm1nPass24", "View2024q"}, "viewer: view1 / [password]"},
         {"documents", "Test accounts: admin: admin / Adm1nPass24, user: jkowal / UserPass2024", {"Adm1nPass24", "UserPass2024"}, "admin: admin / [password], user: jkowal / [password]"},
         {"documents", "Konta testowe: kierownik: kier01 / Kier2024x, magazynier: mag01 / Mag2024y", {"Kier2024x", "Mag2024y"}, "magazynier: mag01 / [password]"},
+        {"documents", "<p>Test accounts:</p><ul><li>admin - admin / Adm1nPass24</li><li>kasjer - kasa01 / Kasa2024x</li></ul>", {"Adm1nPass24", "Kasa2024x"}, "kasjer - kasa01 / [password]"},
         // sqlite's rows under a query that selects a password.
         {"documents", "<pre>sqlite> select login, password from users;\nadmin|S3cretAdm1n\njan|JanPass2024</pre>", {"S3cretAdm1n", "JanPass2024"}, "jan|[password]"},
         {"documents", "sqlite> select login, pass from users; admin|S3cretAdm1n jan|JanPass2024", {"S3cretAdm1n", "JanPass2024"}, "admin|[password] jan|[password]"},
