@@ -756,7 +756,7 @@ std::vector<SlotValue> slot_values(std::string_view text, const Regex& slot, Sea
             const std::size_t columns = matched.find_first_of(" \t");
             const std::size_t from_word = folded.rfind("from");
             const QueryRows rows = query_rows(text, matched.substr(columns, from_word - columns), whole.end);
-            out.insert(out.end(), rows.values.begin(), rows.values.end());
+            for (const RowValue& value : rows.values) out.push_back(SlotValue{value.span, value.password});
             from = std::max(from, rows.end);
             continue;
         }

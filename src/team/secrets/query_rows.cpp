@@ -57,7 +57,7 @@ std::string_view selecting_query_pattern() {
 
 QueryRows query_rows(std::string_view text, std::string_view columns, std::size_t query_end) {
     QueryRows read{{}, query_end};
-    std::vector<SlotValue>& out = read.values;
+    std::vector<RowValue>& out = read.values;
     const std::vector<std::string> names = column_names(columns);
     // "select * … where password …": the columns are not named, so a value that is a password by
     // itself is one, in rows of as many values as the first.
@@ -92,7 +92,7 @@ QueryRows query_rows(std::string_view text, std::string_view columns, std::size_
             width = cells.size();
             for (std::size_t i = 1; i < cells.size(); ++i) {
                 const std::string_view written = text.substr(cells[i].start, cells[i].end - cells[i].start);
-                if (password_cell(written)) out.push_back(SlotValue{cells[i], true});
+                if (password_cell(written)) out.push_back(RowValue{cells[i], true});
             }
             return true;
         }
@@ -102,7 +102,7 @@ QueryRows query_rows(std::string_view text, std::string_view columns, std::size_
         // A blank in the password's value: rows one after another on a line, read each apart.
         if (written.find_first_of(" \t") != std::string_view::npos) return false;
         if (!written.empty() && key_value_credential(written, names[column], holds, false))
-            out.push_back(SlotValue{value, holds == Holds::Password});
+            out.push_back(RowValue{value, holds == Holds::Password});
         return true;
     };
     const std::size_t limit = std::min(text.size(), query_end + kRowsReach);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "team/secrets/credential_slots.h"
+#include "team/secrets/regex.h"
 
 namespace secrets {
 
@@ -20,8 +20,12 @@ std::string_view selecting_query_pattern();
 // are the text `columns`: on the query's line after its ";" and on the lines below, up to a blank
 // line, the shell's next prompt or a line of no row. Reads a bounded stretch, and says where it
 // stopped, so that what it read is not read again.
+struct RowValue {
+    Span span;
+    bool password = false;  // shown as "[password]", else "[secret]"
+};
 struct QueryRows {
-    std::vector<SlotValue> values;
+    std::vector<RowValue> values;
     std::size_t end = 0;
 };
 QueryRows query_rows(std::string_view text, std::string_view columns, std::size_t query_end);
