@@ -227,6 +227,19 @@ std::vector<Writing> writings() {
     out.push_back(bounded(same("WeChat app ids without their secret", "wx1a2b3c4d5e6f7a8b 0a1b2c3d ")));
     out.push_back(bounded(same("NTLM hash words and dump fields", "NTLM hash hash NTLM x:500:")));
     out.push_back(bounded(same("echo to a vault file, never closed", "echo 'Vlt2024 &gt;&gt; x")));
+    // Every value of a slot and documents' writings, each repeated with nothing that closes it.
+    out.push_back(bounded(same("element of words never closed", "<secret>Twilio aB3xYz9QwErTyUi0Pl1 ", "", "")));
+    out.push_back(bounded(same("a pair's values after a masked id", "token: aB3xYz9QwErTyUi0Pl1 / ", "", "")));
+    out.push_back(bounded(same("webhook paths without a key", "https://a.pl/hooks/x/hooks/", "", "")));
+    out.push_back(bounded(same("a link quoted after a token's key", "token = \"https://example.com/hooks/aB3xYz9QwErTyUi0Pl1/", "", "")));
+    out.push_back(bounded(same("environments' accounts without a value", "DEV: admin / ", "", "")));
+    out.push_back(bounded(same("test accounts heading, roles on its line", "Test accounts: admin: admin / ", "", "")));
+    out.push_back(bounded(same("a query selecting a password, no rows", "select login, pass from users; a|", "", "")));
+    out.push_back(bounded(same("a query of every column about a password", "select * from t where pass=1; a|b1c2d3e4f ", "", "")));
+    out.push_back(bounded(same("parameter keys without their values", "ParameterKey=DbPassword,ParameterValue=", "", "")));
+    out.push_back(bounded(same("pbkdf2 hashes cut short", "pbkdf2_sha256$260000$salt$", "", "")));
+    out.push_back(bounded(same("a plan's change never closed", "password: \"\" => \"", "", "")));
+    out.push_back(bounded(same("a short label and what it opens", "pass do VPN ", "", "")));
     // A slot's opener on one line, then lines that end in a tag's ">" with no "<" on them: the
     // lines of a description, and those a subject's own ">" lines make.
     out.push_back(bounded(same("password, then a> lines", "a>\n", "password\n")));

@@ -10,6 +10,7 @@
 #include "core/utf8.h"
 #include "team/secrets/credential_key.h"
 #include "team/secrets/credential_shape.h"
+#include "team/secrets/query_rows.h"
 #include "team/secrets/text_spans.h"
 
 namespace secrets {
@@ -79,9 +80,9 @@ std::size_t past_markup(std::string_view text, std::size_t p, std::size_t limit)
 }
 
 // The words of a stretch, markup and blanks apart; a tag ends a word.
-std::vector<Span> words_of(std::string_view text, std::size_t start, std::size_t end) {
+std::vector<Span> words_of(std::string_view text, std::size_t start, std::size_t end, std::size_t most = 16) {
     std::vector<Span> out;
-    for (std::size_t p = start; p < end && out.size() < 16;) {
+    for (std::size_t p = start; p < end && out.size() < most;) {
         p = past_markup(text, p, end);
         if (p >= end) break;
         if (const std::size_t space = white_space_at(text, p)) {
@@ -114,6 +115,9 @@ public:
                 first = i + 1;
             break;
         }
+        // "admin - admin / x": a role before the pair, set off by a dash.
+        if (words.size() == first + 5 && (word(first + 1) == "-" || word(first + 1) == "\u2013") && word(first + 3) == "/")
+            first += 2;
         // "user `raporty`, pass `x`": the word that names the login goes before it.
         if (first + 2 < words.size() && password_word(word(first + 2)) &&
             (lower(word(first)) == "user" || lower(word(first)) == "login" || lower(word(first)) == "username"))
@@ -169,8 +173,13 @@ public:
             break;
         }
         if (p < line_end) {
-            // The list may start on the heading's line: "credentials:<ul>…" reads on below.
-            if (text_[p] != '<') return heading_end;
+            // The list may start on the heading's line: "credentials:<ul>…" reads on below, and
+            // a subject holds the whole list on one line after a ":".
+            if (text_[p] != '<') {
+                if (text_.substr(heading_end, p - heading_end).find(':') == std::string_view::npos) return heading_end;
+                inline_items(p, line_end);
+                return line_end;
+            }
         }
         // The list: a container that opens close by, or the lines that follow up to a blank one.
         const std::size_t reach = std::min(text_.size(), p + kHeadingGap);
@@ -225,6 +234,31 @@ public:
             at = end + 1;
         }
         return at;
+    }
+
+    // The items of a list written on one line: "admin: admin / x, user: jan / y" or "…/ x user: jan
+    // / y". An item ends at its "," or ";", or where the next item's label ("user:") follows a pair.
+    void inline_items(std::size_t start, std::size_t end) {
+        std::size_t piece = start, words = 0;
+        for (std::size_t p = start; p < end;) {
+            while (p < end && gap(text_[p])) ++p;
+            const std::size_t word = p;
+            while (p < end && !gap(text_[p])) ++p;
+            if (p == word) break;
+            const char last = text_[p - 1];
+            if (last == ':' && words >= 3) {
+                item(piece, word, true);
+                piece = word;
+                words = 0;
+            }
+            ++words;
+            if (last == ',' || last == ';') {
+                item(piece, p, true);
+                piece = p;
+                words = 0;
+            }
+        }
+        if (piece < end) item(piece, end, true);
     }
 
     // The items of a list, the lines of a block, the rows of a table.
@@ -345,6 +379,33 @@ public:
         out_.push_back(SlotValue{value, holds == Holds::Password});
     }
 
+    // "ParameterKey=DbPassword,ParameterValue=x": the parameter's name is judged as a key is, its
+    // value quoted, or bare to a blank, a "," or the line's end.
+    void parameter_pair(Span whole) {
+        std::size_t p = text_.substr(0, whole.end).find_first_of(":=", whole.start) + 1;
+        while (p < whole.end && (gap(text_[p]) || text_[p] == '"' || text_[p] == '\'')) ++p;
+        std::size_t name_end = p;
+        while (name_end < whole.end && name_char(text_[name_end])) ++name_end;
+        const std::string_view name = text_.substr(p, name_end - p);
+        const Holds holds = key_holds(name);
+        if ((holds != Holds::Password && holds != Holds::Secret) || key_about_credential(name)) return;
+        const std::size_t limit = line_limit(text_, whole.end);
+        const std::size_t value = past_gaps(whole.end, limit);
+        Span span{value, value};
+        bool quoted = false;
+        if (const auto literal = quoted_at(text_, value, limit)) {
+            span = literal->first;
+            quoted = true;
+        } else {
+            while (span.end < limit && !gap(text_[span.end]) && text_[span.end] != ',' && text_[span.end] != '<' &&
+                   text_[span.end] != '\r' && text_[span.end] != '"' && text_[span.end] != '\'')
+                ++span.end;
+        }
+        const std::string_view written = text_.substr(span.start, span.end - span.start);
+        if (span.end > span.start && key_value_credential(written, name, holds, quoted))
+            out_.push_back(SlotValue{span, holds == Holds::Password});
+    }
+
     // JSON inside a JSON string: `\"password\":\"x\"`, with the escapes of one or more layers.
     void escaped(std::size_t key_start, std::size_t key_end, std::size_t p) {
         const std::string_view name = text_.substr(key_start, key_end - key_start);
@@ -360,19 +421,28 @@ public:
         out_.push_back(SlotValue{Span{p, end}, holds == Holds::Password});
     }
 
-    // "~ master_password = \"old\" -> \"new\"": both sides of a change are the credential.
+    // "~ master_password = \"old\" -> \"new\"": both sides of a change are the credential, also
+    // where the name is quoted ("~ \"DB_PASSWORD\" = …") or the change written "=>".
     void plan(Span whole) {
-        std::size_t p = whole.start + 1;
+        std::size_t p = whole.start;
+        if (text_[p] == '~' || text_[p] == '+' || text_[p] == '-') ++p;
         p = past_gaps(p, whole.end);
+        if (p < whole.end && text_[p] == '"') ++p;
         std::size_t name_end = p;
         while (name_end < whole.end && name_char(text_[name_end])) ++name_end;
         const std::string_view name = text_.substr(p, name_end - p);
         const Holds holds = key_holds(name);
         if (holds == Holds::Nothing || key_about_credential(name)) return;
         const std::size_t limit = line_limit(text_, whole.start);
-        const std::size_t old_quote = text_.substr(0, whole.end).find('"', name_end);
+        const std::size_t old_quote = text_.substr(0, whole.end).find('"', name_end + (text_[name_end] == '"' ? 1 : 0));
         const auto old_value = quoted_at(text_, old_quote, limit);
-        const auto new_value = quoted_at(text_, whole.end - 1, limit);
+        if (!old_value) return;
+        const auto new_value = quoted_at(text_, text_.substr(0, limit).find('"', old_value->second), limit);
+        // The new value ends the change: what follows on its line is a plan's note at most.
+        if (new_value) {
+            const std::size_t after = past_gaps(new_value->second, limit);
+            if (after < limit && std::string_view("#(<\r").find(text_[after]) == std::string_view::npos) return;
+        }
         for (const auto& one : {old_value, new_value}) {
             if (!one) continue;
             const std::string_view written = text_.substr(one->first.start, one->first.end - one->first.start);
@@ -475,6 +545,30 @@ public:
         value_at(p, true, limit);
     }
 
+    // After a short label and what it opens ("pass do serwera"): a host's name and its ":", or a
+    // mark ("-", ":", "to", "jest"), then the value; with nothing between, only a word that is a
+    // credential by itself is the value ("pass do VPN działa" holds none).
+    void after_target(std::size_t p, std::size_t limit) {
+        // A third word tells whether the value is the clause's last.
+        const std::vector<Span> words = words_of(text_, p, limit, 3);
+        if (words.empty()) return;
+        const auto word = [&](std::size_t i) { return text_.substr(words[i].start, words[i].end - words[i].start); };
+        static constexpr std::string_view kMarks[] = {":", "-", "\u2013", "=", "->", "-&gt;", "to", "jest", "is"};
+        const std::string first = lower(word(0));
+        if (std::find(std::begin(kMarks), std::end(kMarks), first) != std::end(kMarks) ||
+            (word(0).size() > 1 && word(0).ends_with(':'))) {
+            if (words.size() > 1) value_at(words[1].start, true, limit);
+            return;
+        }
+        Span value = words[0];
+        while (value.end > value.start && std::string_view(".,;)!?").find(text_[value.end - 1]) != std::string_view::npos)
+            --value.end;
+        const std::string_view written = text_.substr(value.start, value.end - value.start);
+        if (written.empty() || !slot_password(written) || !credential(written, Family::Password, Place::Beside, words.size() == 1))
+            return;
+        out_.push_back(SlotValue{value, true});
+    }
+
     // A value that no label vouches for: taken only when shaped as a password is, with letters
     // and digits and either a sign or both cases, 8 to 64 characters and no path.
     void shaped_value(std::size_t p, std::size_t limit) {
@@ -522,6 +616,15 @@ private:
 
 }  // namespace slot_reading
 
+// An older plan's change: a quoted value, then "=>" ("password: \"\" => \"new\"").
+bool quoted_change(std::string_view matched) {
+    const std::size_t arrow = matched.find("=>");
+    if (arrow == std::string_view::npos) return false;
+    std::size_t before = arrow;
+    while (before > 0 && slot_reading::gap(matched[before - 1])) --before;
+    return before > 0 && matched[before - 1] == '"';
+}
+
 using slot_reading::Slots;
 using slot_reading::account_joined;
 using slot_reading::line_limit;
@@ -564,12 +667,19 @@ std::string slot_pattern() {
         R"re(|"(?:name|key)"[ \t]*:[ \t]*"[A-Za-z0-9_.\- ]{1,80}"[ \t]*,[ \t\r\n]*"value"[ \t]*:[ \t]*)re"
         R"re(|<name>[ \t]*[A-Za-z0-9_.\-]{1,120}[ \t]*</name>[ \t\r\n]*<value>)re"
         R"re(|<setting[ \t]+name="[A-Za-z0-9_.\-]{1,120}"[^<>\n]{0,80}>[ \t\r\n]*<value>)re"
+        // A CloudFormation parameter's name and value, in JSON, YAML or the CLI's shorthand.
+        R"re(|(?i:ParameterKey)["']?[ \t]*[:=][ \t]*["']?[A-Za-z0-9_.\-]{1,120}["']?[ \t]*(?:,[ \t]*|\r?\n[ \t]*))re"
+        R"re(["']?(?i:ParameterValue)["']?[ \t]*[:=][ \t]*)re"
         // JSON inside a JSON string.
         R"re(|\\+"[A-Za-z_][A-Za-z0-9_.\-]{0,63}\\+"[ \t]*:[ \t]*\\+")re"
         // A plan's change of a value.
-        R"re(|[~+\-][ \t]+[A-Za-z0-9_\-]{1,64}[ \t]+=[ \t]+"[^"\n]{0,256}"[ \t]+->[ \t]+")re"
+        R"re(|[~+\-][ \t]+"?[A-Za-z0-9_\-]{1,64}"?[ \t]+=[ \t]+"[^"\n]{0,256}"[ \t]+(?:->|=>)[ \t]+")re"
+        // The same in older plans, without the sign: "password: \"\" => \"new\"".
+        R"re(|(?-u:\b)[A-Za-z0-9_\-]+:[ \t]+"[^"\n]*"[ \t]+=>[ \t]+"[^"\n]*"[ \t]*(?:\r|\n|#|\(|<|\z))re"
         // A pair given to base64 on the command line.
         R"re(|(?-u:\b)echo[ \t]+(?:-[neE]{1,3}[ \t]+)*["']?[^\s"':|]{1,64}:[^\s"'|]{1,128}["']?[ \t]*\|[ \t]*base64)re"
+        // A database shell's query that selects a password, whose rows follow.
+        "|" + std::string(selecting_query_pattern()) +
         // A header a proxy sets, a variable handed on by a web server.
         R"re(|(?i:(?-u:\b)(?:proxy_set_header|grpc_set_header|add_header|more_set_headers|RequestHeader[ \t]+set)[ \t]+)re"
         R"re(["']?(?:Proxy-)?Authorization:?["']?[ \t]+["']?(?:Basic|Bearer|Token|Digest)?[ \t]*))re"
@@ -581,6 +691,8 @@ std::string slot_pattern() {
         R"re(|wordpress_sec_[0-9a-f]{0,64}|wp_logged_in_[0-9a-f]{0,64})=))re"
         // A user and a password after an account's words, inline.
         R"re(|(?i:(?-u:\b)(?:dost[ęe]p(?:u|y)?(?:[ \t]+do[ \t]+[^\s:<]{1,30})?|logowanie|konto|account)[ \t]*:[ \t]*))re"
+        // An environment's name before its account, as lists of accesses write them: "DEV: admin / x".
+        R"re(|(?-u:\b)(?:DEV|PROD|TEST|STAGE|STAGING|UAT|QA|PREPROD|Dev|Prod|Test|Stage|Staging)[ \t]*:[ \t]*)re"
         R"re(|(?i:(?-u:\b)(?:user(?:name)?|login|u[żz]ytkownik)[ \t]+[^\s:/,<]{1,64}[ \t]+(?:pass(?:word)?|pwd|has[łl]o)[ \t]+))re"
         // A common account's name and its password joined by a colon in prose ("admin:x"), and
         // "logging in as support with x": only a value shaped as a password is taken.
@@ -590,6 +702,10 @@ std::string slot_pattern() {
         R"re(|(?i:(?-u:\b)(?:password|pwd|passwd)[ \t]*=[ \t]*\{))re"
         // A short label, what it is for and a mark: "pw do VPN - x", "pass for staging: x".
         R"re(|(?i:(?-u:\b)(?:pw|pwd|pass|has[łl]o)[ \t]+(?:do|dla|for|to|na)[ \t]+[^\s:<]{1,30}[ \t]+(?:->|-&gt;|=>|=&gt;|-|–|=)[ \t]*))re"
+        // A short label and what it opens, with no mark before the value: "pass do VPN x",
+        // "pass do serwera 10.0.0.5: x".
+        R"re(|(?i:(?-u:\b)(?:pw|pwd|pass|has[łl]o)[ \t]+(?:do|dla|na)[ \t]+)re"
+        R"re((?:vpn|serwer[a-z]{0,3}|bazy|router[a-z]{0,2}|wi-?fi|panel[a-z]{0,2}|ftp|ssh|rdp|poczty|skrzynki|konta)(?-u:\b)))re"
         // The code of a safe or a locker.
         R"re(|(?i:(?-u:\b)(?:kod|szyfr|code|combination|pin)[ \t]+(?:do[ \t]+|to[ \t]+|for[ \t]+(?:the[ \t]+)?|of[ \t]+(?:the[ \t]+)?)?)re"
         R"re((?:sejf|szafk|skrytk|safe|locker|szaf)[^\s:<]{0,12}(?:[ \t]+[^\s:<]{1,20}){0,4}?[ \t]*(?::|=|-|–|[ \t]to|[ \t]jest|[ \t]is)[ \t]*))re"
@@ -632,6 +748,18 @@ std::vector<SlotValue> slot_values(std::string_view text, const Regex& slot, Sea
             (folded.ends_with("pass") || matched.back() == ',' || matched.back() == ';' || matched.back() == '\t' ||
              matched.back() == '"' || matched.back() == '\r'))
             continue;
+        if (folded.starts_with("parameterkey")) {
+            reader.parameter_pair(whole);
+            continue;
+        }
+        if (folded.starts_with("select")) {
+            const std::size_t columns = matched.find_first_of(" \t");
+            const std::size_t from_word = folded.rfind("from");
+            const QueryRows rows = query_rows(text, matched.substr(columns, from_word - columns), whole.end);
+            for (const RowValue& value : rows.values) out.push_back(SlotValue{value.span, value.password});
+            from = std::max(from, rows.end);
+            continue;
+        }
         if (first == '$' || (first == '{' && matched.size() > 16)) {
             out.push_back(SlotValue{whole, true});
         } else if (first == '"') {
@@ -649,7 +777,7 @@ std::vector<SlotValue> slot_values(std::string_view text, const Regex& slot, Sea
             const std::size_t key = matched.find('"') + 1;
             const std::size_t key_end = matched.find('\\', key);
             reader.escaped(whole.start + key, whole.start + key_end, whole.end);
-        } else if (first == '~' || first == '+' || first == '-') {
+        } else if (first == '~' || first == '+' || first == '-' || quoted_change(matched)) {
             reader.plan(whole);
         } else if (folded.ends_with('{')) {
             reader.braced(whole.end);
@@ -658,6 +786,9 @@ std::vector<SlotValue> slot_values(std::string_view text, const Regex& slot, Sea
                    folded.starts_with("szafk") || folded.starts_with("skrytk") || folded.starts_with("safe") ||
                    folded.starts_with("locker")) {
             reader.code(whole.end);
+        } else if ((folded.starts_with("pw") || folded.starts_with("pass") || folded.starts_with("has")) &&
+                   utf8::ascii_letter(matched.back())) {
+            reader.after_target(whole.end, line_limit(text, whole.end, 200));
         } else if (folded.starts_with("pw") || folded.starts_with("pass") || folded.starts_with("has")) {
             reader.value_at(whole.end, true, line_limit(text, whole.end));
         } else if (folded.starts_with("echo")) {

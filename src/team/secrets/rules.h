@@ -100,7 +100,7 @@ inline constexpr std::array<Rule, 33> kRules = {{
      any, "[password]", Kind::Secret},
     // A chat webhook's URL is its own credential: the path after the service's webhook prefix.
     {R"re((?i)(?-u:\b)(?:hooks\.slack\.com/(?:services|workflows|triggers)|discord(?:app)?\.com/api/webhooks)re"
-     R"re(|[a-z0-9\-]+\.webhook\.office\.com/webhookb2)/(?P<v>[A-Za-z0-9_@/\-]{20,}))re",
+     R"re(|[a-z0-9\-]+\.webhook\.office\.com/webhookb2|outlook\.office(?:365)?\.com/webhook)/(?P<v>[A-Za-z0-9_@/\-]{20,}))re",
      any, "[secret: webhook]", Kind::Secret},
     // A Telegram bot token: the bot's number, ":" and 35 characters, also inside the API's "/bot" path.
     {R"re((?:(?-u:\b)|/bot)(?P<v>[0-9]{8,10}:[A-Za-z0-9_\-]{35})(?:[^A-Za-z0-9_\-]|$))re", any,

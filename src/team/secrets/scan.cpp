@@ -85,6 +85,21 @@ bool random_looking(std::string_view token) {
     return entropy(token) >= 4.0;
 }
 
+// Whether a URL carries a secret in its path or query: a webhook of no known format
+// ("https://example.com/hooks/abc/Zk3mQ9pL2x…") holds a random segment of 16 characters or more.
+bool secret_path(std::string_view url) {
+    const std::size_t scheme = url.find("://");
+    const std::size_t path = url.find('/', scheme + 3);
+    if (path == std::string_view::npos) return false;
+    for (std::size_t p = path; p < url.size();) {
+        while (p < url.size() && std::string_view("/?&=#").find(url[p]) != std::string_view::npos) ++p;
+        const std::size_t start = p;
+        while (p < url.size() && std::string_view("/?&=#").find(url[p]) == std::string_view::npos) ++p;
+        if (p - start >= 16 && random_looking(url.substr(start, p - start))) return true;
+    }
+    return false;
+}
+
 // Where ":", "/", "?" or "#", and "@" stand, for the URL-credential search.
 struct Marks {
     std::vector<std::size_t> colons, slashes, queries, ats;
@@ -257,6 +272,7 @@ public:
         if (!placeholders_.empty()) numbered_placeholders();
         if (searcher_.failed()) return whole();
         whole_values();
+        companions();
         resolve();
         if (copies_of_secrets()) resolve();
         return std::move(hits_);
@@ -367,16 +383,30 @@ private:
     // secret-like keyword (a "token: 1234" is a count, not a credential). A judged value is
     // masked only when it is a credential (credential_shape.h): "Hasło: nie działa" holds none.
     void key_value(std::string_view keyword, bool password_group, Span value, bool judge = false) {
-        // A value ends where a link of the text begins.
+        // A value ends where a link of the text begins. A link quoted whole after a key that holds
+        // a secret is the value itself ("token = \"https://example.com/hooks/…/<secret>\""): the
+        // text reads it as one mark, which stands for the whole link.
         const std::size_t link = text_.substr(value.start, value.end - value.start).find(kLinkMark);
-        if (link != std::string_view::npos) value.end = value.start + link;
+        if (link != std::string_view::npos) {
+            const Span inside = unquote(text_, value.start, value.end);
+            if (inside.start != value.start && text_.substr(inside.start, inside.end - inside.start) == kLinkMark) {
+                const Holds holds = key_holds(keyword);
+                if (holds != Holds::Nothing && !key_about_credential(keyword))
+                    add(inside.start, inside.end, kKeyValueOrder, password_group || password_like(keyword) ? kPasswordLabel : kSecretLabel,
+                        Kind::Secret);
+                return;
+            }
+            value.end = value.start + link;
+        }
         // A bare value ends where the next key of its connection string or form body begins.
         if (value.end > value.start && text_[value.start] != '"' && text_[value.start] != '\'' && text_[value.start] != '&')
             value.end = bare_value_end(text_, value.start, value.end);
         const Span span = unquote(text_, value.start, value.end);
         const std::string_view text = text_.substr(span.start, span.end - span.start);
         const bool password = password_group || password_like(keyword);
-        if (text.empty() || text.find("://") != std::string_view::npos) return;
+        // A link is no value, unless quoted whole after the key with a secret in its path.
+        if (text.empty() || (text.find("://") != std::string_view::npos && (span.start == value.start || !secret_path(text))))
+            return;
         if (holds_no_secret(keyword, text, span.start != value.start, text_.substr(span.end, std::min<std::size_t>(40, text_.size() - span.end))))
             return;
         if (!password && text.size() <= 8 && std::all_of(text.begin(), text.end(), ascii_digit)) return;
@@ -540,9 +570,37 @@ private:
             // The text is the element's only where the element closes after it: "<password> to log
             // in</pre>" is a slot in a sentence.
             if (!utf8::folded(text_.substr(from, name.size())).starts_with(utf8::folded(name))) continue;
-            // Words with blanks between them are judged as words of a sentence are.
             const Span value = match.span(text_, v);
-            key_value(name, false, value, text_.substr(value.start, value.end - value.start).find(' ') != std::string_view::npos);
+            if (text_.substr(value.start, value.end - value.start).find_first_of(" \t") == std::string_view::npos) {
+                key_value(name, false, value);
+                continue;
+            }
+            element_words(name, value);
+        }
+    }
+
+    // An element's text of several words ("<secret>Twilio AC… 9f8e…</secret>"): the words up to
+    // the first value are a sentence or a vendor's name; from that value on, every word to the
+    // element's end is masked, each in its own place, so a token's own format keeps its label
+    // and what follows it is masked too.
+    void element_words(std::string_view name, Span value) {
+        const bool password = password_like(name);
+        const Family family = password ? Family::Password : Family::Secret;
+        bool taken = false;
+        for (std::size_t p = value.start; p < value.end;) {
+            while (p < value.end && (text_[p] == ' ' || text_[p] == '\t')) ++p;
+            const std::size_t start = p;
+            while (p < value.end && text_[p] != ' ' && text_[p] != '\t') ++p;
+            if (p == start) break;
+            if (!taken) {
+                std::size_t first = start, last = p;
+                while (first < last && std::string_view("(`'\"").find(text_[first]) != std::string_view::npos) ++first;
+                while (last > first && std::string_view(")`'\".,;:!?").find(text_[last - 1]) != std::string_view::npos) --last;
+                const std::string_view word = text_.substr(first, last - first);
+                taken = !word.empty() && !names_elsewhere(word) &&
+                        credential(word, family, start == value.start ? Place::Value : Place::Later, p == value.end);
+            }
+            if (taken) add(start, p, kKeyValueOrder, password ? kPasswordLabel : kSecretLabel, Kind::Secret);
         }
     }
 
@@ -909,6 +967,39 @@ private:
             if (hit.kind != Kind::Secret || !hit.label || hit.order == 0 || hit.order >= kCredentialsOrder) continue;
             if (*hit.label == kPrivateKeyLabel) continue;
             hit.end = slot_of(text_, hit.start, hit.end).end;
+        }
+    }
+
+    // A pair's or a triple's other values: an id masked and its secret written right after it,
+    // after "/", ":", "," or a blank ("LTAI… Xk9pQ2…", "credentials: <id> <secret>"). The next
+    // word is taken when it is shaped as a random token; each value read so reaches one word on.
+    void companions() {
+        constexpr std::size_t kPairValues = 2;  // the values after the first of a triple
+        constexpr std::size_t kLongestValue = 128;
+        const std::size_t found = hits_.size();
+        for (std::size_t i = 0; i < found; ++i) {
+            const Hit first = hits_[i];
+            if (first.kind != Kind::Secret || !first.label || first.order == 0 || first.order >= kCredentialsOrder) continue;
+            if (*first.label == kPrivateKeyLabel) continue;
+            std::size_t end = first.end;
+            for (std::size_t n = 0; n < kPairValues; ++n) {
+                std::size_t p = end;
+                while (p < text_.size() && (text_[p] == ' ' || text_[p] == '\t')) ++p;
+                if (p < text_.size() && (text_[p] == '/' || text_[p] == ':' || text_[p] == ',')) ++p;
+                else if (p == end) break;
+                while (p < text_.size() && (text_[p] == ' ' || text_[p] == '\t')) ++p;
+                const std::size_t limit = std::min(text_.size(), p + kLongestValue + 1);
+                std::size_t word_end = p;
+                while (word_end < limit && (ascii_letter(text_[word_end]) || ascii_digit(text_[word_end]) ||
+                                            std::string_view("+/=_-").find(text_[word_end]) != std::string_view::npos))
+                    ++word_end;
+                if (word_end == limit && limit < text_.size()) break;
+                while (word_end > p && (text_[word_end - 1] == '/' || text_[word_end - 1] == '-')) --word_end;
+                const std::string_view word = text_.substr(p, word_end - p);
+                if (word.size() < 16 || !random_looking(word) || code_name(word) || code_path(word)) break;
+                add(p, word_end, kKeyValueOrder, first.label, Kind::Secret);
+                end = word_end;
+            }
         }
     }
 

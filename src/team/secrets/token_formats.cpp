@@ -52,6 +52,19 @@ bool encoded_token(std::string_view text, std::size_t start, std::size_t end) {
     return end - start >= 12 && mixed(text, start, end);
 }
 
+// A webhook's key: its last segment of twenty characters or more holds letters and four digits
+// at least, as a generated key does; a handler's name ("/webhooks/github/PullRequestEventHandler")
+// and words joined by "-" ("setting-up-incoming-webhooks-2024") are none.
+bool webhook_key(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string_view path = text.substr(start, end - start);
+    const std::string_view key = path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1);
+    const bool upper = std::any_of(key.begin(), key.end(), ascii_upper);
+    const bool lower = std::any_of(key.begin(), key.end(), ascii_lower);
+    const bool joined = key.find_first_of("-_") != std::string_view::npos;
+    return key.size() >= 20 && std::count_if(key.begin(), key.end(), ascii_digit) >= 4 && (upper || lower) &&
+           (!joined || (upper && lower));
+}
+
 // A door's code, unless it is a year written after the words with no mark between ("changed in 2024").
 bool door_code(std::string_view text, std::size_t start, std::size_t end) {
     const std::string_view value = text.substr(start, end - start);
@@ -398,6 +411,22 @@ constexpr Rule kWritings[] = {
      mixed, "[password]"},
     // A pair handed to base64 by a here-string: "base64 <<< 'api:x'".
     {R"re((?-u:\b)base64[ \t]+(?:-w[ \t]*0[ \t]+)?<<<[ \t]*["']?(?P<v>[^\s"':]{1,64}:[^\s"']{1,128}))re", any, "[credentials]"},
+    // An access key's id and its secret written side by side, after "/", ":", "," or a blank:
+    // Alibaba's, Tencent's, and a Twilio account's SID and its auth token.
+    {R"re((?-u:\b)(?:LTAI[A-Za-z0-9]{12,20}|AKID[A-Za-z0-9]{32}|AC[0-9a-f]{32})(?:[ \t]*[/:,][ \t]*|[ \t]+))re"
+     R"re((?P<v>[A-Za-z0-9]{30,40})(?-u:\b))re",
+     mixed, "[secret]"},
+    // The key of a webhook whose URL names no service of its own: Zapier's catch hook, IFTTT's maker key.
+    {R"re((?i)(?-u:\b)(?:hooks\.zapier\.com/hooks/catch/[0-9]{4,12}|maker\.ifttt\.com/(?:trigger/[^\s/"'<>]{1,64}/(?:json/)?with/key|use)))re"
+     R"re(/(?P<v>[A-Za-z0-9_\-]{6,64}))re",
+     any, "[secret: webhook]"},
+    // A chat server's incoming webhook of no service's own format: "https://chat.firma.pl/hooks/<id>/<key>";
+    // its id and key together.
+    {R"re((?i)(?-u:\b)https?://[^\s/"'<>]{1,253}/(?:[^\s/"'<>?#]{1,64}/){0,3}?(?:hooks|webhooks?)/)re"
+     R"re((?P<v>(?:[A-Za-z0-9_\-]{6,64}/)?[A-Za-z0-9_\-]{20,128}))re",
+     webhook_key, "[secret: webhook]"},
+    // A password hash as Django stores it, in a row of SQL too: "pbkdf2_sha256$260000$salt$hash".
+    {R"re((?-u:\b)pbkdf2_sha(?:1|256|512)\$[0-9]{1,7}\$[A-Za-z0-9./+]{1,128}\$[A-Za-z0-9./+]{16,}={0,2})re", any, "[password]"},
     // A NATS NKEY seed, AWS Bedrock's API key, an Azure storage account's key.
     {R"re((?-u:\b)S[UAONCXP][A-Z2-7]{56}(?-u:\b))re", any, "[secret: NATS seed]"},
     {R"re((?-u:\b)ABSK[A-Za-z0-9+/]{60,}={0,2})re", any, "[secret: Bedrock key]"},

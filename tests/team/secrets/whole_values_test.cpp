@@ -87,4 +87,41 @@ TEST(WholeValues, ValuesWithMarksInsideAreMaskedWhole) {
     });
 }
 
+// Every value a slot holds is masked: each word of an element named after a secret from its first
+// value on, each value of a pair or triple, and a quoted URL with a secret in its path.
+TEST(WholeValues, EveryValueOfASlotIsMasked) {
+    check({
+        {"<password>Stripe SuperSecret2024x</password>", "<password>Stripe [password]</password>"},
+        {"<token>Slack xoxb-2024-1234567890-aBcDeFgHiJ tail9Part2Xy</token>",
+         "<token>Slack [secret: Slack token] [secret]</token>"},
+        {"<apiKey>mailgun key-3ax6xnjp29jd6fds4gc373sgvjxteol0</apiKey>", "<apiKey>[secret] [secret: Mailgun key]</apiKey>"},
+        {"LTAI5tAbCdEfGhIjKlMnOpQr/Xk9pQ2mN7vR4tY8wZ3bC6dF1aBcDeF", "[secret: Alibaba key]/[secret]"},
+        {"LTAI5tAbCdEfGhIjKlMnOpQr Xk9pQ2mN7vR4tY8wZ3bC6dF1aBcDeF", "[secret: Alibaba key] [secret]"},
+        {"twilio AC8f2a1c9e4b7d6a5f3e2d1c0b9a8f7e6d:0123456789abcdef0123456789abcdef", "twilio [secret: Twilio key]"},
+        {"client credentials: 8f2a1c9e4b7d6a5f3e2d1c0b Xk9pQ2mN7vR4tY8wZ3bC6dF1", "client credentials: [secret] [secret]"},
+        {"token - 'ghp_aBcDeFgHiJkLmNoPqRsTuVwXyZ0123456789'\ntoken - 'zyxWVU987tsrQPO654nmlKJI'",
+         "token - '[secret: GitHub token]'\ntoken - '[secret]'"},
+        {"https://hooks.zapier.com/hooks/catch/1234567/abcd3fg/", "https://hooks.zapier.com/hooks/catch/1234567/[secret: webhook]/"},
+        {"https://maker.ifttt.com/trigger/deploy/with/key/bXyZ12abCDef34GHij56KL",
+         "https://maker.ifttt.com/trigger/deploy/with/key/[secret: webhook]"},
+        {"https://outlook.office.com/webhook/a1b2c3d4-e5f6@f0e1d2c3-b4a5/IncomingWebhook/0a1b2c3d4e5f6789/a1b2c3d4-e5f6",
+         "https://outlook.office.com/webhook/[secret: webhook]"},
+        {"https://chat.firma.pl/hooks/5f8e7d6c5b4a3928/Zk3mQ9pL2xV7nR4tY8wB6cF1dH5jK0sA", "https://chat.firma.pl/hooks/[secret: webhook]"},
+        {"https://mm.firma.pl/hooks/8xk2p9q4r7s1t6u3v5w0y2z4ab", "https://mm.firma.pl/hooks/[secret: webhook]"},
+        {"https://api.firma.pl/webhooks/github/PullRequestEventHandler https://docs.firma.pl/webhooks/setting-up-incoming-webhooks-2024",
+         "https://api.firma.pl/webhooks/github/PullRequestEventHandler https://docs.firma.pl/webhooks/setting-up-incoming-webhooks-2024"},
+        {"      ~ \"DB_PASSWORD\" = \"OldPass2024\" -> \"NewPass2024\"", "      ~ \"DB_PASSWORD\" = \"[password]\" -> \"[password]\""},
+        {"token = \"https://example.com/hooks/abc/Zk3mQ9pL2xV7nR4tY8wB6cF1dH5jK0sA\"", "token = \"[secret]\""},
+        // An element of prose, a word after a masked value, a link to documentation and a plan's hidden value stay.
+        {"<secret>not set yet</secret> <password>ask the admin</password>", "<secret>not set yet</secret> <password>ask the admin</password>"},
+        {"<token>${APP_TOKEN} from env</token>", "<token>${APP_TOKEN} from env</token>"},
+        {"token: Zk3mQ9pL2xV7nR4tY8wB6cF1 expires tomorrow", "token: [secret] expires tomorrow"},
+        {"token: Zk3mQ9pL2xV7nR4tY8wB6cF1 / 0a1b2c3d4e5f67890abcdef1", "token: [secret] / 0a1b2c3d4e5f67890abcdef1"},
+        {"token_url = \"https://auth.example.com/oauth2/v1/token\"", "token_url = \"https://auth.example.com/oauth2/v1/token\""},
+        {"token: \"https://docs.example.com/guides/personal-access-tokens\"",
+         "token: \"https://docs.example.com/guides/personal-access-tokens\""},
+        {"  ~ password = (sensitive value)", "  ~ password = (sensitive value)"},
+    });
+}
+
 }  // namespace team_secrets_whole_values_test

@@ -23,6 +23,7 @@
 #include "team/mcp/tools/guard_corpus_governors.h"
 #include "team/mcp/tools/guard_corpus_whole_values.h"
 #include "team/mcp/tools/guard_corpus_formats.h"
+#include "team/mcp/tools/guard_corpus_documents.h"
 #include "team/mcp/tools/guard_corpus_blind6.h"
 #include "team/mcp/tools/guard_corpus_blind7.h"
 #include "team/mcp/tools/guard_corpus_blind8.h"
@@ -54,6 +55,7 @@ const std::vector<Positive>& positives() {
         for (Positive& row : guard_corpus::governors_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::whole_values_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::written_formats_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::documents_positives()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -73,6 +75,7 @@ const std::vector<Lookalike>& lookalikes() {
         for (Lookalike& row : guard_corpus::governors_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::whole_values_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::written_formats_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::documents_lookalikes()) out.push_back(std::move(row));
         return out;
     }();
     return all;
