@@ -352,6 +352,14 @@ constexpr Rule kKeyBytes[] = {
      named_key_bytes, "[secret]"},
 };
 
+// A quoted value after a dash reads as a key's only where it looks random: letters of both cases
+// and a digit among them, as neither a setting's name nor a version carries.
+bool quoted_random(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string_view value = text.substr(start, end - start);
+    return std::any_of(value.begin(), value.end(), ascii_lower) && std::any_of(value.begin(), value.end(), ascii_upper) &&
+           std::any_of(value.begin(), value.end(), ascii_digit);
+}
+
 // Writings of keys and passwords that carry no vendor's prefix, known by the command, file or
 // label around them as their makers document them.
 constexpr Rule kWritings[] = {
@@ -431,6 +439,9 @@ constexpr Rule kWritings[] = {
     {R"re((?-u:\b)S[UAONCXP][A-Z2-7]{56}(?-u:\b))re", any, "[secret: NATS seed]"},
     {R"re((?-u:\b)ABSK[A-Za-z0-9+/]{60,}={0,2})re", any, "[secret: Bedrock key]"},
     {R"re((?i)(?-u:\b)AccountKey=(?P<v>[A-Za-z0-9+/]{86}==))re", any, "[secret: Azure storage key]"},
+    // A key's name joined to its quoted value by a dash, as notes and logs list them: "token - '…'".
+    {R"re((?i)(?:^|[^A-Za-z0-9_])(?:token|secret|key|api[_\- ]?key|password|passwd|pwd|pass)[ \t]+-[ \t]+["'](?P<v>[^"'\s]{12,128})["'])re",
+     quoted_random, "[secret]"},
 };
 
 #undef QUERY_KEY

@@ -16,6 +16,9 @@
 namespace guard_corpus {
 
 inline constexpr PositiveRow written_formats_positives_rows[] = {
+        // A key's name and its quoted value joined by a dash, one pair a line.
+        {"dash-joined key", "<pre>key - 'pQ7vR2sT9wX4yZ1a'\ntoken - 'Hk3mN8bV5cX2zL7q0W4e'</pre>", {"pQ7vR2sT9wX4yZ1a", "Hk3mN8bV5cX2zL7q0W4e"},
+         "token - '[secret]'"},
         // The new password in the sentence after the password's word.
         {"changed password", "Hasło zmienione. Aktualne: Xk9#mPq2!", {"Xk9#mPq2"}, "Aktualne: [password]"},
         {"changed password", "Password was reset. New one: Tr0ub4dor&amp;3", {"Tr0ub4dor"}, "New one: [password]"},
@@ -73,6 +76,8 @@ inline constexpr PositiveRow written_formats_positives_rows[] = {
 };
 
 inline constexpr LookalikeRow written_formats_lookalikes_rows[] = {
+        // A dash before a quoted name of a setting, or a version.
+        {"dash-joined key", "Ustawienie token - 'SessionTimeout', klucz - 'release-2024-11'."},
         // A change announced, with no password after it.
         {"changed password", "Hasło zmienione. Aktualne: w zakładce Ustawienia."},
         {"changed password", "Password was reset. New one is on its way by e-mail."},
