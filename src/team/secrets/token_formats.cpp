@@ -442,6 +442,9 @@ constexpr Rule kWritings[] = {
     // A key's name joined to its quoted value by a dash, as notes and logs list them: "token - '…'".
     {R"re((?i)(?:^|[^A-Za-z0-9_])(?:token|secret|key|api[_\- ]?key|password|passwd|pwd|pass)[ \t]+-[ \t]+["'](?P<v>[^"'\s]{12,128})["'])re",
      quoted_random, "[secret]"},
+    // A token's word, then whose it is at a label's length ("Token KSeF dla firmy Kowalski sp. z o.o.:"),
+    // then a long run of hexadecimal digits: the token itself, however many words name its owner.
+    {R"re((?i)(?-u:\b)token[^\n:<>]{0,80}:[ \t]*(?P<v>[0-9a-f]{32,128})(?-u:\b))re", any, "[secret]"},
 };
 
 #undef QUERY_KEY
