@@ -46,6 +46,7 @@
 #include <fmt/format.h>
 
 #include "bench_files.h"
+#include "prose_text.h"
 #include "random_text.h"
 #include "../tests/server/child.h"
 #include "core/json/writer.h"
@@ -247,23 +248,6 @@ std::vector<Writing> writings() {
     return out;
 }
 
-// Ordinary prose: sentences about the work, a name now and then.
-std::string prose(std::size_t length) {
-    static constexpr std::array<std::string_view, 6> kSentences = {
-        "The invoice export fails when the month has no working days left. ",
-        "Agnieszka Nowak checked the report on Monday and found two rows missing. ",
-        "After the update the list of projects loads a little slower than before. ",
-        "We agreed to move the deadline to the end of the sprint. ",
-        "Please attach the log from the server once the job has finished. ",
-        "The customer asked whether the import can skip empty columns.\n"};
-    std::string out;
-    for (std::size_t n = 0;; ++n) {
-        const std::string_view sentence = kSentences[n % kSentences.size()];
-        if (out.size() + sentence.size() > length) break;
-        out += sentence;
-    }
-    return out;
-}
 
 // A ticket of the subject and description given, each ticket changed at a minute of its own;
 // assigned to the user when `mine`.
@@ -320,7 +304,7 @@ struct Files {
 
 // Every writing a ticket of its own at one length, beside prose of that length.
 std::string writings_issues(std::size_t length, const std::vector<Writing>& all) {
-    std::string issues = fmt::format(R"("{}":{})", kProse, ticket(kProse, prose(length)));
+    std::string issues = fmt::format(R"("{}":{})", kProse, ticket(kProse, bench_text::prose(length)));
     for (std::size_t n = 0; n < all.size(); ++n)
         issues += fmt::format(R"(,"{}":{})", kFirstWriting + n, ticket(kFirstWriting + n, repeated(all[n], length)));
     return issues;
@@ -384,7 +368,7 @@ constexpr std::size_t kFirstListed = 100;
 
 std::string listing_issues(std::size_t count, bool writing) {
     // Prose cut into subjects at different places, so that they differ as the writing's do.
-    const std::string text = prose(kSubjectLength * 64);
+    const std::string text = bench_text::prose(kSubjectLength * 64);
     std::string issues;
     for (std::size_t n = 0; n < count; ++n) {
         const std::size_t id = kFirstListed + n;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench_files.h"
+#include "prose_text.h"
 #include "random_text.h"
 #include "team/secrets/scanner.h"
 
@@ -45,23 +46,6 @@ public:
 private:
     std::uint64_t state_;
 };
-
-std::string prose(std::size_t length) {
-    static constexpr std::array<std::string_view, 6> kSentences = {
-        "The invoice export fails when the month has no working days left. ",
-        "Agnieszka Nowak checked the report on Monday and found two rows missing. ",
-        "After the update the list of projects loads a little slower than before. ",
-        "We agreed to move the deadline to the end of the sprint. ",
-        "Please attach the log from the server once the job has finished. ",
-        "The customer asked whether the import can skip empty columns.\n"};
-    std::string out;
-    for (std::size_t n = 0;; ++n) {
-        const std::string_view sentence = kSentences[n % kSentences.size()];
-        if (out.size() + sentence.size() > length) break;
-        out += sentence;
-    }
-    return out;
-}
 
 std::string random_text(std::size_t length) {
     Random random(length);
@@ -130,7 +114,7 @@ int main(int argc, char** argv) {
         std::printf("| %s |", engine.name.c_str());
         std::map<std::size_t, double> random_times;
         for (const std::size_t size : sizes) {
-            const std::string ordinary = prose(size), random = random_text(size);
+            const std::string ordinary = bench_text::prose(size), random = random_text(size);
             std::vector<double> prose_times, times;
             for (int round = 0; round < rounds; ++round) {
                 prose_times.push_back(first_read(engine, ordinary));
