@@ -327,7 +327,7 @@ constexpr Rule kRecovery[] = {
      R"re((?:[^A-Za-z0-9\-]|$))re",
      code_list, kBackupCodesLabel},
     {R"re((?i)(?-u:\b)(?:totp|2fa|mfa|otp|authenticator|authy|seed|setup[ \t]+key|klucz[ \t]+konfiguracyjny))re"
-     R"re((?-u:\b)(?:[ \t]+[^\s:=<>]{1,30}){0,4}?[ \t]*(?:[:=]|[ \t](?:to|is|jest))[ \t]*)re"
+     R"re((?-u:\b)(?:[ \t]+[^\s:=<>]{1,30}){0,4}?[ \t]*(?:[:=]|-|[ \t](?:to|is|jest))[ \t]*)re"
      R"re((?P<v>[A-Za-z2-7]{4}(?:[ \t][A-Za-z2-7]{4}){3,15}(?:[ \t][A-Za-z2-7]{1,4})?|[A-Za-z2-7]{16,64}=*))re"
      R"re((?:[^A-Za-z0-9]|$))re",
      base32_seed, "[secret: TOTP seed]"},
@@ -440,7 +440,7 @@ constexpr Rule kWritings[] = {
     {R"re((?-u:\b)ABSK[A-Za-z0-9+/]{60,}={0,2})re", any, "[secret: Bedrock key]"},
     {R"re((?i)(?-u:\b)AccountKey=(?P<v>[A-Za-z0-9+/]{86}==))re", any, "[secret: Azure storage key]"},
     // A key's name joined to its quoted value by a dash, as notes and logs list them: "token - '…'".
-    {R"re((?i)(?:^|[^A-Za-z0-9_])(?:token|secret|key|api[_\- ]?key|password|passwd|pwd|pass)[ \t]+-[ \t]+["'](?P<v>[^"'\s]{12,128})["'])re",
+    {R"re((?i)(?:^|[^A-Za-z0-9_])(?:token|secret|key|api[_\- ]?key|password|passwd|pwd|pass|has[łl]o)[ \t]+-[ \t]+["'](?P<v>[^"'\s]{12,128})["'])re",
      quoted_random, "[secret]"},
     // A token's word, then whose it is at a label's length ("Token KSeF dla firmy Kowalski sp. z o.o.:"),
     // then a long run of hexadecimal digits: the token itself, however many words name its owner.

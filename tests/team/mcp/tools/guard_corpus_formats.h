@@ -19,7 +19,11 @@ inline constexpr PositiveRow written_formats_positives_rows[] = {
         // A token's owner named at length before its label's colon.
         {"token after its owner", "<p>Token API dla klienta Nowak i Syn sp. z o.o.: 9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08</p>",
          {"9f86d081", "b0f00a08"}, "o.o.: [secret]"},
+        // A second factor's seed after its label.
+        {"second factor seed", "<p>TOTP secret: JBSWY3DPEHPK3PXPJBSWY3DP</p>", {"JBSWY3DPEHPK3PXP"}, "secret: [secret: TOTP seed]"},
+        {"second factor seed", "<p>MFA seed - GEZDGNBVGY3TQOJQGEZDGNBV</p>", {"GEZDGNBVGY3TQOJQ"}, "seed - [secret: TOTP seed]"},
         // A key's name and its quoted value joined by a dash, one pair a line.
+        {"dash-joined key", "<pre>hasło - \"Qw7ErTy2UiOp\"</pre>", {"Qw7ErTy2UiOp"}, "hasło - \"[secret]\""},
         {"dash-joined key", "<pre>key - 'pQ7vR2sT9wX4yZ1a'\ntoken - 'Hk3mN8bV5cX2zL7q0W4e'</pre>", {"pQ7vR2sT9wX4yZ1a", "Hk3mN8bV5cX2zL7q0W4e"},
          "token - '[secret]'"},
         // The new password in the sentence after the password's word.
@@ -81,6 +85,8 @@ inline constexpr PositiveRow written_formats_positives_rows[] = {
 inline constexpr LookalikeRow written_formats_lookalikes_rows[] = {
         // A checksum after a token's word, on a line of its own label.
         {"token after its owner", "<p>Token wygasł.</p><p>Suma SHA-256 paczki: 9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08</p>"},
+        // A second factor's setting named in capitals.
+        {"second factor seed", "<p>TOTP key - WYMAGANEDLAADMINOW dla kont serwisowych.</p>"},
         // A dash before a quoted name of a setting, or a version.
         {"dash-joined key", "Ustawienie token - 'SessionTimeout', klucz - 'release-2024-11'."},
         // A change announced, with no password after it.
