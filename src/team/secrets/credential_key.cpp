@@ -24,7 +24,7 @@ constexpr std::string_view kPasswordWords[] = {
     "kennwort"};
 constexpr std::string_view kSecretWords[] = {
     "secret", "secrets", "token",  "tokens", "apikey", "apikeys", "cred",
-    "creds",  "credential", "credentials", "pat", "auth", "sekret", "passkey"};
+    "creds",  "credential", "credentials", "pat", "auth", "sekret", "passkey", "skey"};
 // Words that end a run-together name and make it a password's or a secret's: "MYSQLPASS",
 // "rootpw", "authtoken", "clientsecret".
 constexpr std::string_view kPasswordEndings[] = {"password", "passwd", "pwd", "pswd", "pass", "pw",

@@ -19,6 +19,9 @@ inline constexpr PositiveRow written_formats_positives_rows[] = {
         // A token's owner named at length before its label's colon.
         {"token after its owner", "<p>Token API dla klienta Nowak i Syn sp. z o.o.: 9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08</p>",
          {"9f86d081", "b0f00a08"}, "o.o.: [secret]"},
+        // A second factor's integration: its secret key under the short name its makers give it.
+        {"duo secret key", "<pre>[duo]\nikey = DIWJ8X6AEYOR5OMC6TQ1\nskey = Zr8kQ2mPx7LwN4vB9cT1yH6uE3sD5fG0aJ2kL8qW</pre>",
+         {"Zr8kQ2mPx7LwN4vB"}, "skey = [secret]"},
         // A second factor's seed after its label.
         {"second factor seed", "<p>TOTP secret: JBSWY3DPEHPK3PXPJBSWY3DP</p>", {"JBSWY3DPEHPK3PXP"}, "secret: [secret: TOTP seed]"},
         {"second factor seed", "<p>MFA seed - GEZDGNBVGY3TQOJQGEZDGNBV</p>", {"GEZDGNBVGY3TQOJQ"}, "seed - [secret: TOTP seed]"},
@@ -85,6 +88,8 @@ inline constexpr PositiveRow written_formats_positives_rows[] = {
 inline constexpr LookalikeRow written_formats_lookalikes_rows[] = {
         // A checksum after a token's word, on a line of its own label.
         {"token after its owner", "<p>Token wygasł.</p><p>Suma SHA-256 paczki: 9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08</p>"},
+        // The secret key named but not given.
+        {"duo secret key", "<pre>skey = ${DUO_SKEY}</pre>"},
         // A second factor's setting named in capitals.
         {"second factor seed", "<p>TOTP key - WYMAGANEDLAADMINOW dla kont serwisowych.</p>"},
         // A dash before a quoted name of a setting, or a version.

@@ -278,7 +278,7 @@ void fourth_blind(std::string_view level, std::size_t least_caught, std::size_t 
                   most_changed);
 }
 
-TEST(GuardCorpus, FourthBlindRowsAtLevelNoPeople) { fourth_blind("noPeople", 200, 25); }
-TEST(GuardCorpus, FourthBlindRowsAtLevelMetadata) { fourth_blind("metadata", 200, 24); }
+TEST(GuardCorpus, FourthBlindRowsAtLevelNoPeople) { fourth_blind("noPeople", 202, 25); }
+TEST(GuardCorpus, FourthBlindRowsAtLevelMetadata) { fourth_blind("metadata", 202, 24); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
