@@ -3,7 +3,8 @@
 # again under AddressSanitizer + UBSan in a build of their own, both with warnings as errors.
 # The normal build has a plain release build's flags (the compiler's defaults for Release) and adds
 # only -Werror, so it shows as well that a user's release build succeeds: compiling the library a
-# third time for that alone cost CI a fifth of its run on two cores.
+# third time for that alone cost CI a fifth of its run on two cores. The tests' own code compiles
+# for its compile time (cmake/VxTests.cmake).
 # CMAKE_BUILD_PARALLEL_LEVEL, when set, bounds the builds and the test runs alike.
 #
 # CI gives this script a fixed time on a machine that may have two cores, so each stage reports its
