@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "team/secrets/number_runs.h"
+#include "team/secrets/numbers/number_runs.h"
 #include "team/secrets/rules.h"
-#include "team/secrets/token_formats.h"
+#include "team/secrets/credentials/token_formats.h"
 #include "team/secrets/scan.h"
 
 namespace secrets {

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string_view>
 
-#include "team/secrets/checks.h"
-#include "team/secrets/number_context.h"
+#include "team/secrets/numbers/checks.h"
+#include "team/secrets/numbers/number_context.h"
 #include "team/secrets/vault.h"
 
 namespace secrets {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "team/secrets/assignments.h"
-#include "team/secrets/commands.h"
-#include "team/secrets/labelled_values.h"
-#include "team/secrets/placed_passwords.h"
+#include "team/secrets/credentials/assignments.h"
+#include "team/secrets/credentials/commands.h"
+#include "team/secrets/credentials/labelled_values.h"
+#include "team/secrets/credentials/placed_passwords.h"
 #include "team/secrets/syntax.h"
 
 namespace secrets {

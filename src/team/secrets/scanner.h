@@ -22,7 +22,7 @@
 #include "team/secrets/regex.h"
 #include "team/secrets/rule_database.h"
 #include "team/secrets/rules.h"
-#include "team/secrets/token_formats.h"
+#include "team/secrets/credentials/token_formats.h"
 
 namespace secrets {
 

@@ -1,7 +1,7 @@
 // One pattern finds the names that may be keys of a credential; the rest is read here, from the
 // key forward, over a bounded stretch of its line, so the pass stays linear in the text. A value
 // never comes from another line.
-#include "team/secrets/assignments.h"
+#include "team/secrets/credentials/assignments.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "core/utf8.h"
-#include "team/secrets/credential_key.h"
-#include "team/secrets/credential_shape.h"
+#include "team/secrets/credentials/credential_key.h"
+#include "team/secrets/credentials/credential_shape.h"
 #include "team/secrets/text_spans.h"
 
 namespace secrets {

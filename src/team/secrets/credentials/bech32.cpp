@@ -1,6 +1,6 @@
 // The checksum is a BCH code over the readable part and the data, read once: linear in the token,
 // which is bounded by the format's own length limit.
-#include "team/secrets/bech32.h"
+#include "team/secrets/credentials/bech32.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "team/secrets/block_scalars.h"
+#include "team/secrets/credentials/block_scalars.h"
 
 #include <algorithm>
 

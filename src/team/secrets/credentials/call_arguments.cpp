@@ -1,7 +1,7 @@
 // The callee's words decide whether a call may take a password at all, and the literals' shapes
 // which one it is: a list of the libraries that do would miss the next one. Positional literals
 // only: a named argument ("password='x'") is a key and its value, which the assignment pass reads.
-#include "team/secrets/call_arguments.h"
+#include "team/secrets/credentials/call_arguments.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/utf8.h"
-#include "team/secrets/credential_key.h"
+#include "team/secrets/credentials/credential_key.h"
 #include "team/secrets/text_spans.h"
 
 namespace secrets {

@@ -1,7 +1,7 @@
 // The table is data: adding a command is adding its rows. The command is found by one pattern;
 // its line is split into words as the shell would, once, up to the end of the command (a line
 // feed, "|", ";" or "&&") and at most kCommandReach bytes, so the pass stays linear in the text.
-#include "team/secrets/commands.h"
+#include "team/secrets/credentials/commands.h"
 
 #include <algorithm>
 #include <iterator>
@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "core/utf8.h"
-#include "team/secrets/credential_key.h"
-#include "team/secrets/credential_shape.h"
+#include "team/secrets/credentials/credential_key.h"
+#include "team/secrets/credentials/credential_shape.h"
 
 namespace secrets {
 namespace {

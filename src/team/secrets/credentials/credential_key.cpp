@@ -1,14 +1,14 @@
 // A key is judged by its words, not by its spelling: the last credential word of the name says
 // what is kept, the words around it may turn it into something about a credential. Everything
 // here looks at one key or one value of bounded length, never at the text around them.
-#include "team/secrets/credential_key.h"
+#include "team/secrets/credentials/credential_key.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "core/utf8.h"
-#include "team/secrets/der_values.h"
-#include "team/secrets/credential_shape.h"
+#include "team/secrets/credentials/der_values.h"
+#include "team/secrets/credentials/credential_shape.h"
 
 namespace secrets {
 namespace {

@@ -1,7 +1,7 @@
 // Shapes that numbers, versions, tickets and hashes take in prose are told apart first; what is
 // left is a credential when it has the shape of one (letters with digits, case changing inside
 // the word, symbols) or, in the value's own place, when it is no word of the language.
-#include "team/secrets/credential_shape.h"
+#include "team/secrets/credentials/credential_shape.h"
 
 #include <algorithm>
 #include <array>

@@ -1,16 +1,16 @@
 // One pattern finds where a slot opens; what follows is read here over a bounded stretch (a line,
 // or the list a heading covers, which ends where the list ends), and the search resumes past what
 // was read, so the pass stays linear in the text.
-#include "team/secrets/credential_slots.h"
+#include "team/secrets/credentials/credential_slots.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 
 #include "core/utf8.h"
-#include "team/secrets/credential_key.h"
-#include "team/secrets/credential_shape.h"
-#include "team/secrets/query_rows.h"
+#include "team/secrets/credentials/credential_key.h"
+#include "team/secrets/credentials/credential_shape.h"
+#include "team/secrets/credentials/query_rows.h"
 #include "team/secrets/text_spans.h"
 
 namespace secrets {

@@ -1,4 +1,4 @@
-#include "team/secrets/der_values.h"
+#include "team/secrets/credentials/der_values.h"
 
 namespace secrets {
 

@@ -1,4 +1,4 @@
-#include "team/secrets/jwk_members.h"
+#include "team/secrets/credentials/jwk_members.h"
 
 #include <algorithm>
 

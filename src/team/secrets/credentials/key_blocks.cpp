@@ -1,4 +1,4 @@
-#include "team/secrets/key_blocks.h"
+#include "team/secrets/credentials/key_blocks.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // The label is found by one pattern; everything after it is read here, once, left to right, over
 // a bounded number of words, so the pass stays linear in the text.
-#include "team/secrets/labelled_values.h"
+#include "team/secrets/credentials/labelled_values.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/utf8.h"
-#include "team/secrets/credential_key.h"
-#include "team/secrets/credential_shape.h"
+#include "team/secrets/credentials/credential_key.h"
+#include "team/secrets/credentials/credential_shape.h"
 
 namespace secrets {
 namespace {

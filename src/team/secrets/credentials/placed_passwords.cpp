@@ -2,15 +2,15 @@
 // string's scheme, an account's words); what follows is read here over a bounded stretch of the
 // line, so the pass stays linear in the text. Each value is judged as a password is
 // (credential_key.h): a variable, a reference or a plain word passed in its place is none.
-#include "team/secrets/placed_passwords.h"
+#include "team/secrets/credentials/placed_passwords.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "core/utf8.h"
-#include "team/secrets/call_arguments.h"
-#include "team/secrets/credential_key.h"
-#include "team/secrets/credential_shape.h"
+#include "team/secrets/credentials/call_arguments.h"
+#include "team/secrets/credentials/credential_key.h"
+#include "team/secrets/credentials/credential_shape.h"
 #include "team/secrets/text_spans.h"
 
 namespace secrets {

@@ -1,13 +1,13 @@
 // A row's values are cut at "|" only: sqlite's list mode quotes nothing, so a value holding "|"
 // shows one value too many, and such a row is passed over rather than guessed at.
-#include "team/secrets/query_rows.h"
+#include "team/secrets/credentials/query_rows.h"
 
 #include <algorithm>
 #include <string>
 
 #include "core/utf8.h"
-#include "team/secrets/credential_key.h"
-#include "team/secrets/credential_shape.h"
+#include "team/secrets/credentials/credential_key.h"
+#include "team/secrets/credentials/credential_shape.h"
 #include "team/secrets/text_spans.h"
 
 namespace secrets {

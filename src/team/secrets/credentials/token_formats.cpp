@@ -1,14 +1,14 @@
-#include "team/secrets/token_formats.h"
+#include "team/secrets/credentials/token_formats.h"
 
 #include <algorithm>
 #include <string>
 
 #include "core/utf8.h"
-#include "team/secrets/credential_key.h"
-#include "team/secrets/credential_shape.h"
-#include "team/secrets/der_values.h"
-#include "team/secrets/key_blocks.h"
-#include "team/secrets/token_shape.h"
+#include "team/secrets/credentials/credential_key.h"
+#include "team/secrets/credentials/credential_shape.h"
+#include "team/secrets/credentials/der_values.h"
+#include "team/secrets/credentials/key_blocks.h"
+#include "team/secrets/credentials/token_shape.h"
 
 namespace secrets {
 namespace {

@@ -1,4 +1,4 @@
-#include "team/secrets/token_shape.h"
+#include "team/secrets/credentials/token_shape.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/utf8.h"
-#include "team/secrets/credential_key.h"
+#include "team/secrets/credentials/credential_key.h"
 #include "team/secrets/plain_words.h"
 
 namespace secrets {

@@ -1,4 +1,4 @@
-#include "team/secrets/value_slot.h"
+#include "team/secrets/credentials/value_slot.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "team/secrets/whole_values.h"
+#include "team/secrets/credentials/whole_values.h"
 
 #include <algorithm>
 

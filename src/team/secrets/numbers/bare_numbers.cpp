@@ -1,9 +1,9 @@
-#include "team/secrets/bare_numbers.h"
+#include "team/secrets/numbers/bare_numbers.h"
 
 #include <algorithm>
 
-#include "team/secrets/checks.h"
-#include "team/secrets/number_context.h"
+#include "team/secrets/numbers/checks.h"
+#include "team/secrets/numbers/number_context.h"
 
 namespace secrets {
 

@@ -1,4 +1,4 @@
-#include "team/secrets/checks.h"
+#include "team/secrets/numbers/checks.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "team/secrets/number_context.h"
+#include "team/secrets/numbers/number_context.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/utf8.h"
-#include "team/secrets/checks.h"
-#include "team/secrets/number_structure.h"
-#include "team/secrets/number_words.h"
+#include "team/secrets/numbers/checks.h"
+#include "team/secrets/numbers/number_structure.h"
+#include "team/secrets/numbers/number_words.h"
 
 namespace secrets {
 namespace {

@@ -1,4 +1,4 @@
-#include "team/secrets/number_runs.h"
+#include "team/secrets/numbers/number_runs.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "core/utf8.h"
-#include "team/secrets/checks.h"
-#include "team/secrets/phone_plan.h"
-#include "team/secrets/number_context.h"
-#include "team/secrets/number_structure.h"
+#include "team/secrets/numbers/checks.h"
+#include "team/secrets/numbers/phone_plan.h"
+#include "team/secrets/numbers/number_context.h"
+#include "team/secrets/numbers/number_structure.h"
 
 namespace secrets {
 namespace {

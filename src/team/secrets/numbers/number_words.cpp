@@ -1,4 +1,4 @@
-#include "team/secrets/number_words.h"
+#include "team/secrets/numbers/number_words.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "team/secrets/phone_plan.h"
+#include "team/secrets/numbers/phone_plan.h"
 
 #include <algorithm>
 #include <array>

@@ -2,9 +2,9 @@
 // user and password pair: each table holds a text and the text as the scanner leaves it, so the
 // value is absent, its placeholder stands in its place and everything around it is unchanged.
 // The lookalikes beside them name a credential or sit where one might, and come back whole.
-#include "team/secrets/assignments.h"
-#include "team/secrets/credential_key.h"
-#include "scan_shown.h"
+#include "team/secrets/credentials/assignments.h"
+#include "team/secrets/credentials/credential_key.h"
+#include "team/secrets/scan_shown.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Public bech32 strings are told from random tokens by their checksum: one changed character, an
 // upper-case writing or a readable part naming a secret leaves the token to the other rules.
-#include "team/secrets/bech32.h"
+#include "team/secrets/credentials/bech32.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // YAML block scalars under a credential's key: every line of the block is masked as one value,
 // the key and what follows the block shown; blocks of other keys, and prose under a key about a
 // credential, stay as written.
-#include "team/secrets/block_scalars.h"
+#include "team/secrets/credentials/block_scalars.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Credentials placed by the slot they fill, one table per family: what the scan shows of each
 // text. Each family's table holds lookalikes beside its positives, since the slot must not turn a
 // plain value of the same place into a password.
-#include "team/secrets/credential_slots.h"
+#include "team/secrets/credentials/credential_slots.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The first bytes of base64 DER read for what they hold: certificates, requests and public keys
 // are published; private keys, keystores, encrypted keys and bytes no reader knows are not.
-#include "team/secrets/der_values.h"
+#include "team/secrets/credentials/der_values.h"
 
 #include <gtest/gtest.h>
 

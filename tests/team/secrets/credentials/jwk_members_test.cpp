@@ -1,5 +1,5 @@
 // The private members of a JSON Web Key are hidden, its public members and other JSON stay.
-#include "team/secrets/jwk_members.h"
+#include "team/secrets/credentials/jwk_members.h"
 
 #include <gtest/gtest.h>
 

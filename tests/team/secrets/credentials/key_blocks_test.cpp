@@ -1,7 +1,7 @@
 // Private keys in the layouts they are pasted in: the body between the markers is hidden with
 // them, a marker without a body is no secret, and no mask runs on into prose or swallows the
 // paragraphs between two markers that stand apart.
-#include "team/secrets/key_blocks.h"
+#include "team/secrets/credentials/key_blocks.h"
 
 #include <gtest/gtest.h>
 

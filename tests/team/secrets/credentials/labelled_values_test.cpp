@@ -1,6 +1,6 @@
 // Credentials after a label as people write them: every word form of the label, every linking
 // word or mark, the value anywhere in the clause; and the sentences after a label that hold none.
-#include "team/secrets/labelled_values.h"
+#include "team/secrets/credentials/labelled_values.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "team/secrets/plain_words.h"
 #include "team/secrets/scan.h"
-#include "scan_shown.h"
+#include "team/secrets/scan_shown.h"
 
 namespace team_secrets_labelled_values_test {
 

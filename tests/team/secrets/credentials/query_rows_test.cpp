@@ -1,7 +1,7 @@
 // The rows a database shell prints under a query: what the scan shows of each text. The query
 // names the columns, so a row is read only under one that selects a password, and only while
 // the lines below it are rows.
-#include "team/secrets/query_rows.h"
+#include "team/secrets/credentials/query_rows.h"
 
 #include <gtest/gtest.h>
 

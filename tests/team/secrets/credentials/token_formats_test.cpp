@@ -2,7 +2,7 @@
 // label stands in its place and everything around it is shown as written; and the lookalikes
 // (hashes, ids, words after a prefix, references) come back unchanged. The values are made up in
 // the published shapes; none is a live credential.
-#include "team/secrets/token_formats.h"
+#include "team/secrets/credentials/token_formats.h"
 
 #include <gtest/gtest.h>
 

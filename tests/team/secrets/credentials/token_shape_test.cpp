@@ -1,6 +1,6 @@
 // Tokens told by their shape alone: a short prefix of letters and a random tail, whoever issued
 // them; and the names, ids, hashes and words written the same way, which stay.
-#include "team/secrets/token_shape.h"
+#include "team/secrets/credentials/token_shape.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // A key whose value is a slot to fill in has no value, on its line or the next.
-#include "team/secrets/value_slot.h"
+#include "team/secrets/credentials/value_slot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A value is masked to its slot's end: the slot found for each value, and what the scan shows of
 // values that hold the marks other writings stop at. Lookalikes keep the punctuation of their
 // sentence and what follows a value's closing quote.
-#include "team/secrets/whole_values.h"
+#include "team/secrets/credentials/whole_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The checks that confirm a rule's match: checksums with a valid value and one a digit off, dates
 // that do not exist, and the looks at the characters around a number.
-#include "team/secrets/checks.h"
+#include "team/secrets/numbers/checks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The words around a number: the label a few words before it, and the currency that makes it an
 // amount. Each case marks the number with "|" on both sides.
-#include "team/secrets/number_context.h"
+#include "team/secrets/numbers/number_context.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "team/secrets/found.h"
-#include "team/secrets/phone_plan.h"
+#include "team/secrets/numbers/phone_plan.h"
 
 namespace team_secrets_number_context_test {
 

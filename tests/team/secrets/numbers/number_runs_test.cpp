@@ -1,7 +1,7 @@
 // Personal numbers however they are grouped, glued to their labels or a few words after them, and
 // the numbers that only look like them: what the scanner finds, shown as the text with each find
 // replaced by "<kind>" or its label.
-#include "team/secrets/number_runs.h"
+#include "team/secrets/numbers/number_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "team/secrets/placeholder_prefix.h"
 #include "team/secrets/scan.h"
-#include "scan_shown.h"
+#include "team/secrets/scan_shown.h"
 
 namespace team_secrets_number_runs_test {
 

@@ -1,6 +1,6 @@
 // The word table: what each word beside a number names, its declensions, the rows that count only
 // in capitals, and the first row winning where one word starts another.
-#include "team/secrets/number_words.h"
+#include "team/secrets/numbers/number_words.h"
 
 #include <gtest/gtest.h>
 
