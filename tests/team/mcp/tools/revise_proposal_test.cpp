@@ -784,30 +784,62 @@ TEST(ReviseProposal, ALoginComesBackAsTheLoginInEachPlaceALoginGoes) {
     }
 }
 
-// A command quoted from a ticket is stored as the ticket holds it; where the person has no login
-// Velmora knows, the proposal is refused and says so.
+// A command quoted from a ticket is stored as the ticket holds it, wherever the ticket holds it:
+// the subject, a paragraph's lines, a preformatted block, a list item.
 TEST(ReviseProposal, ALoginQuotedFromATicketIsStoredAsTheTicketHoldsIt) {
+    struct Case {
+        std::string subject;
+        std::string description;  // HTML, as the cache holds it
+        std::string shown;        // what the ticket shows, which the agent quotes
+        std::string stored;
+    };
+    const std::vector<Case> cases = {
+        {"Certyfikat: ssh anowak@idp01, potem /home/anowak/certs", "",
+         "ssh Person-7@idp01, potem /home/Person-7/certs", "ssh anowak@idp01, potem /home/anowak/certs"},
+        {"Certyfikat", "<p>Najpierw:<br>ssh -l anowak idp01<br>sudo -u anowak ls</p>",
+         "ssh -l Person-7 idp01", "ssh -l anowak idp01"},
+        {"Certyfikat", "<pre>cd C:\\\\Users\\\\anowak\\\\certs\\ngit clone git@github.com:anowak/portal.git</pre>",
+         "git clone git@github.com:Person-7/portal.git", "git clone git@github.com:anowak/portal.git"},
+        {"Certyfikat", "<ul><li>login anowak</li><li>Ania (anowak) ma klucz</li></ul>",
+         "Person-7 (Person-7) ma klucz", "Anna (anowak) ma klucz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Session session;
+        const std::string description =
+            c.description.empty() ? "" : fmt::format(R"("description": "{}")", c.description);
+        login_fixture(session, testing_proposing::ticket(101, c.subject, description));
+        const auto outcomes = session.calls({
+            {"ticket", R"({"id": 101})"},
+            {"propose_comment", fmt::format(R"({{"issueId": 101, "text": {}, "why": "Person-7 prosiła"}})",
+                                            json::dump(json::Value("Zrobione: " + c.shown)))},
+        });
+        EXPECT_NE(outcomes[0].find(c.shown), std::string::npos) << outcomes[0];
+        EXPECT_TRUE(outcomes[1].starts_with("value ")) << outcomes[1];
+        EXPECT_EQ(stored(session, 1, "text"), "Zrobione: " + c.stored);
+        EXPECT_EQ(stored(session, 1, "why"), "Anna prosiła");
+    }
+}
+
+// Where the person has no login Velmora knows, a login's place is refused and says so, in a new
+// proposal and in a revision alike; a name's place is not.
+TEST(ReviseProposal, ALoginPlaceOfSomebodyWithoutALoginIsRefused) {
     Session session;
-    login_fixture(session, testing_proposing::ticket(101, "Certyfikat: ssh anowak@idp01, potem /home/anowak/certs") +
-                               "," + testing_session::tickets(102, 1));
+    login_fixture(session, testing_session::tickets(101, 2));
     const std::string loginless =
         "tool error: Person-8 stands where a login goes, and Velmora knows no login for this person: write the login "
         "itself, or leave it out.";
     const auto outcomes = session.calls({
-        {"ticket", R"({"id": 101})"},
-        {"propose_comment",
-         R"({"issueId": 101, "text": "Zrobione: ssh Person-7@idp01, potem /home/Person-7/certs", "why": "Person-7 prosiła"})"},
+        {"propose_comment", R"({"issueId": 101, "text": "Ask Person-8 for access", "why": "w"})"},
         {"propose_comment", R"({"issueId": 102, "text": "ssh Person-8@idp01", "why": "w"})"},
         {"propose_note", R"({"issueId": 102, "text": "Klucz w /home/Person-8/.ssh", "why": "w"})"},
         {"revise_proposal", R"({"id": 1, "why": "w", "text": "login Person-8"})"},
     });
-    EXPECT_NE(outcomes[0].find("ssh Person-7@idp01, potem /home/Person-7/certs"), std::string::npos) << outcomes[0];
-    EXPECT_TRUE(outcomes[1].starts_with("value ")) << outcomes[1];
-    EXPECT_EQ(stored(session, 1, "text"), "Zrobione: ssh anowak@idp01, potem /home/anowak/certs");
-    EXPECT_EQ(stored(session, 1, "why"), "Anna prosiła");
+    EXPECT_TRUE(outcomes[0].starts_with("value ")) << outcomes[0];
+    EXPECT_EQ(stored(session, 1, "text"), "Ask Piotr for access");
+    EXPECT_EQ(outcomes[1], loginless);
     EXPECT_EQ(outcomes[2], loginless);
     EXPECT_EQ(outcomes[3], loginless);
-    EXPECT_EQ(outcomes[4], loginless);
     EXPECT_EQ(testing_session::ids(session), "1 ");
 }
 
