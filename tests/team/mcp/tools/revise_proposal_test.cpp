@@ -529,6 +529,13 @@ TEST(ReviseProposal, EachRevisionStoresTheValuesInTheirPlaces) {
         std::vector<Revised> revisions;  // each from the echo, in a session of its own
     };
     const std::vector<Case> cases = {
+        // A teammate's name among them: the values follow their numbers, not the names.
+        {"Anna: 698 552 702, Bartek: 512 345 678. Maile: Anna anna.kowal@firma.pl, Bartek bartek.nowy@firma.pl.",
+         "Person-7: [phone #1], Bartek: [phone #2]. Maile: Person-7 [email #1], Bartek [email #2].",
+         {
+             {"Bartek: [phone #2], Person-7: [phone #1]. Maile: Bartek [email #2], Person-7 [email #1].",
+              "Bartek: 512 345 678, Anna: 698 552 702. Maile: Bartek bartek.nowy@firma.pl, Anna anna.kowal@firma.pl."},
+         }},
         {"Ola: 698 552 702, Bartek: 512 345 678. Maile: Ola ola.kowal@firma.pl, Bartek bartek.nowy@firma.pl.",
          "Ola: [phone #1], Bartek: [phone #2]. Maile: Ola [email #1], Bartek [email #2].",
          {
