@@ -810,12 +810,23 @@ std::vector<Stretch> Reading::apart_at_layout(Stretch stretch) const {
     std::size_t from = stretch.start;
     auto piece = std::partition_point(pieces_.begin(), pieces_.end(),
                                       [&](const Piece& p) { return p.source < stretch.start; });
+    // A line's indent and the blanks at its end, where the layout cuts the stretch, stay as written.
+    const auto blank = [&](std::size_t at) { return source_[at] == ' ' || source_[at] == '\t'; };
+    const auto part = [&](std::size_t start, std::size_t end, bool cut_before, bool cut_after) {
+        if (cut_before)
+            while (start < end && blank(start)) ++start;
+        if (cut_after)
+            while (end > start && blank(end - 1)) --end;
+        if (end > start) out.push_back(Stretch{start, end});
+    };
+    bool cut = false;
     for (; piece != pieces_.end() && piece->source_end <= stretch.end; ++piece) {
         if (piece->kind != Kind::Tag || piece->read_length == 0) continue;
-        if (piece->source > from) out.push_back(Stretch{from, piece->source});
+        part(from, piece->source, cut, true);
         from = piece->source_end;
+        cut = true;
     }
-    if (stretch.end > from) out.push_back(Stretch{from, stretch.end});
+    part(from, stretch.end, cut, false);
     return out;
 }
 

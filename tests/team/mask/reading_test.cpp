@@ -108,6 +108,14 @@ TEST(Reading, FindsAcrossTheLayoutMapBackToTheStoredBytes) {
     EXPECT_EQ(bytes(across), "Order ID:<br>  601234567");
     const std::size_t br = text.find("<br>");
     EXPECT_EQ(reading.tags_within(across), (std::vector<Stretch>{{br, br + 4}}));
+    // Replaced line by line: the markup between and the next line's indent stay in place.
+    std::vector<std::string> parts;
+    for (const Stretch part : reading.apart_at_layout(across)) parts.push_back(bytes(part));
+    EXPECT_EQ(parts, (std::vector<std::string>{"Order ID:", "601234567"}));
+    const Stretch cells = stretch_of("a\t512345678");
+    parts.clear();
+    for (const Stretch part : reading.apart_at_layout(cells)) parts.push_back(bytes(part));
+    EXPECT_EQ(parts, (std::vector<std::string>{"a", "512345678"}));
 }
 
 // The layers systems encode a text in read as the characters they stand for: for the name matcher
