@@ -34,6 +34,8 @@
 #include "team/mcp/tools/guard_corpus_blind10.h"
 #include "team/mcp/tools/guard_corpus_blind11.h"
 #include "team/mcp/tools/guard_corpus_blind12.h"
+#include "team/mcp/tools/guard_corpus_blind13.h"
+#include "team/mcp/tools/guard_corpus_blind14.h"
 #include "team/mcp/tools/shape_tickets.h"
 #include "team/mcp/velmora.h"
 
@@ -291,6 +293,27 @@ void fourth_blind(std::string_view level, std::size_t least_caught, std::size_t 
 TEST(GuardCorpus, FourthBlindRowsAtLevelNoPeople) { fourth_blind("noPeople", 202, 25); }
 TEST(GuardCorpus, FourthBlindRowsAtLevelMetadata) { fourth_blind("metadata", 202, 24); }
 
+// Rows written by a fifth hand from the families' names and one-sentence descriptions only, registered
+// before the guard learnt them: a number after "nr" by the word before it, and the structures that
+// make a number a size, a counter or a document's id.
+void fifth_blind(std::string_view level, std::size_t least_caught, std::size_t most_changed) {
+    measure_blind(level, {guard_corpus::blind13_positives()}, {guard_corpus::blind13_lookalikes()}, least_caught,
+                  most_changed);
+}
+
+TEST(GuardCorpus, FifthBlindRowsAtLevelNoPeople) { fifth_blind("noPeople", 61, 41); }
+TEST(GuardCorpus, FifthBlindRowsAtLevelMetadata) { fifth_blind("metadata", 61, 38); }
+
+// By the same hand and in the same way: credentials whose name and value stand apart, in
+// neighbouring items, a command and its output, sibling fields, or over a line break.
+void sixth_blind(std::string_view level, std::size_t least_caught, std::size_t most_changed) {
+    measure_blind(level, {guard_corpus::blind14_positives()}, {guard_corpus::blind14_lookalikes()}, least_caught,
+                  most_changed);
+}
+
+TEST(GuardCorpus, SixthBlindRowsAtLevelNoPeople) { sixth_blind("noPeople", 17, 3); }
+TEST(GuardCorpus, SixthBlindRowsAtLevelMetadata) { sixth_blind("metadata", 17, 3); }
+
 // Every row again in the forms the cache holds its texts in: the row's lines as a reader sees them,
 // laid in a paragraph with line breaks, a preformatted block (from its first line, and after another
 // line), one list item a line, and a one-line row as the subject at level metadata. What the agent is
@@ -377,12 +400,14 @@ void measure_form(cache_forms::Form form, Rows rows, std::size_t least_caught, s
         std::vector<Lookalike> blind_lookalikes;
         for (auto set : {guard_corpus::blind6_positives, guard_corpus::blind7_positives, guard_corpus::blind8_positives,
                          guard_corpus::blind9_positives, guard_corpus::blind10_positives, guard_corpus::blind11_positives,
-                         guard_corpus::blind12_positives}) {
+                         guard_corpus::blind12_positives, guard_corpus::blind13_positives,
+                         guard_corpus::blind14_positives}) {
             for (Positive& row : set()) blind_positives.push_back(std::move(row));
         }
         for (auto set : {guard_corpus::blind6_lookalikes, guard_corpus::blind7_lookalikes, guard_corpus::blind8_lookalikes,
                          guard_corpus::blind9_lookalikes, guard_corpus::blind10_lookalikes,
-                         guard_corpus::blind11_lookalikes, guard_corpus::blind12_lookalikes}) {
+                         guard_corpus::blind11_lookalikes, guard_corpus::blind12_lookalikes,
+                         guard_corpus::blind13_lookalikes, guard_corpus::blind14_lookalikes}) {
             for (Lookalike& row : set()) blind_lookalikes.push_back(std::move(row));
         }
         add(run_form(form, blind_positives, blind_lookalikes));
@@ -402,10 +427,10 @@ TEST(GuardCorpusForms, CorpusPreformatted) { measure_form(Form::Preformatted, Ro
 TEST(GuardCorpusForms, CorpusPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Corpus, 976, 0); }
 TEST(GuardCorpusForms, CorpusInListItems) { measure_form(Form::ListItems, Rows::Corpus, 974, 0); }
 TEST(GuardCorpusForms, CorpusAsTheSubject) { measure_form(Form::Subject, Rows::Corpus, 876, 0); }
-TEST(GuardCorpusForms, BlindRowsInAParagraph) { measure_form(Form::Paragraph, Rows::Blind, 1315, 23); }
-TEST(GuardCorpusForms, BlindRowsPreformatted) { measure_form(Form::Preformatted, Rows::Blind, 1315, 23); }
-TEST(GuardCorpusForms, BlindRowsPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Blind, 1315, 23); }
-TEST(GuardCorpusForms, BlindRowsInListItems) { measure_form(Form::ListItems, Rows::Blind, 1315, 23); }
-TEST(GuardCorpusForms, BlindRowsAsTheSubject) { measure_form(Form::Subject, Rows::Blind, 932, 18); }
+TEST(GuardCorpusForms, BlindRowsInAParagraph) { measure_form(Form::Paragraph, Rows::Blind, 1394, 55); }
+TEST(GuardCorpusForms, BlindRowsPreformatted) { measure_form(Form::Preformatted, Rows::Blind, 1394, 55); }
+TEST(GuardCorpusForms, BlindRowsPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Blind, 1394, 55); }
+TEST(GuardCorpusForms, BlindRowsInListItems) { measure_form(Form::ListItems, Rows::Blind, 1394, 55); }
+TEST(GuardCorpusForms, BlindRowsAsTheSubject) { measure_form(Form::Subject, Rows::Blind, 981, 42); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
