@@ -16,6 +16,7 @@
 #include "team/mcp/tools/guard_corpus_credentials.h"
 #include "team/mcp/tools/guard_corpus_numbers.h"
 #include "team/mcp/tools/guard_corpus_names.h"
+#include "team/mcp/tools/guard_corpus_neighbours.h"
 #include "team/mcp/tools/guard_corpus_slots.h"
 #include "team/mcp/tools/guard_corpus_shapes.h"
 #include "team/mcp/tools/guard_corpus_places.h"
@@ -56,6 +57,7 @@ const std::vector<Positive>& positives() {
         for (Positive& row : guard_corpus::whole_values_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::written_formats_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::documents_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::neighbours_positives()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -76,6 +78,7 @@ const std::vector<Lookalike>& lookalikes() {
         for (Lookalike& row : guard_corpus::whole_values_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::written_formats_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::documents_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::neighbours_lookalikes()) out.push_back(std::move(row));
         return out;
     }();
     return all;
