@@ -21,29 +21,42 @@ enum class Needs : std::uint8_t {
     NamedValue,  // a word after it names a credential ("heroku config:get DATABASE_PASSWORD")
 };
 
+// Where the command stands on its line.
+enum class Where : std::uint8_t {
+    Prompt,    // the line's start, after a prompt
+    Anywhere,  // inside another command ("ssh … -C 'printenv X'") or a pipe ("… | base64 -d")
+};
+
 struct Printing {
     std::string_view command;  // its words, as the shell reads them
     Needs needs;
     std::string_view mark;
-    std::string_view label;  // empty: the next line is the output; else the report's line so labelled
+    std::string_view label = {};  // empty: the next line is the output; else the report's line so labelled
+    std::string_view also = {};   // a second mark the line needs besides
+    Where where = Where::Prompt;
 };
 
-constexpr std::array<Printing, 17> kPrintings = {{
-    {"kubectl get secret", Needs::Mark, "jsonpath", {}},
-    {"kubectl get secret", Needs::Mark, "base64 -d", {}},
-    {"kubectl get secret", Needs::Mark, "base64 --decode", {}},
-    {"gcloud secrets versions access", Needs::Nothing, {}, {}},
-    {"op read", Needs::Nothing, {}, {}},
-    {"heroku config:get", Needs::NamedValue, {}, {}},
-    {"pass show", Needs::Nothing, {}, {}},
-    {"gopass show", Needs::Nothing, {}, {}},
-    {"security find-generic-password", Needs::Mark, " -w", {}},
-    {"security find-internet-password", Needs::Mark, " -w", {}},
-    {"vault kv get", Needs::Mark, "-field", {}},
-    {"vault read", Needs::Mark, "-field", {}},
-    {"aws secretsmanager get-secret-value", Needs::Mark, "text", {}},
-    {"az keyvault secret show", Needs::Mark, "tsv", {}},
-    {"printenv", Needs::NamedValue, {}, {}},
+constexpr std::array<Printing, 22> kPrintings = {{
+    {"kubectl", Needs::Mark, "secret", {}, "jsonpath"},
+    {"kubectl", Needs::Mark, "secret", {}, "base64"},
+    {"gcloud secrets versions access", Needs::Nothing, {}},
+    {"op read", Needs::Nothing, {}},
+    {"heroku config:get", Needs::NamedValue, {}},
+    {"pass show", Needs::Nothing, {}},
+    {"gopass show", Needs::Nothing, {}},
+    {"bw get password", Needs::Nothing, {}},
+    {"doppler secrets get", Needs::Mark, "--plain"},
+    {"security find-generic-password", Needs::Mark, " -w"},
+    {"security find-internet-password", Needs::Mark, " -w"},
+    {"vault kv get", Needs::Mark, "-field"},
+    {"vault read", Needs::Mark, "-field"},
+    {"aws secretsmanager get-secret-value", Needs::Mark, "text"},
+    {"az keyvault secret show", Needs::Mark, "tsv"},
+    {"printenv", Needs::NamedValue, {}, {}, {}, Where::Anywhere},
+    {"echo $", Needs::NamedValue, {}},
+    {"| base64 -d", Needs::Nothing, {}, {}, {}, Where::Anywhere},
+    {"| base64 --decode", Needs::Nothing, {}, {}, {}, Where::Anywhere},
+    {".GetNetworkCredential().Password", Needs::Nothing, {}, {}, {}, Where::Anywhere},
     {"netsh wlan show profile", Needs::Mark, "key=clear", "Key Content"},
     {"netsh wlan show profile", Needs::Mark, "key=clear", "Zawarto\u015b\u0107 klucza"},
 }};
@@ -94,7 +107,7 @@ bool names_credential(std::string_view rest) {
         std::string_view word = rest.substr(start, p - start);
         if (word.starts_with('-')) continue;
         while (!word.empty() && (word.front() == '"' || word.front() == '\'' || word.front() == '$')) word.remove_prefix(1);
-        while (!word.empty() && (word.back() == '"' || word.back() == '\'')) word.remove_suffix(1);
+        while (!word.empty() && (word.back() == '"' || word.back() == '\'' || word.back() == ')')) word.remove_suffix(1);
         const Holds holds = key_holds(word);
         if ((holds == Holds::Password || holds == Holds::Secret) && !key_about_credential(word)) return true;
     }
@@ -106,11 +119,16 @@ const Printing* printing(std::string_view text, Span line) {
     const std::string_view written = text.substr(line.start, line.end - line.start);
     for (const Printing& row : kPrintings) {
         const std::size_t at = written.find(row.command);
-        if (at == std::string_view::npos || !at_prompt(written.substr(0, at))) continue;
+        if (at == std::string_view::npos) continue;
+        if (row.where == Where::Prompt ? !at_prompt(written.substr(0, at)) : at > 0 && utf8::ascii_letter(written[at - 1]))
+            continue;
         const std::size_t after = at + row.command.size();
-        if (after < written.size() && !blank(written[after]) && row.needs != Needs::NamedValue) continue;
+        if (after < written.size() && !blank(written[after]) && row.needs != Needs::NamedValue && written[after] != '\'' &&
+            written[after] != '"' && written[after] != ')')
+            continue;
         const std::string_view rest = written.substr(after);
         if (row.needs == Needs::Mark && rest.find(row.mark) == std::string_view::npos) continue;
+        if (!row.also.empty() && rest.find(row.also) == std::string_view::npos) continue;
         if (row.needs == Needs::NamedValue && !names_credential(rest)) continue;
         return &row;
     }

@@ -18,6 +18,7 @@ namespace sibling_reading {
 constexpr std::size_t kObjectReach = 1024;
 constexpr std::size_t kOuterKeyReach = 128;
 constexpr std::size_t kDumpRows = 1000;
+constexpr std::size_t kItemLines = 6;
 
 // Fields that hold a setting's name, and those that hold its value, in objects and tables.
 constexpr std::array<std::string_view, 14> kNameFields = {
@@ -55,12 +56,24 @@ bool listed(const std::array<std::string_view, N>& table, std::string_view word)
     return std::find(table.begin(), table.end(), folded) != table.end();
 }
 
-// What a name holds when it names a password or a secret, else Nothing.
+// What a name holds when it names a password, a secret or a key, else Nothing.
 Holds credential_name(std::string_view name) {
     if (name.empty() || name.size() > 120) return Holds::Nothing;
     const Holds holds = key_holds(name);
-    if ((holds != Holds::Password && holds != Holds::Secret) || key_about_credential(name)) return Holds::Nothing;
+    if ((holds != Holds::Password && holds != Holds::Secret && holds != Holds::Key) || key_about_credential(name))
+        return Holds::Nothing;
     return holds;
+}
+
+// Whether a value written in a field beside such a name is the credential: what a key's value
+// would be, no field's own word with a number ("value1", a template's filler), and for a bare
+// key's name ("p24_crc_key") only with a credential's shape.
+bool field_credential(std::string_view value, std::string_view name, Holds holds, bool quoted) {
+    std::string_view letters = value;
+    while (!letters.empty() && utf8::ascii_digit(letters.back())) letters.remove_suffix(1);
+    if (letters.size() < value.size() && (listed(kValueFields, letters) || listed(kNameFields, letters))) return false;
+    if (holds == Holds::Key && !credential_literal(value, true)) return false;
+    return key_value_credential(value, name, holds == Holds::Key ? Holds::Secret : holds, quoted);
 }
 
 class Fields {
@@ -102,8 +115,40 @@ public:
         if (!named) return;
         const std::string_view written = of(*named);
         const Holds holds = credential_name(written);
-        if (holds == Holds::Nothing || !key_value_credential(of(*value), written, holds, true)) return;
+        if (holds == Holds::Nothing || !field_credential(of(*value), written, holds, true)) return;
         out_.push_back(SlotValue{*value, holds == Holds::Password});
+    }
+
+    // "- Key: REDIS_AUTH" and "  Value: x" below it: a YAML item's name and value fields, within the
+    // item's next kItemLines lines.
+    void yaml_item(const std::vector<Span>& lines, std::size_t at) {
+        const auto field = [&](Span line, bool item) -> std::optional<std::pair<Span, Span>> {
+            std::size_t p = line.start;
+            while (p < line.end && blank(text_[p])) ++p;
+            if (item && p + 1 < line.end && text_[p] == '-' && text_[p + 1] == ' ') p += 2;
+            while (p < line.end && blank(text_[p])) ++p;
+            const std::size_t key = p;
+            while (p < line.end && (utf8::ascii_letter(text_[p]) || text_[p] == '_')) ++p;
+            if (p == key || p + 1 >= line.end || text_[p] != ':' || !blank(text_[p + 1])) return std::nullopt;
+            const Span value = trimmed(Span{p + 1, line.end});
+            if (value.end <= value.start) return std::nullopt;
+            return std::pair<Span, Span>{Span{key, p}, unquote(text_, value.start, value.end)};
+        };
+        const auto name = field(lines[at], true);
+        if (!name || !listed(kNameFields, of(name->first))) return;
+        const Holds holds = credential_name(of(name->second));
+        if (holds == Holds::Nothing) return;
+        for (std::size_t i = at + 1; i < lines.size() && i <= at + kItemLines; ++i) {
+            const std::string_view written = of(trimmed(lines[i]));
+            if (written.starts_with("- ")) return;
+            const auto value = field(lines[i], false);
+            if (!value || !listed(kValueFields, of(value->first))) continue;
+            const Span inner = value->second;
+            const bool quoted = inner.start > 0 && (text_[inner.start - 1] == '"' || text_[inner.start - 1] == '\'');
+            if (field_credential(of(inner), of(name->second), holds, quoted))
+                out_.push_back(SlotValue{inner, holds == Holds::Password});
+            return;
+        }
     }
 
     // "--name /prod/shop/db_password --value x" on one line.
@@ -116,7 +161,7 @@ public:
             if (!value) continue;
             const Holds holds = credential_name(of(*name));
             const Span inner = unquote(text_, value->start, value->end);
-            if (key_value_credential(of(inner), of(*name), holds, inner.start != value->start))
+            if (field_credential(of(inner), of(*name), holds, inner.start != value->start))
                 out_.push_back(SlotValue{inner, holds == Holds::Password});
             return;
         }
@@ -151,13 +196,15 @@ public:
         pair_up(pairs, pairs);
     }
 
-    // "smtp_password | x": a row's cell that names a credential and the cell after it.
+    // "smtp_password | x", "/erp/ftp_pass<tab>x": a row's cell that names a credential and the cell
+    // after it.
     void row(Span line) {
         const std::string_view written = of(line);
-        if (written.find('|') == std::string_view::npos) return;
+        const char separator = written.find('|') != std::string_view::npos ? '|' : '\t';
+        if (written.find(separator) == std::string_view::npos) return;
         std::vector<Span> cells;
         for (std::size_t start = line.start, p = line.start; p <= line.end; ++p) {
-            if (p < line.end && text_[p] != '|') continue;
+            if (p < line.end && text_[p] != separator) continue;
             cells.push_back(trimmed(Span{start, p}));
             start = p + 1;
         }
@@ -168,7 +215,7 @@ public:
             if (holds == Holds::Nothing) continue;
             const std::string_view value = of(cells[i + 1]);
             if (value.find_first_of(" \t") != std::string_view::npos || !credential_literal(value, false) ||
-                !key_value_credential(value, name, holds, false))
+                !field_credential(value, name, holds, false))
                 continue;
             out_.push_back(SlotValue{cells[i + 1], holds == Holds::Password});
             ++i;
@@ -206,7 +253,7 @@ public:
             }
             if (cells.size() != columns.size()) break;
             const std::string_view value = of(cells[column]);
-            if (value != "\\N" && key_value_credential(value, name, holds, false))
+            if (value != "\\N" && field_credential(value, name, holds, false))
                 out_.push_back(SlotValue{cells[column], holds == Holds::Password});
         }
         return next;
@@ -351,7 +398,7 @@ private:
         for (const auto& [column, literal] : values) {
             if (!listed(kValueFields, of(column)) || literal.end <= literal.start) continue;
             const bool quoted = literal.start > 0 && (text_[literal.start - 1] == '\'' || text_[literal.start - 1] == '"');
-            if (key_value_credential(of(literal), of(*name), holds, quoted))
+            if (field_credential(of(literal), of(*name), holds, quoted))
                 out_.push_back(SlotValue{literal, holds == Holds::Password});
         }
     }
@@ -368,6 +415,7 @@ std::vector<SlotValue> sibling_field_values(std::string_view text, const std::ve
     Fields fields(text, out);
     for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) fields.object(open);
     for (std::size_t i = 0; i < lines.size();) {
+        fields.yaml_item(lines, i);
         fields.option_pair(lines[i]);
         fields.statement(lines[i]);
         fields.row(lines[i]);

@@ -100,8 +100,17 @@ std::size_t wrapped_end(std::string_view text, std::size_t start, std::size_t en
                 ++p;
             }
         }
-        const std::size_t next = past_break(text, p);
+        std::size_t next = past_break(text, p);
         if (next == p) break;
+        // A quoted mail's lines start with the quote's marks (">", ">>"): the rest follows them.
+        const std::size_t quote_line = line_start(text, part_start);
+        if (quote_line < text.size() && text[quote_line] == '>') {
+            std::size_t marks = quote_line;
+            while (marks < part_start && (text[marks] == '>' || text[marks] == ' ')) ++marks;
+            const std::string_view quote = text.substr(quote_line, marks - quote_line);
+            if (text.substr(next, quote.size()) != quote) break;
+            next += quote.size();
+        }
         // The value's own characters: letters, digits and the marks it holds.
         std::string own;
         for (const char c : value)
@@ -125,7 +134,7 @@ std::size_t wrapped_end(std::string_view text, std::size_t start, std::size_t en
         // A name before ":" or "=" starts a key of its own: "msFVE-RecoveryGuid: …".
         if (rest < text.size() && (text[rest] == ':' || text[rest] == '=')) break;
         std::size_t after = rest;
-        while (after < text.size() && std::string_view(".,;!)").find(text[after]) != std::string_view::npos) ++after;
+        while (after < text.size() && std::string_view(".,;!)\"'").find(text[after]) != std::string_view::npos) ++after;
         const bool line_ends = after >= text.size() || text[after] == '\r' || text[after] == '\n' || text[after] == '<';
         if (!line_ends && text[after] != ' ' && text[after] != '\t') break;
         const bool token_like = std::any_of(part.begin(), part.end(), utf8::ascii_digit) ||

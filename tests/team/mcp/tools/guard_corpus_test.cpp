@@ -304,7 +304,7 @@ void sixth_blind(std::string_view level, std::size_t least_caught, std::size_t m
                   most_changed);
 }
 
-TEST(GuardCorpus, SixthBlindRowsAtLevelNoPeople) { sixth_blind("noPeople", 18, 3); }
-TEST(GuardCorpus, SixthBlindRowsAtLevelMetadata) { sixth_blind("metadata", 18, 3); }
+TEST(GuardCorpus, SixthBlindRowsAtLevelNoPeople) { sixth_blind("noPeople", 66, 3); }
+TEST(GuardCorpus, SixthBlindRowsAtLevelMetadata) { sixth_blind("metadata", 66, 3); }
 
 }  // namespace team_mcp_tools_guard_corpus_test

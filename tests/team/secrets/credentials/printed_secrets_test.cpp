@@ -30,6 +30,15 @@ TEST(PrintedSecrets, TheLineAfterTheCommand) {
         {"$ pass show prod/db\nPassShow9Pw2024x", "$ pass show prod/db\n[password]"},
         {"% security find-generic-password -wa shop-db\nSec9Find2024x", "% security find-generic-password -wa shop-db\n[password]"},
         {"<ul><li>$ pass show prod/db</li><li>PassShow9Pw2024y</li></ul>", "<ul><li>$ pass show prod/db</li><li>[password]</li></ul>"},
+        {"$ kubectl -n crm get secret smtp -o jsonpath='{.data.pass}' | base64 -d\nKube9Ns2024x",
+         "$ kubectl -n crm get secret smtp -o jsonpath='{.data.pass}' | base64 -d\n[password]"},
+        {"$ bw get password \"vpn.example.pl\"\nBw9Vpn2024xQ", "$ bw get password \"vpn.example.pl\"\n[password]"},
+        {"$ doppler secrets get SENDGRID_API_KEY --plain\nDop9Grid2024xQ", "$ doppler secrets get SENDGRID_API_KEY --plain\n[password]"},
+        // Inside another command or a pipe.
+        {"$ flyctl ssh console -C 'printenv REDIS_PASSWORD'\nFly9Redis2024x", "$ flyctl ssh console -C 'printenv REDIS_PASSWORD'\n[password]"},
+        {"$ echo 'RGVjOVB3MjAyNHg=' | base64 -d\nDec9Pw2024xQ", "$ echo 'RGVjOVB3MjAyNHg=' | base64 -d\n[password]"},
+        {"PS> (Get-StoredCredential -Target \"SQL\").GetNetworkCredential().Password\nPs9Cred2024x",
+         "PS> (Get-StoredCredential -Target \"SQL\").GetNetworkCredential().Password\n[password]"},
     });
 }
 
@@ -47,6 +56,10 @@ TEST(PrintedSecrets, OutputsThatAreNoSecret) {
         // The command lists or describes, and does not print the value.
         {"$ kubectl get secret db\nNAME   TYPE     DATA   AGE", "$ kubectl get secret db\nNAME   TYPE     DATA   AGE"},
         {"$ kubectl get secret db -o yaml\napiVersion: v1", "$ kubectl get secret db -o yaml\napiVersion: v1"},
+        {"$ kubectl get pods -o jsonpath='{.items[0].metadata.name}'\nweb9Pod2024x",
+         "$ kubectl get pods -o jsonpath='{.items[0].metadata.name}'\nweb9Pod2024x"},
+        {"$ echo 'aGVsbG8=' | base64 -d\nhello", "$ echo 'aGVsbG8=' | base64 -d\nhello"},
+        {"$ flyctl ssh console -C 'printenv APP_ENV'\nProd9Env2024x", "$ flyctl ssh console -C 'printenv APP_ENV'\nProd9Env2024x"},
         {"$ heroku config:get WEB_CONCURRENCY\nConcurrency2024x", "$ heroku config:get WEB_CONCURRENCY\nConcurrency2024x"},
         {"$ security find-generic-password -s shop-db\nkeychain: \"/Users/jan/login.keychain-db\"",
          "$ security find-generic-password -s shop-db\nkeychain: \"/Users/jan/login.keychain-db\""},

@@ -33,6 +33,19 @@ TEST(SiblingFields, MembersOfOneObject) {
         {R"({"Name": "/prod/shop/password_min_length", "Value": "Len9Rule2024"})",
          R"({"Name": "/prod/shop/password_min_length", "Value": "Len9Rule2024"})"},
         {"{\"db_host\": {\"sensitive\": false, \"value\": \"db9Host2024x\"}}", "{\"db_host\": {\"sensitive\": false, \"value\": \"db9Host2024x\"}}"},
+        // A template's filler in the value's place.
+        {R"({"Key": "DB_PASSWORD", "Value": "value1"})", R"({"Key": "DB_PASSWORD", "Value": "value1"})"},
+    });
+}
+
+TEST(SiblingFields, FieldsOfAYamlItem) {
+    check({
+        {"- Key: REDIS_PASSWORD\n  Value: Yaml9Redis2024x\n- Key: REDIS_HOST\n  Value: cache01",
+         "- Key: REDIS_PASSWORD\n  Value: [password]\n- Key: REDIS_HOST\n  Value: cache01"},
+        {"- Name: api_token\n  Type: SecureString\n  Value: \"Yaml9TokAbCd2024x\"",
+         "- Name: api_token\n  Type: SecureString\n  Value: \"[secret]\""},
+        // The next item's value is no value of this item's name.
+        {"- Key: DB_PASSWORD\n- Key: DB_HOST\n  Value: db9Host2024x", "- Key: DB_PASSWORD\n- Key: DB_HOST\n  Value: db9Host2024x"},
     });
 }
 
@@ -66,6 +79,11 @@ TEST(SiblingFields, CellsOfARow) {
          " smtp_password | [password]\n api_token     | [secret]\n"},
         {"| field | type |\n|---|---|\n| password | string |\n| retries | 3 |", "| field | type |\n|---|---|\n| password | string |\n| retries | 3 |"},
         {"| test | pass | 120 |", "| test | pass | 120 |"},
+        // A bare key's name takes only a credential's shape; tab-separated output reads alike.
+        {" setting_name    | setting_value\n p24_crc_key     | 9qD0ZzlsUXnDAUyQ\n p24_merchant_id | 112233",
+         " setting_name    | setting_value\n p24_crc_key     | [secret]\n p24_merchant_id | 112233"},
+        {" sort_key | created_at\n", " sort_key | created_at\n"},
+        {"/erp/ftp_pass\tTab9Ftp2024x\n/erp/ftp_host\tftp9.example.pl", "/erp/ftp_pass\t[password]\n/erp/ftp_host\tftp9.example.pl"},
     });
 }
 

@@ -30,6 +30,9 @@ TEST(WrappedValues, BothPartsAreOneValue) {
         // A mark that continues it.
         {"<p>Hasło do konta serwisowego (uwaga, długie): WrapPw9Ab-Cd-<br>Ef-Gh2024xTail</p>",
          "<p>Hasło do konta serwisowego (uwaga, długie): [password]</p>"},
+        // In a quoted mail, the rest after the quote's marks, and before the closing quote.
+        {"> Authorization: Bearer i9bKZSACKhkgFokVMmuEWvki5xqFq6GXoB2sWpqw\n> HHQGecmCz2KseMbTJbQ06QZD\n> w każdym żądaniu.",
+         "> Authorization: Bearer [secret: bearer token]\n> w każdym żądaniu."},
         // Alone on its line, and the rest alone on the next.
         {"<p>Klucz API:<br>Xk9pQ2mL7vR4tW8zA3bN6cD1<br>fG5hJ0kS2uY7iO4pE9rT</p>", "<p>Klucz API:<br>[secret]</p>"},
         {"API key:\nXk9pQ2mL7vR4tW8zA3bN6cD1\nfG5hJ0kS2uY7iO4pE9rT", "API key:\n[secret]"},
