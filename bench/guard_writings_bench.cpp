@@ -190,6 +190,17 @@ std::vector<Writing> writings() {
                        "{\"sessionid\": \"abc123def456ghi789\"} \"Authorization: Bearer %s\" set(DB_PASSWORD \"Secr3t!x\")\n"));
     out.push_back(same("XML elements, redis AUTH, DSN without a scheme",
                        "<password>Secr3t!x</password> redis-cli AUTH Secr3t!x user:Secr3t!x@tcp(db:3306)/shop\n"));
+    // Names and values that stand apart: lists, objects and statements never closed, commands that
+    // print a secret line after line, a dump's rows and values wrapped on every line.
+    out.push_back(same("argument list items never closed", "[\"--password\", (\"-p\", "));
+    out.push_back(same("YAML option items", "  - --db-password\n"));
+    out.push_back(same("objects never closed", "{\"Name\": \"db_password\", \"Value\": {"));
+    out.push_back(same("secret-printing commands, line after line", "$ pass show prod/db\n"));
+    out.push_back(same("statements and rows of name and value",
+                       "UPDATE settings SET value = 'Secr3t!x', value = WHERE name = 'smtp_password' | smtp_password | x |\n"));
+    out.push_back(same("dump rows under a password column", "1\tadmin\tSecr3t!x\n",
+                       "COPY public.users (id, login, password) FROM stdin;\n"));
+    out.push_back(same("tokens wrapped on every line", "Xk9pQ2mL7vR4tW8zA3bN6cD1-\n", "Klucz API:\n"));
     // The fail-closed round's slots and labels, each repeated with nothing that closes it.
     out.push_back(same("admin: and logging in as x with, no blanks", "admin:root2:logginginasxwith"));
     out.push_back(same("logging in as x with, repeated", "logging in as support with "));

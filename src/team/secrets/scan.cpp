@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/utf8.h"
+#include "team/secrets/credentials/argument_lists.h"
 #include "team/secrets/credentials/assignments.h"
 #include "team/secrets/credentials/bech32.h"
 #include "team/secrets/credentials/block_scalars.h"
@@ -18,12 +19,16 @@
 #include "team/secrets/credentials/jwk_members.h"
 #include "team/secrets/credentials/key_blocks.h"
 #include "team/secrets/credentials/labelled_values.h"
+#include "team/secrets/credentials/printed_secrets.h"
+#include "team/secrets/credentials/sibling_fields.h"
+#include "team/secrets/credentials/wrapped_values.h"
 #include "team/secrets/numbers/number_runs.h"
 #include "team/secrets/terminal_colours.h"
 #include "team/secrets/credentials/value_slot.h"
 #include "team/secrets/credentials/whole_values.h"
 #include "team/secrets/credentials/placed_passwords.h"
 #include "team/secrets/plain_words.h"
+#include "team/secrets/text_lines.h"
 
 namespace secrets {
 namespace {
@@ -239,7 +244,10 @@ public:
         const bool key_object = text_.find("kty") != std::string_view::npos;
         // The slots' own pattern stands apart from the rule set: one search tells whether any opens.
         const bool slotted = searcher_.contains(slot_regex(), text_);
-        if (indexes.none() && !keywords_.before && !keywords_.after && !key_object && !slotted) return {};
+        // A credential's name and its value in neighbouring items, lines or fields: no index tells
+        // them, as a short option or a command that prints a secret names no credential.
+        const bool neighboured = source_ == Source::Text;
+        if (indexes.none() && !keywords_.before && !keywords_.after && !key_object && !slotted && !neighboured) return {};
 
         if (indexes[kPlaceholderIndex]) placeholders_ = searcher_.spans(scanner_.placeholder, text_);
         rules(indexes);
@@ -268,6 +276,7 @@ public:
         if (indexes[kPlacedIndex]) placed();
         if (slotted) slots();
         if (slotted || indexes[kKeywordIndex]) columns_of_exports();
+        if (neighboured) neighbours();
         outside_data_and_placeholders();
         if (!placeholders_.empty()) numbered_placeholders();
         if (searcher_.failed()) return whole();
@@ -477,8 +486,10 @@ private:
                 while (end < text_.size() && white_space_at(text_, end) == 0 && text_[end] != '<') ++end;
                 if (end > start) anchored = Span{start, end};
             }
-            // "password: {type: String, …}": an object's first key, not a value.
+            // "password: {type: String, …}": an object's first key, not a value; "password": { alone
+            // opens an object, whose members are read as keys of their own.
             if (text_[value.start] == '{' && text_.substr(value.start, value.end - value.start).ends_with(':')) continue;
+            if (value.end == value.start + 1 && (text_[value.start] == '{' || text_[value.start] == '[')) continue;
             // "Hasło reklamowe na baner:", "Password policy:": the words after the label make it about one.
             if (password_group) {
                 std::size_t word = keyword.end;
@@ -649,19 +660,30 @@ private:
     void table_columns() {
         // Markdown tables: runs of lines that hold a vertical bar.
         Naming header;
+        // Past a table's rule line its rows are its body: a body row's cell ("| password | string |")
+        // names no column, and the row's own cells are read by the sibling-field pass.
+        bool ruled = false, rows = false;
         for (std::size_t start = 0; start < text_.size();) {
             const std::size_t end = std::min(text_.find('\n', start), text_.size());
             const std::string_view line = text_.substr(start, end - start);
             // The rule lines of psql and mysql output ("+----+----+", "----+----") keep the header.
             const bool box_rule = line.find('-') != std::string_view::npos && line.find_first_not_of("+-=: \t\r") == std::string_view::npos;
+            const bool rule = line.find('-') != std::string_view::npos && line.find_first_not_of("|+-=: \t\r") == std::string_view::npos;
             if (line.find('|') == std::string_view::npos) {
-                if (!box_rule) header = Naming{};
+                if (!box_rule) {
+                    header = Naming{};
+                    rows = ruled = false;
+                } else {
+                    ruled = ruled || rows;
+                }
             } else if (header.column != Naming::kNone) {
                 const Row row = pipe_cells(text_, start, end);
-                const bool rule = line.find_first_not_of("|-: \t\r") == std::string_view::npos;
                 if (!rule && header.column < row.size()) column_value(header.cell, row[header.column]);
-            } else {
+            } else if (rule) {
+                ruled = rows;
+            } else if (!ruled) {
                 header = naming_cell(pipe_cells(text_, start, end));
+                rows = true;
             }
             start = end + 1;
         }
@@ -891,6 +913,16 @@ private:
                 Kind::Secret);
     }
 
+    // Values that stand apart from their names: the next item of an argument list, the output line
+    // of a command that prints a secret, the sibling field or column of a name.
+    void neighbours() {
+        const std::vector<Span> lines = text_lines(text_);
+        for (const auto& found : {argument_list_values(text_, lines), printed_secrets(text_, lines), sibling_field_values(text_, lines)})
+            for (const SlotValue& value : found)
+                add(value.span.start, value.span.end, kKeyValueOrder, value.password ? kPasswordLabel : kSecretLabel,
+                    Kind::Secret);
+    }
+
     void columns_of_exports() {
         for (const SlotValue& value : delimited_columns(text_))
             add(value.span.start, value.span.end, kKeyValueOrder, value.password ? kPasswordLabel : kSecretLabel,
@@ -968,6 +1000,8 @@ private:
             if (hit.kind != Kind::Secret || !hit.label || hit.order == 0 || hit.order >= kCredentialsOrder) continue;
             if (*hit.label == kPrivateKeyLabel) continue;
             hit.end = slot_of(text_, hit.start, hit.end).end;
+            // A value wrapped over lines is masked whole, never its first line alone.
+            hit.end = wrapped_end(text_, hit.start, hit.end);
         }
     }
 

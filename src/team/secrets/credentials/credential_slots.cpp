@@ -669,6 +669,8 @@ std::string slot_pattern() {
         // A name and its value in two fields.
         R"re(|"(?:name|key)"[ \t]*:[ \t]*"[A-Za-z0-9_.\- ]{1,80}"[ \t]*,[ \t\r\n]*"value"[ \t]*:[ \t]*)re"
         R"re(|<name>[ \t]*[A-Za-z0-9_.\-]{1,120}[ \t]*</name>[ \t\r\n]*<value>)re"
+        // A map's entry of two strings (XStream) and a property list's key and string.
+        R"re(|<(?:string|key)>[ \t]*[A-Za-z0-9_.\-]{1,120}[ \t]*</(?:string|key)>[ \t\r\n]*<string>)re"
         R"re(|<setting[ \t]+name="[A-Za-z0-9_.\-]{1,120}"[^<>\n]{0,80}>[ \t\r\n]*<value>)re"
         // A CloudFormation parameter's name and value, in JSON, YAML or the CLI's shorthand.
         R"re(|(?i:ParameterKey)["']?[ \t]*[:=][ \t]*["']?[A-Za-z0-9_.\-]{1,120}["']?[ \t]*(?:,[ \t]*|\r?\n[ \t]*))re"
@@ -772,6 +774,10 @@ std::vector<SlotValue> slot_values(std::string_view text, const Regex& slot, Sea
         } else if (folded.starts_with("<name>")) {
             const std::size_t close = matched.find('<', 6);
             reader.named_value(utf8::trimmed(matched.substr(6, close - 6)), whole.end, line_limit(text, whole.end), true);
+        } else if (folded.starts_with("<string>") || folded.starts_with("<key>")) {
+            const std::size_t open = matched.find('>') + 1;
+            const std::size_t close = matched.find('<', open);
+            reader.named_value(utf8::trimmed(matched.substr(open, close - open)), whole.end, line_limit(text, whole.end), true);
         } else if (folded.starts_with("<setting")) {
             const std::size_t open = matched.find('"');
             const std::size_t close = matched.find('"', open + 1);

@@ -96,11 +96,13 @@ struct Gap {
     bool mark = false;  // ":", "=", "-", a cell boundary: the next word is the value's place
     bool open = true;   // false: the label's line ends without a clause
     bool pipe = false;  // the mark is a table's "|": a header's next cell need not be its value
+    bool broken = false;  // the line ends after the mark: the value stands alone on the next one
 };
 
 Gap gap_after(std::string_view text, std::size_t at) {
     Gap gap{at};
     bool cell = false;
+    bool& broken = gap.broken;
     std::size_t tags = 0;
     for (std::size_t& p = gap.end; p < text.size();) {
         if (p - at > kGapBytes || tags > kGapTags) {
@@ -109,11 +111,13 @@ Gap gap_after(std::string_view text, std::size_t at) {
         }
         const char c = text[p];
         if (c == '\n' || c == '\r') {
-            // Only cells may stand on lines of their own.
-            if (!cell) {
+            // Only cells may stand on lines of their own, and a value on the line right after its
+            // label's mark ("Klucz API:" and the key below it), as after a "<br>".
+            if (!cell && !(gap.mark && !broken)) {
                 gap.open = false;
                 return gap;
             }
+            broken = broken || (c == '\n' && !cell);
             ++p;
             continue;
         }
@@ -145,6 +149,11 @@ Gap gap_after(std::string_view text, std::size_t at) {
             ++tags;
             p = tag->end;
             continue;
+        }
+        // No mark after the break: "secrets:" over " - postgres" is a list, not a value.
+        if (broken && (c == ':' || c == '=' || c == '|' || c == '-' || c == '>')) {
+            gap.open = false;
+            return gap;
         }
         if (c == ':' || c == '=' || c == '|' || (c == '>' && gap.mark)) {
             gap.mark = true;
@@ -250,6 +259,15 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
                                          bool verb = false) {
     const Gap gap = gap_after(text, label_end);
     if (!gap.open) return std::nullopt;
+    if (gap.broken) {
+        // The value's line holds it alone: "sudo passwords:" over "ansible-playbook site.yml" is a command.
+        const Word word = word_at(text, gap.end);
+        const std::string_view core = text.substr(word.core.start, word.core.end - word.core.start);
+        const std::size_t after = next_visible(text, word.written.end);
+        const bool alone = after >= text.size() || text[after] == '\n' || text[after] == '\r' || text[after] == '<';
+        if (word.cut || core.empty() || !alone || !credential(core, family, Place::Value, true)) return std::nullopt;
+        return LabelledValue{word.core, password_family(family)};
+    }
     if (needs_mark && !gap.mark) {
         if (gap.end == label_end || text.substr(label_end, gap.end - label_end).find_first_not_of(" \t") != std::string_view::npos)
             return std::nullopt;

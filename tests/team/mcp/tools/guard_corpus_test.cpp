@@ -19,6 +19,7 @@
 #include "team/mcp/tools/guard_corpus_credentials.h"
 #include "team/mcp/tools/guard_corpus_numbers.h"
 #include "team/mcp/tools/guard_corpus_names.h"
+#include "team/mcp/tools/guard_corpus_neighbours.h"
 #include "team/mcp/tools/guard_corpus_slots.h"
 #include "team/mcp/tools/guard_corpus_shapes.h"
 #include "team/mcp/tools/guard_corpus_places.h"
@@ -61,6 +62,7 @@ const std::vector<Positive>& positives() {
         for (Positive& row : guard_corpus::whole_values_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::written_formats_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::documents_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::neighbours_positives()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -81,6 +83,7 @@ const std::vector<Lookalike>& lookalikes() {
         for (Lookalike& row : guard_corpus::whole_values_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::written_formats_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::documents_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::neighbours_lookalikes()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -311,8 +314,8 @@ void sixth_blind(std::string_view level, std::size_t least_caught, std::size_t m
                   most_changed);
 }
 
-TEST(GuardCorpus, SixthBlindRowsAtLevelNoPeople) { sixth_blind("noPeople", 17, 3); }
-TEST(GuardCorpus, SixthBlindRowsAtLevelMetadata) { sixth_blind("metadata", 17, 3); }
+TEST(GuardCorpus, SixthBlindRowsAtLevelNoPeople) { sixth_blind("noPeople", 66, 3); }
+TEST(GuardCorpus, SixthBlindRowsAtLevelMetadata) { sixth_blind("metadata", 66, 3); }
 
 // Every row again in the forms the cache holds its texts in: the row's lines as a reader sees them,
 // laid in a paragraph with line breaks, a preformatted block (from its first line, and after another

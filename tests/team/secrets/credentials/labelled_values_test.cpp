@@ -124,6 +124,20 @@ TEST(LabelledValues, TheValueStandsWithinAFewTagsOfItsLabel) {
     for (const Case& c : cases) EXPECT_EQ(shown(c.text), c.shown) << c.text;
 }
 
+// After the label's mark at a line's end, the value alone on the next line is the label's, as it is
+// after a "<br>"; a command, a list's item or a blank line between is not.
+TEST(LabelledValues, TheValueAloneOnTheNextLine) {
+    const std::vector<Case> cases = {
+        {"Klucz API:\nXk9pQ2mL7vR4tW8zA3bN6cD1", "Klucz API:\n[secret]"},
+        {"<pre>Hasło do bazy:\r\nQw9Baza2024x\r\n</pre>", "<pre>Hasło do bazy:\r\n[password]\r\n</pre>"},
+        {"sudo passwords:\nansible-playbook site.yml", "sudo passwords:\nansible-playbook site.yml"},
+        {"secrets:\n - postgres9Db", "secrets:\n - postgres9Db"},
+        {"Klucz API:\n\nXk9pQ2mL7vR4tW8zA3bN6cD1", "Klucz API:\n\nXk9pQ2mL7vR4tW8zA3bN6cD1"},
+        {"Hasło:\nnie działa od wczoraj", "Hasło:\nnie działa od wczoraj"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shown(c.text), c.shown) << c.text;
+}
+
 }  // namespace team_secrets_labelled_values_test
 
 namespace team_secrets_labelled_values_test {

@@ -1,0 +1,180 @@
+// Every line is compared with the table once; an output is looked for on the next line, or within
+// kReportLines lines for a report, so the pass is linear in the text.
+#include "team/secrets/credentials/printed_secrets.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/utf8.h"
+#include "team/secrets/credentials/credential_key.h"
+
+namespace secrets {
+namespace printed_reading {
+
+constexpr std::size_t kReportLines = 40;
+
+enum class Needs : std::uint8_t {
+    Nothing,     // the command prints the secret by itself
+    Mark,        // `mark` stands on the command's line after it
+    NamedValue,  // a word after it names a credential ("heroku config:get DATABASE_PASSWORD")
+};
+
+// Where the command stands on its line.
+enum class Where : std::uint8_t {
+    Prompt,    // the line's start, after a prompt
+    Anywhere,  // inside another command ("ssh … -C 'printenv X'") or a pipe ("… | base64 -d")
+};
+
+struct Printing {
+    std::string_view command;  // its words, as the shell reads them
+    Needs needs;
+    std::string_view mark;
+    std::string_view label = {};  // empty: the next line is the output; else the report's line so labelled
+    std::string_view also = {};   // a second mark the line needs besides
+    Where where = Where::Prompt;
+};
+
+constexpr std::array<Printing, 22> kPrintings = {{
+    {"kubectl", Needs::Mark, "secret", {}, "jsonpath"},
+    {"kubectl", Needs::Mark, "secret", {}, "base64"},
+    {"gcloud secrets versions access", Needs::Nothing, {}},
+    {"op read", Needs::Nothing, {}},
+    {"heroku config:get", Needs::NamedValue, {}},
+    {"pass show", Needs::Nothing, {}},
+    {"gopass show", Needs::Nothing, {}},
+    {"bw get password", Needs::Nothing, {}},
+    {"doppler secrets get", Needs::Mark, "--plain"},
+    {"security find-generic-password", Needs::Mark, " -w"},
+    {"security find-internet-password", Needs::Mark, " -w"},
+    {"vault kv get", Needs::Mark, "-field"},
+    {"vault read", Needs::Mark, "-field"},
+    {"aws secretsmanager get-secret-value", Needs::Mark, "text"},
+    {"az keyvault secret show", Needs::Mark, "tsv"},
+    {"printenv", Needs::NamedValue, {}, {}, {}, Where::Anywhere},
+    {"echo $", Needs::NamedValue, {}},
+    {"| base64 -d", Needs::Nothing, {}, {}, {}, Where::Anywhere},
+    {"| base64 --decode", Needs::Nothing, {}, {}, {}, Where::Anywhere},
+    {".GetNetworkCredential().Password", Needs::Nothing, {}, {}, {}, Where::Anywhere},
+    {"netsh wlan show profile", Needs::Mark, "key=clear", "Key Content"},
+    {"netsh wlan show profile", Needs::Mark, "key=clear", "Zawarto\u015b\u0107 klucza"},
+}};
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+// Where the command starts on its line: after the line's start, a prompt ("$ ", "# ", "> ",
+// "PS C:\\> ", "user@host:~$ ") or markup, and nowhere in a sentence.
+bool at_prompt(std::string_view before) {
+    std::size_t end = before.size();
+    while (end > 0 && blank(before[end - 1])) --end;
+    if (end == 0) return true;
+    const char last = before[end - 1];
+    return last == '$' || last == '#' || last == '>' || last == '%';
+}
+
+// The single word of an output line, without the markup around it; empty when the line holds more.
+Span only_word(std::string_view text, Span line) {
+    std::size_t start = line.start, end = line.end;
+    while (start < end && (blank(text[start]) || text[start] == '<')) {
+        if (text[start] == '<') {
+            const std::size_t close = text.substr(0, end).find('>', start);
+            if (close == std::string_view::npos) return {};
+            start = close + 1;
+        } else {
+            ++start;
+        }
+    }
+    while (end > start && (blank(text[end - 1]) || text[end - 1] == '>')) {
+        if (text[end - 1] == '>') {
+            const std::size_t open = text.substr(start, end - start).rfind('<');
+            if (open == std::string_view::npos) return {};
+            end = start + open;
+        } else {
+            --end;
+        }
+    }
+    for (std::size_t p = start; p < end; ++p)
+        if (blank(text[p]) || text[p] == '<') return {};
+    return Span{start, end};
+}
+
+bool names_credential(std::string_view rest) {
+    for (std::size_t p = 0; p < rest.size();) {
+        while (p < rest.size() && blank(rest[p])) ++p;
+        const std::size_t start = p;
+        while (p < rest.size() && !blank(rest[p])) ++p;
+        std::string_view word = rest.substr(start, p - start);
+        if (word.starts_with('-')) continue;
+        while (!word.empty() && (word.front() == '"' || word.front() == '\'' || word.front() == '$')) word.remove_prefix(1);
+        while (!word.empty() && (word.back() == '"' || word.back() == '\'' || word.back() == ')')) word.remove_suffix(1);
+        const Holds holds = key_holds(word);
+        if ((holds == Holds::Password || holds == Holds::Secret) && !key_about_credential(word)) return true;
+    }
+    return false;
+}
+
+// The row whose command the line runs, if any.
+const Printing* printing(std::string_view text, Span line) {
+    const std::string_view written = text.substr(line.start, line.end - line.start);
+    for (const Printing& row : kPrintings) {
+        const std::size_t at = written.find(row.command);
+        if (at == std::string_view::npos) continue;
+        if (row.where == Where::Prompt ? !at_prompt(written.substr(0, at)) : at > 0 && utf8::ascii_letter(written[at - 1]))
+            continue;
+        const std::size_t after = at + row.command.size();
+        if (after < written.size() && !blank(written[after]) && row.needs != Needs::NamedValue && written[after] != '\'' &&
+            written[after] != '"' && written[after] != ')')
+            continue;
+        const std::string_view rest = written.substr(after);
+        if (row.needs == Needs::Mark && rest.find(row.mark) == std::string_view::npos) continue;
+        if (!row.also.empty() && rest.find(row.also) == std::string_view::npos) continue;
+        if (row.needs == Needs::NamedValue && !names_credential(rest)) continue;
+        return &row;
+    }
+    return nullptr;
+}
+
+// The value of the report's line labelled `label`: "Key Content            : x".
+Span labelled_value(std::string_view text, Span line, std::string_view label) {
+    std::size_t p = line.start;
+    while (p < line.end && blank(text[p])) ++p;
+    if (text.substr(p, line.end - p).substr(0, label.size()) != label) return {};
+    p += label.size();
+    while (p < line.end && blank(text[p])) ++p;
+    if (p >= line.end || text[p] != ':') return {};
+    return only_word(text, Span{p + 1, line.end});
+}
+
+}  // namespace printed_reading
+
+std::vector<SlotValue> printed_secrets(std::string_view text, const std::vector<Span>& lines) {
+    using namespace printed_reading;
+    std::vector<SlotValue> out;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const Printing* row = printing(text, lines[i]);
+        if (!row) continue;
+        if (row->label.empty()) {
+            const Span word = only_word(text, lines[i + 1]);
+            const std::string_view value = text.substr(word.start, word.end - word.start);
+            if (word.end > word.start && value.front() != '$' && value.front() != '#' &&
+                key_value_credential(value, "password", Holds::Password, false)) {
+                out.push_back(SlotValue{word, true});
+                ++i;
+            }
+            continue;
+        }
+        const std::size_t last = std::min(lines.size(), i + 1 + kReportLines);
+        for (std::size_t j = i + 1; j < last; ++j) {
+            const Span word = labelled_value(text, lines[j], row->label);
+            if (word.end <= word.start) continue;
+            if (key_value_credential(text.substr(word.start, word.end - word.start), "password", Holds::Password, false))
+                out.push_back(SlotValue{word, true});
+            i = j;
+            break;
+        }
+    }
+    return out;
+}
+
+}  // namespace secrets

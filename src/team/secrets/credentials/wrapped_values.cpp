@@ -1,0 +1,158 @@
+// Each look reads one line on from the value, at most kWraps times, and back over at most
+// kLineReach bytes for the line's width.
+#include "team/secrets/credentials/wrapped_values.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/utf8.h"
+
+namespace secrets {
+namespace wrap_reading {
+
+// A line this long was filled to its writer's width.
+constexpr std::size_t kWrapWidth = 60;
+constexpr std::size_t kLineReach = 200;
+constexpr std::size_t kWraps = 4;
+constexpr std::size_t kLongestPart = 512;
+// A part shorter than this may be a word of its own, not a wrapped value's.
+constexpr std::size_t kShortestPart = 4;
+constexpr std::size_t kShortestWrapped = 16;
+constexpr std::size_t kRandomChanges = 3;
+
+bool alnum(char c) { return utf8::ascii_letter(c) || utf8::ascii_digit(c); }
+
+// The end of the line break at `at` ("\n", "\r\n", "<br>", "<br/>" and a line feed after it),
+// `at` when there is none.
+std::size_t past_break(std::string_view text, std::size_t at) {
+    std::size_t p = at;
+    if (p < text.size() && text[p] == '\r') ++p;
+    if (p < text.size() && text[p] == '\n') return p + 1;
+    if (text.substr(p, 3) != "<br" || p + 3 >= text.size()) return at;
+    const char after = text[p + 3];
+    if (after != '>' && after != '/' && after != ' ') return at;
+    const std::size_t close = text.substr(0, std::min(text.size(), p + 16)).find('>', p);
+    if (close == std::string_view::npos) return at;
+    p = close + 1;
+    if (p < text.size() && text[p] == '\r') ++p;
+    if (p < text.size() && text[p] == '\n') ++p;
+    return p;
+}
+
+// Where the line that holds `at` starts, read back no further than the reach.
+std::size_t line_start(std::string_view text, std::size_t at) {
+    const std::size_t floor = at > kLineReach ? at - kLineReach : 0;
+    const std::string_view before = text.substr(floor, at - floor);
+    const std::size_t feed = before.rfind('\n');
+    const std::size_t br = before.rfind("<br");
+    std::size_t start = floor;
+    if (feed != std::string_view::npos) start = std::max(start, floor + feed + 1);
+    if (br != std::string_view::npos) {
+        const std::size_t close = before.find('>', br);
+        if (close != std::string_view::npos) start = std::max(start, floor + close + 1);
+    }
+    return start;
+}
+
+// Only blanks and markup between `from` and `to`.
+bool blank_or_markup(std::string_view text, std::size_t from, std::size_t to) {
+    for (std::size_t p = from; p < to; ++p) {
+        if (text[p] == ' ' || text[p] == '\t') continue;
+        if (text[p] != '<') return false;
+        const std::size_t close = text.substr(0, to).find('>', p);
+        if (close == std::string_view::npos) return false;
+        p = close;
+    }
+    return true;
+}
+
+// How often the kind of character changes along the word (a lower-case letter, a capital, a
+// digit): a random token changes every few characters, a word with a number after it twice.
+std::size_t kind_changes(std::string_view word) {
+    const auto kind = [](char c) { return utf8::ascii_digit(c) ? 0 : c >= 'A' && c <= 'Z' ? 1 : 2; };
+    std::size_t changes = 0;
+    for (std::size_t i = 1; i < word.size(); ++i)
+        if (alnum(word[i - 1]) && alnum(word[i]) && kind(word[i - 1]) != kind(word[i])) ++changes;
+    return changes;
+}
+
+}  // namespace wrap_reading
+
+std::size_t wrapped_end(std::string_view text, std::size_t start, std::size_t end) {
+    using namespace wrap_reading;
+    // The part of the value on the line being read: the value's start, then each rest in turn.
+    std::size_t part_start = start;
+    for (std::size_t wraps = 0; wraps < kWraps && end > start; ++wraps) {
+        const std::string_view value = text.substr(start, end - start);
+        std::size_t p = end;
+        // A hyphen or backslash the value's own pass left before the break continues it.
+        bool mark = value.back() == '-' || value.back() == '\\';
+        if (!mark && p < text.size() && (text[p] == '-' || text[p] == '\\') && past_break(text, p + 1) != p + 1) {
+            mark = true;
+            ++p;
+        }
+        // A JSON Web Token's header and payload with its signature still to come.
+        const std::size_t dots = static_cast<std::size_t>(std::count(value.begin(), value.end(), '.'));
+        if (value.starts_with("eyJ")) {
+            if (value.back() == '.' && dots == 2) mark = true;
+            else if (dots == 1 && p < text.size() && text[p] == '.' && past_break(text, p + 1) != p + 1) {
+                mark = true;
+                ++p;
+            }
+        }
+        std::size_t next = past_break(text, p);
+        if (next == p) break;
+        // A quoted mail's lines start with the quote's marks (">", ">>"): the rest follows them.
+        const std::size_t quote_line = line_start(text, part_start);
+        if (quote_line < text.size() && text[quote_line] == '>') {
+            std::size_t marks = quote_line;
+            while (marks < part_start && (text[marks] == '>' || text[marks] == ' ')) ++marks;
+            const std::string_view quote = text.substr(quote_line, marks - quote_line);
+            if (text.substr(next, quote.size()) != quote) break;
+            next += quote.size();
+        }
+        // The value's own characters: letters, digits and the marks it holds.
+        std::string own;
+        for (const char c : value)
+            if (!alnum(c) && own.find(c) == std::string::npos && std::string_view("-_+/.~!@#$%^&*:").find(c) != std::string_view::npos)
+                own.push_back(c);
+        // Base64's two alphabets come whole: a part may hold the mark the other part happens not to.
+        if (value.starts_with("eyJ") || own.find_first_of("-_") != std::string::npos) own += "-_";
+        if (own.find_first_of("+/") != std::string::npos) own += "+/";
+        std::size_t rest = next;
+        const std::size_t limit = std::min(text.size(), next + kLongestPart + 1);
+        while (rest < limit && (alnum(text[rest]) || own.find(text[rest]) != std::string::npos)) ++rest;
+        // Base64's padding only ends the value: "NAME=" on the next line is a key of its own.
+        while (rest < limit && text[rest] == '=') ++rest;
+        if (rest == limit && limit < text.size()) break;
+        // Punctuation that closes a sentence is no part of the rest.
+        while (rest > next && std::string_view(".,;!").find(text[rest - 1]) != std::string_view::npos &&
+               !(value.starts_with("eyJ") && text[rest - 1] == '.'))
+            --rest;
+        const std::string_view part = text.substr(next, rest - next);
+        if (part.size() < kShortestPart || part.front() == '=' || !alnum(part.front())) break;
+        // A name before ":" or "=" starts a key of its own: "msFVE-RecoveryGuid: …".
+        if (rest < text.size() && (text[rest] == ':' || text[rest] == '=')) break;
+        std::size_t after = rest;
+        while (after < text.size() && std::string_view(".,;!)\"'").find(text[after]) != std::string_view::npos) ++after;
+        const bool line_ends = after >= text.size() || text[after] == '\r' || text[after] == '\n' || text[after] == '<';
+        if (!line_ends && text[after] != ' ' && text[after] != '\t') break;
+        const bool token_like = std::any_of(part.begin(), part.end(), utf8::ascii_digit) ||
+                                std::any_of(part.begin() + 1, part.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) ||
+                                std::any_of(part.begin(), part.end(), [&](char c) { return !alnum(c); });
+        if (!token_like) break;
+        const std::size_t line = line_start(text, part_start);
+        const std::size_t written = end - part_start;
+        const bool width = end - line >= kWrapWidth && written >= kShortestWrapped;
+        const bool alone = blank_or_markup(text, line, part_start) && line_ends && part.size() <= written &&
+                           written >= kShortestWrapped;
+        if (!mark && !width && !alone) break;
+        // Without a mark, only a part as random as a token's continues it: "Release2024" is a word.
+        if (!mark && kind_changes(part) < kRandomChanges) break;
+        part_start = next;
+        end = rest;
+    }
+    return end;
+}
+
+}  // namespace secrets

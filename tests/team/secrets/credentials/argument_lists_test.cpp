@@ -1,0 +1,64 @@
+// A credential's option and its value as two items of one argument list: what the scan shows of
+// each text. Lookalikes stand beside the positives: a non-secret option's value, an option named in
+// a list of options, and a command's short option that takes no password.
+#include "team/secrets/credentials/argument_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "team/secrets/scan_shown.h"
+
+namespace team_secrets_argument_lists_test {
+
+using Cases = std::vector<std::pair<std::string, std::string>>;  // text, shown
+
+void check(const Cases& cases) {
+    for (const auto& [text, shown] : cases) EXPECT_EQ(scan_shown::shown(text), shown) << text;
+}
+
+TEST(ArgumentLists, ExecFormArrays) {
+    check({
+        {R"(test: ["CMD", "mysqladmin", "ping", "-h", "localhost", "-uroot", "-pHealth9Pw2024x"])",
+         R"(test: ["CMD", "mysqladmin", "ping", "-h", "localhost", "-uroot", "-p[password]"])"},
+        {R"(command: ["redis-server", "--appendonly", "yes", "--requirepass", "Redis9Arr2024x"])",
+         R"(command: ["redis-server", "--appendonly", "yes", "--requirepass", "[password]"])"},
+        {R"(args: ["--user", "admin", "--password", "ArgArr9Pw2024x"])", R"(args: ["--user", "admin", "--password", "[password]"])"},
+        {R"(CMD ["java", "-jar", "app.jar", "--spring.datasource.password", "DockCmd9Pw2024x"])",
+         R"(CMD ["java", "-jar", "app.jar", "--spring.datasource.password", "[password]"])"},
+        {R"(subprocess.run(["sshpass", "-p", "PySsh9Pw2024x", "ssh", "deploy@10.0.0.5"]))",
+         R"(subprocess.run(["sshpass", "-p", "[password]", "ssh", "deploy@10.0.0.5"]))"},
+        {R"(new ProcessBuilder("psql", "-h", "db", "-U", "app", "-W", "PbPsql9Pw2024x");)",
+         R"(new ProcessBuilder("psql", "-h", "db", "-U", "app", "-W", "[password]");)"},
+        // Laid as the cache holds them: in a paragraph and in a block.
+        {R"(<p>args: ["--api-token", "tkn9AbCdEfGh2024xYz"]</p>)", R"(<p>args: ["--api-token", "[secret]"]</p>)"},
+    });
+}
+
+TEST(ArgumentLists, YamlListItems) {
+    check({
+        {"args:\n  - --db-user\n  - app\n  - --db-password\n  - K8sList9Pw2024x\n",
+         "args:\n  - --db-user\n  - app\n  - --db-password\n  - [password]\n"},
+        {"<pre>args:\n  - --db-password\n  - \"K8sList9Pw2024y\"\n</pre>", "<pre>args:\n  - --db-password\n  - \"[password]\"\n</pre>"},
+    });
+}
+
+TEST(ArgumentLists, WhatNoCredentialOptionHolds) {
+    check({
+        // A non-secret option's value, and a credential option whose next item is another option.
+        {R"(command: ["redis-server", "--appendonly", "yes", "--maxmemory", "Mem9Big2024x"])",
+         R"(command: ["redis-server", "--appendonly", "yes", "--maxmemory", "Mem9Big2024x"])"},
+        {R"(args: ["--password", "--verbose", "--user", "admin"])", R"(args: ["--password", "--verbose", "--user", "admin"])"},
+        {R"(args: ["--password-file", "/run/secrets/db"])", R"(args: ["--password-file", "/run/secrets/db"])"},
+        {R"(args: ["--password", "${DB_PASSWORD}"])", R"(args: ["--password", "${DB_PASSWORD}"])"},
+        // "-p" of a command that takes no password there is a port or a path.
+        {R"(["docker", "run", "-p", "8080:80", "nginx"])", R"(["docker", "run", "-p", "8080:80", "nginx"])"},
+        {R"(["mysqladmin", "-proot_pass_file"])", R"(["mysqladmin", "-proot_pass_file"])"},
+        {"Flags:\n  - --password\n  - --token\n", "Flags:\n  - --password\n  - --token\n"},
+        {"(see the --password option, and the next one)", "(see the --password option, and the next one)"},
+    });
+}
+
+}  // namespace team_secrets_argument_lists_test

@@ -1,0 +1,76 @@
+// Commands that print a stored secret and their output on the next line: what the scan shows of
+// each text. A command that prints something else, and a secret-printing command's line followed
+// by a sentence or another prompt, stay as written.
+#include "team/secrets/credentials/printed_secrets.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "team/secrets/scan_shown.h"
+
+namespace team_secrets_printed_secrets_test {
+
+using Cases = std::vector<std::pair<std::string, std::string>>;  // text, shown
+
+void check(const Cases& cases) {
+    for (const auto& [text, shown] : cases) EXPECT_EQ(scan_shown::shown(text), shown) << text;
+}
+
+TEST(PrintedSecrets, TheLineAfterTheCommand) {
+    check({
+        {"$ kubectl get secret db -o jsonpath='{.data.password}' | base64 -d\nK8sDec9Pw2024x\n",
+         "$ kubectl get secret db -o jsonpath='{.data.password}' | base64 -d\n[password]\n"},
+        {"<pre>$ gcloud secrets versions access latest --secret=db-password\nGcp9Sec2024x</pre>",
+         "<pre>$ gcloud secrets versions access latest --secret=db-password\n[password]</pre>"},
+        {"<p>$ op read \"op://Prod/db/password\"<br>OpRead9Pw2024x</p>", "<p>$ op read \"op://Prod/db/password\"<br>[password]</p>"},
+        {"$ heroku config:get DATABASE_PASSWORD -a shop\nHeroku9Pw2024x", "$ heroku config:get DATABASE_PASSWORD -a shop\n[password]"},
+        {"$ pass show prod/db\nPassShow9Pw2024x", "$ pass show prod/db\n[password]"},
+        {"% security find-generic-password -wa shop-db\nSec9Find2024x", "% security find-generic-password -wa shop-db\n[password]"},
+        {"<ul><li>$ pass show prod/db</li><li>PassShow9Pw2024y</li></ul>", "<ul><li>$ pass show prod/db</li><li>[password]</li></ul>"},
+        {"$ kubectl -n crm get secret smtp -o jsonpath='{.data.pass}' | base64 -d\nKube9Ns2024x",
+         "$ kubectl -n crm get secret smtp -o jsonpath='{.data.pass}' | base64 -d\n[password]"},
+        {"$ bw get password \"vpn.example.pl\"\nBw9Vpn2024xQ", "$ bw get password \"vpn.example.pl\"\n[password]"},
+        {"$ doppler secrets get SENDGRID_API_KEY --plain\nDop9Grid2024xQ", "$ doppler secrets get SENDGRID_API_KEY --plain\n[password]"},
+        // Inside another command or a pipe.
+        {"$ flyctl ssh console -C 'printenv REDIS_PASSWORD'\nFly9Redis2024x", "$ flyctl ssh console -C 'printenv REDIS_PASSWORD'\n[password]"},
+        {"$ echo 'RGVjOVB3MjAyNHg=' | base64 -d\nDec9Pw2024xQ", "$ echo 'RGVjOVB3MjAyNHg=' | base64 -d\n[password]"},
+        {"PS> (Get-StoredCredential -Target \"SQL\").GetNetworkCredential().Password\nPs9Cred2024x",
+         "PS> (Get-StoredCredential -Target \"SQL\").GetNetworkCredential().Password\n[password]"},
+    });
+}
+
+TEST(PrintedSecrets, ALabelledLineOfAReport) {
+    check({
+        {"> netsh wlan show profile name=\"Biuro\" key=clear\nProfile Biuro on interface Wi-Fi:\n\n"
+         "    Authentication         : WPA2-Personal\n    Key Content            : Netsh9Key2024x\n",
+         "> netsh wlan show profile name=\"Biuro\" key=clear\nProfile Biuro on interface Wi-Fi:\n\n"
+         "    Authentication         : WPA2-Personal\n    Key Content            : [password]\n"},
+    });
+}
+
+TEST(PrintedSecrets, OutputsThatAreNoSecret) {
+    check({
+        // The command lists or describes, and does not print the value.
+        {"$ kubectl get secret db\nNAME   TYPE     DATA   AGE", "$ kubectl get secret db\nNAME   TYPE     DATA   AGE"},
+        {"$ kubectl get secret db -o yaml\napiVersion: v1", "$ kubectl get secret db -o yaml\napiVersion: v1"},
+        {"$ kubectl get pods -o jsonpath='{.items[0].metadata.name}'\nweb9Pod2024x",
+         "$ kubectl get pods -o jsonpath='{.items[0].metadata.name}'\nweb9Pod2024x"},
+        {"$ echo 'aGVsbG8=' | base64 -d\nhello", "$ echo 'aGVsbG8=' | base64 -d\nhello"},
+        {"$ flyctl ssh console -C 'printenv APP_ENV'\nProd9Env2024x", "$ flyctl ssh console -C 'printenv APP_ENV'\nProd9Env2024x"},
+        {"$ heroku config:get WEB_CONCURRENCY\nConcurrency2024x", "$ heroku config:get WEB_CONCURRENCY\nConcurrency2024x"},
+        {"$ security find-generic-password -s shop-db\nkeychain: \"/Users/jan/login.keychain-db\"",
+         "$ security find-generic-password -s shop-db\nkeychain: \"/Users/jan/login.keychain-db\""},
+        // A sentence or another prompt after the command, and the command named in prose.
+        {"$ pass show prod/db\nError: prod/db is not in the password store.",
+         "$ pass show prod/db\nError: prod/db is not in the password store."},
+        {"$ op read \"op://Prod/db/password\"\n$ echo done", "$ op read \"op://Prod/db/password\"\n$ echo done"},
+        {"Run op read to print it, then\nRestart2024x the service.", "Run op read to print it, then\nRestart2024x the service."},
+        {"> netsh wlan show profile name=\"Biuro\"\n    Key Content            : Absent",
+         "> netsh wlan show profile name=\"Biuro\"\n    Key Content            : Absent"},
+    });
+}
+
+}  // namespace team_secrets_printed_secrets_test

@@ -1,0 +1,61 @@
+// A value wrapped over a line break is masked whole: what the scan shows of each text. Lines of
+// prose after a value, and a value followed by a word of its own, are never joined to it.
+#include "team/secrets/credentials/wrapped_values.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "team/secrets/scan_shown.h"
+
+namespace team_secrets_wrapped_values_test {
+
+using Cases = std::vector<std::pair<std::string, std::string>>;  // text, shown
+
+void check(const Cases& cases) {
+    for (const auto& [text, shown] : cases) EXPECT_EQ(scan_shown::shown(text), shown) << text;
+}
+
+TEST(WrappedValues, BothPartsAreOneValue) {
+    check({
+        // Filled to the width of a mail.
+        {"Authorization: Bearer Wrap9AbCdEfGhIjKlMnOpQrStUvWxYzAbCdEfGhIjKlMnOpQrStUvWxYzAbCd\nEfGhIjKlMnOpQrStUvWxYzWrap9Tail\nThanks",
+         "Authorization: Bearer [secret: bearer token]\nThanks"},
+        // A token whose signature is on the next line.
+        {"Token: eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.eyJzdWIiOiIxMjM0NTY3ODkwIiwibmFtZSI6IkpvaG4gRG9lIn0.\n"
+         "SflKxwRJSMeKKF2QT4fwpMeJf36POk6yJV_adQssw5c",
+         "Token: [secret: JWT]"},
+        // A mark that continues it.
+        {"<p>Hasło do konta serwisowego (uwaga, długie): WrapPw9Ab-Cd-<br>Ef-Gh2024xTail</p>",
+         "<p>Hasło do konta serwisowego (uwaga, długie): [password]</p>"},
+        // In a quoted mail, the rest after the quote's marks, and before the closing quote.
+        {"> Authorization: Bearer i9bKZSACKhkgFokVMmuEWvki5xqFq6GXoB2sWpqw\n> HHQGecmCz2KseMbTJbQ06QZD\n> w każdym żądaniu.",
+         "> Authorization: Bearer [secret: bearer token]\n> w każdym żądaniu."},
+        // Alone on its line, and the rest alone on the next.
+        {"<p>Klucz API:<br>Xk9pQ2mL7vR4tW8zA3bN6cD1<br>fG5hJ0kS2uY7iO4pE9rT</p>", "<p>Klucz API:<br>[secret]</p>"},
+        {"API key:\nXk9pQ2mL7vR4tW8zA3bN6cD1\nfG5hJ0kS2uY7iO4pE9rT", "API key:\n[secret]"},
+        {"<pre>Klucz API:\nXk9pQ2mL7vR4tW8zA3bN6cD1\nfG5hJ0kS2uY7iO4pE9rT</pre>", "<pre>Klucz API:\n[secret]</pre>"},
+    });
+}
+
+TEST(WrappedValues, LinesThatDoNotContinueIt) {
+    check({
+        {"Hasło: Abc123xyz9Q\nPozdrawiam", "Hasło: [password]\nPozdrawiam"},
+        {"API key:\nXk9pQ2mL7vR4tW8zA3bN6cD1\nPlease rotate it after the release2 tomorrow.",
+         "API key:\n[secret]\nPlease rotate it after the release2 tomorrow."},
+        {"API key:\nXk9pQ2mL7vR4tW8zA3bN6cD1\nRelease2024", "API key:\n[secret]\nRelease2024"},
+        {"password: Short9Pw\nv2.3.1 is out", "password: [password]\nv2.3.1 is out"},
+        {"msFVE-RecoveryPassword: 574354-169554-674410-699171-535370-214005-713427-151503\n"
+         "msFVE-RecoveryGuid: 8e7c4a12-3b5d-4f61-a9c0-2d7e18b4f653",
+         "msFVE-RecoveryPassword: [secret: recovery key]\nmsFVE-RecoveryGuid: 8e7c4a12-3b5d-4f61-a9c0-2d7e18b4f653"},
+        // A full line's value and the next line's key: two values, each masked in its place.
+        {"STRIPE_SECRET_KEY=sk_test_51T2EQ9lmsVKLNV7ix5TiuvKcybDxDbmzvUXQSN5KRr4R8zvLHyeHrGY3MnOejiM\n"
+         "STRIPE_WEBHOOK_SECRET=whsec_ySBQCPCQRAQvgFr4v3nlbawt0XvlcbsU",
+         "STRIPE_SECRET_KEY=[secret: Stripe key]\nSTRIPE_WEBHOOK_SECRET=[secret: webhook secret]"},
+        {"password: Short9Pw-\n\nNext9Paragraph", "password: [password]\n\nNext9Paragraph"},
+    });
+}
+
+}  // namespace team_secrets_wrapped_values_test
