@@ -560,7 +560,8 @@ private:
 
         digits_.clear();
         for (const Group* group = first; group != last; ++group) digits_.append(text_.substr(group->start, group->size()));
-        const Cue said = cue(i);
+        // "Status: 601234567 nie odbiera": the call's outcome after the number outweighs a label before it.
+        const Cue said = cue(i) != Cue::Phone && called_after(text_, end) ? Cue::Phone : cue(i);
         int amount = -1;
         const auto is_amount = [&] {
             if (amount < 0) amount = amount_beside(text_, start, end) ? 1 : 0;
@@ -628,7 +629,8 @@ private:
         // "512 345 678 rekordów": a count; "601234567 bytes": a size.
         // "Store manager 601 234 567 says": after a role an English word in "-s" is its verb.
         if (said != Cue::Phone && count_after(text_, end) &&
-            !(count == 9 && mobile_range(nine) && uniform(i, j) && english_s_after(end) && beside_person(text_, start, end)))
+            !(count == 9 && mobile_range(nine) && uniform(i, j) && english_s_after(end) &&
+              (beside_person(text_, start, end) || login_before(text_, start))))
             return std::nullopt;
         // 48 and a mobile number as one run, in a log line, a link or a JSON value, or with the
         // mobile number's own grouping after it: "48 601 234 567".
@@ -731,7 +733,9 @@ private:
         const bool international = all.starts_with("00") && all[2] != '0' && count >= 11 && count <= 17;
         const bool national = !international && count >= 9 && count <= 12 && all[0] == '0' && all[1] != '0';
         const bool american = north_american(all) || (count == 11 && all[0] == '1' && north_american(all.substr(1)));
-        if (!international && !national && !american) return std::nullopt;
+        // "kontakt do kierowcy: 380671234567": after a phone's label, a country's code without its "+".
+        const bool bare_country = said == Cue::Phone && i == j && count >= 11 && count <= 13 && all[0] != '0';
+        if (!international && !national && !american && !bare_country) return std::nullopt;
         const std::size_t start = groups_[i].start, end = groups_[j].end;
         // "0151 23456789 records": a count even after a phone word.
         if (count_after(text_, end)) return std::nullopt;

@@ -24,6 +24,7 @@
 #include "team/mcp/tools/guard_corpus_whole_values.h"
 #include "team/mcp/tools/guard_corpus_formats.h"
 #include "team/mcp/tools/guard_corpus_documents.h"
+#include "team/mcp/tools/guard_corpus_numbered.h"
 #include "team/mcp/tools/guard_corpus_blind6.h"
 #include "team/mcp/tools/guard_corpus_blind7.h"
 #include "team/mcp/tools/guard_corpus_blind8.h"
@@ -56,6 +57,7 @@ const std::vector<Positive>& positives() {
         for (Positive& row : guard_corpus::whole_values_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::written_formats_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::documents_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::numbered_positives()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -76,6 +78,7 @@ const std::vector<Lookalike>& lookalikes() {
         for (Lookalike& row : guard_corpus::whole_values_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::written_formats_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::documents_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::numbered_lookalikes()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -278,7 +281,7 @@ void fourth_blind(std::string_view level, std::size_t least_caught, std::size_t 
                   most_changed);
 }
 
-TEST(GuardCorpus, FourthBlindRowsAtLevelNoPeople) { fourth_blind("noPeople", 202, 25); }
-TEST(GuardCorpus, FourthBlindRowsAtLevelMetadata) { fourth_blind("metadata", 202, 24); }
+TEST(GuardCorpus, FourthBlindRowsAtLevelNoPeople) { fourth_blind("noPeople", 203, 22); }
+TEST(GuardCorpus, FourthBlindRowsAtLevelMetadata) { fourth_blind("metadata", 203, 21); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
