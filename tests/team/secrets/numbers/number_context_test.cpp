@@ -293,6 +293,8 @@ TEST(NumberContext, SaidOtherwise) {
         {"Nota kredytowa |601234567|", true},
         {"ID transakcji Przelewy24: |601234567|", true},
         {"Przelew |601234567| zaksięgowany", true},
+        {"$ stat -c %s backup.tar.gz\n|601234567|", true},
+        {"<pre>-rw-r--r--+ 1 root root |601234567| Dec  7 10:00 backup.tar.gz</pre>", true},
         // Nothing says otherwise.
         {"SMS nie dochodzi na numer |601234567|", false},
         {"Kasia |601234567|", false},
@@ -307,6 +309,7 @@ TEST(NumberContext, SaidOtherwise) {
         {R"({"sms_sent_to": |601234567|})", false},
         {"jan_kowalski |601234567|", false},
         {"delivery to |601234567| status=DELIVERED", false},
+        {"$ echo $PHONE\n|601234567|", false},
         // A person's account holds a phone; a preposition that points to a person breaks a
         // label's hold; a header or a generic key's siblings that name a contact.
         {"user |601234567| logged in", false},
