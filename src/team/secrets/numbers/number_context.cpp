@@ -550,13 +550,13 @@ namespace {
 
 // Someone's role or post, or the close of a signature, lower case without marks: the start of the
 // word and its declensions.
-constexpr std::array<std::string_view, 48> kRoles = {
+constexpr std::array<std::string_view, 49> kRoles = {
     "kierowni", "dyzur",     "osoba",     "osoby",      "osobie",    "handlowc",  "handlowiec", "serwisant",
     "opiekun",  "koordynator", "przedstawiciel", "technik", "kurier",  "kierowc",   "magazynier", "wlasciciel",
     "prezes",   "dyrektor",  "ksiegow",   "sekretark",  "asystent",  "konsultant", "doradc",    "monter",
     "instalator", "dyspozytor", "portier", "zastepc",   "szef",      "brygadzist", "mistrz",    "menedzer",
     "manager",  "supervisor", "kierowca", "courier",    "technician", "engineer", "owner",     "representative",
-    "coordinator", "person",  "pozdrawiam", "pozdrowienia", "regards", "sincerely", "pracownik", "on-call"};
+    "coordinator", "person",  "pozdrawiam", "pozdrowienia", "regards", "sincerely", "pracownik", "on-call", "driver"};
 
 // Words before a name that make one capitalised word a person: "Pan Jan", "pani Nowak", "Mr Smith".
 constexpr std::array<std::string_view, 19> kHonorifics = {
@@ -1090,13 +1090,13 @@ bool verb_form(std::string_view folded_word, const std::vector<std::string>& ste
 }
 
 // A verb of giving, leaving, changing or receiving a number: a stem of the word is in the table,
-// and every other stem is a verb too ("podanie" is an application as much as a giving).
+// and no stem is a verbal noun ("podanie" is an application as much as a giving; Polish verbal
+// nouns end in "-nie" or "-cie").
 bool contact_verb_form(const std::vector<std::string>& stems) {
     bool any = false;
     for (const std::string& stem : stems) {
-        const bool row = contact_verb(utf8::polish_base(stem));
-        if (!row && !stem.ends_with("\xC4\x87")) return false;
-        any = any || row;
+        if (stem.ends_with("nie") || stem.ends_with("cie")) return false;
+        any = any || contact_verb(utf8::polish_base(stem));
     }
     return any;
 }
@@ -1117,6 +1117,8 @@ Numbered numbered_by(std::string_view text, std::size_t start) {
         if (!number || !number_marker(*number)) return Numbered::Nothing;
     }
     governor = back.next();
+    // "Wrote down no. ...", "Jotted down #...": whatever is written down is someone's number.
+    if (governor && governor->reduced == "down" && governor->spaced) return Numbered::Contact;
     if (!governor || !governor->spaced || utf8::characters(governor->text) < 2) return Numbered::Nothing;
     const std::string& word = governor->reduced;
     if (const std::optional<Names> names = names_of(word, governor->text)) {

@@ -160,7 +160,7 @@ public:
         // In a link only a phone written with its country's code is left to find: the rule rows
         // read the numbers with a checksum, and a bare number in a path is an id.
         if (source_ == Source::Link)
-            std::erase_if(finds_, [&](const NumberFind& find) { return !with_country_code(find); });
+            std::erase_if(finds_, [&](const NumberFind& find) { return !with_country_code(find) && !named_phone(find); });
         // Expiry dates taken when a card came after them stand out of order.
         std::stable_sort(finds_.begin(), finds_.end(),
                          [](const NumberFind& a, const NumberFind& b) { return a.start < b.start; });
@@ -176,6 +176,13 @@ private:
     };
 
     // A phone with the country's code in one run: "48601234567", "+48601234567", "0048601234567".
+    // A number a link names as a phone: by a path's segment ("/by-phone/601448320") or a query's
+    // key ("?PhoneNumber=517880342").
+    bool named_phone(const NumberFind& find) const {
+        return find.kind == Kind::Phone &&
+               (names_a_caller(text_, find.start, find.end) || cue_before(text_, find.start) == Cue::Phone);
+    }
+
     bool with_country_code(const NumberFind& find) const {
         if (find.kind != Kind::Phone) return false;
         const std::string_view value = text_.substr(find.start, find.end - find.start);
@@ -734,7 +741,8 @@ private:
         const bool national = !international && count >= 9 && count <= 12 && all[0] == '0' && all[1] != '0';
         const bool american = north_american(all) || (count == 11 && all[0] == '1' && north_american(all.substr(1)));
         // "kontakt do kierowcy: 380671234567": after a phone's label, a country's code without its "+".
-        const bool bare_country = said == Cue::Phone && i == j && count >= 11 && count <= 13 && all[0] != '0';
+        const bool bare_country = said == Cue::Phone && (i == j || groups_[i].size() <= 3) && count >= 11 && count <= 13 &&
+                                  all[0] != '0';
         if (!international && !national && !american && !bare_country) return std::nullopt;
         const std::size_t start = groups_[i].start, end = groups_[j].end;
         // "0151 23456789 records": a count even after a phone word.

@@ -157,6 +157,13 @@ bool metric_sample(std::string_view text, const Line& line, std::size_t start, s
     // A block's tag that opens the line ("<pre>") is no part of it.
     while (head.starts_with('<') && head.find('>') != std::string_view::npos && head.find('>') < 8)
         head.remove_prefix(head.find('>') + 1);
+    // A sample with its labels is unmistakable quoted in a sentence too ("Z metryk: jvm_…{gc="G1"} 7…"):
+    // its name starts after the last blank before the braces.
+    if (head.size() >= 2 && head.back() == ' ' && head[head.size() - 2] == '}') {
+        const std::size_t open = head.rfind('{');
+        const std::size_t blank_before = open == std::string_view::npos ? open : head.substr(0, open).find_last_of(" \t");
+        if (blank_before != std::string_view::npos) head.remove_prefix(blank_before + 1);
+    }
     if (head.empty() || !blank(head.back())) return false;
     while (!head.empty() && blank(head.back())) head.remove_suffix(1);
     std::string_view name = head;
@@ -197,6 +204,20 @@ bool listing_line(std::string_view line) {
     for (std::size_t k = 1; k < 10; ++k)
         if (std::string_view("rwxsStT-").find(line[k]) == std::string_view::npos) return false;
     return blank(line[10]) || std::string_view(".+@").find(line[10]) != std::string_view::npos;
+}
+
+// "Po rotacji: -rw-r----- 1 syslog adm 720334981 Mar 12 …": a line of `ls -l` quoted in a sentence,
+// its mode after a blank within the line's head and the number among its next four fields.
+bool quoted_listing(std::string_view head) {
+    for (std::size_t p = 1; p + 11 <= head.size(); ++p) {
+        if (!blank(head[p - 1]) || std::string_view("-dl").find(head[p]) == std::string_view::npos) continue;
+        if (!listing_line(head.substr(p))) continue;
+        std::size_t fields = 0;
+        for (std::size_t q = p + 10; q < head.size(); ++q)
+            if (blank(head[q]) && q + 1 < head.size() && !blank(head[q + 1])) ++fields;
+        return fields <= 4;
+    }
+    return false;
 }
 
 // "601234567\t/var/lib/mysql", "  601234567 access.log": a size or a count at the start of a line
@@ -464,7 +485,9 @@ Governs key_siblings(std::string_view text, std::size_t start, std::size_t end) 
 Governs structure_over(std::string_view text, std::size_t start, std::size_t end) {
     const std::optional<Line> line = line_of(text, start, end);
     if (!line) return Governs::Nothing;
-    if (listing_line(without_block_tags(text.substr(line->start, line->end - line->start)))) return Governs::Other;
+    if (listing_line(without_block_tags(text.substr(line->start, line->end - line->start))) ||
+        quoted_listing(text.substr(line->start, start - line->start)))
+        return Governs::Other;
     if (measured_key(key_before(text, start)) || metric_sample(text, *line, start, end)) return Governs::Other;
     // "[601234567] Processing order": a log line's tag in square brackets at its start.
     if (start > line->start && text[start - 1] == '[' && end < line->end && text[end] == ']' &&

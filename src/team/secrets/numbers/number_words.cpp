@@ -13,7 +13,7 @@ constexpr NumberWord kNumberWords[] = {
     {"mobile", false, Names::Contact}, {"mob", false, Names::Contact}, {"mobil", true, Names::Contact},
     {"kom", false, Names::Contact}, {"komor", true, Names::Contact}, {"cell", false, Names::Contact},
     {"fax", false, Names::Contact}, {"faks", true, Names::Contact}, {"sms", false, Names::Contact},
-    {"whatsapp", false, Names::Contact}, {"gsm", false, Names::Contact}, {"dzwon", true, Names::Contact},
+    {"whatsapp", true, Names::Contact}, {"gsm", false, Names::Contact}, {"dzwon", true, Names::Contact},
     {"zadzwon", true, Names::Contact}, {"oddzwon", true, Names::Contact}, {"ring", false, Names::Contact},
     {"reach", false, Names::Contact}, {"dial", false, Names::Contact}, {"call", false, Names::Contact}, {"kontakt", true, Names::Contact},
     {"contact", false, Names::Contact}, {"infolini", true, Names::Contact}, {"hotline", false, Names::Contact},
@@ -25,7 +25,7 @@ constexpr NumberWord kNumberWords[] = {
     {"appel", true, Names::Contact}, {"rappel", true, Names::Contact},
     // A call's direction and the messengers people give a number for.
     {"przychodzac", true, Names::Contact}, {"wychodzac", true, Names::Contact},
-    {"viber", false, Names::Contact}, {"telegram", false, Names::Contact},
+    {"viber", true, Names::Contact}, {"telegram", true, Names::Contact},
     // Documents: what follows is their number.
     {"fv", false, Names::Document}, {"faktur", true, Names::Document}, {"invoice", true, Names::Document},
     {"zamowien", true, Names::Document}, {"order", true, Names::Document}, {"zleceni", true, Names::Document},
@@ -84,7 +84,8 @@ constexpr NumberWord kNumberWords[] = {
     {"konto", false, Names::BankAccount}, {"konta", false, Names::BankAccount}, {"koncie", false, Names::BankAccount},
     {"rachun", true, Names::BankAccount}, {"iban", false, Names::BankAccount}, {"nrb", false, Names::BankAccount},
     // A transfer's own number; its other cases name the account it goes to ("Dane do przelewu").
-    {"przelew", false, Names::Document},
+    {"przelew", false, Names::Document}, {"transfer", false, Names::Document}, {"wplat", true, Names::Document},
+    {"blik", false, Names::Document},
     {"account", false, Names::BankAccount}, {"przelew", true, Names::BankAccount},
     {"karta", false, Names::Card}, {"karty", false, Names::Card}, {"karte", false, Names::Card},
     {"karcie", false, Names::Card}, {"karta", false, Names::Card}, {"card", false, Names::Card},

@@ -44,6 +44,16 @@ inline constexpr PositiveRow numbered_positives_rows[] = {
         {"call centre", "SMS sent to 698765433, status queued", {"698765433"}, "sent to [phone ⟨#⟩], status"},
         {"call centre", "kontakt do kierowcy: 380671234567 (Viber)", {"380671234567"}, "kierowcy: [phone ⟨#⟩] (Viber)"},
         {"call centre", "<p>Viber: 0671234567</p>", {"0671234567"}, "Viber: [phone ⟨#⟩]</p>"},
+        {"verb before nr", "<p>Our courier no. 781 245 661 calls before he comes</p>", {"781 245 661"}, "no. [phone ⟨#⟩] calls"},
+        {"verb before nr", "Jotted down no. 516 440 084 during the call", {"516 440 084"}, "no. [phone ⟨#⟩] during"},
+        {"verb before nr", "<p>Got # 509 662 719 from reception</p>", {"509 662 719"}, "# [phone ⟨#⟩] from"},
+        {"call centre", "<p>Przewoźnik z Ukrainy – tylko Viberem 380 67 412 3391</p>", {"380 67 412 3391"}, "Viberem [phone ⟨#⟩]</p>"},
+        {"call centre", "Partner from Berlin, WhatsApp: 49 151 2340 8877", {"2340 8877"}, "WhatsApp: [phone ⟨#⟩]"},
+        // A link that names the number a phone, by its path's segment or its query's key.
+        {"link", "https://panel.example.pl/kontakty/tel/664509813/edytuj nie działa", {"664509813"}, "/tel/[phone ⟨#⟩]/edytuj"},
+        {"link", "<p>Karta: https://crm.example.pl/klienci/by-phone/601448321</p>", {"601448321"}, "by-phone/[phone ⟨#⟩]"},
+        {"link", "Softphone otwiera https://crm.example.pl/call?PhoneNumber=517880343&amp;agent=kz", {"517880343"},
+         "PhoneNumber=[phone ⟨#⟩]"},
         // A landline closing an address block, as the cache holds it.
         {"address", "<pre>Jan Nowicki\nul. Długa 5\n00-001 Warszawa\n221234567</pre>", {"221234567"}, "Warszawa\n[phone ⟨#⟩]</pre>"},
         {"address", "<p>Ewa Kruk<br>ul. Polna 3<br>61-001 Poznań<br>618765433</p>", {"618765433"}, "Poznań<br>[phone ⟨#⟩]</p>"},
@@ -86,6 +96,11 @@ inline constexpr LookalikeRow numbered_lookalikes_rows[] = {
         {"identifier", "Przelew 601234567 zaksięgowany"},
         {"identifier", "<p>Nota korygująca 512345678 wystawiona</p>"},
         {"identifier", "Aukcja 698765432 zakończona"},
+        {"identifier", "<p>Transfer 809 117 254 reached the supplier a day late</p>"},
+        {"identifier", "Wpłata 605 301 887 zwrócona na kartę"},
+        // Output quoted in a sentence, as an inline code element reads.
+        {"code", "<p>Plik po rotacji: <code>-rw-r----- 1 syslog adm 720334982 Dec  7 06:25 syslog.1</code> nadal rośnie</p>"},
+        {"code", "<p>Z metryk: <code>jvm_gc_pause_seconds_count{gc=\"G1\"} 733015217</code></p>"},
 };
 inline std::vector<Lookalike> numbered_lookalikes() { return owned(numbered_lookalikes_rows); }
 

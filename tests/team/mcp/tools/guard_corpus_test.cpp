@@ -283,8 +283,8 @@ void fourth_blind(std::string_view level, std::size_t least_caught, std::size_t 
                   most_changed);
 }
 
-TEST(GuardCorpus, FourthBlindRowsAtLevelNoPeople) { fourth_blind("noPeople", 203, 22); }
-TEST(GuardCorpus, FourthBlindRowsAtLevelMetadata) { fourth_blind("metadata", 203, 21); }
+TEST(GuardCorpus, FourthBlindRowsAtLevelNoPeople) { fourth_blind("noPeople", 205, 22); }
+TEST(GuardCorpus, FourthBlindRowsAtLevelMetadata) { fourth_blind("metadata", 205, 21); }
 
 // Rows written by a fifth hand from the families' names and one-sentence descriptions only, registered
 // before the guard learnt them: a number after "nr" by the word before it, and the structures that
@@ -294,8 +294,8 @@ void fifth_blind(std::string_view level, std::size_t least_caught, std::size_t m
                   most_changed);
 }
 
-TEST(GuardCorpus, FifthBlindRowsAtLevelNoPeople) { fifth_blind("noPeople", 69, 22); }
-TEST(GuardCorpus, FifthBlindRowsAtLevelMetadata) { fifth_blind("metadata", 69, 19); }
+TEST(GuardCorpus, FifthBlindRowsAtLevelNoPeople) { fifth_blind("noPeople", 84, 18); }
+TEST(GuardCorpus, FifthBlindRowsAtLevelMetadata) { fifth_blind("metadata", 84, 15); }
 
 // By the same hand and in the same way: credentials whose name and value stand apart, in
 // neighbouring items, a command and its output, sibling fields, or over a line break.

@@ -295,6 +295,8 @@ TEST(NumberContext, SaidOtherwise) {
         {"Przelew |601234567| zaksięgowany", true},
         {"$ stat -c %s backup.tar.gz\n|601234567|", true},
         {"<pre>-rw-r--r--+ 1 root root |601234567| Dec  7 10:00 backup.tar.gz</pre>", true},
+        {"Po rotacji: -rw-r----- 1 syslog adm |720334981| Mar 12 06:25 syslog.1", true},
+        {R"(Z metryk: jvm_gc_pause_seconds_count{gc="G1 Old"} |733015217|)", true},
         // Nothing says otherwise.
         {"SMS nie dochodzi na numer |601234567|", false},
         {"Kasia |601234567|", false},
@@ -310,6 +312,7 @@ TEST(NumberContext, SaidOtherwise) {
         {"jan_kowalski |601234567|", false},
         {"delivery to |601234567| status=DELIVERED", false},
         {"$ echo $PHONE\n|601234567|", false},
+        {"Zadzwoń: -rw to skrót, numer |601234567|", false},
         // A person's account holds a phone; a preposition that points to a person breaks a
         // label's hold; a header or a generic key's siblings that name a contact.
         {"user |601234567| logged in", false},
