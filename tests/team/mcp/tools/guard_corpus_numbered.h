@@ -54,6 +54,10 @@ inline constexpr PositiveRow numbered_positives_rows[] = {
         {"link", "<p>Karta: https://crm.example.pl/klienci/by-phone/601448321</p>", {"601448321"}, "by-phone/[phone ⟨#⟩]"},
         {"link", "Softphone otwiera https://crm.example.pl/call?PhoneNumber=517880343&amp;agent=kz", {"517880343"},
          "PhoneNumber=[phone ⟨#⟩]"},
+        // A PESEL dictated digit by digit, and its label spelt out.
+        {"pesel spelt", "<p>PESEL: 9-0-1-2-1-5-0-1-2-3-0 (klient dyktował)</p>", {"9-0-1-2-1-5-0-1-2-3-0"}, "PESEL: [pesel ⟨#⟩] (klient"},
+        {"pesel spelt", "Nr PESEL matki: 4-4-0-5-1-4-0-1-3-5-9", {"4-4-0-5-1-4-0-1-3-5-9"}, "matki: [pesel ⟨#⟩]"},
+        {"pesel spelt", "<pre>P E S E L: 9 0 1 2 1 5 0 1 2 3 0</pre>", {"9 0 1 2 1 5 0 1 2 3 0"}, "P E S E L: [pesel ⟨#⟩]</pre>"},
         // A landline closing an address block, as the cache holds it.
         {"address", "<pre>Jan Nowicki\nul. Długa 5\n00-001 Warszawa\n221234567</pre>", {"221234567"}, "Warszawa\n[phone ⟨#⟩]</pre>"},
         {"address", "<p>Ewa Kruk<br>ul. Polna 3<br>61-001 Poznań<br>618765433</p>", {"618765433"}, "Poznań<br>[phone ⟨#⟩]</p>"},
@@ -96,6 +100,7 @@ inline constexpr LookalikeRow numbered_lookalikes_rows[] = {
         {"identifier", "Przelew 601234567 zaksięgowany"},
         {"identifier", "<p>Nota korygująca 512345678 wystawiona</p>"},
         {"identifier", "Aukcja 698765432 zakończona"},
+        {"identifier", "Kod rabatowy: 9-0-1-2-1-5-0-1-2-3-1"},
         {"identifier", "<p>Transfer 809 117 254 reached the supplier a day late</p>"},
         {"identifier", "Wpłata 605 301 887 zwrócona na kartę"},
         // Output quoted in a sentence, as an inline code element reads.

@@ -294,8 +294,8 @@ void fifth_blind(std::string_view level, std::size_t least_caught, std::size_t m
                   most_changed);
 }
 
-TEST(GuardCorpus, FifthBlindRowsAtLevelNoPeople) { fifth_blind("noPeople", 84, 18); }
-TEST(GuardCorpus, FifthBlindRowsAtLevelMetadata) { fifth_blind("metadata", 84, 15); }
+TEST(GuardCorpus, FifthBlindRowsAtLevelNoPeople) { fifth_blind("noPeople", 86, 18); }
+TEST(GuardCorpus, FifthBlindRowsAtLevelMetadata) { fifth_blind("metadata", 86, 15); }
 
 // By the same hand and in the same way: credentials whose name and value stand apart, in
 // neighbouring items, a command and its output, sibling fields, or over a line break.
