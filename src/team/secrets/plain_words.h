@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace secrets {
 
@@ -21,6 +23,12 @@ bool plain_word(std::string_view word);
 // Whether a word of ASCII letters in lower case is an English word: a surname that is one ("brown")
 // may name a colour or a tool rather than a person.
 bool english_word(std::string_view word);
+
+// The stems the dictionaries give a word of letters (UTF-8), in lower case: "podać" for "podała", "zamówienie" and "zamówić" for "zamówienie". A word written without its
+// marks ("podala") is stemmed as the first of its marked forms the Polish dictionary knows. None
+// for a word no dictionary knows, and for any word once the call's budget is spent. Asked only of
+// the word that governs a number, never of every word of a text.
+std::vector<std::string> word_stems(std::string_view word);
 
 // Whether any dictionary was found (loads them on first use).
 bool has_word_list();

@@ -64,10 +64,10 @@ constexpr std::string_view kDataUri = R"(data:[A-Za-z0-9.+/\-]+;base64,[A-Za-z0-
 constexpr std::string_view kPlaceholder =
     R"(\[(?:secret(?:: [A-Za-z ]+)?|password|credentials|(?:phone|pesel|nip|iban|card)(?: [0-9]+)?)\])";
 // Three digits in a row, an expiry date's "1/27", three pairs of digits ("06 45 23 81 90"), or
-// eleven digits keyed one by one into a form's boxes: the least any number of the digit-run pass
-// holds.
+// eleven digits keyed one by one into a form's boxes or dictated one by one ("4-4-0-5-…"): the
+// least any number of the digit-run pass holds.
 constexpr std::string_view kDigits =
-    R"([0-9]{3}|[0-9][/.\-][0-9]{2}|[0-9]{2}[ .\-][0-9]{2}[ .\-][0-9]{2}|[0-9](?: [0-9]){10})";
+    R"([0-9]{3}|[0-9][/.\-][0-9]{2}|[0-9]{2}[ .\-][0-9]{2}[ .\-][0-9]{2}|[0-9](?: [0-9]){10}|[0-9](?:-[0-9]){10})";
 constexpr std::string_view kNumbered = R"(\[(phone|pesel|nip|iban|card) ([0-9]+)\])";
 constexpr std::string_view kNineDigits = R"((?-u:\b)[0-9]{9}(?-u:\b))";
 constexpr std::string_view kNipShaped =

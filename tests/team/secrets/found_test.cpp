@@ -34,9 +34,10 @@ TEST(Found, CredentialsAndForeignPlaceholdersStayOutOfTheVault) {
 
 TEST(Found, FindsCarryOffsetsAndReplacements) {
     const Vault vault;
-    const std::string text = "?token=abc123xyz&tel=601234567";
+    // A link's bare number is an id, unless its key names a phone.
+    const std::string text = "?token=abc123xyz&tel=601234567&id=601234568";
     EXPECT_EQ(secrets::find_beside(text, vault, secrets::Source::Link, {}),
-              (std::vector<secrets::Found>{{"[secret]", 7, 16}}));
+              (std::vector<secrets::Found>{{"[secret]", 7, 16}, {"[phone 1]", 21, 30}}));
     EXPECT_EQ(secrets::find_beside("a b", vault, secrets::Source::Text, Keywords{.before = true, .after = true}),
               std::vector<secrets::Found>{});
 }

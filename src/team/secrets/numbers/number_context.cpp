@@ -11,6 +11,7 @@
 #include "team/secrets/numbers/checks.h"
 #include "team/secrets/numbers/number_structure.h"
 #include "team/secrets/numbers/number_words.h"
+#include "team/secrets/plain_words.h"
 
 namespace secrets {
 namespace {
@@ -241,6 +242,8 @@ bool number_to_call(std::string_view text, std::size_t at);
 bool identifier_label_before(std::string_view text, std::size_t start);
 
 Cue cue_within(std::string_view text, std::size_t at, int words_between) {
+    // "Zgłoszenie: klient podał nr 601234567": the verb governs its number before any label farther back.
+    if (numbered_by(text, at) == Numbered::Contact) return Cue::Phone;
     const std::size_t floor = at > kLookBack ? at - kLookBack : 0;
     int between = 0;
     int numbers = 0;
@@ -328,10 +331,26 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
                 word_start += last;
             }
         }
+        // "P E S E L: 0 2 2 7 ...": a label spelt out in letters parted by single spaces is one word.
+        if (p - word_start == 1 && ascii_letter(text[word_start])) {
+            std::string spelt(1, text[word_start]);
+            std::size_t q = word_start;
+            while (q >= floor + 2 && spelt.size() < 12 && text[q - 1] == ' ' && ascii_letter(text[q - 2]) &&
+                   (q - 2 == floor || !ascii_letter(text[q - 3]))) {
+                spelt.insert(spelt.begin(), text[q - 2]);
+                q -= 2;
+            }
+            if (spelt.size() >= 3) {
+                word = reduced(spelt);
+                word_start = q;
+            }
+        }
         const std::string_view written = text.substr(word_start, p - word_start);
         p = word_start;
         if (ascii_digit(word.front())) return none();
         const NumberWord* entry = cue_entry(word, written);
+        // "Przelewy24": digits glued to a word make a name, which no row's declensions cover.
+        if (entry != nullptr && entry->word != word && ascii_digit(word.back())) entry = nullptr;
         Cue cue = entry ? cue_of_names(entry->names) : Cue::None;
         int reach = entry ? entry->reach : 1;
         // "Zgłoszenie od 601234567", "Paczka dla 601234567", "Case from 601234567": a preposition
@@ -531,13 +550,13 @@ namespace {
 
 // Someone's role or post, or the close of a signature, lower case without marks: the start of the
 // word and its declensions.
-constexpr std::array<std::string_view, 48> kRoles = {
+constexpr std::array<std::string_view, 49> kRoles = {
     "kierowni", "dyzur",     "osoba",     "osoby",      "osobie",    "handlowc",  "handlowiec", "serwisant",
     "opiekun",  "koordynator", "przedstawiciel", "technik", "kurier",  "kierowc",   "magazynier", "wlasciciel",
     "prezes",   "dyrektor",  "ksiegow",   "sekretark",  "asystent",  "konsultant", "doradc",    "monter",
     "instalator", "dyspozytor", "portier", "zastepc",   "szef",      "brygadzist", "mistrz",    "menedzer",
     "manager",  "supervisor", "kierowca", "courier",    "technician", "engineer", "owner",     "representative",
-    "coordinator", "person",  "pozdrawiam", "pozdrowienia", "regards", "sincerely", "pracownik", "on-call"};
+    "coordinator", "person",  "pozdrawiam", "pozdrowienia", "regards", "sincerely", "pracownik", "on-call", "driver"};
 
 // Words before a name that make one capitalised word a person: "Pan Jan", "pani Nowak", "Mr Smith".
 constexpr std::array<std::string_view, 19> kHonorifics = {
@@ -1050,27 +1069,91 @@ constexpr std::array<std::string_view, 40> kNotNumbered = {
     "sluzbowy", "sluzbowego", "inny",    "innego",   "ten",      "tego",     "zapasowy", "aktualny", "poprzedni", "podaj",
     "wpisz",    "zmien",    "mam",       "ma",       "masz",     "to",       "my",       "your",     "new",      "old"};
 
-// "Zwrot nr 601234567", "Wniosek nr ...", "Receipt no. ...": a noun right before "nr" or "no." is
-// what the number numbers, whether or not the table knows it, unless it is a contact, a login, a
-// preposition, a person's role or a word that says whose the number is.
-bool numbered_noun_before(std::string_view text, std::size_t start) {
-    BackWords back(text, start, 60, 0, Keys::Split);
-    const std::optional<BackWord> number = back.next();
-    if (!number || !(number->reduced == "nr" || (number->reduced == "no" && number->dot))) return false;
-    const std::optional<BackWord> noun = back.next();
-    if (!noun || !noun->spaced || utf8::characters(noun->text) < 2) return false;
-    if (std::find(kNotNumbered.begin(), kNotNumbered.end(), noun->reduced) != kNotNumbered.end()) return false;
-    if (const std::optional<Names> names = names_of(noun->reduced, noun->text))
-        if (*names == Names::Contact || *names == Names::Login || *names == Names::Source) return false;
-    if (role(noun->reduced) || honorific(noun->reduced) || transparent(noun->reduced) || link_word(noun->reduced)) return false;
+// The words that number what stands before them, lower case; "no" only with its dot ("no."), and
+// "#" is read as a sign of its own.
+constexpr std::array<std::string_view, 4> kNumberMarkers = {"nr", "numer", "no", "num"};
+
+bool number_marker(const BackWord& word) {
+    if (std::find(kNumberMarkers.begin(), kNumberMarkers.end(), word.reduced) == kNumberMarkers.end()) return false;
+    return (word.reduced != "no" && word.reduced != "num") || word.dot;
+}
+
+// Whether a word is a form of a verb by its stems: every stem the dictionary gives it is an
+// infinitive ("podała", "zostawił"), and the word itself is none of them, so that a noun ending as
+// an infinitive does ("część", "sieć") is still a noun. A verbal noun has a stem of its own besides
+// its verb's ("zamówienie": "zamówienie", "zamówić").
+bool verb_form(std::string_view folded_word, const std::vector<std::string>& stems) {
+    if (stems.empty()) return false;
+    return std::all_of(stems.begin(), stems.end(), [&](const std::string& stem) {
+        return stem.ends_with("\xC4\x87") && stem != folded_word;
+    });
+}
+
+// A verb of giving, leaving, changing or receiving a number: a stem of the word is in the table,
+// and no stem is a verbal noun ("podanie" is an application as much as a giving; Polish verbal
+// nouns end in "-nie" or "-cie").
+bool contact_verb_form(const std::vector<std::string>& stems) {
+    bool any = false;
+    for (const std::string& stem : stems) {
+        if (stem.ends_with("nie") || stem.ends_with("cie")) return false;
+        any = any || contact_verb(utf8::polish_base(stem));
+    }
+    return any;
+}
+
+}  // namespace
+
+Numbered numbered_by(std::string_view text, std::size_t start) {
+    std::optional<BackWord> governor;
+    std::size_t at = start;
+    if (hash_before(text, start)) {
+        // The word before the sign, parted from it by a space.
+        if (at > 0 && text[at - 1] == ' ') --at;
+        --at;
+    }
+    BackWords back(text, at, 60, 0, Keys::Split);
+    if (at == start) {
+        const std::optional<BackWord> number = back.next();
+        if (!number || !number_marker(*number)) return Numbered::Nothing;
+    }
+    governor = back.next();
+    // "Wrote down no. ...", "Jotted down #...": whatever is written down is someone's number.
+    if (governor && governor->reduced == "down" && governor->spaced) return Numbered::Contact;
+    if (!governor || !governor->spaced || utf8::characters(governor->text) < 2) return Numbered::Nothing;
+    const std::string& word = governor->reduced;
+    if (const std::optional<Names> names = names_of(word, governor->text)) {
+        if (*names == Names::Contact) return Numbered::Contact;
+        if (*names == Names::Login || *names == Names::Source) return Numbered::Nothing;
+    }
+    if (role(word) || honorific(word)) return Numbered::Contact;
+    if (std::find(kNotNumbered.begin(), kNotNumbered.end(), word) != kNotNumbered.end()) return Numbered::Nothing;
+    if (transparent(word) || link_word(word)) return Numbered::Nothing;
     // "Jan Kowalski nr ...": a person's name, whose number it is.
-    const std::optional<BackWord> before = back.next();
-    return !(before && name_pair(*before, *noun));
+    if (const std::optional<BackWord> before = back.next(); before && name_pair(*before, *governor)) return Numbered::Contact;
+    const std::vector<std::string> stems = word_stems(governor->text);
+    if (contact_verb_form(stems)) return Numbered::Contact;
+    if (verb_form(utf8::folded(governor->text), stems)) return Numbered::Nothing;
+    return Numbered::Thing;
+}
+
+namespace {
+
+// Words of sending or delivering that "to" right before a number turns to the person it went to:
+// "delivery to 601234567", "SMS sent to ...", lower case.
+constexpr std::array<std::string_view, 12> kSentTo = {"delivery", "delivered", "sent",    "sending", "send",    "sms",
+                                                      "message",  "forwarded", "calling", "call",    "dialing", "text"};
+
+bool sent_to_before(BackWords back) {
+    const std::optional<BackWord> to = back.next();
+    if (!to || to->reduced != "to" || !to->spaced) return false;
+    const std::optional<BackWord> sent = back.next();
+    return sent && std::find(kSentTo.begin(), kSentTo.end(), sent->reduced) != kSentTo.end();
 }
 
 bool identifier_label_before(std::string_view text, std::size_t start) {
-    if (numbered_noun_before(text, start)) return true;
+    if (numbered_by(text, start) == Numbered::Thing) return true;
     BackWords back(text, start, kLookBack, 0, Keys::Split);
+    if (sent_to_before(back)) return false;
     int between = 0;
     bool names_only = true;
     for (int read = 0; read < 5; ++read) {
@@ -1105,7 +1188,11 @@ bool identifier_label_before(std::string_view text, std::size_t start) {
 }  // namespace
 
 bool said_otherwise(std::string_view text, std::size_t start, std::size_t end) {
-    if (hash_before(text, start) || joined_to_word(text, start, end)) return true;
+    // "klientka podała nr 601234578": a verb, a person or a contact before "nr" makes it a phone
+    // whatever the words farther back name.
+    const Numbered numbered = numbered_by(text, start);
+    if (numbered == Numbered::Contact) return false;
+    if (numbered == Numbered::Thing || hash_before(text, start) || joined_to_word(text, start, end)) return true;
     // A generic key is read from its siblings before the key itself.
     if (const Governs siblings = key_siblings(text, start, end); siblings != Governs::Nothing)
         return siblings == Governs::Other;
@@ -1135,6 +1222,34 @@ bool said_otherwise(std::string_view text, std::size_t start, std::size_t end) {
             return true;
     }
     return false;
+}
+
+bool login_before(std::string_view text, std::size_t start) {
+    BackWords back(text, start, 40, 0, Keys::Split);
+    const std::optional<BackWord> word = back.next();
+    return word && word->spaced && names_of(word->reduced) == Names::Login;
+}
+
+namespace {
+
+// What right after a number says someone is called on it: the call's outcome ("nie odbiera",
+// "poza zasięgiem", "no answer") or the messenger it is for, in brackets ("(Viber)"); lower case,
+// Polish letters without their marks, each the start of what follows.
+constexpr std::array<std::string_view, 17> kCalledAfter = {
+    "nie odbiera", "nie odpowiada", "niedostepn", "poza zasiegiem", "zajet",   "odrzuca",   "oddzwoni",
+    "no answer",   "not answering", "unreachable", "voicemail",     "(viber",  "(whatsapp", "(telegram",
+    "(signal",     "(sms",          "(tel"};
+
+}  // namespace
+
+bool called_after(std::string_view text, std::size_t end) {
+    std::size_t at = end;
+    while (at < text.size() && at - end < 4 && (text[at] == ' ' || text[at] == ',' || text[at] == '-')) ++at;
+    if (at >= text.size() || at == end) return false;
+    const std::string_view next = utf8::first_characters(text.substr(at), 16);
+    const std::string reduced_next = utf8::polish_base(utf8::folded(next));
+    return std::any_of(kCalledAfter.begin(), kCalledAfter.end(),
+                       [&](std::string_view words) { return std::string_view(reduced_next).starts_with(words); });
 }
 
 bool beside_person(std::string_view text, std::size_t start, std::size_t end) {

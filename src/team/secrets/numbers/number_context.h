@@ -42,6 +42,14 @@ bool count_after(std::string_view text, std::size_t end);
 // a row of a delimited table of people whose header names the number's column.
 bool beside_person(std::string_view text, std::size_t start, std::size_t end);
 
+// A person's account or login right before the number: "Customer 601234567 reports", "user
+// 601234567 logs". A word in "-s" after it is the person's verb, not what the number counts.
+bool login_before(std::string_view text, std::size_t start);
+
+// What right after the number at `end` says someone is called on it: a call's outcome ("601234567
+// nie odbiera", "no answer") or a messenger in brackets ("380671234567 (Viber)").
+bool called_after(std::string_view text, std::size_t end);
+
 // The text says that a number which would be a phone is something else: an identifier's, a
 // count's or a total's label a few words before the run at [start, end) ("zamówienie", "order",
 // "id", "Razem:"), "#" right before it, a word it is joined to by "-", "_", "/", an EDIFACT "+" or
@@ -62,6 +70,14 @@ Cue column_cue(std::string_view text, std::size_t start, std::size_t end);
 
 // "ID", "ID number", "national ID" right before `at`, not an order's or a transaction's id.
 bool id_label_before(std::string_view text, std::size_t at);
+
+// What the word before "nr", "numer", "no." or "#" right before `at` makes the number after it:
+// a noun names the thing it numbers ("Zwrot nr", "Faktura #"), a verb of giving, leaving, changing
+// or receiving ("podała nr", "dostałem nr", in any form, judged by its dictionary stems), a person
+// ("Pani nr", "kurier nr") or a contact's word make it a phone. Any other verb, a word that says
+// whose the number is ("mój nr"), or no such marker: nothing.
+enum class Numbered : std::uint8_t { Nothing, Thing, Contact };
+Numbered numbered_by(std::string_view text, std::size_t at);
 
 // Checks of the rule table's phone rows: the shape check plus "not an amount or a document".
 bool isolated_phone(std::string_view text, std::size_t start, std::size_t end);

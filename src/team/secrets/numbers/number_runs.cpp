@@ -160,7 +160,7 @@ public:
         // In a link only a phone written with its country's code is left to find: the rule rows
         // read the numbers with a checksum, and a bare number in a path is an id.
         if (source_ == Source::Link)
-            std::erase_if(finds_, [&](const NumberFind& find) { return !with_country_code(find); });
+            std::erase_if(finds_, [&](const NumberFind& find) { return !with_country_code(find) && !named_phone(find); });
         // Expiry dates taken when a card came after them stand out of order.
         std::stable_sort(finds_.begin(), finds_.end(),
                          [](const NumberFind& a, const NumberFind& b) { return a.start < b.start; });
@@ -176,6 +176,13 @@ private:
     };
 
     // A phone with the country's code in one run: "48601234567", "+48601234567", "0048601234567".
+    // A number a link names as a phone: by a path's segment ("/by-phone/601448320") or a query's
+    // key ("?PhoneNumber=517880342").
+    bool named_phone(const NumberFind& find) const {
+        return find.kind == Kind::Phone &&
+               (names_a_caller(text_, find.start, find.end) || cue_before(text_, find.start) == Cue::Phone);
+    }
+
     bool with_country_code(const NumberFind& find) const {
         if (find.kind != Kind::Phone) return false;
         const std::string_view value = text_.substr(find.start, find.end - find.start);
@@ -560,7 +567,8 @@ private:
 
         digits_.clear();
         for (const Group* group = first; group != last; ++group) digits_.append(text_.substr(group->start, group->size()));
-        const Cue said = cue(i);
+        // "Status: 601234567 nie odbiera": the call's outcome after the number outweighs a label before it.
+        const Cue said = cue(i) != Cue::Phone && called_after(text_, end) ? Cue::Phone : cue(i);
         int amount = -1;
         const auto is_amount = [&] {
             if (amount < 0) amount = amount_beside(text_, start, end) ? 1 : 0;
@@ -628,7 +636,8 @@ private:
         // "512 345 678 rekordów": a count; "601234567 bytes": a size.
         // "Store manager 601 234 567 says": after a role an English word in "-s" is its verb.
         if (said != Cue::Phone && count_after(text_, end) &&
-            !(count == 9 && mobile_range(nine) && uniform(i, j) && english_s_after(end) && beside_person(text_, start, end)))
+            !(count == 9 && mobile_range(nine) && uniform(i, j) && english_s_after(end) &&
+              (beside_person(text_, start, end) || login_before(text_, start))))
             return std::nullopt;
         // 48 and a mobile number as one run, in a log line, a link or a JSON value, or with the
         // mobile number's own grouping after it: "48 601 234 567".
@@ -731,7 +740,10 @@ private:
         const bool international = all.starts_with("00") && all[2] != '0' && count >= 11 && count <= 17;
         const bool national = !international && count >= 9 && count <= 12 && all[0] == '0' && all[1] != '0';
         const bool american = north_american(all) || (count == 11 && all[0] == '1' && north_american(all.substr(1)));
-        if (!international && !national && !american) return std::nullopt;
+        // "kontakt do kierowcy: 380671234567": after a phone's label, a country's code without its "+".
+        const bool bare_country = said == Cue::Phone && (i == j || groups_[i].size() <= 3) && count >= 11 && count <= 13 &&
+                                  all[0] != '0';
+        if (!international && !national && !american && !bare_country) return std::nullopt;
         const std::size_t start = groups_[i].start, end = groups_[j].end;
         // "0151 23456789 records": a count even after a phone word.
         if (count_after(text_, end)) return std::nullopt;

@@ -120,6 +120,82 @@ Governs label_above(std::string_view text, const Line& line, std::size_t start, 
     return named_by(label);
 }
 
+// The name of the key right before a value: "elapsed_ns" in `"elapsed_ns": 601234567`,
+// "latency_us" in `latency_us=601234567`. Empty when no key written as code stands there.
+std::string_view key_before(std::string_view text, std::size_t start) {
+    std::size_t p = start;
+    if (p > 0 && (text[p - 1] == '"' || text[p - 1] == '\'')) --p;
+    while (p > 0 && start - p < 4 && blank(text[p - 1])) --p;
+    if (p == 0 || (text[p - 1] != ':' && text[p - 1] != '=')) return {};
+    --p;
+    while (p > 0 && start - p < 8 && blank(text[p - 1])) --p;
+    if (p > 0 && (text[p - 1] == '"' || text[p - 1] == '\'')) --p;
+    const std::size_t close = p;
+    while (p > 0 && close - p < 48 && (ascii_letter(text[p - 1]) || ascii_digit(text[p - 1]) || text[p - 1] == '_' || text[p - 1] == '.' || text[p - 1] == '-'))
+        --p;
+    if (p == close || close - p >= 48) return {};
+    return text.substr(p, close - p);
+}
+
+// "elapsed_ns", "bytesSent", "seq": a key whose words name a unit, a time taken, traffic or a
+// place in a sequence holds a measure. A word of a contact's anywhere in it ("sms_sent_to") wins.
+bool measured_key(std::string_view key) {
+    if (key.empty() || named_by(key) == Governs::Contact) return false;
+    const std::vector<std::string_view> words = words_of(key);
+    if (std::any_of(words.begin(), words.end(), [](std::string_view word) { return key_unit(reduce(word)); })) return true;
+    std::string joined = reduce(key);
+    std::erase_if(joined, [](char c) { return c == '_' || c == '-' || c == '.'; });
+    return key_unit(joined);
+}
+
+// "http_requests_total{method="GET"} 601234567", "node_memory_MemFree_bytes 601234567 1733565600":
+// a sample of the metrics exposition format, a metric's name (with its labels in braces, or with an
+// underscore) at the line's start, and its value, with perhaps a timestamp after it.
+bool metric_sample(std::string_view text, const Line& line, std::size_t start, std::size_t end) {
+    std::string_view head = text.substr(line.start, start - line.start);
+    while (!head.empty() && blank(head.front())) head.remove_prefix(1);
+    // A block's tag that opens the line ("<pre>") is no part of it.
+    while (head.starts_with('<') && head.find('>') != std::string_view::npos && head.find('>') < 8)
+        head.remove_prefix(head.find('>') + 1);
+    // A sample with its labels is unmistakable quoted in a sentence too ("Z metryk: jvm_…{gc="G1"} 7…"):
+    // its name starts after the last blank before the braces.
+    if (head.size() >= 2 && head.back() == ' ' && head[head.size() - 2] == '}') {
+        const std::size_t open = head.rfind('{');
+        const std::size_t blank_before = open == std::string_view::npos ? open : head.substr(0, open).find_last_of(" \t");
+        if (blank_before != std::string_view::npos) head.remove_prefix(blank_before + 1);
+    }
+    if (head.empty() || !blank(head.back())) return false;
+    while (!head.empty() && blank(head.back())) head.remove_suffix(1);
+    std::string_view name = head;
+    bool labels = false;
+    if (name.ends_with('}')) {
+        const std::size_t open = name.find('{');
+        if (open == std::string_view::npos || open == 0) return false;
+        name = name.substr(0, open);
+        labels = true;
+    }
+    if (!(ascii_letter(name.front()) || name.front() == '_')) return false;
+    if (!std::all_of(name.begin(), name.end(), [](char c) { return ascii_letter(c) || ascii_digit(c) || c == '_' || c == ':'; }))
+        return false;
+    // Without labels, only a name that says what it measures: "process_resident_memory_bytes".
+    if (named_by(name) == Governs::Contact || (!labels && !measured_key(name))) return false;
+    std::string_view rest = text.substr(end, line.end - end);
+    while (rest.ends_with('>') && rest.rfind('<') != std::string_view::npos && rest.size() - rest.rfind('<') <= 8)
+        rest.remove_suffix(rest.size() - rest.rfind('<'));
+    while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
+    while (!rest.empty() && blank(rest.back())) rest.remove_suffix(1);
+    return std::all_of(rest.begin(), rest.end(), ascii_digit);
+}
+
+// A line without the tags of a block that opens or closes on it ("<pre>-rw-r--r-- …</pre>").
+std::string_view without_block_tags(std::string_view line) {
+    for (int k = 0; k < 3 && line.starts_with('<') && line.find('>') != std::string_view::npos && line.find('>') < 8; ++k)
+        line.remove_prefix(line.find('>') + 1);
+    for (int k = 0; k < 3 && line.ends_with('>') && line.rfind('<') != std::string_view::npos && line.size() - line.rfind('<') <= 8; ++k)
+        line.remove_suffix(line.size() - line.rfind('<'));
+    return line;
+}
+
 // "-rw-r--r-- 1 root root 601234567 Dec  7 10:00 backup.tar.gz": a line of `ls -l`, whose numbers
 // are links, owners and sizes.
 bool listing_line(std::string_view line) {
@@ -128,6 +204,20 @@ bool listing_line(std::string_view line) {
     for (std::size_t k = 1; k < 10; ++k)
         if (std::string_view("rwxsStT-").find(line[k]) == std::string_view::npos) return false;
     return blank(line[10]) || std::string_view(".+@").find(line[10]) != std::string_view::npos;
+}
+
+// "Po rotacji: -rw-r----- 1 syslog adm 720334981 Mar 12 …": a line of `ls -l` quoted in a sentence,
+// its mode after a blank within the line's head and the number among its next four fields.
+bool quoted_listing(std::string_view head) {
+    for (std::size_t p = 1; p + 11 <= head.size(); ++p) {
+        if (!blank(head[p - 1]) || std::string_view("-dl").find(head[p]) == std::string_view::npos) continue;
+        if (!listing_line(head.substr(p))) continue;
+        std::size_t fields = 0;
+        for (std::size_t q = p + 10; q < head.size(); ++q)
+            if (blank(head[q]) && q + 1 < head.size() && !blank(head[q + 1])) ++fields;
+        return fields <= 4;
+    }
+    return false;
 }
 
 // "601234567\t/var/lib/mysql", "  601234567 access.log": a size or a count at the start of a line
@@ -142,6 +232,31 @@ bool measured_path(std::string_view text, const Line& line, std::size_t start, s
     if (rest == "total" || rest == "razem") return true;
     const std::size_t dot = rest.find('.');
     return rest.find('/') != std::string_view::npos || (dot != std::string_view::npos && dot + 1 < rest.size());
+}
+
+// Commands whose output is a size or a count, alone or before the path it measures, by the first
+// word after the prompt.
+constexpr std::array<std::string_view, 7> kMeasuringCommands = {"du", "wc", "stat", "find", "ls", "blockdev", "numfmt"};
+
+// "$ stat -c %s backup.tar.gz⏎601234567": a number alone on its line, right under the command
+// that printed it, written after a shell's prompt.
+bool under_command(std::string_view text, const Line& line, std::size_t start, std::size_t end) {
+    if (!only_blanks(text.substr(line.start, start - line.start))) return false;
+    std::string_view rest = text.substr(end, line.end - end);
+    while (rest.ends_with('>') && rest.rfind('<') != std::string_view::npos && rest.size() - rest.rfind('<') <= 8)
+        rest.remove_suffix(rest.size() - rest.rfind('<'));
+    if (!only_blanks(rest)) return false;
+    const std::optional<Line> above = line_above(text, line, line.start > 200 ? line.start - 200 : 0);
+    if (!above) return false;
+    std::string_view command = text.substr(above->start, above->end - above->start);
+    while (command.starts_with('<') && command.find('>') != std::string_view::npos && command.find('>') < 8)
+        command.remove_prefix(command.find('>') + 1);
+    if (!(command.starts_with("$ ") || command.starts_with("# "))) return false;
+    command.remove_prefix(2);
+    while (!command.empty() && blank(command.front())) command.remove_prefix(1);
+    if (command.starts_with("sudo ")) command.remove_prefix(5);
+    const std::string_view name = command.substr(0, command.find(' '));
+    return std::find(kMeasuringCommands.begin(), kMeasuringCommands.end(), name) != kMeasuringCommands.end();
 }
 
 // A rule under a header: "-----", "----------+---------", "|---|---|", "=====".
@@ -370,12 +485,15 @@ Governs key_siblings(std::string_view text, std::size_t start, std::size_t end) 
 Governs structure_over(std::string_view text, std::size_t start, std::size_t end) {
     const std::optional<Line> line = line_of(text, start, end);
     if (!line) return Governs::Nothing;
-    if (listing_line(text.substr(line->start, line->end - line->start))) return Governs::Other;
+    if (listing_line(without_block_tags(text.substr(line->start, line->end - line->start))) ||
+        quoted_listing(text.substr(line->start, start - line->start)))
+        return Governs::Other;
+    if (measured_key(key_before(text, start)) || metric_sample(text, *line, start, end)) return Governs::Other;
     // "[601234567] Processing order": a log line's tag in square brackets at its start.
     if (start > line->start && text[start - 1] == '[' && end < line->end && text[end] == ']' &&
         only_blanks(text.substr(line->start, start - 1 - line->start)))
         return Governs::Other;
-    if (measured_path(text, *line, start, end)) return Governs::Other;
+    if (measured_path(text, *line, start, end) || under_command(text, *line, start, end)) return Governs::Other;
     if (const Governs above = label_above(text, *line, start, end); above != Governs::Nothing) return above;
     return column_header(text, *line, start, end);
 }
@@ -395,7 +513,11 @@ std::size_t break_before(std::string_view text, std::size_t at) {
 // The number stands before a line break, "\n" or "<br>", or at the text's end.
 bool break_after(std::string_view text, std::size_t at) {
     while (at < text.size() && blank(text[at])) ++at;
-    return at == text.size() || text[at] == '\n' || text.substr(at).starts_with("<br") || text.substr(at).starts_with("<BR");
+    if (at == text.size() || text[at] == '\n') return true;
+    // A line break, or the end of the block the line closes ("…\n221234567</pre>").
+    static constexpr std::array<std::string_view, 7> kBreaks = {"<br", "<BR", "</p>", "</pre>", "</div>", "</li>", "</td>"};
+    const std::string_view rest = text.substr(at);
+    return std::any_of(kBreaks.begin(), kBreaks.end(), [&](std::string_view tag) { return rest.starts_with(tag); });
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ enum class Governs : std::uint8_t {
 // person's name, or a type of "mobile", a contact's. Nothing for a number under another key.
 Governs key_siblings(std::string_view text, std::size_t start, std::size_t end);
 
-// What governs the number at [start, end) by the layout around it.
+// What governs the number at [start, end) by the layout around it: a line of `ls -l`, a key whose
+// name carries a unit or a sequence ("elapsed_ns", "seq="), a sample line of metrics, a log tag, a
+// `du` or `wc` line, a label on the line above, a column's header.
 Governs structure_over(std::string_view text, std::size_t start, std::size_t end);
 
 // The number at [start, end) stands alone on the last line of an address: the line above it holds

@@ -1,6 +1,8 @@
 #include "team/secrets/numbers/number_words.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace secrets {
 namespace {
@@ -11,7 +13,7 @@ constexpr NumberWord kNumberWords[] = {
     {"mobile", false, Names::Contact}, {"mob", false, Names::Contact}, {"mobil", true, Names::Contact},
     {"kom", false, Names::Contact}, {"komor", true, Names::Contact}, {"cell", false, Names::Contact},
     {"fax", false, Names::Contact}, {"faks", true, Names::Contact}, {"sms", false, Names::Contact},
-    {"whatsapp", false, Names::Contact}, {"gsm", false, Names::Contact}, {"dzwon", true, Names::Contact},
+    {"whatsapp", true, Names::Contact}, {"gsm", false, Names::Contact}, {"dzwon", true, Names::Contact},
     {"zadzwon", true, Names::Contact}, {"oddzwon", true, Names::Contact}, {"ring", false, Names::Contact},
     {"reach", false, Names::Contact}, {"dial", false, Names::Contact}, {"call", false, Names::Contact}, {"kontakt", true, Names::Contact},
     {"contact", false, Names::Contact}, {"infolini", true, Names::Contact}, {"hotline", false, Names::Contact},
@@ -21,6 +23,9 @@ constexpr NumberWord kNumberWords[] = {
     {"msisdn", false, Names::Contact}, {"caller", true, Names::Contact}, {"callback", false, Names::Contact},
     {"r\xC3\xBC" "ckruf", true, Names::Contact}, {"ruckruf", true, Names::Contact}, {"anruf", true, Names::Contact},
     {"appel", true, Names::Contact}, {"rappel", true, Names::Contact},
+    // A call's direction and the messengers people give a number for.
+    {"przychodzac", true, Names::Contact}, {"wychodzac", true, Names::Contact},
+    {"viber", true, Names::Contact}, {"telegram", true, Names::Contact},
     // Documents: what follows is their number.
     {"fv", false, Names::Document}, {"faktur", true, Names::Document}, {"invoice", true, Names::Document},
     {"zamowien", true, Names::Document}, {"order", true, Names::Document}, {"zleceni", true, Names::Document},
@@ -78,6 +83,9 @@ constexpr NumberWord kNumberWords[] = {
     {"pesel", true, Names::Pesel}, {"nip", true, Names::Nip},
     {"konto", false, Names::BankAccount}, {"konta", false, Names::BankAccount}, {"koncie", false, Names::BankAccount},
     {"rachun", true, Names::BankAccount}, {"iban", false, Names::BankAccount}, {"nrb", false, Names::BankAccount},
+    // A transfer's own number; its other cases name the account it goes to ("Dane do przelewu").
+    {"przelew", false, Names::Document}, {"transfer", false, Names::Document}, {"wplat", true, Names::Document},
+    {"blik", false, Names::Document},
     {"account", false, Names::BankAccount}, {"przelew", true, Names::BankAccount},
     {"karta", false, Names::Card}, {"karty", false, Names::Card}, {"karte", false, Names::Card},
     {"karcie", false, Names::Card}, {"karta", false, Names::Card}, {"card", false, Names::Card},
@@ -92,6 +100,8 @@ constexpr NumberWord kNumberWords[] = {
     {"zwrot", true, Names::Document}, {"wniosek", false, Names::Document}, {"wniosku", false, Names::Document}, {"wnioski", false, Names::Document},
     {"receipt", true, Names::Document}, {"document", true, Names::Document}, {"migration", true, Names::Document},
     {"migracj", true, Names::Document}, {"PO", false, Names::Document},
+    {"nota", false, Names::Document}, {"noty", false, Names::Document}, {"nocie", false, Names::Document},
+    {"aukcj", true, Names::Document}, {"auction", true, Names::Document},
     {"mdowod", true, Names::Identity},
     // Quantities under keys and in the columns of command output.
     {"users", false, Names::Quantity}, {"alloc", true, Names::Quantity}, {"heap", false, Names::Quantity},
@@ -99,6 +109,7 @@ constexpr NumberWord kNumberWords[] = {
     {"vsz", false, Names::Quantity}, {"impression", true, Names::Quantity}, {"pageview", true, Names::Quantity},
     {"sessions", false, Names::Quantity}, {"used", false, Names::Quantity}, {"available", false, Names::Quantity},
     {"avail", false, Names::Quantity}, {"blocks", false, Names::Quantity}, {"pamiec", true, Names::Quantity},
+    {"virt", false, Names::Quantity}, {"shr", false, Names::Quantity}, {"RES", false, Names::Quantity},
     // Amounts without a currency.
     {"zaplat", true, Names::Amount}, {"naleznosc", true, Names::Amount}, {"wynios", true, Names::Amount},
     {"wynosi", true, Names::Amount},
@@ -132,7 +143,7 @@ constexpr NumberWord kNumberWords[] = {
     {"produkt", true, Names::Record}, {"towar", true, Names::Record}, {"item", false, Names::Record},
     {"article", true, Names::Record}, {"quote", false, Names::Record}, {"ofert", true, Names::Record},
     {"kontrakt", true, Names::Record}, {"contract", true, Names::Record},
-    {"deal", false, Names::Record}, {"opportunity", false, Names::Record},
+    {"deal", false, Names::Record}, {"opportunity", false, Names::Record}, {"credit", false, Names::Record},
     // Totals: "Razem: ...", "Łącznie ...", "Stan konta: ...".
     {"razem", false, Names::Record}, {"lacznie", false, Names::Record}, {"stan", false, Names::Record},
     {"subtotal", false, Names::Record}, {"balance", false, Names::Record}, {"qty", false, Names::Record},
@@ -150,6 +161,38 @@ constexpr NumberWord kNumberWords[] = {
     {"gid", false, Names::Record}, {"retry", true, Names::Record}, {"kontrahent", true, Names::Record},
 };
 
+// Stems of verbs whose "nr" is a phone: "klientka podała nr ...", "dostałem nr ... od recepcji".
+constexpr std::string_view kContactVerbs[] = {
+    // Giving and telling.
+    "podac", "podawac", "dac", "dawac", "przekazac", "przekazywac", "dyktowac", "podyktowac", "wskazac", "wskazywac",
+    "udostepnic", "udostepniac", "powiedziec", "mowic", "przeliterowac", "potwierdzic", "potwierdzac",
+    // Leaving and writing down.
+    "zostawic", "zostawiac", "pozostawic", "zapisac", "zapisywac", "zanotowac", "notowac", "wpisac", "wpisywac",
+    "dopisac", "spisac",
+    // Changing.
+    "zmienic", "zmieniac", "zaktualizowac", "aktualizowac", "poprawic", "podmienic",
+    // Passing on and sending.
+    "przeslac", "przesylac", "podeslac", "wyslac", "wysylac", "przekierowac",
+    // Receiving.
+    "dostac", "dostawac", "otrzymac", "otrzymywac", "odebrac", "uzyskac", "wziac", "brac",
+    // The same in English, as the dictionary stems them; its past forms stand on their own.
+    "give", "gave", "given", "left", "provide", "send", "sent", "receive", "got", "wrote", "dictate", "confirm",
+};
+
+// Words of a key's name that make its value a measure or a place in a sequence: a unit
+// ("elapsed_ns", "size_kb"), a time taken ("duration", "latency"), traffic ("bytesSent"), a
+// sequence ("seq", "ack", "offset"). Read only inside a key right before its value, never as a
+// word of prose, where "ms" or "us" are something else.
+constexpr std::string_view kKeyUnits[] = {
+    "ns", "us", "ms", "sec", "secs", "seconds", "millis", "micros", "nanos", "usec", "msec", "nsec",
+    "bytes", "kb", "mb", "gb", "kib", "mib", "gib", "octets", "pct", "percent", "ratio",
+    "duration", "elapsed", "latency", "took", "uptime", "runtime", "timeout", "ttl", "delay", "interval", "wait",
+    "sent", "received", "recv", "rx", "tx", "written", "read", "reads", "writes", "bytessent", "bytesreceived",
+    "seq", "ack", "sequence", "offset", "lsn", "xid", "epoch", "generation", "checkpoint", "watermark",
+    "count", "cnt", "total", "sum", "size", "len", "length", "rows", "records", "items", "hits", "misses",
+    "czas", "rozmiar", "liczba", "suma",
+};
+
 bool capitals(std::string_view word) { return !word.empty() && word.front() >= 'A' && word.front() <= 'Z'; }
 
 }  // namespace
@@ -165,6 +208,14 @@ const NumberWord* number_word(std::string_view reduced, std::string_view written
         if (reduced == entry.word || (entry.prefix && reduced.starts_with(entry.word))) return &entry;
     }
     return nullptr;
+}
+
+bool key_unit(std::string_view reduced_word) {
+    return std::find(std::begin(kKeyUnits), std::end(kKeyUnits), reduced_word) != std::end(kKeyUnits);
+}
+
+bool contact_verb(std::string_view reduced_stem) {
+    return std::find(std::begin(kContactVerbs), std::end(kContactVerbs), reduced_stem) != std::end(kContactVerbs);
 }
 
 }  // namespace secrets

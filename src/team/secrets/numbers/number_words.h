@@ -41,4 +41,14 @@ struct NumberWord {
 // the text (for the rows that count only in capitals, "PO"). The first row that matches wins.
 const NumberWord* number_word(std::string_view reduced, std::string_view written = {});
 
+// A word of a key's name ("elapsed_ns", "bytesSent", "seq") that makes the key's value a measure
+// or a place in a sequence, never a phone. Lower case, Polish letters without their marks.
+bool key_unit(std::string_view reduced_word);
+
+// A verb whose object, after "nr", "numer", "no." or "#", is a number someone can be reached at:
+// giving, leaving, dictating, writing down, changing, passing on, sending, receiving. Rows are the
+// dictionaries' stems (lower case, Polish letters without their marks), so every person, gender
+// and aspect of the verb is one row: "podała", "podałem", "podano" all stem to "podac".
+bool contact_verb(std::string_view reduced_stem);
+
 }  // namespace secrets

@@ -28,6 +28,7 @@
 #include "team/mcp/tools/guard_corpus_whole_values.h"
 #include "team/mcp/tools/guard_corpus_formats.h"
 #include "team/mcp/tools/guard_corpus_documents.h"
+#include "team/mcp/tools/guard_corpus_numbered.h"
 #include "team/mcp/tools/guard_corpus_blind6.h"
 #include "team/mcp/tools/guard_corpus_blind7.h"
 #include "team/mcp/tools/guard_corpus_blind8.h"
@@ -63,6 +64,7 @@ const std::vector<Positive>& positives() {
         for (Positive& row : guard_corpus::written_formats_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::documents_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::neighbours_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::numbered_positives()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -84,6 +86,7 @@ const std::vector<Lookalike>& lookalikes() {
         for (Lookalike& row : guard_corpus::written_formats_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::documents_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::neighbours_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::numbered_lookalikes()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -293,8 +296,8 @@ void fourth_blind(std::string_view level, std::size_t least_caught, std::size_t 
                   most_changed);
 }
 
-TEST(GuardCorpus, FourthBlindRowsAtLevelNoPeople) { fourth_blind("noPeople", 202, 25); }
-TEST(GuardCorpus, FourthBlindRowsAtLevelMetadata) { fourth_blind("metadata", 202, 24); }
+TEST(GuardCorpus, FourthBlindRowsAtLevelNoPeople) { fourth_blind("noPeople", 205, 22); }
+TEST(GuardCorpus, FourthBlindRowsAtLevelMetadata) { fourth_blind("metadata", 205, 21); }
 
 // Rows written by a fifth hand from the families' names and one-sentence descriptions only, registered
 // before the guard learnt them: a number after "nr" by the word before it, and the structures that
@@ -304,8 +307,8 @@ void fifth_blind(std::string_view level, std::size_t least_caught, std::size_t m
                   most_changed);
 }
 
-TEST(GuardCorpus, FifthBlindRowsAtLevelNoPeople) { fifth_blind("noPeople", 61, 41); }
-TEST(GuardCorpus, FifthBlindRowsAtLevelMetadata) { fifth_blind("metadata", 61, 38); }
+TEST(GuardCorpus, FifthBlindRowsAtLevelNoPeople) { fifth_blind("noPeople", 86, 18); }
+TEST(GuardCorpus, FifthBlindRowsAtLevelMetadata) { fifth_blind("metadata", 86, 15); }
 
 // By the same hand and in the same way: credentials whose name and value stand apart, in
 // neighbouring items, a command and its output, sibling fields, or over a line break.

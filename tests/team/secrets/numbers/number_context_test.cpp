@@ -10,6 +10,7 @@
 
 #include "team/secrets/found.h"
 #include "team/secrets/numbers/phone_plan.h"
+#include "team/secrets/plain_words.h"
 
 namespace team_secrets_number_context_test {
 
@@ -195,6 +196,66 @@ TEST(NumberContext, TelephonePlan) {
 // What makes a number that would be a phone something else: a label of an identifier, a count or a
 // total before it (also past a person's name in between), "#", a word it is joined to, and a key,
 // a column or an SQL column named for an identifier; and what leaves it a phone.
+// The word before "nr", "numer", "no." or "#" judged by its stems: every form of a verb of giving,
+// leaving, changing or receiving makes a phone, a noun the thing it numbers (also a verbal noun,
+// whose own stem stands beside its verb's), any other verb nothing.
+TEST(NumberContext, TheWordBeforeNrGovernsTheNumber) {
+    if (!secrets::has_word_list()) GTEST_SKIP() << "no dictionary on this system";
+    using secrets::Numbered;
+    const std::vector<std::pair<std::string, Numbered>> cases = {
+        {"klientka podała nr |601234578|", Numbered::Contact},
+        {"klient podał nr |601234579|", Numbered::Contact},
+        {"Klient zostawił nr |601234580| do kontaktu", Numbered::Contact},
+        {"dostałem nr |601234584| od recepcji", Numbered::Contact},
+        {"przekazała nr |601234590| do kuriera", Numbered::Contact},
+        {"Podaliśmy numer |601234591|", Numbered::Contact},
+        {"podyktowała nr: |601234592|", Numbered::Contact},
+        {"Proszę podać nr |601234593|", Numbered::Contact},
+        {"klient podala nr |601234594|", Numbered::Contact},
+        {"Customer gave no. |601234595|", Numbered::Contact},
+        {"klient wpisał #|601234596|", Numbered::Contact},
+        {"kurier nr |601234597|", Numbered::Contact},
+        {"Telefon nr |601234598|", Numbered::Contact},
+        {"Jan Kowalski nr |601234599|", Numbered::Contact},
+        {"Zwrot nr |601234567|", Numbered::Thing},
+        {"Faktura nr |601234567|", Numbered::Thing},
+        {"Raport numer |601234567|", Numbered::Thing},
+        {"Podanie nr |601234567|", Numbered::Thing},
+        {"Zamówienia nr |601234567|", Numbered::Thing},
+        {"Część nr |601234567|", Numbered::Thing},
+        {"Invoice #|601234567|", Numbered::Thing},
+        {"Receipt no. |601234567|", Numbered::Thing},
+        {"Sprawdziłem nr |601234567|", Numbered::Nothing},
+        {"mój nr |601234567|", Numbered::Nothing},
+        {"Klient nr |601234567|", Numbered::Nothing},
+        {"na nr |601234567|", Numbered::Nothing},
+        {"nr |601234567|", Numbered::Nothing},
+        {"Zwrot |601234567|", Numbered::Nothing},
+    };
+    for (const auto& [written, governs] : cases) {
+        const Marked m = marked(written);
+        EXPECT_EQ(secrets::numbered_by(m.text, m.start), governs) << written;
+    }
+}
+
+// What stands right after a number may say it is called: a call's outcome, a messenger.
+TEST(NumberContext, CalledAfterTheNumber) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"Status: |601234567| nie odbiera", true},
+        {"|601234567| - poza zasięgiem", true},
+        {"|601234567| niedostępny", true},
+        {"|380671234567| (Viber)", true},
+        {"|601234567|, no answer", true},
+        {"|601234567| nie jest numerem zamówienia", false},
+        {"|601234567| (zamówienie)", false},
+        {"|601234567|", false},
+    };
+    for (const auto& [written, called] : cases) {
+        const Marked m = marked(written);
+        EXPECT_EQ(secrets::called_after(m.text, m.end), called) << written;
+    }
+}
+
 TEST(NumberContext, SaidOtherwise) {
     const std::vector<std::pair<std::string, bool>> cases = {
         {"Zamówienie |601234567| wysłane", true},
@@ -221,6 +282,21 @@ TEST(NumberContext, SaidOtherwise) {
         {"INSERT INTO t (id, name) VALUES (|601234567|, 'x');", true},
         {"INSERT INTO t (name, id) VALUES ('a, b', |601234567|);", true},
         {"INSERT INTO t (id, s) VALUES (1, 'a'), (|601234567|, 'b');", true},
+        // A key's unit or sequence, a metrics sample, a transfer's or a note's own number.
+        {R"({"elapsed_ns": |601234567|, "rows": 12})", true},
+        {R"({"bytesSent": |512345678|})", true},
+        {"latency_us=|601234567|", true},
+        {"seq=601234567 ack=|512345678|", true},
+        {"msg=\"done\" duration=|601234567|", true},
+        {R"(http_requests_total{method="GET"} |601234567|)", true},
+        {"node_memory_MemFree_bytes |601234567| 1733565600", true},
+        {"Nota kredytowa |601234567|", true},
+        {"ID transakcji Przelewy24: |601234567|", true},
+        {"Przelew |601234567| zaksięgowany", true},
+        {"$ stat -c %s backup.tar.gz\n|601234567|", true},
+        {"<pre>-rw-r--r--+ 1 root root |601234567| Dec  7 10:00 backup.tar.gz</pre>", true},
+        {"Po rotacji: -rw-r----- 1 syslog adm |720334981| Mar 12 06:25 syslog.1", true},
+        {R"(Z metryk: jvm_gc_pause_seconds_count{gc="G1 Old"} |733015217|)", true},
         // Nothing says otherwise.
         {"SMS nie dochodzi na numer |601234567|", false},
         {"Kasia |601234567|", false},
@@ -232,6 +308,11 @@ TEST(NumberContext, SaidOtherwise) {
         {"imie;nazwisko;numer\nDariusz;Sikora;|791663048|", false},
         {"Numer: |601234567|", false},
         {"SMS-y na |601234567|", false},
+        {R"({"sms_sent_to": |601234567|})", false},
+        {"jan_kowalski |601234567|", false},
+        {"delivery to |601234567| status=DELIVERED", false},
+        {"$ echo $PHONE\n|601234567|", false},
+        {"Zadzwoń: -rw to skrót, numer |601234567|", false},
         // A person's account holds a phone; a preposition that points to a person breaks a
         // label's hold; a header or a generic key's siblings that name a contact.
         {"user |601234567| logged in", false},

@@ -32,9 +32,21 @@ TEST(NumberWords, WhatEachWordNames) {
         {"z", "", Names::Source},                {"from", "", Names::Source},          {"odslon", "", Names::Quantity},
         {"po", "PO", Names::Document},           {"po", "po", std::nullopt},           {"po", "Po", std::nullopt},
         {"kontrahent", "", Names::Record},       {"retrying", "", Names::Record},      {"gid", "", Names::Record},
+        {"przelew", "", Names::Document},        {"przelewu", "", Names::BankAccount}, {"przychodzace", "", Names::Contact},
+        {"przychodu", "", Names::Amount},        {"viber", "", Names::Contact},        {"nota", "", Names::Document},
         {"", "", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(names(c.reduced, c.written), c.names) << c.reduced << " / " << c.written;
+}
+
+// The stems of verbs that make "nr" a phone, and the words of a key that make its value a measure:
+// stems and words, not the forms of prose.
+TEST(NumberWords, ContactVerbsAndKeyUnits) {
+    for (std::string_view stem : {"podac", "zostawic", "dostac", "przekazac", "podyktowac", "zmienic", "otrzymac", "give"})
+        EXPECT_TRUE(secrets::contact_verb(stem)) << stem;
+    for (std::string_view word : {"podala", "zostawil", "sprawdzic", "zwrot", ""}) EXPECT_FALSE(secrets::contact_verb(word)) << word;
+    for (std::string_view word : {"ns", "ms", "duration", "seq", "ack", "sent", "offset"}) EXPECT_TRUE(secrets::key_unit(word)) << word;
+    for (std::string_view word : {"phone", "tel", "user", "id", ""}) EXPECT_FALSE(secrets::key_unit(word)) << word;
 }
 
 }  // namespace team_secrets_number_words_test
