@@ -467,7 +467,14 @@ void fill_people(Tables& mask, const team::TeamSettings& team, const model::Cach
                 Known{std::string(bounded_name(cache.me->name)), std::string(bounded_name(cache.me->login)), cache.me->id});
         }
     }
-    for (const Known& k : mask.known) add_id(mask.by_name[k.name], k.id);
+    for (const Known& k : mask.known) {
+        add_id(mask.by_name[k.name], k.id);
+        if (!utf8::blank(k.login)) mask.logins.try_emplace(k.id, k.login);
+    }
+    for (const auto& [id, full_login] : cache.lookups.logins) {
+        const std::string_view login = bounded_name(full_login);
+        if (!utf8::blank(login)) mask.logins.try_emplace(id, login);
+    }
     for (const auto& [id, seen_name] : seen.list) {
         const std::string_view name = bounded_name(seen_name);
         // A person first seen without a name (the server sent none) takes the first real one.

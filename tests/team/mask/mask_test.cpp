@@ -282,6 +282,7 @@ TEST(Mask, ANameOrLoginLongerThanAnyPersonsStaysOutOfTheTablesAndThePersonStays)
         for (const mask::Typo& typo : typos) EXPECT_LE(typo.chars.size(), mask::kLongestName);
     }
     for (const auto& [given, ids] : mask.tables().given) EXPECT_LE(given.size(), mask::kLongestName);
+    for (const auto& [id, login] : mask.tables().logins) EXPECT_LE(login.size(), mask::kLongestName) << id;
     // Each is still a person: known by id, numbered, named by a pseudonym.
     EXPECT_EQ(mask.tables().known[4], (mask::Known{"", "", 31}));
     for (const mask::Id id : {30, 31, 32}) EXPECT_TRUE(mask.numbering.ids.contains(id)) << id;
