@@ -12,7 +12,25 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
 pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
 pkg_check_modules(HUNSPELL REQUIRED IMPORTED_TARGET hunspell)
-pkg_check_modules(HYPERSCAN REQUIRED IMPORTED_TARGET libhs)
+
+# The pattern engine's library, from whichever of the two packages that ship it is installed (the
+# older one exists for amd64 alone; its portable fork, with the same API, for every architecture).
+# Linked from its archive: the rule database the build embeds is made by the engine's own code,
+# and only the same code reads it, so a shared library of another version beside the program
+# would refuse every database the build made. Another installation is found through
+# CMAKE_PREFIX_PATH, before the system's.
+find_path(VX_HS_INCLUDE_DIR hs/hs.h)
+find_library(VX_HS_ARCHIVE NAMES libhs.a)
+if(NOT VX_HS_INCLUDE_DIR OR NOT VX_HS_ARCHIVE)
+  message(FATAL_ERROR "The pattern engine's headers and archive (hs/hs.h, libhs.a) are missing: "
+                      "./setup.sh installs them (libhyperscan-dev or libvectorscan-dev)")
+endif()
+add_library(vx_hs STATIC IMPORTED)
+set_target_properties(vx_hs PROPERTIES
+  IMPORTED_LOCATION "${VX_HS_ARCHIVE}"
+  INTERFACE_INCLUDE_DIRECTORIES "${VX_HS_INCLUDE_DIR}"
+  # The archive is C++ inside and uses the maths library; the compiler's driver adds the former.
+  INTERFACE_LINK_LIBRARIES m)
 
 set(VX_THIRD_PARTY
   simdjson::simdjson
@@ -24,6 +42,6 @@ set(VX_THIRD_PARTY
   PkgConfig::RE2
   PkgConfig::GUMBO
   PkgConfig::HUNSPELL
-  PkgConfig::HYPERSCAN
+  vx_hs
   Threads::Threads
 )

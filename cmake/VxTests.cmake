@@ -109,3 +109,7 @@ endif()
 # The include graph of src/team/ has no loop: a header never reaches, through the includes of
 # headers and of their sources, a header whose source includes it back.
 add_test(NAME layout.include_loops COMMAND sh "${PROJECT_SOURCE_DIR}/tests/layout/include_loops.sh" "${PROJECT_SOURCE_DIR}/src")
+
+# setup.sh asks for the pattern engine's package that the machine has or can have, tried against a
+# fake dpkg (nothing is installed).
+add_test(NAME setup.engine_package COMMAND sh "${PROJECT_SOURCE_DIR}/tests/setup/engine_package.sh" "${PROJECT_SOURCE_DIR}")

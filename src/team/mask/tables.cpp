@@ -451,29 +451,32 @@ void add_first_name(Collector& collector, View word, Id id) {
 void fill_people(Tables& mask, const team::TeamSettings& team, const model::Cache& cache, const Seen& seen) {
     for (const team::Teammate& mate : team.people) {
         // A teammate saved without a login still signs in under one: the one logins.json holds.
-        std::string login = mate.login;
+        std::string_view login = bounded_name(mate.login);
         if (utf8::blank(login)) {
             if (const auto signed_in = cache.lookups.logins.find(mate.id); signed_in != cache.lookups.logins.end()) {
-                login = signed_in->second;
+                login = bounded_name(signed_in->second);
             }
         }
-        mask.known.push_back(Known{mate.name, std::move(login), mate.id});
+        mask.known.push_back(Known{std::string(bounded_name(mate.name)), std::string(login), mate.id});
     }
     mask.first_names_of_everyone = team.first_names_of_everyone;
     if (cache.me) {
         mask.me = cache.me->id;
         if (team.person(cache.me->id) == nullptr) {
-            mask.known.push_back(Known{std::string(cache.me->name), std::string(cache.me->login), cache.me->id});
+            mask.known.push_back(
+                Known{std::string(bounded_name(cache.me->name)), std::string(bounded_name(cache.me->login)), cache.me->id});
         }
     }
     for (const Known& k : mask.known) {
         add_id(mask.by_name[k.name], k.id);
         if (!utf8::blank(k.login)) mask.logins.try_emplace(k.id, k.login);
     }
-    for (const auto& [id, login] : cache.lookups.logins) {
+    for (const auto& [id, full_login] : cache.lookups.logins) {
+        const std::string_view login = bounded_name(full_login);
         if (!utf8::blank(login)) mask.logins.try_emplace(id, login);
     }
-    for (const auto& [id, name] : seen.list) {
+    for (const auto& [id, seen_name] : seen.list) {
+        const std::string_view name = bounded_name(seen_name);
         // A person first seen without a name (the server sent none) takes the first real one.
         const auto [recorded, added] = mask.people.try_emplace(id, name);
         if (!added && utf8::blank(recorded->second) && !utf8::blank(name)) recorded->second = name;
@@ -559,7 +562,8 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
         // Logins are made of initials whether or not Velmora knows this person's.
         add_initials(mask, characters, id);
     }
-    for (const auto& [id, name] : seen.list) {
+    for (const auto& [id, seen_name] : seen.list) {
+        const std::string_view name = bounded_name(seen_name);
         const auto known = known_names_by_id.find(id);
         const std::string_view recorded = known != known_names_by_id.end() ? known->second : mask.people.at(id);
         if (recorded == name) continue;
@@ -578,7 +582,8 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
     // ("anna"): bare, it is the person's only where it is no word of a name and the text's word is
     // no plain word of the language, and only from four characters on, shorter ones being as
     // often an acronym.
-    for (const auto& [id, login] : cache.lookups.logins) {
+    for (const auto& [id, full_login] : cache.lookups.logins) {
+        const std::string_view login = bounded_name(full_login);
         if (is_known(id) || login.empty()) continue;
         const Chars characters = normal(login);
         const bool marked = std::any_of(characters.begin(), characters.end(), [](char32_t c) {

@@ -18,6 +18,17 @@
 
 namespace mask {
 
+// The longest name or login, in bytes, that the tables take: no person's comes near it. Each
+// table grows with a name's length and the matcher compares its words at every place of every
+// text, so one name of a megabyte (in a damaged team.json, logins.json or cache) would make every
+// call take seconds. A longer one is read as a blank one: the person stays, numbered, unnamed.
+inline constexpr std::size_t kLongestName = 1024;
+
+// The name or login as the tables take it: blank when it is longer than any person's.
+inline std::string_view bounded_name(std::string_view name) {
+    return name.size() <= kLongestName ? name : std::string_view();
+}
+
 // Adds the id to the list unless it is there already: each id once, in order of arrival.
 inline void add_id(std::vector<Id>& ids, Id id) {
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);

@@ -16,7 +16,7 @@ namespace {
 
 // Names the layout below and the flags the expressions are compiled with: a change to either
 // makes every database made before it one of "other patterns".
-constexpr std::string_view kDatabaseMagic = "vx rule set database 1\n";
+constexpr std::string_view kDatabaseMagic = "vx rule set database 2\n";
 
 // Every expression reads characters, not bytes, and is reported once per scan; an expression
 // that matches the empty text (all of it assertions) is reported, not refused.
@@ -48,9 +48,11 @@ bool take_word(std::string_view& in, std::uint64_t& value) {
     return true;
 }
 
-// The header: magic, fingerprint, the number of patterns the database could not hold and their
-// indexes. What follows it is Hyperscan's serialized database.
+// The header: magic, the version of the Hyperscan that made it (its length, then its bytes; the
+// fingerprint holds it too, and a refusal names it), fingerprint, the number of patterns the
+// database could not hold and their indexes. What follows it is Hyperscan's serialized database.
 struct DatabaseHeader {
+    std::string version;
     std::uint64_t fingerprint = 0;
     std::vector<std::size_t> unheld;
 };
@@ -60,6 +62,10 @@ std::optional<DatabaseHeader> read_database_header(std::string_view& in) {
     if (!in.starts_with(kDatabaseMagic)) return std::nullopt;
     in.remove_prefix(kDatabaseMagic.size());
     DatabaseHeader header;
+    std::uint64_t length = 0;
+    if (!take_word(in, length) || length > in.size()) return std::nullopt;
+    header.version = std::string(in.substr(0, length));
+    in.remove_prefix(length);
     std::uint64_t count = 0;
     if (!take_word(in, header.fingerprint) || !take_word(in, count) || count > in.size() / sizeof count) return std::nullopt;
     for (std::uint64_t n = 0; n < count; ++n) {
@@ -206,6 +212,9 @@ core::Result<std::string> make_rule_database(std::span<const std::string> patter
     if (hs_serialize_database(compiled.database, &serialized, &length) != HS_SUCCESS)
         return core::fail("the database cannot be serialized");
     std::string out(kDatabaseMagic);
+    const std::string_view version = hs_version();
+    put_word(out, version.size());
+    out += version;
     put_word(out, database_fingerprint(patterns));
     put_word(out, unheld.size());
     for (const std::size_t index : unheld) put_word(out, index);
@@ -219,22 +228,30 @@ bool made_from(std::string_view bytes, std::span<const std::string> patterns) {
     return header && header->fingerprint == database_fingerprint(patterns);
 }
 
-std::unique_ptr<const RuleDatabase> RuleDatabase::load(std::string_view bytes, std::span<const std::string> patterns,
-                                                       std::int64_t memory) {
+core::Result<std::unique_ptr<const RuleDatabase>> RuleDatabase::load(std::string_view bytes,
+                                                                     std::span<const std::string> patterns,
+                                                                     std::int64_t memory) {
+    if (bytes.empty()) return core::fail("the program holds none");
     const std::optional<DatabaseHeader> header = read_database_header(bytes);
-    if (!header || header->fingerprint != database_fingerprint(patterns) || hs_valid_platform() != HS_SUCCESS) return nullptr;
+    if (!header) return core::fail("it is not a rule database of this program's layout");
+    if (header->version != hs_version())
+        return core::fail("it was made by Hyperscan " + header->version + ", and this program reads with " + hs_version());
+    if (header->fingerprint != database_fingerprint(patterns)) return core::fail("it was made from other patterns");
+    if (hs_valid_platform() != HS_SUCCESS) return core::fail("this processor cannot run Hyperscan");
     for (const std::size_t index : header->unheld)
-        if (index >= patterns.size()) return nullptr;
+        if (index >= patterns.size()) return core::fail("its header names a pattern the rule set does not have");
     std::size_t size = 0;
-    if (hs_serialized_database_size(bytes.data(), bytes.size(), &size) != HS_SUCCESS ||
-        static_cast<std::int64_t>(size) > memory)
-        return nullptr;
+    if (hs_serialized_database_size(bytes.data(), bytes.size(), &size) != HS_SUCCESS)
+        return core::fail("Hyperscan cannot read it");
+    if (static_cast<std::int64_t>(size) > memory)
+        return core::fail("it needs " + std::to_string(size) + " bytes, more than the " + std::to_string(memory) + " allowed");
     hs_database_t* database = nullptr;
-    if (hs_deserialize_database(bytes.data(), bytes.size(), &database) != HS_SUCCESS) return nullptr;
+    if (hs_deserialize_database(bytes.data(), bytes.size(), &database) != HS_SUCCESS)
+        return core::fail("Hyperscan cannot read it");
     // Not `make_unique`: the constructor is the class's own.
     std::unique_ptr<const RuleDatabase> loaded(new RuleDatabase(database, next_serial++, header->unheld, patterns.size()));
     // A database this machine cannot scan with fails here, not on the first text.
-    if (thread_scratch(database, loaded->serial_) == nullptr) return nullptr;
+    if (thread_scratch(database, loaded->serial_) == nullptr) return core::fail("Hyperscan has no scratch space for it");
     return loaded;
 }
 

@@ -44,9 +44,11 @@ bool made_from(std::string_view bytes, std::span<const std::string> patterns);
 class RuleDatabase {
 public:
     // The database in `bytes`, when they were made from these patterns by this Hyperscan, this
-    // machine can run it, and it fits in `memory` bytes; nothing otherwise.
-    static std::unique_ptr<const RuleDatabase> load(std::string_view bytes, std::span<const std::string> patterns,
-                                                    std::int64_t memory);
+    // machine can run it, and it fits in `memory` bytes; otherwise why not, in a few words that
+    // quote nothing but the versions.
+    static core::Result<std::unique_ptr<const RuleDatabase>> load(std::string_view bytes,
+                                                                  std::span<const std::string> patterns,
+                                                                  std::int64_t memory);
     ~RuleDatabase();
     RuleDatabase(const RuleDatabase&) = delete;
     RuleDatabase& operator=(const RuleDatabase&) = delete;

@@ -1,5 +1,7 @@
 #include "team/secrets/scanner.h"
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -95,6 +97,17 @@ std::string element_pattern() {
 
 const Scanner& Scanner::get() {
     static const Scanner scanner(Budget{});
+    // Only the process's own scanner speaks: tests build others from broken databases on purpose.
+    static const bool told = [] {
+        if (scanner.database_refused_) {
+            const std::string line = "vx-mcp: the secret scanner's rule database is not used (" + *scanner.database_refused_ +
+                                     "), so texts are read with the slower RE2 set\n";
+            // Standard error is unbuffered and a short write of a diagnostic is not worth a retry.
+            (void)!::write(STDERR_FILENO, line.data(), line.size());
+        }
+        return true;
+    }();
+    (void)told;
     return scanner;
 }
 
@@ -143,8 +156,12 @@ Scanner::Scanner(Budget budget, std::string_view database)
     for (const Rule& rule : added_rules()) added_.emplace_back(rule.pattern, budget.pattern);
 
     const std::vector<std::string> patterns = rule_set_patterns();
-    database_ = RuleDatabase::load(database, patterns, budget.set);
-    if (database_) return;
+    core::Result<std::unique_ptr<const RuleDatabase>> loaded = RuleDatabase::load(database, patterns, budget.set);
+    if (loaded) {
+        database_ = std::move(*loaded);
+        return;
+    }
+    database_refused_ = std::move(loaded).error().message;
     bool added = true;
     for (const std::string& pattern : patterns) added = added && set_.Add(pattern, nullptr) >= 0;
     set_ready_ = added && set_.Compile();

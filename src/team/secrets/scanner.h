@@ -72,7 +72,9 @@ public:
         std::int64_t set = std::int64_t{32} << 20;
     };
 
-    // The one scanner of the process.
+    // The one scanner of the process. When it cannot load the build's database it says so on
+    // standard error, once: every text still reads, but at a cost that grows with how varied it is,
+    // which would otherwise show only as slow calls.
     static const Scanner& get();
     // `database`: the bytes of a rule database (rule_database.h); one that was made from other
     // patterns, or cannot run here, leaves the rule set to RE2.
@@ -86,6 +88,8 @@ public:
     std::optional<Indexes> set_indexes(std::string_view text) const;
     bool set_ready() const { return database_ != nullptr || set_ready_; }
     RuleEngine engine() const;
+    // Why the database given was not loaded, or none when it was.
+    const std::optional<std::string>& database_refused() const { return database_refused_; }
 
     const Regex& rule(std::size_t row) const { return rules_[row]; }
     const Regex& added(std::size_t row) const { return added_[row]; }
@@ -120,6 +124,7 @@ private:
     std::deque<Regex> rules_;
     std::deque<Regex> added_;
     std::unique_ptr<const RuleDatabase> database_;
+    std::optional<std::string> database_refused_;
     RE2::Set set_;
     bool set_ready_ = false;
 };

@@ -10,6 +10,7 @@
 #include "helpers/file_text.h"
 #include "scratch_dir.h"
 #include "team/mask/forms.h"
+#include "team/mask/tables.h"
 #include "team/store.h"
 #include "team/team.h"
 
@@ -256,6 +257,39 @@ TEST(Mask, TyposNoTyposAndBots) {
     EXPECT_FALSE(mask.bot(13, 1));
     EXPECT_TRUE(mask.bot_anywhere(17));
     EXPECT_FALSE(mask.bot_anywhere(13));
+}
+
+TEST(Mask, ANameOrLoginLongerThanAnyPersonsStaysOutOfTheTablesAndThePersonStays) {
+    Fixture fixture;
+    // Names as long as the tables take and one byte longer, on the team; a megabyte on a ticket's
+    // author, off the team; a megabyte login of somebody else.
+    const std::string longest = "Zenobia " + std::string(mask::kLongestName - 8, 'x');
+    const std::string too_long = "Wiesława " + std::string(mask::kLongestName - 9, 'y');
+    const std::string megabyte(std::size_t{1} << 20, 'z');
+    fixture.team.people.push_back(team::Teammate{30, longest, "zen", {}});
+    fixture.team.people.push_back(team::Teammate{31, too_long, "wiesia." + megabyte, {}});
+    fixture.cache.lookups.users[32] = "Bożydar " + megabyte;
+    fixture.cache.lookups.logins[33] = "b." + megabyte;
+    const Mask mask = fixture.make();
+
+    EXPECT_EQ(ids_of(mask, "Zenobia"), (std::vector<mask::Id>{30}));
+    EXPECT_EQ(ids_of(mask, "Wiesława"), std::vector<mask::Id>{});
+    EXPECT_EQ(ids_of(mask, "Wiesławy"), std::vector<mask::Id>{});
+    for (const auto& [bucket, patterns] : mask.tables().patterns) {
+        for (const mask::Pattern& pattern : patterns) EXPECT_LE(pattern.chars.size(), mask::kLongestName);
+    }
+    for (const auto& [bucket, typos] : mask.tables().typos) {
+        for (const mask::Typo& typo : typos) EXPECT_LE(typo.chars.size(), mask::kLongestName);
+    }
+    for (const auto& [given, ids] : mask.tables().given) EXPECT_LE(given.size(), mask::kLongestName);
+    for (const auto& [id, login] : mask.tables().logins) EXPECT_LE(login.size(), mask::kLongestName) << id;
+    // Each is still a person: known by id, numbered, named by a pseudonym.
+    EXPECT_EQ(mask.tables().known[4], (mask::Known{"", "", 31}));
+    for (const mask::Id id : {30, 31, 32}) EXPECT_TRUE(mask.numbering.ids.contains(id)) << id;
+    EXPECT_EQ(mask.person_name(31, too_long), "Person-" + std::to_string(mask.number(31)));
+    // A text holding the names is masked where it can be and reads to its end.
+    const std::string masked = mask.text("Zenobia " + std::string(mask::kLongestName - 8, 'x') + " i " + too_long);
+    EXPECT_TRUE(masked.starts_with("Person-" + std::to_string(mask.number(30)) + " i ")) << masked.substr(0, 80);
 }
 
 TEST(Mask, PolishUserGetsThePolishWordForSomeone) {

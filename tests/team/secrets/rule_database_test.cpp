@@ -4,6 +4,7 @@
 #include "team/secrets/rule_database.h"
 
 #include <gtest/gtest.h>
+#include <hs/hs.h>
 
 #include <optional>
 #include <string>
@@ -43,8 +44,9 @@ TEST(RuleDatabase, ExpressionsLeaveOutAssertionsAndMostCounts) {
 
 TEST(RuleDatabase, NamesThePatternsThatMayMatch) {
     const std::vector<std::string> patterns = {R"(\bghp_[A-Za-z0-9]{6,})", "(?i)hasło", R"((?m)^-u\b)", "[0-9]{3}"};
-    const std::unique_ptr<const RuleDatabase> database = RuleDatabase::load(made(patterns), patterns, kRoom);
-    ASSERT_NE(database, nullptr);
+    const auto loaded = RuleDatabase::load(made(patterns), patterns, kRoom);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+    const std::unique_ptr<const RuleDatabase>& database = *loaded;
     struct Case {
         std::string text;
         std::vector<std::size_t> candidates;
@@ -67,8 +69,9 @@ TEST(RuleDatabase, APatternItCannotHoldIsNamedForEveryText) {
     // Hyperscan reads characters and has no "\C" (any byte), not even approximated; lookahead it
     // holds only as an approximation.
     const std::vector<std::string> patterns = {"abc", R"(x\Cy)", "k(?=m)"};
-    const std::unique_ptr<const RuleDatabase> database = RuleDatabase::load(made(patterns), patterns, kRoom);
-    ASSERT_NE(database, nullptr);
+    const auto loaded = RuleDatabase::load(made(patterns), patterns, kRoom);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+    const std::unique_ptr<const RuleDatabase>& database = *loaded;
     EXPECT_EQ(database->candidates("nothing"), (std::vector<std::size_t>{1}));
     EXPECT_EQ(database->candidates("abc km"), (std::vector<std::size_t>{0, 1, 2}));
 }
@@ -77,26 +80,39 @@ TEST(RuleDatabase, LoadsOnlyWhatWasMadeFromThePatterns) {
     const std::vector<std::string> patterns = {"abc", "[0-9]{3}"};
     const std::string bytes = made(patterns);
     EXPECT_TRUE(secrets::made_from(bytes, patterns));
-    EXPECT_NE(RuleDatabase::load(bytes, patterns, kRoom), nullptr);
+    EXPECT_TRUE(RuleDatabase::load(bytes, patterns, kRoom).ok());
     struct Case {
         std::string what;
         std::string bytes;
         std::vector<std::string> patterns;
         std::int64_t memory;
+        std::string why;  // what the refusal says
     };
     std::string flipped = bytes;
     flipped[flipped.size() / 2] ^= 0x55;
+    // The same database as another version of the engine would have made it.
+    std::string other_engine = bytes;
+    const std::size_t version = other_engine.find(hs_version());
+    ASSERT_NE(version, std::string::npos);
+    other_engine[version] = other_engine[version] == '9' ? '8' : '9';
     const std::vector<Case> cases = {
-        {"no database", "", patterns, kRoom},
-        {"other patterns", bytes, {"abc", "[0-9]{4}"}, kRoom},
-        {"patterns in another order", bytes, {"[0-9]{3}", "abc"}, kRoom},
-        {"one pattern more", bytes, {"abc", "[0-9]{3}", "x"}, kRoom},
-        {"the header alone", bytes.substr(0, 40), patterns, kRoom},
-        {"cut short", bytes.substr(0, bytes.size() - 10), patterns, kRoom},
-        {"a byte changed", flipped, patterns, kRoom},
-        {"no room for it", bytes, patterns, 16},
+        {"no database", "", patterns, kRoom, "the program holds none"},
+        {"other patterns", bytes, {"abc", "[0-9]{4}"}, kRoom, "made from other patterns"},
+        {"patterns in another order", bytes, {"[0-9]{3}", "abc"}, kRoom, "made from other patterns"},
+        {"one pattern more", bytes, {"abc", "[0-9]{3}", "x"}, kRoom, "made from other patterns"},
+        {"another engine", other_engine, patterns, kRoom,
+         "made by Hyperscan " + other_engine.substr(version, std::string_view(hs_version()).size()) +
+             ", and this program reads with " + hs_version()},
+        {"the header alone", bytes.substr(0, 40), patterns, kRoom, "not a rule database"},
+        {"cut short", bytes.substr(0, bytes.size() - 10), patterns, kRoom, "Hyperscan cannot read it"},
+        {"a byte changed", flipped, patterns, kRoom, "Hyperscan cannot read it"},
+        {"no room for it", bytes, patterns, 16, "more than the 16 allowed"},
     };
-    for (const Case& c : cases) EXPECT_EQ(RuleDatabase::load(c.bytes, c.patterns, c.memory), nullptr) << c.what;
+    for (const Case& c : cases) {
+        const auto loaded = RuleDatabase::load(c.bytes, c.patterns, c.memory);
+        ASSERT_FALSE(loaded.ok()) << c.what;
+        EXPECT_NE(loaded.error().message.find(c.why), std::string::npos) << c.what << ": " << loaded.error().message;
+    }
     // The same expressions are the same database: a pattern differing only by assertions.
     EXPECT_TRUE(secrets::made_from(bytes, std::vector<std::string>{R"(\babc\b)", "^[0-9]{3}$"}));
     EXPECT_FALSE(secrets::made_from(bytes, std::vector<std::string>{"abc"}));

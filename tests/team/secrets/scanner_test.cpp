@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,6 +104,22 @@ TEST(Scanner, WithoutADatabaseFitForItsPatternsTheSetReads) {
                 << text;
         }
     }
+}
+
+TEST(Scanner, AProgramWhoseDatabaseIsRefusedSaysSoOnceAndStillFindsSecrets) {
+    // Its stderr alone, then its stdout after it, so the two cannot interleave.
+    const std::string command = "'" + std::string(VX_HELPER_STALE_DATABASE) + "' 2>&1 >/dev/null; '" +
+                                std::string(VX_HELPER_STALE_DATABASE) + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
+    EXPECT_EQ(pclose(pipe), 0) << out;
+    EXPECT_EQ(out,
+              "vx-mcp: the secret scanner's rule database is not used (it was made from other patterns), so texts are "
+              "read with the slower RE2 set\n"
+              "1\n");
 }
 
 // Texts of random pieces: the patterns' prefixes, labels and keywords in any case, letters whose
