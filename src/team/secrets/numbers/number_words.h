@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace secrets {
 
@@ -40,5 +41,8 @@ struct NumberWord {
 // The row of a word: `reduced` is the word in lower case without marks, `written` as it stands in
 // the text (for the rows that count only in capitals, "PO"). The first row that matches wins.
 const NumberWord* number_word(std::string_view reduced, std::string_view written = {});
+
+// Every word of the table, as written in it: the triggers the growth audit repeats.
+std::vector<std::string_view> number_word_triggers();
 
 }  // namespace secrets
