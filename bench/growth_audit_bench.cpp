@@ -2,9 +2,10 @@
 // trigger the tables and patterns of the readers hold (secrets::triggers(): the words that decide a
 // value's kind, a block's indicators, the literals each pattern of the scanner looks for) and every
 // name of the team is written into texts that repeat it with nothing that closes it, nest it, give
-// it a value and then repeat, and interleave it with the other triggers. Each text is masked as a
-// ticket's text is (Mask::text_with at noPeople, a Mask of its own per text as a call has), at
-// 50 000 and 200 000 characters, against ordinary prose of the same length in the same run.
+// it a value and then repeat, end it with every indicator in a word, and interleave it with the
+// other triggers. Each text is masked as a ticket's text is (Mask::text_with at noPeople, a Mask
+// of its own per text as a call has), at 50 000 and 200 000 characters, against ordinary prose of
+// the same length in the same run.
 // The writings that grow most, or cost most beside prose, are read again at 50 000, 200 000 and
 // 800 000 characters (median of three), and the summary gives the worst growth per fourfold length
 // and the worst x prose. Goals: growth <= 4.5, time <= max(2 s, 5 x prose).
@@ -67,16 +68,17 @@ double median(std::vector<double> samples) {
 struct Writing {
     std::string label;
     std::function<std::string(std::size_t n)> unit;
+    std::string tail = {};  // what the text ends with
 };
 
 std::string written(const Writing& writing, std::size_t length) {
     std::string out;
     for (std::size_t n = 0;; ++n) {
         const std::string unit = writing.unit(n);
-        if (unit.empty() || out.size() + unit.size() > length) break;
+        if (unit.empty() || out.size() + unit.size() + writing.tail.size() > length) break;
         out += unit;
     }
-    return out;
+    return out + writing.tail;
 }
 
 // Where a nested trigger opens its next level: a call, an object, an attribute, an indented line.
@@ -102,6 +104,11 @@ std::vector<Writing> writings(const std::vector<secrets::Trigger>& triggers, con
     // Each trigger's first opener, which the others interleave with; the writings share it.
     const auto first = std::make_shared<std::vector<std::string>>();
     std::vector<std::pair<std::string, std::vector<std::string>>> all;
+    // A word holding each indicator, at the very end: what a reading that goes on to the end of
+    // its line finds only there ("a|b" makes a flattened block's bar a table's).
+    std::string ending;
+    for (const secrets::Trigger& trigger : triggers)
+        if (trigger.kind == secrets::TriggerKind::Indicator) ending += " a" + trigger.text + "b";
     for (const secrets::Trigger& trigger : triggers) {
         all.emplace_back(trigger.text, openers(trigger));
         first->push_back(all.back().second.front());
@@ -116,6 +123,7 @@ std::vector<Writing> writings(const std::vector<secrets::Trigger>& triggers, con
         for (const std::string& opener : opened)
             out.push_back({fmt::format("repeated '{}'", opener), [opener](std::size_t) { return opener; }});
         const std::string opener = opened.front();
+        out.push_back({fmt::format("ended '{}'", opener), [opener](std::size_t) { return opener; }, ending});
         out.push_back({fmt::format("nested '{}'", opener), [opener](std::size_t n) {
                            return std::string(n % 24, ' ') + opener + std::string(kNestings[n % std::size(kNestings)]);
                        }});
