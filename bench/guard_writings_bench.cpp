@@ -235,6 +235,9 @@ std::vector<Writing> writings() {
     out.push_back(bounded(same("password word, then new ones", "Hasło zmienione. Nowe to: ", "", "")));
     out.push_back(bounded(same("block scalar keys nested in each other", " password: |\n")));
     out.push_back(bounded(same("block scalar keys flattened into one line", "password: |- x ")));
+    // Indicators flattened into the words of one line that a bar at its end makes a table's.
+    out.push_back(bounded(same("indicators flattened into one line, a bar at its end", "password : > x ", "", "a|b")));
+    out.push_back(bounded(same("any key's indicators after a credential's name, a bar at the end", "a : &gt; x ", "password ", "a|b")));
     out.push_back(bounded(same("keystore lines in base64, DER heads", "MIIKcQIBAzCCCjcGCSqGSIb3DQEHAaCCCigEggokMIIKIDCCBXcGCSqGSIb3DQEH\n")));
     out.push_back(bounded(same("WeChat app ids without their secret", "wx1a2b3c4d5e6f7a8b 0a1b2c3d ")));
     out.push_back(bounded(same("NTLM hash words and dump fields", "NTLM hash hash NTLM x:500:")));

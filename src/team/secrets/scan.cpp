@@ -443,6 +443,7 @@ private:
         const Regex& regex = key_value_regex();
         const int p = regex.group("p"), k = regex.group("k"), v = regex.group("v");
         Match match;
+        FlattenedBlocks flattened(text_);
         std::size_t from = 0;
         while (from <= text_.size() && searcher_.find(regex, text_, from, match)) {
             const bool password_group = match.took_part(p);
@@ -468,7 +469,7 @@ private:
             // "password: |": a block scalar's indicator, whose lines (or, flattened into one line, the
             // words after it up to the next key) the block pass reads.
             if (block_indicator(text_, value.start, value.end)) continue;
-            if (flattened_block(text_, value.start, value.end) || indicator_before(text_, value.start, keyword.end)) continue;
+            if (flattened.at(value.start, value.end) || indicator_before(text_, value.start, keyword.end)) continue;
             // "POSTGRES_PASSWORD: *dbpass": a YAML alias, which names the anchor holding the value.
             if (value.start >= 2 && text_[value.start - 1] == '*' && text_[value.start - 2] == ' ' &&
                 std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(value.start), text_.begin() + static_cast<std::ptrdiff_t>(value.end),
@@ -626,12 +627,13 @@ private:
         // A key repeated ("password: |" on every line) is judged once while it repeats.
         std::string_view judged_name;
         Holds judged = Holds::Nothing;
+        FlattenedBlocks flattened_blocks(text_);
         for (std::size_t from = 0; from < text_.size() && searcher_.find(regex, text_, from, match);) {
             from = std::max(match.span(text_).end, match.span(text_).start + 1);
             const Span indicator = match.span(text_, v);
             std::optional<Span> block = block_scalar(text_, indicator.start, indicator.end);
             const bool flattened = !block;
-            if (flattened) block = flattened_block(text_, indicator.start, indicator.end);
+            if (flattened) block = flattened_blocks.at(indicator.start, indicator.end);
             if (!block) continue;
             from = std::max(from, block->end);
             const Span key = match.span(text_, k);

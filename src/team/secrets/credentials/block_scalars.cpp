@@ -1,6 +1,7 @@
 #include "team/secrets/credentials/block_scalars.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace secrets {
 namespace {
@@ -8,15 +9,18 @@ namespace {
 // How far back the key's line start is looked for: a key further into its line is no YAML key.
 constexpr std::size_t kLineReach = 200;
 
+// The indicators that open a block: "|" and ">" as written, and ">" as HTML escapes it.
+constexpr std::string_view kIndicators[] = {"|", ">", "&gt;"};
+
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
 // The indicator's length at `at`: "|" or ">" (or "&gt;"), then a chomping and an indentation
 // indicator in either order; 0 when there is none.
 std::size_t indicator_at(std::string_view text, std::size_t at) {
-    std::size_t p = at;
-    if (text.substr(p).starts_with("|") || text.substr(p).starts_with(">")) ++p;
-    else if (text.substr(p).starts_with("&gt;")) p += 4;
-    else return 0;
+    const auto opened = std::find_if(std::begin(kIndicators), std::end(kIndicators),
+                                     [&](std::string_view one) { return text.substr(at).starts_with(one); });
+    if (opened == std::end(kIndicators)) return 0;
+    std::size_t p = at + opened->size();
     for (int n = 0; n < 2 && p < text.size() && (text[p] == '-' || text[p] == '+' || (text[p] >= '1' && text[p] <= '9'));
          ++n)
         ++p;
@@ -121,24 +125,39 @@ std::optional<Span> indicator_before(std::string_view text, std::size_t at, std:
     return Span{start, end};
 }
 
-std::optional<Span> flattened_block(std::string_view text, std::size_t start, std::size_t end) {
-    if (!indicator(text, start, end) || end >= text.size() || !blank(text[end])) return std::nullopt;
+std::optional<Span> FlattenedBlocks::at(std::size_t start, std::size_t end) {
+    if (!indicator(text_, start, end) || end >= text_.size() || !blank(text_[end])) return std::nullopt;
+    std::size_t p = end;
+    while (p < text_.size() && blank(text_[p])) ++p;
+    // An indicator among the words already read: the same words follow it, to the same stop.
+    if (from_ <= end && end < stop_) {
+        if (table_ || p >= stop_) return std::nullopt;
+        return Span{p, last_word_end_};
+    }
+    from_ = end;
+    table_ = false;
     std::optional<Span> words;
-    for (std::size_t p = end;;) {
-        while (p < text.size() && blank(text[p])) ++p;
-        if (p >= text.size() || text[p] == '\n' || text[p] == '\r' || text[p] == '<') break;
+    for (;;) {
+        while (p < text_.size() && blank(text_[p])) ++p;
+        if (p >= text_.size() || text_[p] == '\n' || text_[p] == '\r' || text_[p] == '<') break;
         std::size_t word_end = p;
-        while (word_end < text.size() && !blank(text[word_end]) && text[word_end] != '\n' && text[word_end] != '\r' &&
-               text[word_end] != '<')
+        while (word_end < text_.size() && !blank(text_[word_end]) && text_[word_end] != '\n' && text_[word_end] != '\r' &&
+               text_[word_end] != '<')
             ++word_end;
         // "user:" starts the next key; a value may hold ":" inside but does not end with one.
-        if (text[word_end - 1] == ':' && word_end - p > 1) break;
+        if (text_[word_end - 1] == ':' && word_end - p > 1) break;
         // Another bar on the line makes the first a table's: "| password: | hasło użytkownika |".
-        if (text.substr(p, word_end - p).find('|') != std::string_view::npos) return std::nullopt;
+        if (text_.substr(p, word_end - p).find('|') != std::string_view::npos) {
+            table_ = true;
+            stop_ = word_end;
+            return std::nullopt;
+        }
         if (!words) words = Span{p, word_end};
         words->end = word_end;
         p = word_end;
     }
+    stop_ = p;
+    last_word_end_ = words ? words->end : p;
     return words;
 }
 
@@ -149,5 +168,7 @@ const Regex& block_key_regex() {
         R"re((?:&[A-Za-z0-9_\-]{1,64}[ \t]+)?(?P<v>(?:\||>|&gt;)[+\-1-9]{0,2})(?:[ \t]*\r?\n|[ \t]*$|[ \t]+[^\s]))re");
     return regex;
 }
+
+std::vector<std::string_view> block_indicator_triggers() { return {std::begin(kIndicators), std::end(kIndicators)}; }
 
 }  // namespace secrets

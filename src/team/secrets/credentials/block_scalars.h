@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "team/secrets/regex.h"
 
@@ -26,8 +27,26 @@ std::optional<Span> block_scalar(std::string_view text, std::size_t start, std::
 // The words of a block scalar flattened into one line, as a subject carries it ("password: |
 // Xk9 zz7 user: admin"): from the first word after the indicator at [start, end) to the last word
 // before the next key of the line ("user:"), the line's end or a tag. Nothing when the indicator
-// ends its line or no word follows it. Reads to the next key at most.
-std::optional<Span> flattened_block(std::string_view text, std::size_t start, std::size_t end);
+// ends its line, no word follows it, or a word on the way holds a bar (a table's line).
+//
+// One reader serves one pass over one text, which asks it in increasing order: indicators flattened
+// into the words of another's line ("password : > x : > x … a|b") find what the words after them are
+// in the stretch already read, so every byte of a line is read once, however many indicators it holds.
+// The text must outlive the reader.
+class FlattenedBlocks {
+public:
+    explicit FlattenedBlocks(std::string_view text) : text_(text) {}
+    std::optional<Span> at(std::size_t start, std::size_t end);
+
+private:
+    std::string_view text_;
+    // The stretch the last reading went over: its words from `from_` up to `stop_`, where it stopped
+    // (a key, the line's end, a tag, or after a word with a bar when `table_`); the last word's end.
+    std::size_t from_ = 1;
+    std::size_t stop_ = 0;
+    std::size_t last_word_end_ = 0;
+    bool table_ = false;
+};
 
 // The indicator that ends right before the blanks before `at` ("password: >- value"), no further
 // back than `floor`: a value that a raw ">" or "|" stands before is a flattened block's first word.
@@ -37,5 +56,8 @@ std::optional<Span> indicator_before(std::string_view text, std::size_t at, std:
 // line or, flattened into one line, stands before the block's words. What the key holds is the
 // caller's to judge.
 const Regex& block_key_regex();
+
+// The indicators a block opens with: the triggers the growth audit repeats after a key.
+std::vector<std::string_view> block_indicator_triggers();
 
 }  // namespace secrets

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 #include "core/utf8.h"
 #include "team/secrets/credentials/der_values.h"
@@ -575,6 +576,15 @@ bool key_value_credential(std::string_view value, std::string_view key, Holds ho
         case Holds::Nothing: break;
     }
     return false;
+}
+
+std::vector<std::string_view> credential_key_triggers() {
+    std::vector<std::string_view> out;
+    for (const auto& table : {std::span<const std::string_view>(kPasswordWords), std::span<const std::string_view>(kSecretWords),
+                              std::span<const std::string_view>(kPasswordEndings), std::span<const std::string_view>(kSecretEndings),
+                              std::span<const std::string_view>(kSecretKeys)})
+        out.insert(out.end(), table.begin(), table.end());
+    return out;
 }
 
 }  // namespace secrets

@@ -78,4 +78,8 @@ bool code_path(std::string_view token);
 // token changes case every letter or two.
 bool code_name(std::string_view token);
 
+// The words that make a key a credential's (whole, as a name's end, or before "key"): the
+// triggers the growth audit repeats.
+std::vector<std::string_view> credential_key_triggers();
+
 }  // namespace secrets

@@ -194,6 +194,7 @@ private:
     std::size_t collect(std::size_t at) {
         groups_.clear();
         separators_.clear();
+        digits_of_ = std::nullopt;
         for (;;) {
             Group group{at, at};
             while (group.end < text_.size() && ascii_digit(text_[group.end])) ++group.end;
@@ -516,6 +517,18 @@ private:
         return cue_;
     }
 
+    // The digits of the groups i to j in digits_. The stretches of one start are tried longer and
+    // longer, so each one's digits are the last one's and a group more: a run keyed one digit per
+    // group costs a group's digits per stretch, not the whole stretch's.
+    void stretch_digits(std::size_t i, std::size_t j) {
+        if (!digits_of_ || digits_of_->first != i || digits_of_->second + 1 != j) {
+            digits_.clear();
+            for (std::size_t k = i; k < j; ++k) digits_.append(text_.substr(groups_[k].start, groups_[k].size()));
+        }
+        digits_.append(text_.substr(groups_[j].start, groups_[j].size()));
+        digits_of_ = std::pair{i, j};
+    }
+
     // What the stretch of groups i to j (count digits) is, if it is a number to mask.
     std::optional<Taken> take(std::size_t i, std::size_t j, std::size_t count) {
         const Group* first = &groups_[i];
@@ -528,6 +541,7 @@ private:
         if (i == 0 && foreign_country()) {
             if (count < 12 || count > 30) return std::nullopt;
             digits_.clear();
+            digits_of_ = std::nullopt;
             for (const char c : glued_) digits_.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
             for (const Group* group = first; group != last; ++group) digits_.append(text_.substr(group->start, group->size()));
             if (!iban(digits_, 0, digits_.size())) return std::nullopt;
@@ -565,8 +579,7 @@ private:
         }
         if (count < 9) return std::nullopt;
 
-        digits_.clear();
-        for (const Group* group = first; group != last; ++group) digits_.append(text_.substr(group->start, group->size()));
+        stretch_digits(i, j);
         // "Status: 601234567 nie odbiera": the call's outcome after the number outweighs a label before it.
         const Cue said = cue(i) != Cue::Phone && called_after(text_, end) ? Cue::Phone : cue(i);
         int amount = -1;
@@ -732,7 +745,6 @@ private:
     template <typename Amount>
     std::optional<Taken> foreign_phone(std::size_t i, std::size_t j, std::size_t count, Cue said,
                                        const Amount& is_amount) const {
-        if (said == Cue::Document || said == Cue::Amount || is_amount()) return std::nullopt;
         const std::string_view all = digits_;
         const auto north_american = [](std::string_view ten) {
             return ten.size() == 10 && ten[0] >= '2' && ten[3] >= '2';
@@ -744,6 +756,7 @@ private:
         const bool bare_country = said == Cue::Phone && (i == j || groups_[i].size() <= 3) && count >= 11 && count <= 13 &&
                                   all[0] != '0';
         if (!international && !national && !american && !bare_country) return std::nullopt;
+        if (said == Cue::Document || said == Cue::Amount || is_amount()) return std::nullopt;
         const std::size_t start = groups_[i].start, end = groups_[j].end;
         // "0151 23456789 records": a count even after a phone word.
         if (count_after(text_, end)) return std::nullopt;
@@ -822,6 +835,8 @@ private:
     std::vector<char>& separators_;
     std::vector<char>& plain_;  // groups read as an address or a date (1), or a version's date stamp (2)
     std::string& digits_;
+    // The first and last group whose digits digits_ holds, when it holds a stretch's.
+    std::optional<std::pair<std::size_t, std::size_t>> digits_of_;
     std::string_view glued_;
     bool known_ = false;
     Cue cue_ = Cue::None;

@@ -445,8 +445,11 @@ Governs json_siblings(std::string_view text, std::size_t start, std::size_t end)
         }
         p = next;
         if (name.data() == key.data()) continue;
-        if (person_sibling(name, value) || named_by(name) == Governs::Contact) return Governs::Contact;
-        record = record || record_sibling(name) || named_by(name) == Governs::Other;
+        if (person_sibling(name, value)) return Governs::Contact;
+        // A member's name is looked up once, for both what it may say.
+        const Governs named = named_by(name);
+        if (named == Governs::Contact) return Governs::Contact;
+        record = record || named == Governs::Other || record_sibling(name);
     }
     return record ? Governs::Other : Governs::Nothing;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <vector>
 
 namespace secrets {
 namespace {
@@ -199,15 +200,37 @@ bool capitals(std::string_view word) { return !word.empty() && word.front() >= '
 
 const NumberWord* number_word(std::string_view reduced, std::string_view written) {
     if (reduced.empty() || reduced.size() > 32) return nullptr;
-    for (const NumberWord& entry : kNumberWords) {
-        if (capitals(entry.word)) {
-            if (written == entry.word) return &entry;
-            continue;
+    // The rows by their word's first byte, each bucket in the table's order, so a word is held
+    // against the few rows it may match, not the whole table: every word beside a number asks.
+    struct Buckets {
+        std::array<std::vector<const NumberWord*>, 256> rows;
+        std::vector<const NumberWord*> capitals;
+    };
+    static const Buckets buckets = [] {
+        Buckets out;
+        for (const NumberWord& entry : kNumberWords) {
+            if (capitals(entry.word)) out.capitals.push_back(&entry);
+            else out.rows[static_cast<unsigned char>(entry.word.front())].push_back(&entry);
         }
-        if (entry.word.front() != reduced.front()) continue;
-        if (reduced == entry.word || (entry.prefix && reduced.starts_with(entry.word))) return &entry;
+        return out;
+    }();
+    const NumberWord* found = nullptr;
+    for (const NumberWord* entry : buckets.rows[static_cast<unsigned char>(reduced.front())]) {
+        if (reduced == entry->word || (entry->prefix && reduced.starts_with(entry->word))) {
+            found = entry;
+            break;
+        }
     }
-    return nullptr;
+    // The first row that matches wins, a capitals' row too.
+    for (const NumberWord* entry : buckets.capitals)
+        if (written == entry->word && (found == nullptr || entry < found)) return entry;
+    return found;
+}
+
+std::vector<std::string_view> number_word_triggers() {
+    std::vector<std::string_view> out;
+    for (const NumberWord& entry : kNumberWords) out.push_back(entry.word);
+    return out;
 }
 
 bool key_unit(std::string_view reduced_word) {

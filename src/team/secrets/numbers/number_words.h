@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace secrets {
 
@@ -50,5 +51,8 @@ bool key_unit(std::string_view reduced_word);
 // dictionaries' stems (lower case, Polish letters without their marks), so every person, gender
 // and aspect of the verb is one row: "podała", "podałem", "podano" all stem to "podac".
 bool contact_verb(std::string_view reduced_stem);
+
+// Every word of the table, as written in it: the triggers the growth audit repeats.
+std::vector<std::string_view> number_word_triggers();
 
 }  // namespace secrets

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,39 @@ TEST(BlockScalars, TheBlockEndsAtTheKeysIndentation) {
     std::string long_block = "password: |\n";
     while (long_block.size() < 20000) long_block += "  Xk9mPq2Lw7Xk9mPq2Lw7\n";
     EXPECT_EQ(scan_shown::shown(long_block + "port: 80"), "password: |\n  [password]\nport: 80");
+}
+
+TEST(BlockScalars, OneReaderAnswersEveryIndicatorOfALineAsAFreshOneDoes) {
+    // Indicators flattened into the words of another's line: the reader that went over the words
+    // once answers for each indicator among them what a reader asked first would.
+    const std::vector<std::string> texts = {
+        "password : > x : > x : > x a|b",
+        "password a : &gt; x a : &gt; x token : &gt;- x\nnext: |- y",
+        "db: password: | Xk9mPq2Lw7 a: > zzTop99qq user: admin b: | c",
+        "password: | x : > y <br> token: > z : | w",
+        "password: |- a : >",
+        "| password: | hasło | token: > x |",
+    };
+    for (const std::string& text : texts) {
+        secrets::FlattenedBlocks shared(text);
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            std::size_t end = at;
+            if (text.compare(at, 4, "&gt;") == 0) end += 4;
+            else if (text[at] == '|' || text[at] == '>') end += 1;
+            else continue;
+            while (end < text.size() && end - at < 6 && std::string_view("+-123456789").find(text[end]) != std::string_view::npos)
+                ++end;
+            secrets::FlattenedBlocks fresh(text);
+            const std::optional<secrets::Span> alone = fresh.at(at, end);
+            const std::optional<secrets::Span> read_on = shared.at(at, end);
+            ASSERT_EQ(alone.has_value(), read_on.has_value()) << text << " at " << at;
+            if (alone) {
+                EXPECT_EQ(text.substr(alone->start, alone->end - alone->start),
+                          text.substr(read_on->start, read_on->end - read_on->start))
+                    << text << " at " << at;
+            }
+        }
+    }
 }
 
 }  // namespace team_secrets_block_scalars_test
