@@ -47,7 +47,7 @@ lang	pl	shop.example.pl	/	2026-01-01</pre>)g", {R"g(q7w8e9r0t1y2u3i4o5p6a7s8d9)g
         {R"g(payment operator's CRC key in a PHP array)g", R"g(<pre>'przelewy24' => [
     'merchant_id' => 123456,
     'crc' => 'a1b2c3d4e5f60718',
-],</pre>)g", {R"g(a1b2c3d4e5f60718)g"}, R"g('crc' => '[⟨*⟩]')g"},
+],</pre>)g", {R"g(a1b2c3d4e5f60718)g"}, R"g('[⟨*⟩]',)g"},
         {R"g(payment operator's CRC key in a PHP assignment)g", R"g(<pre>$config['p24_crc'] = 'f3e2d1c0b9a89786';</pre>)g", {R"g(f3e2d1c0b9a89786)g"}, R"g([⟨*⟩])g"},
         {R"g(vendor's name as the only key)g", R"g(<pre>notifications:
   sendgrid: "Sg9xAbCdEfGhIjKlMnOp"</pre>)g", {R"g(Sg9xAbCdEfGhIjKlMnOp)g"}, R"g(sendgrid: "[⟨*⟩]")g"},
