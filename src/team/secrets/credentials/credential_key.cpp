@@ -415,11 +415,20 @@ bool hashed_file_name(std::string_view value) {
 }
 
 // A package's coordinates, group, artifact and version joined by ":" ("org.apache.commons:
-// commons-lang3:3.14.0"): lower-case names, the group dotted, the version of digits and dots.
+// commons-lang3:3.14.0"): lower-case names, the group dotted, the version of digits and dots; or
+// an artifact of words joined by "-" and its dotted version ("jjwt-api:0.12.5").
 static bool package_coordinates(std::string_view value) {
     const std::size_t first = value.find(':');
     const std::size_t last = value.rfind(':');
-    if (first == std::string_view::npos || first == last || first == 0) return false;
+    if (first == std::string_view::npos || first == 0) return false;
+    if (first == last) {
+        const std::string_view artifact = value.substr(0, first);
+        const std::string_view version = value.substr(first + 1);
+        return artifact.find('-') != std::string_view::npos && version.find('.') != std::string_view::npos &&
+               std::all_of(artifact.begin(), artifact.end(), [](char c) { return (c >= 'a' && c <= 'z') || utf8::ascii_digit(c) || c == '-'; }) &&
+               !version.empty() && utf8::ascii_digit(version.front()) && utf8::ascii_digit(version.back()) &&
+               std::all_of(version.begin(), version.end(), [](char c) { return utf8::ascii_digit(c) || c == '.'; });
+    }
     const auto lower_name = [](std::string_view part) {
         return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) {
             return (c >= 'a' && c <= 'z') || utf8::ascii_digit(c) || c == '.' || c == '-' || c == '_';

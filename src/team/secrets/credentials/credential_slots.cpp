@@ -374,6 +374,8 @@ public:
         while (end < limit && !gap(text_[end]) && text_[end] != ';' && text_[end] != '<' && text_[end] != '"' &&
                text_[end] != '\'' && text_[end] != '\r')
             ++end;
+        // A comma before a blank goes on with the sentence: "community: x, VLAN 20".
+        if (end > p + 1 && text_[end - 1] == ',') --end;
         return judged(Span{p, end}, password, false);
     }
 

@@ -319,6 +319,11 @@ constexpr Rule kHeaders[] = {
     {R"re((?:^|\n)[ \t]*(?i:[A-Za-z0-9_.\-]*(?:sess|sid|auth|token|jwt|remember|login)[A-Za-z0-9_.\-]*))re"
      R"re(\t(?P<v>[^\t\n]+)\t\.?[A-Za-z0-9\-]+(?:\.[A-Za-z0-9\-]+)+\t/)re",
      credential_value, "[secret: session cookie]"},
+    // The same table pasted into a ticket's editor, a cell each.
+    {R"re((?i)<td[^>]*>[ \t]*[A-Za-z0-9_.\-]*(?:sess|sid|auth|token|jwt|remember|login)[A-Za-z0-9_.\-]*[ \t]*</td>[ \t\r\n]*)re"
+     R"re(<td[^>]*>[ \t]*(?P<v>[^<\t\n]+?)[ \t]*</td>[ \t\r\n]*<td[^>]*>[ \t]*\.?[A-Za-z0-9\-]+(?:\.[A-Za-z0-9\-]+)+[ \t]*</td>)re"
+     R"re([ \t\r\n]*<td[^>]*>[ \t]*/)re",
+     credential_value, "[secret: session cookie]"},
     // A serverless function's key: in its URL's "code" parameter.
     {R"re((?i)/api/[A-Za-z0-9_\-/]{1,128}\?(?:[^\s#"'<>]{0,256}?&(?:amp;)?)?code=(?P<v>[A-Za-z0-9_\-]{20,}={0,2}))re",
      mixed, "[secret: API key]"},

@@ -84,10 +84,11 @@ TEST(CredentialKey, NamesOfCodeStandForNone) {
     for (const std::string value : {"MAX_ACCESS_TOKEN_LIFETIME_SECONDS_DEFAULT", "SECRET_KEY_BASE_FROM_ENVIRONMENT", "$1:$2",
                                     "$2", "`vault kv get -field=password db`", "0", "value1", "value12", "ENC[AES256_GCM,data:x]",
                                     "report_3f9a1c7b2e8d4f60a1b2c3d4e5f60718.pdf", "backup_9f86d081884c7d65.tar.gz",
-                                    "org.apache.commons:commons-lang3:3.14.0", "com.google.cloud:google-cloud-secretmanager:2.31.0"})
+                                    "org.apache.commons:commons-lang3:3.14.0", "com.google.cloud:google-cloud-secretmanager:2.31.0",
+                                    "jjwt-api:0.12.5"})
         EXPECT_TRUE(secrets::stands_for_none(value, "password", false)) << value;
     for (const std::string value : {"AB_CD", "Zima_2024_X", "07", "value1x9Q", "k8Zq_2Lm9.pdf7", "a1:b2:c3",
-                                    "admin:S3cret:x", "X9kq2Lm"})
+                                    "admin:S3cret:x", "X9kq2Lm", "Zima-2024:1.5x"})
         EXPECT_FALSE(secrets::stands_for_none(value, "password", false)) << value;
 }
 
