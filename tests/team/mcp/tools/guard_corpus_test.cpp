@@ -31,7 +31,7 @@
 #include "team/mcp/tools/guard_corpus_blind10.h"
 #include "team/mcp/tools/guard_corpus_blind11.h"
 #include "team/mcp/tools/guard_corpus_blind12.h"
-#include "team/mcp/tools/guard_corpus_blind14.h"
+#include "team/mcp/tools/guard_corpus_blind15.h"
 #include "team/mcp/tools/shape_tickets.h"
 #include "team/mcp/velmora.h"
 
@@ -282,15 +282,15 @@ void fourth_blind(std::string_view level, std::size_t least_caught, std::size_t 
 TEST(GuardCorpus, FourthBlindRowsAtLevelNoPeople) { fourth_blind("noPeople", 202, 25); }
 TEST(GuardCorpus, FourthBlindRowsAtLevelMetadata) { fourth_blind("metadata", 202, 24); }
 
-// Rows written by a fifth hand from the families of the round that reads code and outside corpora:
-// the writings of earlier rounds still open, the outside scanners' misses, and code whose
+// Rows written by a seventh hand from the families of the round that reads code and outside
+// corpora: the writings of earlier rounds still open, the outside scanners' misses, and code whose
 // identifiers, references and coordinates are no token.
-void fifth_blind(std::string_view level, std::size_t least_caught, std::size_t most_changed) {
-    measure_blind(level, {guard_corpus::blind14_positives()}, {guard_corpus::blind14_lookalikes()}, least_caught,
+void seventh_blind(std::string_view level, std::size_t least_caught, std::size_t most_changed) {
+    measure_blind(level, {guard_corpus::blind15_positives()}, {guard_corpus::blind15_lookalikes()}, least_caught,
                   most_changed);
 }
 
-TEST(GuardCorpus, FifthBlindRowsAtLevelNoPeople) { fifth_blind("noPeople", 34, 0); }
-TEST(GuardCorpus, FifthBlindRowsAtLevelMetadata) { fifth_blind("metadata", 34, 0); }
+TEST(GuardCorpus, SeventhBlindRowsAtLevelNoPeople) { seventh_blind("noPeople", 34, 0); }
+TEST(GuardCorpus, SeventhBlindRowsAtLevelMetadata) { seventh_blind("metadata", 34, 0); }
 
 }  // namespace team_mcp_tools_guard_corpus_test

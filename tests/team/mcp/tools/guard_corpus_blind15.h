@@ -15,7 +15,7 @@
 
 namespace guard_corpus {
 
-inline constexpr PositiveRow blind14_positives_rows[] = {
+inline constexpr PositiveRow blind15_positives_rows[] = {
         {R"g(short pair labels: U: and P:)g", R"g(<p>Konto testowe U: admin P: Qwerty123!</p>)g", {R"g(Qwerty123!)g"}, R"g(U: admin P: [⟨*⟩])g"},
         {R"g(short pair labels: U: and P: on a line of pre)g", R"g(<pre>router 10.1.1.1
 U: serwis P: Rt9!kLmQ2x</pre>)g", {R"g(Rt9!kLmQ2x)g"}, R"g([⟨*⟩])g"},
@@ -79,9 +79,9 @@ SF_CONSUMER_SECRET=8F2D1C3B5A7E9F0D2C4B6A8E0F1D3C5B7A9E1F3D5C7B9A0E2F4D6C8B0A2E4
         {R"g(Google client secret in env)g", R"g(<pre>GOOGLE_CLIENT_ID=123456789012-abc9def8ghi7jkl6mno5pqr4stu3vwx2.apps.googleusercontent.com
 GOOGLE_CLIENT_SECRET=Ab9Cd8Ef7Gh6Ij5Kl4Mn3Op2</pre>)g", {R"g(Ab9Cd8Ef7Gh6Ij5Kl4Mn3Op2)g"}, R"g([⟨*⟩])g"},
 };
-inline std::vector<Positive> blind14_positives() { return owned(blind14_positives_rows); }
+inline std::vector<Positive> blind15_positives() { return owned(blind15_positives_rows); }
 
-inline constexpr LookalikeRow blind14_lookalikes_rows[] = {
+inline constexpr LookalikeRow blind15_lookalikes_rows[] = {
         {R"g(selector of code)g", R"g(<pre>- (void)hf_setupConstraintsForSubviewsAnimated;</pre>)g"},
         {R"g(selector of code)g", R"g(<pre>@property (nonatomic) NSString *hf_accessTokenKeyForKeychainStore;</pre>)g"},
         {R"g(constant name)g", R"g(<pre>token = MAX_ACCESS_TOKEN_LIFETIME_SECONDS_DEFAULT</pre>)g"},
@@ -121,6 +121,6 @@ PROD
 lang	pl	shop.example.pl	/
 theme	dark	shop.example.pl	/</pre>)g"},
 };
-inline std::vector<Lookalike> blind14_lookalikes() { return owned(blind14_lookalikes_rows); }
+inline std::vector<Lookalike> blind15_lookalikes() { return owned(blind15_lookalikes_rows); }
 
 }  // namespace guard_corpus
