@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/utf8.h"
-#include "team/secrets/numbers/bare_numbers.h"
+#include "team/secrets/bare_numbers.h"
 #include "team/secrets/found.h"
 
 namespace {

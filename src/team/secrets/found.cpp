@@ -1,6 +1,6 @@
 #include "team/secrets/found.h"
 
-#include "team/secrets/numbers/bare_numbers.h"
+#include "team/secrets/bare_numbers.h"
 
 namespace secrets {
 namespace {

@@ -7,21 +7,11 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <string_view>
 
-#include "team/secrets/numbers/checks.h"
 #include "team/secrets/numbers/number_context.h"
-#include "team/secrets/vault.h"
+#include "team/secrets/rule.h"
 
 namespace secrets {
-
-struct Rule {
-    std::string_view pattern;
-    Check check = any;
-    std::optional<std::string_view> label;  // absent for personal numbers: the vault numbers them
-    Kind kind = Kind::Secret;
-};
 
 // Vendor prefixes follow the services' published token formats.
 inline constexpr std::array<Rule, 33> kRules = {{

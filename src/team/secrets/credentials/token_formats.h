@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "team/secrets/regex.h"
-#include "team/secrets/rules.h"
+#include "team/secrets/rule.h"
 
 namespace secrets {
 

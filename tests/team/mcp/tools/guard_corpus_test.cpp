@@ -31,6 +31,8 @@
 #include "team/mcp/tools/guard_corpus_blind10.h"
 #include "team/mcp/tools/guard_corpus_blind11.h"
 #include "team/mcp/tools/guard_corpus_blind12.h"
+#include "team/mcp/tools/guard_corpus_blind13.h"
+#include "team/mcp/tools/guard_corpus_blind14.h"
 #include "team/mcp/tools/guard_corpus_blind15.h"
 #include "team/mcp/tools/shape_tickets.h"
 #include "team/mcp/velmora.h"
@@ -281,6 +283,27 @@ void fourth_blind(std::string_view level, std::size_t least_caught, std::size_t 
 
 TEST(GuardCorpus, FourthBlindRowsAtLevelNoPeople) { fourth_blind("noPeople", 202, 25); }
 TEST(GuardCorpus, FourthBlindRowsAtLevelMetadata) { fourth_blind("metadata", 202, 24); }
+
+// Rows written by a fifth hand from the families' names and one-sentence descriptions only, registered
+// before the guard learnt them: a number after "nr" by the word before it, and the structures that
+// make a number a size, a counter or a document's id.
+void fifth_blind(std::string_view level, std::size_t least_caught, std::size_t most_changed) {
+    measure_blind(level, {guard_corpus::blind13_positives()}, {guard_corpus::blind13_lookalikes()}, least_caught,
+                  most_changed);
+}
+
+TEST(GuardCorpus, FifthBlindRowsAtLevelNoPeople) { fifth_blind("noPeople", 61, 41); }
+TEST(GuardCorpus, FifthBlindRowsAtLevelMetadata) { fifth_blind("metadata", 61, 38); }
+
+// By the same hand and in the same way: credentials whose name and value stand apart, in
+// neighbouring items, a command and its output, sibling fields, or over a line break.
+void sixth_blind(std::string_view level, std::size_t least_caught, std::size_t most_changed) {
+    measure_blind(level, {guard_corpus::blind14_positives()}, {guard_corpus::blind14_lookalikes()}, least_caught,
+                  most_changed);
+}
+
+TEST(GuardCorpus, SixthBlindRowsAtLevelNoPeople) { sixth_blind("noPeople", 18, 3); }
+TEST(GuardCorpus, SixthBlindRowsAtLevelMetadata) { sixth_blind("metadata", 18, 3); }
 
 // Rows written by a seventh hand from the families of the round that reads code and outside
 // corpora: the writings of earlier rounds still open, the outside scanners' misses, and code whose

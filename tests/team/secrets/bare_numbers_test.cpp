@@ -1,5 +1,5 @@
 // Bare numbers in stored proposal texts: nine digits and valid NIPs, nothing else.
-#include "team/secrets/numbers/bare_numbers.h"
+#include "team/secrets/bare_numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "team/secrets/numbers/bare_numbers.h"
+#include "team/secrets/bare_numbers.h"
 
 #include <algorithm>
 
