@@ -684,7 +684,8 @@ constexpr std::string_view kDocumentPair =
     R"re(|(?i:(?:id|user(?:[_\-]?name)?|login)[ \t]*/[ \t]*(?:pw|pwd|pass(?:word)?|passwd|has[łl]o)[ \t]*[:=][ \t]*)re"
     R"re([^\s/,:=<>()"'\[\]]{1,64}[ \t]*/[ \t]*))re"
     // The shortest labels, a letter each: "U: admin P: x", "u=admin p=x".
-    R"re(|(?-u:\b)[Uu][ \t]*[:=][ \t]*[^\s/,;:=<>()"'\[\]]{1,64}(?:[ \t]*[/,][ \t]*|[ \t]+)[Pp][ \t]*[:=][ \t]*)re";
+    R"re(|(?-u:\b)[Uu][ \t]*[:=][ \t]*[^\s/,;:=<>()"'\[\]]{1,64})re"
+    R"re((?:[ \t]*[/,][ \t]*|[ \t]+|[ \t]*(?:<br[ \t]*/?>|\r?\n)[ \t]*)[Pp][ \t]*[:=][ \t]*)re";
 
 const Regex& document_pair_regex() {
     static const Regex regex(kDocumentPair);

@@ -431,7 +431,10 @@ constexpr Rule kWritings[] = {
     // "Hasło zmienione. Aktualne: x", "Password was reset. New one: x", "nowe to: x".
     {R"re((?i)(?-u:\b)(?:hasł[oaue]|hasłem|haśle|password|passwort)(?-u:\b)[^\n<>=]{0,120}?)re"
      R"re((?-u:\b)(?:new|current|temporary|nowe|nowy|aktualne|obecne|tymczasowe)(?-u:\b))re"
-     R"re((?:[ \t]+(?:one|password|hasło))?(?:[ \t]*:|[ \t]+(?:to|is|jest|brzmi)[ \t]*:?)[ \t]*)re"
+     // Whose it is or how it came may stand before "to" or "is": "nowe dla Pani Ani to x", "the
+     // temporary one we gave him over the phone is x"; a few words at most.
+     R"re((?:[ \t]+(?:one|password|hasło))?(?:[ \t]+[^\s:<>.,;!?]{1,20}){0,7}?)re"
+     R"re((?:[ \t]*:|[ \t]+(?:to|is|jest|brzmi)[ \t]*:?)[ \t]*)re"
      R"re((?P<v>&quot;[^\n<>]{1,64}?&quot;|"[^"\n<>]{1,64}"|'[^'\n<>]{1,64}'|[^\s<>"']{1,64}))re",
      announced_password, "[password]"},
     // curl's bearer token option, PowerShell's password made a secure string, a product's key.

@@ -83,6 +83,8 @@ TEST(CredentialSlots, DocumentsIdAndPasswordInline) {
         {"VPN: u=jkowal p=Vp9nXq2024!", "VPN: u=jkowal p=[password]"},
         {"U: admin P: ${ADMIN_PASSWORD}", "U: admin P: ${ADMIN_PASSWORD}"},
         {"Menu: plik P: 3", "Menu: plik P: 3"},
+        {"<p>Stary router<br>U: admin<br>P: Wn3Rk8Tz5Lq2</p>", "<p>Stary router<br>U: admin<br>P: [password]</p>"},
+        {"<p>U: admin<br>Telefon: 601</p>", "<p>U: admin<br>Telefon: 601</p>"},
         // What stands in a pair's place but is no password stays, and so does a connection string.
         {"valid: true, pass: false", "valid: true, pass: false"},
         {"ID: 4512, hasło: brak", "ID: 4512, hasło: brak"},
@@ -202,6 +204,8 @@ TEST(CredentialSlots, KeysOfNetworkDevices) {
         {"SNMP community: Pub9Snmp2024x", "SNMP community: [password]"},
         {"Zmieniłem SNMP community string na Snm9Prv2024q wszędzie.", "Zmieniłem SNMP community string na [password] wszędzie."},
         {"SNMP community: public (read-only, default)", "SNMP community: public (read-only, default)"},
+        {"snmpwalk -v2c -c Hb3Nq8Zt5Kw1 10.20.0.1 ifDescr", "snmpwalk -v2c -c [password] 10.20.0.1 ifDescr"},
+        {"snmpwalk -v2c -c public 10.20.0.1", "snmpwalk -v2c -c public 10.20.0.1"},
     });
 }
 

@@ -289,6 +289,11 @@ TEST(TokenFormats, KeysKnownByWhatCarriesThem) {
          "Nowe hasło wysłałem SMS-em, ale na wszelki wypadek: [password]"},
         {"I sent the new password by text, but just in case: Txt9Case2024",
          "I sent the new password by text, but just in case: [password]"},
+        {"Hasło zresetowane, nowe dla Pani Ani to Jesien2024#Pm8 – prosiła o wpis.",
+         "Hasło zresetowane, nowe dla Pani Ani to [password] – prosiła o wpis."},
+        {"Password was reset; the temporary one we gave him over the phone is Vb7Kq2Lx9Tm4 and must be changed.",
+         "Password was reset; the temporary one we gave him over the phone is [password] and must be changed."},
+        {"Hasło zmienione, nowe konto dla Pani Ani to magazyn główny.", "Hasło zmienione, nowe konto dla Pani Ani to magazyn główny."},
         {"Nowe hasło będzie obowiązywać od poniedziałku, a stare: do piątku.",
          "Nowe hasło będzie obowiązywać od poniedziałku, a stare: do piątku."},
         // A selector of code after a token's prefix is words run together, no token.
