@@ -76,7 +76,9 @@ set(vx_tests_alone
   "SelfUpdate.*-SelfUpdate.HandsOverTheClientNameInForce"
   "GuardCorpus.AtLevelNoPeople"
   "GuardCorpus.AtLevelMetadata"
-  "GuardCorpus.*Blind*")
+  "GuardCorpus.*Blind*"
+  "GuardCorpusForms.Corpus*"
+  "GuardCorpusForms.BlindRows*")
 if(VX_TEST_SHARDS GREATER 0)
   set(vx_tests_left_out "")
   foreach(pattern IN LISTS vx_tests_alone)

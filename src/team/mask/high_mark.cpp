@@ -16,6 +16,12 @@ shared::IoError in_file(std::string_view file, shared::IoError error) {
     return error;
 }
 
+// A refusal of the mark's, with what the user can do about it.
+shared::IoError refused_by_mark(shared::IoError error) {
+    error.message = fmt::format("{}. {}", error.message, kDeleteMark);
+    return error;
+}
+
 }  // namespace
 
 std::filesystem::path high_mark_file(const std::filesystem::path& data_dir) { return data_dir / kHighMarkName; }
@@ -26,10 +32,13 @@ core::Result<std::uint64_t, shared::IoError> read_high_mark(const std::filesyste
     auto bytes = shared::read_file(high_mark_file(data_dir), shared::Links::Refuse);
     if (!bytes) {
         if (bytes.error().kind == shared::IoError::Kind::NotFound) return std::uint64_t{0};
-        return core::fail(in_file(kHighMarkName, std::move(bytes).error()));
+        return core::fail(refused_by_mark(in_file(kHighMarkName, std::move(bytes).error())));
     }
     const std::optional<std::uint64_t> mark = mark_of(*bytes);
-    if (!mark) return core::fail(in_file(kHighMarkName, {shared::IoError::Kind::InvalidData, std::string(kNoNumber)}));
+    if (!mark) {
+        return core::fail(
+            refused_by_mark(in_file(kHighMarkName, {shared::IoError::Kind::InvalidData, std::string(kNoNumber)})));
+    }
     return *mark;
 }
 
@@ -50,8 +59,11 @@ core::Result<shared::Lock, shared::IoError> lock_pseudonyms(const std::filesyste
 }
 
 std::string numbers_used_up(std::uint64_t mark) {
-    if (mark == std::numeric_limits<std::uint64_t>::max()) return unsaved(kHighMarkName, kNumbersUsedUp);
-    return unsaved(kNumbersUsedUp);
+    if (mark == std::numeric_limits<std::uint64_t>::max()) {
+        return fmt::format("{}. {}", unsaved(kHighMarkName, kNumbersUsedUp), kDeleteMark);
+    }
+    // Below the mark, the numbers that leave none free are those pseudonyms.json gives.
+    return unsaved(kPseudonymsName, kNumbersUsedUp);
 }
 
 // The steps of shared::edit_unless_refused, taken one by one so that each failure names its file.

@@ -33,6 +33,11 @@ inline constexpr std::string_view kHighMarkName = "pseudonyms.high";
 inline constexpr std::string_view kPseudonymsLockName = "pseudonyms.lock";
 // Why a mark that exists cannot be read although the file itself can.
 inline constexpr std::string_view kNoNumber = "shows no number";
+// What the user can do about a mark that refuses numbering: only deleting it lets numbering go on,
+// and that is safe only while the numbers the agent holds cannot be given to somebody else.
+inline constexpr std::string_view kDeleteMark =
+    "Ask the user to delete pseudonyms.high: at once while pseudonyms.json is sound, otherwise only once no "
+    "conversation with the agent holds Person-<n> tokens, for example after starting a new one.";
 
 std::filesystem::path high_mark_file(const std::filesystem::path& data_dir);
 
@@ -40,8 +45,8 @@ std::filesystem::path high_mark_file(const std::filesystem::path& data_dir);
 std::optional<std::uint64_t> mark_of(std::string_view bytes);
 
 // The mark as written; 0 when there is no file. Any other failure to read it, and a file that
-// shows no number, is an error naming the file ("pseudonyms.high: …"): a mark that cannot be read
-// cannot be kept either.
+// shows no number, is an error naming the file ("pseudonyms.high: …") and saying what the user
+// can do (kDeleteMark): a mark that cannot be read cannot be kept either.
 core::Result<std::uint64_t, shared::IoError> read_high_mark(const std::filesystem::path& data_dir);
 
 // With pseudonyms.lock held by the caller, the mark read as `mark`: raised to `number` when it
@@ -52,7 +57,8 @@ core::Result<std::uint64_t, shared::IoError> keep_high_mark(const std::filesyste
 // pseudonyms.lock taken; an error names the file.
 core::Result<shared::Lock, shared::IoError> lock_pseudonyms(const std::filesystem::path& data_dir);
 
-// Why no number is left: a mark at the largest value is named, since only the user can clear it.
+// Why no number is left, naming the file to mend: a mark at the largest value, with what the user
+// can do about it, else pseudonyms.json, whose numbers took the last one.
 std::string numbers_used_up(std::uint64_t mark);
 
 // What an edit of pseudonyms.json under the mark does with the content it changed: writes it and

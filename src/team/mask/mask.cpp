@@ -58,7 +58,8 @@ bool Mask::bot_anywhere(Id user) const {
 }
 
 core::Result<json::Value> Mask::done(json::Value value) const {
-    if (used_up_) return core::fail(unsaved(kNumbersUsedUp));
+    // The counter reached its end by the numbers pseudonyms.json gives: that is the file to mend.
+    if (used_up_) return core::fail(unsaved(kPseudonymsName, kNumbersUsedUp));
     std::map<Id, std::uint64_t> handed_out;
     handed_out.swap(fresh);
     if (handed_out.empty()) {

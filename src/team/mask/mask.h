@@ -172,6 +172,9 @@ struct Tables {
     // The ids to number, in numbering order: the known people, then everybody else by ascending
     // id; never the user.
     std::vector<Id> numbering_list;
+    // The login each person signs in with, where Velmora knows one: a known person's own, else
+    // the cache's.
+    std::map<Id, std::string> logins;
 };
 
 // The bit of `Tables::by_word_filter` for a lowercase word of two characters or more.
@@ -287,8 +290,11 @@ public:
     // The message for an id the caller could not find: the agent's own text id when people are
     // masked, else the caller's message.
     std::string refused(const json::Value& value, std::string_view message) const;
-    // Person tokens (with "@" and case markers) turned into names; never fails.
+    // Person tokens (with "@" and case markers) turned into names, and into logins where a login
+    // goes (login_place.h); never fails. A token in a login's place whose person has no known
+    // login stays as written, its number into `loginless` (the first only) when given.
     std::string unmask_people(std::string_view text) const;
+    std::string unmask_people(std::string_view text, std::optional<std::uint64_t>* loginless) const;
     // A proposal text in real names and values, or the sentence refusing it: a token nobody the
     // call can name stands for, a one-way placeholder ("[phone]"), a numbered one not held.
     core::Result<std::string> unmask_proposal(std::string_view text) const;

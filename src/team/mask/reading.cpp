@@ -153,26 +153,33 @@ bool silent_attribute(std::string_view name, std::string_view value, bool quoted
                        [](char c) { return (c >= 'a' && c <= 'z') || ascii_digit(c) || c == ' ' || c == '-' || c == '_'; });
 }
 
-// The end of a tag at `at` ("<" there) that drops out of the reading: an inline element's opening
-// or closing tag whose attributes carry nothing to read. `at` itself when there is none.
-std::size_t silent_tag_end(std::string_view text, std::size_t at) {
+// A tag whose attributes carry nothing to read: its element's name and its end.
+struct SilentTag {
+    std::string_view name;
+    std::size_t end = 0;
+};
+
+// The silent tag at `at` ("<" there), opening, closing or empty ("<br/>"); none for anything else.
+std::optional<SilentTag> silent_tag(std::string_view text, std::size_t at) {
     constexpr std::size_t kLongest = 4096;
     std::size_t p = at + 1;
     const bool closing = p < text.size() && text[p] == '/';
     if (closing) ++p;
     const std::size_t name = p;
     while (p < text.size() && (ascii_letter(text[p]) || (p > name && ascii_digit(text[p])))) ++p;
-    if (p == name || !inline_element(text.substr(name, p - name))) return at;
+    if (p == name) return std::nullopt;
+    const std::string_view element = text.substr(name, p - name);
     while (p < text.size() && p - at < kLongest) {
         while (p < text.size() && space(text[p])) ++p;
-        if (p >= text.size()) return at;
-        if (text[p] == '>') return p + 1;
-        if (closing) return at;
+        if (p >= text.size()) return std::nullopt;
+        if (text[p] == '>') return SilentTag{element, p + 1};
+        if (text[p] == '/' && !closing && p + 1 < text.size() && text[p + 1] == '>') return SilentTag{element, p + 2};
+        if (closing) return std::nullopt;
         const std::size_t attribute = p;
         while (p < text.size() && (ascii_letter(text[p]) || ascii_digit(text[p]) || text[p] == '-' || text[p] == '_' ||
                                    text[p] == ':'))
             ++p;
-        if (p == attribute) return at;
+        if (p == attribute) return std::nullopt;
         const std::string_view attribute_name = text.substr(attribute, p - attribute);
         while (p < text.size() && space(text[p])) ++p;
         std::string_view value;
@@ -180,10 +187,10 @@ std::size_t silent_tag_end(std::string_view text, std::size_t at) {
         if (p < text.size() && text[p] == '=') {
             ++p;
             while (p < text.size() && space(text[p])) ++p;
-            if (p >= text.size()) return at;
+            if (p >= text.size()) return std::nullopt;
             if (text[p] == '"' || text[p] == '\'') {
                 const std::size_t close = text.substr(0, std::min(text.size(), at + kLongest)).find(text[p], p + 1);
-                if (close == std::string_view::npos) return at;
+                if (close == std::string_view::npos) return std::nullopt;
                 value = text.substr(p + 1, close - p - 1);
                 quoted = true;
                 p = close + 1;
@@ -193,9 +200,79 @@ std::size_t silent_tag_end(std::string_view text, std::size_t at) {
                 value = text.substr(start, p - start);
             }
         }
-        if (!silent_attribute(attribute_name, value, quoted)) return at;
+        if (!silent_attribute(attribute_name, value, quoted)) return std::nullopt;
     }
-    return at;
+    return std::nullopt;
+}
+
+// The end of a tag at `at` ("<" there) that drops out of the reading: an inline element's opening
+// or closing tag whose attributes carry nothing to read. `at` itself when there is none.
+std::size_t silent_tag_end(std::string_view text, std::size_t at) {
+    const std::optional<SilentTag> tag = silent_tag(text, at);
+    return tag && inline_element(tag->name) ? tag->end : at;
+}
+
+// What an element's tags make of the lines a reader sees: nothing of their own (inline elements,
+// and any element not known here), a line break at the element's start and end (blocks, list
+// items, table rows, "<br>"), or a cell's edge, which between two cells reads as a tab. A
+// definition list stays as written: its reader pairs each term with its definition by the markup.
+enum class Layout : std::uint8_t { None, Line, Cell };
+
+Layout layout_of(std::string_view name) {
+    static constexpr std::array<std::string_view, 42> kLineElements = {
+        "address", "article", "aside",  "blockquote", "br",      "caption", "center",  "details",
+        "dialog",  "div",     "fieldset", "figcaption", "figure", "footer", "form",
+        "h1",      "h2",      "h3",     "h4",         "h5",      "h6",      "header",  "hr",     "li",
+        "listing", "main",    "menu",   "nav",        "ol",      "p",       "plaintext", "pre",  "section",
+        "summary", "table",   "tbody",  "tfoot",      "thead",   "tr",      "ul",      "xmp",    "hgroup"};
+    static constexpr std::array<std::string_view, 2> kCellElements = {"td", "th"};
+    const auto named = [&](std::string_view known) { return equal_folded(name, known); };
+    if (std::any_of(kLineElements.begin(), kLineElements.end(), named)) return Layout::Line;
+    if (std::any_of(kCellElements.begin(), kCellElements.end(), named)) return Layout::Cell;
+    return Layout::None;
+}
+
+// A run of tags that make the layout, with the white space between them and around them that a
+// reader does not see: markup that formats the text ("<p>", "\n<li>", "</td><td>", "</p>\n<p>")
+// reads as the one line break (or tab) it makes.
+struct LayoutRun {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    Layout layout = Layout::None;
+};
+
+// The layout run whose first tag is at `at` ("<" there); white space before it counts back to
+// `floor` at most. None when the tag makes no layout.
+std::optional<LayoutRun> layout_run(std::string_view text, std::size_t at, std::size_t floor) {
+    // White space between tags is formatting, not text, however far it runs; past this much it
+    // is read as written.
+    constexpr std::size_t kReach = 256;
+    const auto layout_tag = [&](std::size_t p) -> std::optional<std::pair<std::size_t, Layout>> {
+        const std::optional<SilentTag> tag = silent_tag(text, p);
+        if (!tag) return std::nullopt;
+        const Layout layout = layout_of(tag->name);
+        if (layout == Layout::None) return std::nullopt;
+        return std::pair{tag->end, layout};
+    };
+    const auto first = layout_tag(at);
+    if (!first) return std::nullopt;
+    LayoutRun run{at, first->first, first->second};
+    while (run.start > floor && at - run.start < kReach && space(text[run.start - 1])) --run.start;
+    for (;;) {
+        std::size_t p = run.end;
+        while (p < text.size() && p - run.end < kReach && space(text[p])) ++p;
+        if (p < text.size() && text[p] == '<') {
+            if (const auto next = layout_tag(p)) {
+                run.end = next->first;
+                if (next->second == Layout::Line) run.layout = Layout::Line;
+                continue;
+            }
+        }
+        // After the last tag, its line's end is formatting too; the next line's indent is not.
+        for (std::size_t q = run.end; q < p; ++q)
+            if (text[q] == '\n') run.end = q + 1;
+        return run;
+    }
 }
 
 // Where a bare link starting at j ends; j when none starts there.
@@ -584,6 +661,15 @@ void Reading::build(Reader reader) {
         }
         const char c = source_[at];
         if (c == '<') {
+            // The secret scanner's readers look at a line's start, the line above and a column; the
+            // name matcher stops at markup as it stops at a line's end.
+            if (const std::optional<LayoutRun> run = names ? std::nullopt :
+                    layout_run(source_, at, identity_ ? 0 : pieces_.back().source_end)) {
+                add(Kind::Tag, run->start, run->end, run->layout == Layout::Line ? "\n" : "\t");
+                at = run->end;
+                while (link != links_.end() && link->start < at) ++link;  // a tag's links go with it
+                continue;
+            }
             const std::size_t end = silent_tag_end(source_, at);
             if (end == at) {
                 ++at;
@@ -717,6 +803,31 @@ Stretch Reading::source(std::size_t start, std::size_t end) const {
         }
     }
     return Stretch{from, to};
+}
+
+std::vector<Stretch> Reading::apart_at_layout(Stretch stretch) const {
+    std::vector<Stretch> out;
+    std::size_t from = stretch.start;
+    auto piece = std::partition_point(pieces_.begin(), pieces_.end(),
+                                      [&](const Piece& p) { return p.source < stretch.start; });
+    // A line's indent and the blanks at its end, where the layout cuts the stretch, stay as written.
+    const auto blank = [&](std::size_t at) { return source_[at] == ' ' || source_[at] == '\t'; };
+    const auto part = [&](std::size_t start, std::size_t end, bool cut_before, bool cut_after) {
+        if (cut_before)
+            while (start < end && blank(start)) ++start;
+        if (cut_after)
+            while (end > start && blank(end - 1)) --end;
+        if (end > start) out.push_back(Stretch{start, end});
+    };
+    bool cut = false;
+    for (; piece != pieces_.end() && piece->source_end <= stretch.end; ++piece) {
+        if (piece->kind != Kind::Tag || piece->read_length == 0) continue;
+        part(from, piece->source, cut, true);
+        from = piece->source_end;
+        cut = true;
+    }
+    part(from, stretch.end, cut, false);
+    return out;
 }
 
 std::vector<Stretch> Reading::tags_within(Stretch stretch) const {

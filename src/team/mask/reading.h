@@ -104,6 +104,10 @@ public:
     // The tags and emphasis marks that drop out of the reading and lie inside the stretch, in
     // order: what replaces the stretch keeps them, so markup stays balanced.
     std::vector<Stretch> tags_within(Stretch stretch) const;
+    // The stretch in the parts that the layout's markup (a block's edge, "<br>", a cell's edge)
+    // keeps apart, in order: what is found across lines is replaced line by line, and the markup
+    // between stays in its place.
+    std::vector<Stretch> apart_at_layout(Stretch stretch) const;
 
 private:
     enum class Kind : std::uint8_t { Tag, Mark, Dropped, Character, Link };

@@ -466,7 +466,13 @@ void fill_people(Tables& mask, const team::TeamSettings& team, const model::Cach
             mask.known.push_back(Known{std::string(cache.me->name), std::string(cache.me->login), cache.me->id});
         }
     }
-    for (const Known& k : mask.known) add_id(mask.by_name[k.name], k.id);
+    for (const Known& k : mask.known) {
+        add_id(mask.by_name[k.name], k.id);
+        if (!utf8::blank(k.login)) mask.logins.try_emplace(k.id, k.login);
+    }
+    for (const auto& [id, login] : cache.lookups.logins) {
+        if (!utf8::blank(login)) mask.logins.try_emplace(id, login);
+    }
     for (const auto& [id, name] : seen.list) {
         // A person first seen without a name (the server sent none) takes the first real one.
         const auto [recorded, added] = mask.people.try_emplace(id, name);

@@ -336,10 +336,11 @@ SecretFree without_secrets(std::string_view text, const secrets::Vault& vault, s
     std::vector<Replaced> replaced;
     replaced.reserve(found.size());
     for (const secrets::Found& one : found) {
-        const Stretch stretch = reading.source(one.start, one.end);
-        std::optional<std::string> value;
-        if (hidden != nullptr && secrets::one_way_placeholder(one.replacement)) value = stood_for(text, reading, stretch);
-        replaced.push_back(Replaced{stretch, one.replacement, std::move(value)});
+        for (const Stretch stretch : reading.apart_at_layout(reading.source(one.start, one.end))) {
+            std::optional<std::string> value;
+            if (hidden != nullptr && secrets::one_way_placeholder(one.replacement)) value = stood_for(text, reading, stretch);
+            replaced.push_back(Replaced{stretch, one.replacement, std::move(value)});
+        }
     }
     return SecretFree{rebuilt(text, reading, replaced,
                               [&](std::string& out, Stretch stretch) { out.append(text, stretch.start, stretch.end - stretch.start); },

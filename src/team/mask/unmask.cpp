@@ -7,6 +7,7 @@
 
 #include "core/json/writer.h"
 #include "team/mask/forms.h"
+#include "team/mask/login_place.h"
 #include "team/mask/mask.h"
 #include "team/mask/tokens.h"
 
@@ -25,6 +26,15 @@ std::string unknown_token(std::uint64_t number) { return "Person-" + std::to_str
 std::string forgotten_token(std::uint64_t number) {
     return "Person-" + std::to_string(number) + " is no longer known; read the ticket again.";
 }
+
+std::string loginless_token(std::uint64_t number) {
+    return "Person-" + std::to_string(number) +
+           " stands where a login goes, and Velmora knows no login for this person: write the login itself, or leave "
+           "it out.";
+}
+
+// The longest person token: "Person-" and the 20 digits of a 64-bit number.
+constexpr std::size_t kLongestToken = 27;
 
 std::string nameless_token(std::uint64_t number) {
     return "Person-" + std::to_string(number) + " has no name Velmora can show, so leave this person out of the proposal.";
@@ -80,6 +90,12 @@ public:
         if (forgotten(number)) return forgotten_token(number);
         return numbered(number) ? nameless_token(number) : unknown_token(number);
     }
+    // The login the person signs in with; none when Velmora knows none.
+    std::optional<std::string> login(Id id) const {
+        const auto found = mask_.tables().logins.find(id);
+        if (found == mask_.tables().logins.end() || utf8::blank(found->second)) return std::nullopt;
+        return found->second;
+    }
     const Known* known(Id id) const {
         for (const Known& k : mask_.tables().known) {
             if (k.id == id) return &k;
@@ -130,7 +146,9 @@ std::string Mask::refused(const json::Value& value, std::string_view message) co
     return std::string(message);
 }
 
-std::string Mask::unmask_people(std::string_view input) const {
+std::string Mask::unmask_people(std::string_view input) const { return unmask_people(input, nullptr); }
+
+std::string Mask::unmask_people(std::string_view input, std::optional<std::uint64_t>* loginless) const {
     const Resolver resolver(*this);
     const std::vector<Known>& known = tables_->known;
     const Chars chars = utf8::decode(input);
@@ -153,6 +171,27 @@ std::string Mask::unmask_people(std::string_view input) const {
         std::optional<std::pair<std::uint64_t, std::size_t>> first;
         if (word_start(text, p)) first = token_at(text, start);
         const std::optional<Id> first_id = first ? resolver.person(first->first) : std::nullopt;
+        // A person in a login's place goes back as the login, whatever their name.
+        const auto same_person = [&](std::size_t token_end) {
+            const std::size_t floor = token_end > kLongestToken ? token_end - kLongestToken : 0;
+            for (std::size_t from = floor; from < token_end; ++from) {
+                const auto before = token_at(text, from);
+                if (before && before->second == token_end && word_start(text, from)) {
+                    return resolver.person(before->first) == first_id;
+                }
+            }
+            return false;
+        };
+        if (first_id && !at && login_place(text, start, first->second, same_person)) {
+            if (const auto login = resolver.login(*first_id)) {
+                out += *login;
+            } else {
+                if (loginless != nullptr && !*loginless) *loginless = first->first;
+                out += utf8::encode(text.substr(start, first->second - start));
+            }
+            p = first->second;
+            continue;
+        }
         const std::optional<std::string> first_name = first_id ? resolver.full_name(*first_id) : std::nullopt;
         if (!first_name) {
             utf8::append(out, text[p]);
@@ -239,7 +278,10 @@ std::string Mask::unmask_people(std::string_view input) const {
 }
 
 core::Result<std::string> Mask::unmask_proposal(std::string_view text) const {
-    const std::string people = unmask_people(text);
+    std::optional<std::uint64_t> loginless;
+    const std::string people = unmask_people(text, &loginless);
+    // Left as written on purpose: no other refusal would say why.
+    if (loginless) return core::fail(loginless_token(*loginless));
     const Chars chars = utf8::decode(people);
     const Resolver resolver(*this);
     for (std::size_t p = 0; p < chars.size(); ++p) {

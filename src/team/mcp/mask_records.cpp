@@ -130,12 +130,24 @@ MaskedAction mask_action(const mask::Mask& mask, const Action& action, AgentText
     return out;
 }
 
-std::optional<json::Value> mask_previous(const mask::Mask& mask, const Action& action, const json::Value& previous) {
+namespace {
+
+// The action as it was before the last revision; none when the earlier values no longer read as
+// an action of its kind.
+std::optional<Action> earlier_action(const Action& action, const json::Value& previous) {
     if (!previous.is_object()) return std::nullopt;
     json::Value earlier = json::Value::object();
     json::Codec<Action>::encode_into(action, earlier);
     for (const auto& member : previous.as_object()) earlier.set(member.key, member.value);
     auto read = json::decode<Action>(earlier);
+    if (!read) return std::nullopt;
+    return std::move(read).value();
+}
+
+}  // namespace
+
+std::optional<json::Value> mask_previous(const mask::Mask& mask, const Action& action, const json::Value& previous) {
+    const std::optional<Action> read = earlier_action(action, previous);
     if (!read) return std::nullopt;
     const MaskedAction masked = mask_action(mask, *read, AgentTexts::Left);
     json::Value written = json::Value::object();
@@ -162,12 +174,11 @@ json::Value mask_proposal(const mask::Mask& mask, proposals::Proposal proposal, 
 
     json::Value out = json::Codec<proposals::Proposal>::encode(proposal);
     if (masked.person) out.set(masked.person->key, mask.person_id(masked.person->id));
-    shown(mask, out, &copies);
-    if (earlier) {
-        const json::Value* copied = copies.is_object() ? copies.find("previous") : nullptr;
-        shown(mask, *earlier, copied);
-        out.push("previous", std::move(*earlier));
-    }
+    // Numbered as typed_values numbers them: the earlier texts first.
+    secrets::Typed typed;
+    if (earlier) shown(mask, mask.vault, *earlier, copies.is_object() ? copies.find("previous") : nullptr, typed);
+    shown(mask, mask.vault, out, &copies, typed);
+    if (earlier) out.push("previous", std::move(*earlier));
     if (proposal.issue_id != 0) out.push("url", json::Value(link));
     if (mask.level == mask::Level::Metadata) {
         for (const std::string_view key : kTextKeys) remove_moving_last(out, key);
@@ -201,15 +212,35 @@ secrets::OneWayText shown_text(const mask::Mask& mask, const secrets::Vault& vau
     return out;
 }
 
-void shown(const mask::Mask& mask, json::Value& object, const json::Value* masked) {
+void shown(const mask::Mask& mask, const secrets::Vault& vault, json::Value& object, const json::Value* masked,
+           secrets::Typed& typed) {
     if (!object.is_object()) return;
     const bool copies = masked != nullptr && masked->is_object();
     for (const std::string_view key : kTextKeys) {
         json::Value* value = object.find(key);
         if (value == nullptr || !value->is_string()) continue;
         const json::Value* copy = copies ? masked->find(key) : nullptr;
-        *value = json::Value(shown_text(mask, mask.vault, value->as_string(), copy).text);
+        // Without the agent's wording, a value it copied reads as one it typed.
+        const auto source = copy != nullptr && copy->is_string() ? secrets::Typed::Source::Typed
+                                                                 : secrets::Typed::Source::Mixed;
+        *value = json::Value(typed.number(shown_text(mask, vault, value->as_string(), copy), source));
     }
+}
+
+secrets::Typed typed_values(const mask::Mask& mask, const proposals::Proposal& proposal) {
+    // A vault of its own: the call's vault is not the place of values nobody was shown.
+    const secrets::Vault own;
+    secrets::Typed typed;
+    const json::Value* copies = proposal.masked.is_object() ? &proposal.masked : nullptr;
+    // The texts before the last revision first: a value keeps the number the echo the agent
+    // revised from gave it, so a second revision from that echo still puts each value in its place.
+    if (proposal.previous && earlier_action(proposal.action, *proposal.previous)) {
+        json::Value earlier = *proposal.previous;
+        shown(mask, own, earlier, copies != nullptr ? copies->find("previous") : nullptr, typed);
+    }
+    json::Value texts = json::Codec<proposals::Proposal>::encode(proposal);
+    shown(mask, own, texts, copies, typed);
+    return typed;
 }
 
 json::Value sealed(const secrets::Vault& vault, const json::Value& object) {

@@ -67,9 +67,15 @@ json::Value mask_proposal(const mask::Mask& mask, proposals::Proposal proposal, 
 // masked as well.
 secrets::OneWayText shown_text(const mask::Mask& mask, const secrets::Vault& vault, std::string_view stored,
                                const json::Value* copy);
-// The text keys of the object, which hold the stored texts, replaced by their shown_text with the
-// call's vault and the copies in `masked`.
-void shown(const mask::Mask& mask, json::Value& object, const json::Value* masked);
+// The text keys of the object, which hold the stored texts, replaced by their shown_text with
+// `vault` and the copies in `masked`, each typed value numbered by `typed` (one for the whole
+// proposal, so that a number names one value in all its texts).
+void shown(const mask::Mask& mask, const secrets::Vault& vault, json::Value& object, const json::Value* masked,
+           secrets::Typed& typed);
+// The typed values of a stored proposal, numbered as mask_proposal shows them: the texts before
+// its last revision, then its own, each in the order of `kTextKeys`. The call's vault is left
+// alone.
+secrets::Typed typed_values(const mask::Mask& mask, const proposals::Proposal& proposal);
 // The object with every text's numbered placeholders sealed, for storing as a proposal's copies.
 json::Value sealed(const secrets::Vault& vault, const json::Value& object);
 

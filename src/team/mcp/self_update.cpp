@@ -150,8 +150,14 @@ bool passes_self_check(const fs::path& executable) {
     const std::string program = executable.native();
     const std::string argument(kVersionArgument);
     char* arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(argument.c_str()), nullptr};
+    // A group of its own, so that whatever the check starts is ended with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t child = -1;
-    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(ends[1]);
     if (spawned != 0) {
@@ -179,9 +185,13 @@ bool passes_self_check(const fs::path& executable) {
         output.append(buffer, static_cast<std::size_t>(count));
     }
     ::close(ends[0]);
-    if (!finished) ::kill(child, SIGKILL);
+    // The whole group: a script's own children (a "sleep") would otherwise outlive the check. A
+    // child that finished is reaped first, so that a check that passed is never cut short; its
+    // group lives on as long as anything the check started does.
+    if (!finished) ::kill(-child, SIGKILL);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+    if (finished) ::kill(-child, SIGKILL);
     const bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return finished && exited && output.starts_with("vx-mcp ") && output.ends_with("\n") &&
            output.find('\n') == output.size() - 1;

@@ -1,12 +1,12 @@
 // Placeholders are read by bytes, as the vault and the scanner read them: "[", a form's name, then
-// "]" for a one-way placeholder, or for a numbered kind a space, digits and "]", leftmost first
-// and never overlapping. A label that says what a secret is ("[secret: GitHub token]") is told by
+// "]" for a one-way placeholder, " #", digits and "]" for one numbered within a proposal, or for a
+// numbered kind a space, digits and "]" as the vault numbers it, leftmost first and never
+// overlapping. A label that says what a secret is ("[secret: GitHub token]") is told by
 // its shape, letters and spaces, as the scanner tells a label already in a text.
 #include "team/secrets/one_way.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 
 #include <fmt/format.h>
 
@@ -50,14 +50,36 @@ constexpr Form kForms[] = {
 // The longest name a label gives a secret: a bound on the bytes read from each "[".
 constexpr std::size_t kLongestName = 40;
 
+// The most digits a typed value's number may have: a bound on the bytes read from each "[".
+constexpr std::size_t kLongestTyped = 6;
+
 struct Placeholder {
     std::size_t start = 0;
     std::size_t end = 0;
     const Form* form = nullptr;
-    bool numbered = false;
+    bool numbered = false;       // the vault's "[phone 2]"
+    std::size_t typed = 0;       // the proposal's own "[phone #2]", 0 for none
+    std::size_t name_end = 0;    // where its name ends, before any number
 
     std::string_view text(std::string_view of) const { return of.substr(start, end - start); }
+    // The placeholder without its number: "[phone]" of "[phone #2]".
+    std::string bare(std::string_view of) const {
+        return std::string(of.substr(start, name_end - start)) + "]";
+    }
 };
+
+// The number of "#<digits>]" at `at` and the byte after its "]", if one stands there.
+std::optional<std::pair<std::size_t, std::size_t>> typed_number(std::string_view text, std::size_t at) {
+    if (at >= text.size() || text[at] != '#') return std::nullopt;
+    std::size_t end = at + 1;
+    std::size_t number = 0;
+    while (end < text.size() && end - at <= kLongestTyped && text[end] >= '0' && text[end] <= '9') {
+        number = number * 10 + static_cast<std::size_t>(text[end] - '0');
+        ++end;
+    }
+    if (end == at + 1 || number == 0 || end >= text.size() || text[end] != ']') return std::nullopt;
+    return std::pair{number, end + 1};
+}
 
 bool name_character(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' '; }
 
@@ -68,15 +90,23 @@ std::optional<Placeholder> placeholder_at(std::string_view text, std::size_t at)
         if (form.shape == Shape::Named) {
             const std::size_t name = end;
             while (end < text.size() && end - name < kLongestName && name_character(text[end])) ++end;
+            if (end < text.size() && text[end] == '#' && end - name > 1 && text[end - 1] == ' ') {
+                const auto typed = typed_number(text, end);
+                if (!typed) continue;
+                return Placeholder{at, typed->second, &form, false, typed->first, end - 1};
+            }
             if (end == name || end >= text.size() || text[end] != ']') continue;
-            return Placeholder{at, end + 1, &form, false};
+            return Placeholder{at, end + 1, &form, false, 0, end};
         }
-        if (end < text.size() && text[end] == ']') return Placeholder{at, end + 1, &form, false};
-        if (form.shape == Shape::Bare || end >= text.size() || text[end] != ' ') continue;
+        if (end < text.size() && text[end] == ']') return Placeholder{at, end + 1, &form, false, 0, end};
+        if (end >= text.size() || text[end] != ' ') continue;
+        if (const auto typed = typed_number(text, end + 1)) return Placeholder{at, typed->second, &form, false, typed->first, end};
+        if (form.shape == Shape::Bare) continue;
+        const std::size_t name_end = end;
         const std::size_t digits = ++end;
         while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
         if (end == digits || end >= text.size() || text[end] != ']') continue;
-        return Placeholder{at, end + 1, &form, true};
+        return Placeholder{at, end + 1, &form, true, 0, name_end};
     }
     return std::nullopt;
 }
@@ -95,42 +125,34 @@ void each_placeholder(std::string_view text, Each&& each) {
     }
 }
 
-// The one-way placeholders of one form that a text names, and those the text revised shows.
-struct Named {
-    const Form* form = nullptr;
-    std::size_t count = 0;
-    std::vector<const OneWay*> shown;
-    std::size_t next = 0;  // the next of `shown` to give out
-};
+std::string with_number(std::string_view bare, std::size_t number) {
+    return fmt::format("{} #{}]", bare.substr(0, bare.size() - 1), number);
+}
 
-// Why the text's `named.count` placeholders `form` cannot be given values: they stand against
-// those of the text revised, some perhaps without a value.
-std::optional<std::string> not_filled(std::string_view form, const Named& named) {
-    const std::size_t shown = named.shown.size();
-    const bool valued =
-        std::all_of(named.shown.begin(), named.shown.end(), [](const OneWay* one) { return one->value.has_value(); });
-    const std::string_view value = named.form->value;
-    if (shown == 0 || !valued) {
-        return fmt::format("{} stands for {} typed earlier; write the {} again, or leave it out.", form, named.form->one,
-                           value);
+// "[phone #1]", "[phone #1] and [phone #2]", "[phone #1] to [phone #5]".
+std::string numbered_range(std::string_view bare, std::size_t count) {
+    if (count == 1) return with_number(bare, 1);
+    return fmt::format("{} {} {}", with_number(bare, 1), count == 2 ? "and" : "to", with_number(bare, count));
+}
+
+// Why a placeholder of a new text, or one naming a form the revised proposal shows no value of,
+// stands for nothing. A label a ticket shows ("[password]", "[email]") was never the agent's: its
+// value is hidden from it. A bare number's form, and any numbered form, can only come from a
+// proposal's echo.
+std::string stands_for_nothing(std::string_view written, const Placeholder& found) {
+    const Form& form = *found.form;
+    if (form.shape != Shape::Numbered && found.typed == 0) {
+        return fmt::format("{} stands for {} hidden from you; ask the user for it, or leave it out.", written, form.one);
     }
-    if (named.count == shown) return std::nullopt;
-    const auto times = [](std::size_t count) {
-        if (count == 1) return std::string("once");
-        if (count == 2) return std::string("twice");
-        return fmt::format("{} times", count);
-    };
-    return fmt::format(
-        "{0} is written {1} where the text revised shows it {2}: each {0} stands for the {3} shown in its place, "
-        "so write it {2}, type the {4} again, or leave every {0} out.",
-        form, times(named.count), times(shown), value, named.form->values);
+    return fmt::format("{} stands for {} typed earlier; write the {} again, or leave it out.", written, form.one,
+                       form.value);
 }
 
 }  // namespace
 
 bool one_way_placeholder(std::string_view text) {
     const std::optional<Placeholder> found = text.starts_with('[') ? placeholder_at(text, 0) : std::nullopt;
-    return found && !found->numbered && found->end == text.size();
+    return found && !found->numbered && found->typed == 0 && found->end == text.size();
 }
 
 OneWayText one_way_held(std::string_view text, const Vault& vault, const std::vector<Hidden>& hidden) {
@@ -156,32 +178,76 @@ OneWayText one_way_held(std::string_view text, const Vault& vault, const std::ve
     return out;
 }
 
-core::Result<std::string> filled(std::string_view text, const std::vector<OneWay>& stands_for) {
-    std::map<std::string_view, Named> named;  // by the placeholder as written
-    std::vector<std::string_view> in_order;   // each form named, in the order of its first one
+std::string Typed::number(const OneWayText& shown, Source source) {
+    std::string out;
+    out.reserve(shown.text.size());
+    const std::string_view text = shown.text;
+    std::size_t copied = 0;
+    auto next = shown.stands_for.begin();
     each_placeholder(text, [&](const Placeholder& found) {
-        if (found.numbered) return;
-        const auto [it, fresh] = named.try_emplace(found.text(text), Named{found.form, 0, {}, 0});
-        if (fresh) in_order.push_back(it->first);
-        ++it->second.count;
+        if (found.numbered || found.typed != 0 || next == shown.stands_for.end()) return;
+        const OneWay& one = *next++;
+        out.append(text.substr(copied, found.start - copied));
+        copied = found.end;
+        Values& of = forms_[one.form];
+        if (!one.value) {
+            of.valueless = true;
+            out.append(one.form);
+            return;
+        }
+        std::size_t number = 0;
+        if (source == Source::Typed) {
+            while (number < of.values.size() && !(of.shared[number] && of.values[number] == *one.value)) ++number;
+        } else {
+            number = of.values.size();
+        }
+        if (number == of.values.size()) {
+            of.values.push_back(*one.value);
+            of.shared.push_back(source == Source::Typed);
+        }
+        out.append(with_number(one.form, number + 1));
     });
-    if (in_order.empty()) return std::string(text);
-    for (const OneWay& one : stands_for) {
-        if (const auto it = named.find(one.form); it != named.end()) it->second.shown.push_back(&one);
-    }
-    for (const std::string_view form : in_order) {
-        if (auto refused = not_filled(form, named.find(form)->second)) return core::fail(*refused);
-    }
+    out.append(text.substr(copied));
+    return out;
+}
+
+core::Result<std::string> filled(std::string_view text, const Typed& typed) {
+    std::optional<std::string> refused;
     std::string out;
     out.reserve(text.size());
     std::size_t copied = 0;
     each_placeholder(text, [&](const Placeholder& found) {
-        if (found.numbered) return;
-        Named& of = named.find(found.text(text))->second;
+        if (found.numbered || refused) return;
+        const std::string_view written = found.text(text);
+        const std::string bare = found.bare(text);
+        const Form& form = *found.form;
+        const auto shown = typed.forms_.find(bare);
+        const std::size_t count = shown == typed.forms_.end() ? 0 : shown->second.values.size();
+        const std::string* value = nullptr;
+        if (count == 0 || (found.typed == 0 && shown->second.valueless)) {
+            refused = shown == typed.forms_.end() ? stands_for_nothing(written, found)
+                                                  : fmt::format("{} stands for {} typed earlier; write the {} again, or leave it out.",
+                                                                written, form.one, form.value);
+        } else if (found.typed == 0 && count > 1) {
+            // Which of them a bare one means can't be told: taken by rank, a reordered sentence
+            // would give one person's value to another.
+            refused = fmt::format("{} could be any of the {} {} this proposal shows as {}; write the one you mean, type "
+                                  "the {} again, or leave it out.",
+                                  written, count, form.values, numbered_range(bare, count), form.value);
+        } else if (found.typed > count) {
+            refused = fmt::format("{} is not in this proposal, which shows {}; write one of those, type the {} again, "
+                                  "or leave it out.",
+                                  written, count == 1 ? "only " + with_number(bare, 1) : numbered_range(bare, count),
+                                  form.value);
+        } else {
+            value = &shown->second.values[found.typed == 0 ? 0 : found.typed - 1];
+        }
+        if (value == nullptr) return;
         out.append(text.substr(copied, found.start - copied));
-        out.append(*of.shown[of.next++]->value);
+        out.append(*value);
         copied = found.end;
     });
+    if (refused) return core::fail(std::move(*refused));
     out.append(text.substr(copied));
     return out;
 }

@@ -1,15 +1,18 @@
-// Placeholders the agent is shown without a number: a number it typed itself ("[phone]"), echoed
+// Placeholders the agent is shown without a number of the vault's: a number it typed itself, echoed
 // so that no guess ever comes back under a hidden value's placeholder, and the fixed labels that
 // stand for a credential ("[password]", "[secret: GitHub token]") or an e-mail address ("[email]").
-// Such a placeholder can be given back its value in one place only: a revision of the text that
-// showed it, where the k-th "[password]" the agent writes stands for the k-th value that text
-// shows as "[password]". Anywhere else it stands for nothing, and it must never reach a stored
-// proposal as written.
+// Where the agent typed the value, a proposal's echo numbers it in a form of the proposal's own
+// ("[phone #2]", "[password #1]"), counted among the values the agent typed there and nothing else,
+// so that a revision gives each value back where the agent puts it. Anywhere else such a
+// placeholder stands for nothing, and it must never reach a stored proposal as written.
 //
 // No refusal here ever names a value: a right and a wrong guess read alike.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,11 +55,40 @@ bool one_way_placeholder(std::string_view text);
 // for the value `hidden` (ascending) gives at its first byte, if any.
 OneWayText one_way_held(std::string_view text, const Vault& vault, const std::vector<Hidden>& hidden = {});
 
-// The agent's text with the k-th one-way placeholder of each form replaced by the k-th value of
-// that form in `stands_for`. A form the text names must be named exactly as often as
-// `stands_for` holds it, each with a value; a form it leaves out is left out. Otherwise the
-// sentence refusing the text, which names the placeholder only. With nothing to stand for, any
-// one-way placeholder is refused.
-core::Result<std::string> filled(std::string_view text, const std::vector<OneWay>& stands_for);
+// The values one proposal's texts show one-way, numbered per form in the order they first appear
+// across its texts; an equal value typed twice keeps its one number. The numbers count the agent's
+// own values only, never the vault's, so whether a typed value equals a hidden one changes none.
+class Typed {
+public:
+    // Whether a shown text's one-way values are all the agent typed (the agent's own wording was
+    // kept), or may hold values it copied from a placeholder that hid them (a text stored without
+    // its wording, where the two can't be told apart).
+    enum class Source : std::uint8_t { Typed, Mixed };
+
+    // The shown text with each one-way placeholder that stands for a value in its numbered form
+    // ("[phone #1]"); one that stands for none (held as written by an earlier build) stays bare.
+    // Only typed values share a number with an equal one: an equal number given to a copied value
+    // would tell the agent that its guess was right.
+    std::string number(const OneWayText& shown, Source source = Source::Typed);
+
+private:
+    struct Values {
+        std::vector<std::string> values;  // value k-1 is "#k"
+        std::vector<bool> shared;         // whether an equal value takes the same number
+        bool valueless = false;
+    };
+    std::map<std::string, Values, std::less<>> forms_;  // by the bare placeholder, "[phone]"
+
+    friend core::Result<std::string> filled(std::string_view text, const Typed& typed);
+};
+
+// The agent's text with each numbered one-way placeholder ("[phone #2]") replaced by the value
+// `typed` numbers so, and a bare one ("[phone]") by the one value of its form the proposal shows.
+// Otherwise the sentence refusing the text, which names the placeholder only: a number the
+// proposal does not show, a bare form it shows more than one value of (which one was meant can't
+// be told), a form it shows without a value. With nothing typed (a new text), any one-way
+// placeholder is refused: a ticket's label as a value hidden from the agent, any other as one typed
+// earlier.
+core::Result<std::string> filled(std::string_view text, const Typed& typed);
 
 }  // namespace secrets

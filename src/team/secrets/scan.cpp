@@ -349,8 +349,9 @@ private:
             for (std::size_t from = 0; from <= text_.size() && searcher_.find(regex, text_, from, match);) {
                 const Span matched = match.span(text_);
                 from = std::max(matched.end, matched.start + 1);
-                const Span span = value >= 0 ? unquote(text_, match.span(text_, value).start, match.span(text_, value).end)
-                                             : matched;
+                Span span = value >= 0 ? unquote(text_, match.span(text_, value).start, match.span(text_, value).end)
+                                       : matched;
+                if (rows[row].label == kBackupCodesLabel) span = codes_on_their_lines(text_, span);
                 if (span.end > span.start && rows[row].check(text_, span.start, span.end)) {
                     add(span.start, span.end, kAddedOrder, rows[row].label, rows[row].kind);
                     // Every code of a list is one, each shown in its own place.

@@ -28,6 +28,11 @@
 
 namespace team_mask_high_mark_test {
 
+// What every refusal of the mark's ends with: the README's way out.
+constexpr std::string_view kWhatTheUserCanDo =
+    ". Ask the user to delete pseudonyms.high: at once while pseudonyms.json is sound, otherwise only once no "
+    "conversation with the agent holds Person-<n> tokens, for example after starting a new one.";
+
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
@@ -76,7 +81,7 @@ TEST(HighMark, AMarkShowingNoNumberCannotBeReadAndOneTooLongIsTheLargest) {
             EXPECT_EQ(*read, *c.mark) << c.bytes;
         } else {
             ASSERT_FALSE(read) << c.bytes;
-            EXPECT_EQ(read.error().message, "pseudonyms.high: shows no number") << c.bytes;
+            EXPECT_EQ(read.error().message, "pseudonyms.high: shows no number" + std::string(kWhatTheUserCanDo)) << c.bytes;
         }
     }
 }
@@ -133,7 +138,8 @@ TEST(HighMark, KeptByEveryWriteAndByTheFirstRead) {
     fs::create_directory(dir / "pseudonyms.high");
     const auto unmarked = mask::Mask::make(mask::Level::NoPeople, dir.path(), team, cache);
     ASSERT_FALSE(unmarked);
-    EXPECT_EQ(unmarked.error().message, "Velmora could not save its pseudonyms: pseudonyms.high: Is a directory");
+    EXPECT_EQ(unmarked.error().message,
+              "Velmora could not save its pseudonyms: pseudonyms.high: Is a directory" + std::string(kWhatTheUserCanDo));
     EXPECT_FALSE(fs::exists(dir / "pseudonyms.json"));
 }
 
@@ -147,7 +153,8 @@ TEST(HighMark, AMarkAtTheLargestValueLeavesNoNewNumber) {
     const std::string file = R"({"next": 9, "ids": {"5": 4, "6": 8}})";
     write_text(dir / "pseudonyms.json", file);
     write_text(dir / "pseudonyms.high", "99999999999999999999");
-    const std::string refusal = "Velmora could not save its pseudonyms: pseudonyms.high: no pseudonym number is left";
+    const std::string refusal =
+        "Velmora could not save its pseudonyms: pseudonyms.high: no pseudonym number is left" + std::string(kWhatTheUserCanDo);
 
     auto made = mask::Mask::make(mask::Level::NoPeople, dir.path(), team, cache);
     ASSERT_TRUE(made) << made.error().message;
@@ -301,9 +308,10 @@ TEST(HighMark, ADamagedMarkRefusesNumberingAcrossARestartAndASelfUpdate) {
     };
     const std::string unsaved = "tool error: Velmora could not save its pseudonyms: ";
     const std::vector<MarkDamage> marks = {
-        {"empty", "", unsaved + "pseudonyms.high: shows no number"},
-        {"no digit", "abc", unsaved + "pseudonyms.high: shows no number"},
-        {"too long for 64 bits", "99999999999999999999", unsaved + "pseudonyms.high: no pseudonym number is left"},
+        {"empty", "", unsaved + "pseudonyms.high: shows no number" + std::string(kWhatTheUserCanDo)},
+        {"no digit", "abc", unsaved + "pseudonyms.high: shows no number" + std::string(kWhatTheUserCanDo)},
+        {"too long for 64 bits", "99999999999999999999",
+         unsaved + "pseudonyms.high: no pseudonym number is left" + std::string(kWhatTheUserCanDo)},
     };
     const std::vector<testing_held_token::Damage> files = {
         {"deleted", testing_held_token::Damage::Kind::Deleted, "", false},

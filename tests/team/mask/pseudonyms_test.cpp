@@ -171,7 +171,7 @@ TEST(Pseudonyms, TheCounterNeverWraps) {
         data.write(full);
         const auto made = data.make();
         ASSERT_FALSE(made);
-        EXPECT_EQ(made.error().message, "Velmora could not save its pseudonyms: no pseudonym number is left");
+        EXPECT_EQ(made.error().message, "Velmora could not save its pseudonyms: pseudonyms.json: no pseudonym number is left");
         EXPECT_EQ(json::read<Pseudonyms>(read_text(data.file()))->ids, Numbers{});
     }
     {
@@ -184,8 +184,18 @@ TEST(Pseudonyms, TheCounterNeverWraps) {
         EXPECT_FALSE(made->fresh.contains(7));
         const auto done = made->done(json::Value(1));
         ASSERT_FALSE(done);
-        EXPECT_EQ(done.error().message, "Velmora could not save its pseudonyms: no pseudonym number is left");
+        EXPECT_EQ(done.error().message, "Velmora could not save its pseudonyms: pseudonyms.json: no pseudonym number is left");
         EXPECT_EQ(json::read<Pseudonyms>(read_text(data.file()))->ids, (Numbers{{5, 1}}));
+    }
+    {
+        // Numbers that leave none free: the refusal names the file that holds them.
+        const Data data({5, 6});
+        const std::string full = R"({"next":3,"ids":{"5":18446744073709551615,"8":2}})";
+        data.write(full);
+        const auto made = data.make();
+        ASSERT_FALSE(made);
+        EXPECT_EQ(made.error().message, "Velmora could not save its pseudonyms: pseudonyms.json: no pseudonym number is left");
+        EXPECT_EQ(read_text(data.file()), full);
     }
     Pseudonyms content{kLast, {}};
     EXPECT_EQ(mask::merge(content, {{3, kLast}}), mask::Merge::UsedUp);
@@ -267,7 +277,7 @@ TEST(Pseudonyms, ADamagedFileAtTheTopOfTheRangeStaysInPlace) {
     data.write(damaged);
     const auto made = data.make();
     ASSERT_FALSE(made);
-    EXPECT_EQ(made.error().message, "Velmora could not save its pseudonyms: no pseudonym number is left");
+    EXPECT_EQ(made.error().message, "Velmora could not save its pseudonyms: pseudonyms.json: no pseudonym number is left");
     EXPECT_EQ(read_text(data.file()), damaged);
     EXPECT_FALSE(std::filesystem::exists(data.dir / "pseudonyms.json.bad"));
 }

@@ -26,8 +26,10 @@ TEST(Reading, WhatAReaderSees) {
         {"Kowal\u00ADski Kowal&shy;ski Kowal&#173;ski Kowal&#xAD;ski", Reader::Secrets, "Kowalski Kowalski Kowalski Kowalski"},
         {"a\u200Bb\u200Cc\u200Dd\u2060e\uFEFFf", Reader::Secrets, "abcdef"},
         {"Wój<strong>cik</strong>, <em>Kowal</em>ski, Kowal<span></span>ski", Reader::Secrets, "Wójcik, Kowalski, Kowalski"},
-        // Block tags, tags that carry words and unknown tags are read as written.
-        {"a<br>b <p>c</p> <span title=\"Jan\">d</span> <x>", Reader::Secrets, "a<br>b <p>c</p> <span title=\"Jan\">d <x>"},
+        // Tags that carry words and unknown tags are read as written; so is block markup for the name
+        // matcher, which stops at a tag as at a line's end.
+        {"a<br>b <p>c</p> <span title=\"Jan\">d</span> <x>", Reader::Secrets, "a\nb\nc\n <span title=\"Jan\">d <x>"},
+        {"a<br>b <p>c</p> <span title=\"Jan\">d</span> <x>", Reader::Names, "a<br>b <p>c</p> <span title=\"Jan\">d <x>"},
         {"'password' =&gt; &quot;x&quot; &amp; &lt;b&gt; &nbsp; &bogus; &#0; &#x110000;", Reader::Secrets,
          "'password' => \"x\" & <b> \u00A0 &bogus; &#0; &#x110000;"},
         {"for <a href=\"https://vpn.example\" rel=\"noopener noreferrer\">the VPN</a>: x", Reader::Secrets, "for the VPN: x"},
@@ -60,6 +62,60 @@ TEST(Reading, FindsMapBackToTheWholeStretch) {
     const std::size_t at = read.find("Kowalski");
     const Stretch stretch = reading.source(at, at + 8);
     EXPECT_EQ(reading.tags_within(stretch), (std::vector<Stretch>{{text.find("</em>"), text.find("</em>") + 5}}));
+}
+
+// Block markup reads as the layout it makes: a block's start and end, "<br>", a list item and a
+// table row as a line break, the edge between two cells as a tab, with the white space that only
+// formats the markup; a line's own indent stays.
+TEST(Reading, BlockMarkupReadsAsTheLayoutItMakes) {
+    struct Case {
+        std::string text;
+        std::string read;
+    };
+    const std::vector<Case> cases = {
+        {"<pre>601234567\t/var/lib/mysql</pre>", "\n601234567\t/var/lib/mysql\n"},
+        {"<p>Order ID:<br>  601234567</p>", "\nOrder ID:\n  601234567\n"},
+        {"<p>Numer faktury</p>\n<p>601234567</p>", "\nNumer faktury\n601234567\n"},
+        {"<pre>\n  indented\n</pre>", "\n  indented\n"},
+        {"<ul>\n  <li>a</li>\n  <li>b</li>\n</ul>", "\na\nb\n"},
+        {"<table><tr><th>Nr</th> <th>Kwota</th></tr>\n<tr><td>601234567</td><td>12</td></tr></table>",
+         "\nNr\tKwota\n601234567\t12\n"},
+        {"a<br/>b<BR />c<hr>d", "a\nb\nc\nd"},
+        {"<pre class=\"language-bash\">x</pre>", "\nx\n"},
+        {"<H2>Tytuł</H2><DIV>x</DIV>", "\nTytuł\nx\n"},
+        // A tag whose attributes carry words is read as written, as is one never closed.
+        {"<div title=\"Jan Kowalski\">x</div>", "<div title=\"Jan Kowalski\">x\n"},
+        {"x <p", "x <p"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Reading(c.text, Reader::Secrets).text(), c.read) << c.text;
+}
+
+// What is found across the layout maps back to the stored bytes: a value to its own bytes only, and
+// a stretch over a line break keeps the markup that made it.
+TEST(Reading, FindsAcrossTheLayoutMapBackToTheStoredBytes) {
+    const std::string text = "<p>Order ID:<br>  601234567</p>\n<table><tr><td>a</td><td>512345678</td></tr></table>";
+    const Reading reading(text, Reader::Secrets);
+    const std::string read(reading.text());
+    ASSERT_EQ(read, "\nOrder ID:\n  601234567\na\t512345678\n");
+    const auto stretch_of = [&](std::string_view found) {
+        const std::size_t at = read.find(found);
+        return reading.source(at, at + found.size());
+    };
+    const auto bytes = [&](Stretch stretch) { return text.substr(stretch.start, stretch.end - stretch.start); };
+    EXPECT_EQ(bytes(stretch_of("601234567")), "601234567");
+    EXPECT_EQ(bytes(stretch_of("512345678")), "512345678");
+    const Stretch across = stretch_of("Order ID:\n  601234567");
+    EXPECT_EQ(bytes(across), "Order ID:<br>  601234567");
+    const std::size_t br = text.find("<br>");
+    EXPECT_EQ(reading.tags_within(across), (std::vector<Stretch>{{br, br + 4}}));
+    // Replaced line by line: the markup between and the next line's indent stay in place.
+    std::vector<std::string> parts;
+    for (const Stretch part : reading.apart_at_layout(across)) parts.push_back(bytes(part));
+    EXPECT_EQ(parts, (std::vector<std::string>{"Order ID:", "601234567"}));
+    const Stretch cells = stretch_of("a\t512345678");
+    parts.clear();
+    for (const Stretch part : reading.apart_at_layout(cells)) parts.push_back(bytes(part));
+    EXPECT_EQ(parts, (std::vector<std::string>{"a", "512345678"}));
 }
 
 // The layers systems encode a text in read as the characters they stand for: for the name matcher

@@ -41,13 +41,13 @@ TEST(MaskProposal, HandOffAtTheThreeLevels) {
     EXPECT_EQ(json::dump(masked),
               R"({"id":3,"createdAt":"2024-05-01T10:00:00Z","source":"agent","issueId":100,"subject":"Fix Person-4's login",)"
               R"("why":"Person-1 asked","kind":"handOff","assigneeId":"Person-0","assignee":"the user","statusId":2,)"
-              R"("status":"Doing","note":"call [phone]","url":"https://x.test/issues/100"})");
+              R"("status":"Doing","note":"call [phone #1]","url":"https://x.test/issues/100"})");
 
     const json::Value full = mcp::mask_proposal(people.make(Level::Full), proposal(kHandOff), "https://x.test");
     EXPECT_EQ(json::dump(full),
               R"({"id":3,"createdAt":"2024-05-01T10:00:00Z","source":"agent","issueId":100,"subject":"Fix Anna Nowak's login",)"
               R"("why":"Jan Kowalski asked","kind":"handOff","assigneeId":12,"assignee":"Ewa Zając","statusId":2,)"
-              R"("status":"Doing","note":"call [phone]","url":"https://x.test/issues/100"})");
+              R"("status":"Doing","note":"call [phone #1]","url":"https://x.test/issues/100"})");
 
     // Each removal moves the last key into the removed one's place.
     const json::Value metadata = mcp::mask_proposal(people.make(Level::Metadata), proposal(kHandOff), "https://x.test");
@@ -121,10 +121,10 @@ TEST(MaskProposal, TheAgentsOwnWording) {
     EXPECT_EQ(later.text("601 000 001"), "[phone 3]");
 
     // Without a copy nothing tells the agent's placeholders from the numbers it typed: every
-    // number is shown one-way.
+    // number is shown one-way, numbered within the proposal.
     stored.masked = json::Value::object();
     EXPECT_EQ(*mcp::mask_proposal(later, stored, "https://x.test").find("text"),
-              json::Value("ring [phone] (Person-1)"));
+              json::Value("ring [phone #1] (Person-1)"));
 }
 
 // A number the agent typed never comes back under a hidden value's placeholder, and never enters
@@ -143,17 +143,20 @@ TEST(MaskProposal, TypedNumbersTellNothingOfHiddenOnes) {
     for (const std::string_view kind : {R"("kind": "comment", "text": ")", R"("kind": "note", "text": ")"}) {
         proposals::Proposal stored = proposal(std::string(kind) + *real + "\"");
         const std::string expected =
-            "Sprawdzone: PESEL [pesel], PESEL [pesel], tel. [phone], tel. [phone]; dzwonić na [phone 1]";
+            "Sprawdzone: PESEL [pesel #1], PESEL [pesel #2], tel. [phone #1], tel. [phone #2]; dzwonić na [phone 1]";
         stored.masked = copies;
         EXPECT_EQ(*mcp::mask_proposal(mask, stored, "https://x.test").find("text"), json::Value(expected));
         stored.masked = json::Value::object();
+        // Without the agent's wording the copied value can't be told from a typed one: it is given
+        // a number of its own, equal to a typed one or not.
         EXPECT_EQ(*mcp::mask_proposal(mask, stored, "https://x.test").find("text"),
-                  json::Value("Sprawdzone: PESEL [pesel], PESEL [pesel], tel. [phone], tel. [phone]; dzwonić na [phone]"));
+                  json::Value("Sprawdzone: PESEL [pesel #1], PESEL [pesel #2], tel. [phone #1], tel. [phone #2]; "
+                              "dzwonić na [phone #3]"));
     }
     const proposals::Proposal why = proposal(R"("kind": "comment", "text": "x")", 100);
     proposals::Proposal guessed = why;
     guessed.why = "PESEL 02070803628";
-    EXPECT_EQ(*mcp::mask_proposal(mask, guessed, "https://x.test").find("why"), json::Value("PESEL [pesel]"));
+    EXPECT_EQ(*mcp::mask_proposal(mask, guessed, "https://x.test").find("why"), json::Value("PESEL [pesel #1]"));
     EXPECT_EQ(mask.vault.held().size(), held);
 }
 

@@ -2,6 +2,11 @@
 // exercised end to end with a real copy of the server (tests/server/main_test.cpp).
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <cerrno>
+#include <thread>
+
 #include <string>
 #include <vector>
 
@@ -66,6 +71,33 @@ TEST(SelfUpdate, StaleOnceTheChangedExecutableSettledAndPassedItsSelfCheck) {
     fs::remove(executable);
     EXPECT_FALSE(server.stale()) << "nothing to take: the running image answers";
     EXPECT_FALSE(mcp::passes_self_check(dir / "missing"));
+}
+
+// What the checked executable starts ends with the check: a script's own child is not left running.
+TEST(SelfUpdate, TheSelfCheckEndsWhatTheCheckedExecutableStarted) {
+    ScratchDir dir;
+    const fs::path executable = dir / "vx-mcp";
+    const fs::path started = dir / "started";
+    write_text(executable, "#!/bin/sh\nsleep 300 >/dev/null 2>&1 &\necho $! > '" + started.string() +
+                               "'\nprintf 'vx-mcp 2\\n'\n");
+    fs::permissions(executable, fs::perms::owner_all);
+    EXPECT_TRUE(mcp::passes_self_check(executable));
+    const pid_t sleeping = static_cast<pid_t>(std::stol(read_text(started)));
+    ASSERT_GT(sleeping, 0);
+    // Killed, it is gone, or a zombie until whoever inherited it reaps it: waited for, not timed.
+    const auto ended = [&] {
+        if (::kill(sleeping, 0) != 0 && errno == ESRCH) return true;
+        const std::string stat = read_text("/proc/" + std::to_string(sleeping) + "/stat");
+        const std::size_t state = stat.rfind(')');
+        return state != std::string::npos && state + 2 < stat.size() && stat[state + 2] == 'Z';
+    };
+    bool gone = false;
+    for (int tries = 0; tries < 1000 && !gone; ++tries) {
+        gone = ended();
+        if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!gone) ::kill(sleeping, SIGKILL);
+    EXPECT_TRUE(gone);
 }
 
 // A copy of the server cut short is refused whatever it still holds: cut after all it loads (the

@@ -58,75 +58,92 @@ TEST(OneWayPlaceholder, IsOneWholeBarePlaceholder) {
     for (const Case& c : cases) EXPECT_EQ(secrets::one_way_placeholder(c.text), c.expected) << c.text;
 }
 
-TEST(Filled, EachKindNamedAsOftenAsShownTakesItsValuesInOrder) {
-    const std::vector<OneWay> shown = {{"[phone]", "601"},
-                                       {"[pesel]", "440"},
-                                       {"[phone]", "602"},
-                                       {"[password]", "Zima2024x"},
-                                       {"[secret: GitHub token]", "ghp_1"},
-                                       {"[password]", "Lato2025y"},
-                                       {"[email]", "jan@firma.pl"}};
+// Numbers counted per form over all of a proposal's texts, an equal value keeping its number; one
+// that stands for no value left bare.
+TEST(Typed, NumbersEachValueOfAFormOnceAcrossTheProposalsTexts) {
+    secrets::Typed typed;
+    const secrets::OneWayText first = {"[phone], [pesel] and [phone 2], [phone]; [password]",
+                                       {{"[phone]", "601"}, {"[pesel]", "440"}, {"[phone]", "602"}, {"[password]", "Zima"}}};
+    EXPECT_EQ(typed.number(first), "[phone #1], [pesel #1] and [phone 2], [phone #2]; [password #1]");
+    const secrets::OneWayText second = {"[phone] [secret: GitHub token] [phone] [password]",
+                                        {{"[phone]", "602"}, {"[secret: GitHub token]", "ghp_1"}, {"[phone]", "603"},
+                                         {"[password]", std::nullopt}}};
+    EXPECT_EQ(typed.number(second), "[phone #2] [secret: GitHub token #1] [phone #3] [password]");
+}
+
+TEST(Filled, EachNumberedPlaceholderTakesItsOwnValueWhereverItStands) {
+    secrets::Typed typed;
+    typed.number({"[phone] [pesel] [phone] [password] [secret: GitHub token] [password] [email] [nip]",
+                  {{"[phone]", "601"},
+                   {"[pesel]", "440"},
+                   {"[phone]", "602"},
+                   {"[password]", "Zima2024x"},
+                   {"[secret: GitHub token]", "ghp_1"},
+                   {"[password]", "Lato2025y"},
+                   {"[email]", "jan@firma.pl"},
+                   {"[nip]", std::nullopt}}});
     const std::string no_number = " stands for a number typed earlier; write the number again, or leave it out.";
-    const std::string no_value = " stands for a value typed earlier; write the value again, or leave it out.";
     struct Case {
         std::string text;
         std::string expected;  // the filled text, or the refusal
     };
     const std::vector<Case> cases = {
         {"no placeholder", "no placeholder"},
-        {"[phone], [pesel], [phone]", "601, 440, 602"},
-        {"[pesel] then [phone] and [phone]", "440 then 601 and 602"},
-        {"[phone] and [phone], the PESEL left out", "601 and 602, the PESEL left out"},
-        {"[pesel]", "440"},
+        {"[phone #1], [pesel #1], [phone #2]", "601, 440, 602"},
+        // Reordered, dropped, duplicated: each number keeps its value.
+        {"[phone #2] then [phone #1]", "602 then 601"},
+        {"[phone #2] and again [phone #2]", "602 and again 602"},
+        {"[password #2] [secret: GitHub token #1] [email #1]", "Lato2025y ghp_1 jan@firma.pl"},
+        // A form the proposal shows one value of may stay bare.
+        {"[pesel] [email]", "440 jan@firma.pl"},
         // Numbered ones are the vault's business; what is no placeholder stays as written.
-        {"[phone 2] [phone] [phone]", "[phone 2] 601 602"},
-        {"[[phone]] [phone]] [Phone] [phone ] [phone", "[601] 602] [Phone] [phone ] [phone"},
-        {"[phone]", "[phone] is written once where the text revised shows it twice: each [phone] stands for the number "
-                    "shown in its place, so write it twice, type the numbers again, or leave every [phone] out."},
-        {"[pesel] [pesel] [phone] [phone]",
-         "[pesel] is written twice where the text revised shows it once: each [pesel] stands for the number shown in "
-         "its place, so write it once, type the numbers again, or leave every [pesel] out."},
-        {"[phone] [phone] [nip]", "[nip]" + no_number},
+        {"[phone 2] [phone #1]", "[phone 2] 601"},
+        {"[[phone #1]] [phone #1 [phone #] [phone #0] [phone#1] [Phone #1] [phone #1234567]",
+         "[601] [phone #1 [phone #] [phone #0] [phone#1] [Phone #1] [phone #1234567]"},
+        {"[phone]", "[phone] could be any of the 2 numbers this proposal shows as [phone #1] and [phone #2]; write "
+                    "the one you mean, type the number again, or leave it out."},
+        {"[password] [phone #1]", "[password] could be any of the 2 values this proposal shows as [password #1] and "
+                                  "[password #2]; write the one you mean, type the value again, or leave it out."},
+        {"[phone #3]", "[phone #3] is not in this proposal, which shows [phone #1] and [phone #2]; write one of "
+                       "those, type the number again, or leave it out."},
+        {"[email #2]", "[email #2] is not in this proposal, which shows only [email #1]; write one of those, type the "
+                       "address again, or leave it out."},
+        // Shown without a value: an earlier build stored it as written.
+        {"[nip]", "[nip]" + no_number},
+        {"[nip #1]", "[nip #1]" + no_number},
         {"[card]", "[card]" + no_number},
-        // Each label is a form of its own, counted apart from the others.
-        {"new [password], old [password]; token [secret: GitHub token], mail [email]",
-         "new Zima2024x, old Lato2025y; token ghp_1, mail jan@firma.pl"},
-        {"[secret: GitHub token] [pesel]", "ghp_1 440"},
-        {"[password]", "[password] is written once where the text revised shows it twice: each [password] stands for "
-                       "the value shown in its place, so write it twice, type the values again, or leave every "
-                       "[password] out."},
-        {"[email] [email]", "[email] is written twice where the text revised shows it once: each [email] stands for the "
-                            "address shown in its place, so write it once, type the addresses again, or leave every "
-                            "[email] out."},
-        {"[secret: GitLab token]", "[secret: GitLab token]" + no_value},
-        {"[secret] [credentials]", "[secret]" + no_value},
+        {"[secret: GitLab token]", "[secret: GitLab token] stands for a value hidden from you; ask the user for it, "
+                                   "or leave it out."},
         {"[secret: a1] [secret:b] [secret: ", "[secret: a1] [secret:b] [secret: "},
     };
     for (const Case& c : cases) {
-        const auto filled = secrets::filled(c.text, shown);
+        const auto filled = secrets::filled(c.text, typed);
         EXPECT_EQ(filled ? *filled : filled.error().message, c.expected) << c.text;
     }
 }
 
-TEST(Filled, APlaceholderThatStandsForNoValueIsRefused) {
-    const std::string no_number = "[phone] stands for a number typed earlier; write the number again, or leave it out.";
-    // Shown as written by an earlier build: the text held "[phone]" itself.
-    const auto written = secrets::filled("[phone] [phone]", {{"[phone]", "601"}, {"[phone]", std::nullopt}});
-    ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().message, no_number);
-    // Nothing to stand for: a new text.
-    const auto fresh = secrets::filled("call [phone]", {});
-    ASSERT_FALSE(fresh);
-    EXPECT_EQ(fresh.error().message, no_number);
-    EXPECT_EQ(*secrets::filled("call [phone 1]", {}), "call [phone 1]");
-    const auto label = secrets::filled("log in with [password]", {{"[password]", std::nullopt}});
-    ASSERT_FALSE(label);
-    EXPECT_EQ(label.error().message,
-              "[password] stands for a value typed earlier; write the value again, or leave it out.");
-    const auto address = secrets::filled("write to [email]", {});
-    ASSERT_FALSE(address);
-    EXPECT_EQ(address.error().message,
-              "[email] stands for an address typed earlier; write the address again, or leave it out.");
+// A new text has nothing to stand for: a ticket's label is a value hidden from the agent, and a
+// number's form only ever came from an echo.
+TEST(Filled, InANewTextEveryOneWayPlaceholderIsRefused) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"call [phone]", "[phone] stands for a number typed earlier; write the number again, or leave it out."},
+        {"call [phone #1]", "[phone #1] stands for a number typed earlier; write the number again, or leave it out."},
+        {"call [phone 1]", "call [phone 1]"},
+        {"log in with [password]",
+         "[password] stands for a value hidden from you; ask the user for it, or leave it out."},
+        {"token [secret: GitHub token]",
+         "[secret: GitHub token] stands for a value hidden from you; ask the user for it, or leave it out."},
+        {"write to [email]", "[email] stands for an address hidden from you; ask the user for it, or leave it out."},
+        {"write to [email #1]", "[email #1] stands for an address typed earlier; write the address again, or leave it out."},
+    };
+    for (const Case& c : cases) {
+        const auto filled = secrets::filled(c.text, secrets::Typed{});
+        EXPECT_EQ(filled ? *filled : filled.error().message, c.expected) << c.text;
+    }
 }
 
 }  // namespace team_secrets_one_way_test

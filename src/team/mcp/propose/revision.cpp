@@ -68,8 +68,8 @@ Sent sent_as(const json::Value& object, std::string_view key) {
 }
 
 // The agent's texts of one revision, read against the stored proposal: each one-way placeholder is
-// given the value it stands for in the stored text of the same key, as the agent was shown that
-// text; the text so filled is unmasked and checked, and is what "masked" keeps of it, so the
+// given the value it stands for among those the proposal's texts show, numbered as the agent was
+// shown them; the text so filled is unmasked and checked, and is what "masked" keeps of it, so the
 // values are shown one-way again and can be carried through the next revision too.
 class Texts {
 public:
@@ -77,7 +77,7 @@ public:
 
     core::Result<std::optional<std::string>, ToolError> optional(std::string_view key, std::string_view given,
                                                                  std::uint64_t limit) {
-        const std::string filled = TRY(fill(key, given));
+        const std::string filled = TRY(fill(given));
         return unmasked_filled(mask_, key, given, filled, limit);
     }
 
@@ -91,37 +91,21 @@ public:
     core::Result<json::Value, ToolError> stored_form(const json::Value& sent) {
         json::Value filled = json::Value::object();
         for (const json::Member& member : sent.as_object()) {
-            if (member.value.is_string()) filled.push(member.key, json::Value(TRY(fill(member.key, member.value.as_string()))));
+            if (member.value.is_string()) filled.push(member.key, json::Value(TRY(fill(member.value.as_string()))));
         }
         return sealed(mask_.vault, filled);
     }
 
 private:
-    core::Result<std::string, ToolError> fill(std::string_view key, std::string_view given) {
+    core::Result<std::string, ToolError> fill(std::string_view given) {
         if (given.find('[') == std::string_view::npos) return std::string(given);
-        auto found = stands_for_.find(key);
-        if (found == stands_for_.end()) found = stands_for_.emplace(std::string(key), shown(key)).first;
-        return TRY(secrets::filled(given, found->second));
-    }
-
-    // What the one-way placeholders of the stored text under the key stand for. Worked out with a
-    // vault of its own: the call's vault is not the place of values nobody was shown.
-    std::vector<secrets::OneWay> shown(std::string_view key) const {
-        std::string stored;
-        if (key == "why") {
-            stored = stored_.why;
-        } else {
-            const json::Value action = json::encode(stored_.action);
-            const json::Value* value = action.find(key);
-            if (value != nullptr && value->is_string()) stored = value->as_string();
-        }
-        const json::Value* copy = stored_.masked.is_object() ? stored_.masked.find(key) : nullptr;
-        return shown_text(mask_, secrets::Vault{}, stored, copy).stands_for;
+        if (!typed_) typed_ = typed_values(mask_, stored_);
+        return TRY(secrets::filled(given, *typed_));
     }
 
     const mask::Mask& mask_;
     const proposals::Proposal& stored_;
-    std::map<std::string, std::vector<secrets::OneWay>, std::less<>> stands_for_;
+    std::optional<secrets::Typed> typed_;  // worked out once, when first needed
 };
 
 class Step {

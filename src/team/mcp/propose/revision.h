@@ -66,8 +66,9 @@ struct RevisionInput {
 
 // The step handed to proposals::revise: the reason, the kind check in the agent's key order, the
 // reading of the Revision, each given field checked as the tool that proposes that kind checks it.
-// A one-way placeholder ("[phone]") in a text stands for the value the stored text of the same
-// key shows under it, in order; a text that names them otherwise is refused. A refusal is the
+// A one-way placeholder ("[phone #2]") in a text stands for the value the stored proposal shows
+// under it; a text that names one it does not show, or a bare one ("[phone]") of which it shows
+// several, is refused. A refusal is the
 // sentence for the agent; nothing is changed by it.
 core::Result<proposals::Revision> revise_step(const RevisionInput& input, const proposals::Proposal& stored);
 

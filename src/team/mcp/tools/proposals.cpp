@@ -31,7 +31,9 @@ json::Value entry(const CatalogueContext&) {
                 "proposals of each kind in the last 8 weeks (quiet marks a kind the user mostly dismisses). "
                 "hoursRatio is the median of the hours the user logged over the hours proposed for the same ticket "
                 "and day; estimateRatio is the median of a ticket's estimate over the proposed one; each is left out "
-                "until there are 3 cases. Call this before proposing so you do not repeat one.",
+                "until there are 3 cases. Call this before proposing so you do not repeat one. A number, password, "
+                "token or address you typed into a proposal is shown numbered within that proposal, [phone #1], "
+                "[password #2]; a number you copied stays [phone 2].",
                 schema(json::Value::object(), {}));
 }
 

@@ -142,10 +142,13 @@ public:
         } else {
             if (!user_like(user) || next >= words.size()) return false;
             const std::string_view sep = word(next);
+            // A table's row reads its cells apart by tabs: the password is the cell after the login's.
+            const bool cells = labelled && text_.substr(words[first].end, words[next].start - words[first].end).find('\t') !=
+                                               std::string_view::npos;
             if (sep != "/" && sep != "|" && sep != "," && sep != ":" && sep != "\u2013" && sep != "-" && sep != "/" &&
-                !(labelled && password_word(sep)))
+                !(labelled && password_word(sep)) && !cells)
                 return false;
-            if (!password_word(sep)) ++next;
+            if (!password_word(sep) && !cells) ++next;
         }
         if (next < words.size() && password_word(word(next))) ++next;
         if (next >= words.size()) return false;

@@ -694,9 +694,28 @@ std::vector<Span> following_list_codes(std::string_view text, std::size_t after)
         if (p - start > 25 || (p < text.size() && text[p] != '<' && text[p] != ' ' && text[p] != '\n' && text[p] != '\r'))
             return out;
         if (!code_list(text, start, p)) return out;
+        // A line that goes on in words is a sentence that starts with a number ("2024 budżet").
+        std::size_t word = p;
+        while (word < text.size() && (text[word] == ' ' || text[word] == '\t')) ++word;
+        std::size_t word_end = word;
+        while (word_end < text.size() && word_end - word <= 25 &&
+               (utf8::ascii_letter(text[word_end]) || ascii_digit(text[word_end]) || text[word_end] == '-'))
+            ++word_end;
+        if (word_end > word && !code_list(text, word, word_end)) return out;
         out.push_back(Span{start, p});
     }
     return out;
+}
+
+Span codes_on_their_lines(std::string_view text, Span list) {
+    const std::size_t feed = text.substr(0, list.end).rfind('\n');
+    if (feed == std::string_view::npos || feed < list.start) return list;
+    std::size_t p = list.end;
+    while (p < text.size() && (text[p] == ' ' || text[p] == '\t' || text[p] == '\r')) ++p;
+    if (p >= text.size() || text[p] == '\n' || text[p] == '<') return list;
+    std::size_t end = feed;
+    while (end > list.start && std::string_view(" \t\r\n,;").find(text[end - 1]) != std::string_view::npos) --end;
+    return Span{list.start, end};
 }
 
 std::span<const Rule> added_rules() { return kAdded; }

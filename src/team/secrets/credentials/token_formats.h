@@ -46,6 +46,10 @@ inline constexpr std::string_view kBackupCodesLabel = "[secret: backup codes]";
 // list's end or anything but a code ends them.
 std::vector<Span> following_list_codes(std::string_view text, std::size_t after);
 
+// A list of codes written one a line ends before a line that goes on after its first item: in
+// "Kody zapasowe: 7k2p-9x4m\n2024 budżet" the year starts a sentence. The list's span, so cut.
+Span codes_on_their_lines(std::string_view text, Span list);
+
 // The label door codes are shown with; a list of them goes on past the row's first code.
 inline constexpr std::string_view kDoorCodeLabel = "[secret: door code]";
 

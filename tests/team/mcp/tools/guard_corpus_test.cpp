@@ -2,16 +2,19 @@
 // as a ticket's description (level noPeople) and subject (level metadata, which withholds the
 // description), and every lookalike likewise. It prints the recall on the positives and the share
 // of lookalikes changed, and holds both to their goals: every positive caught, at most one
-// lookalike in a hundred changed.
+// lookalike in a hundred changed. Every row of the corpus and of the blind sets runs again in the
+// forms the cache holds a text in (cache_forms.h), each form held to its own floors.
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/json/writer.h"
+#include "team/mcp/tools/cache_forms.h"
 #include "team/mcp/tools/guard_corpus.h"
 #include "team/mcp/tools/guard_corpus_credentials.h"
 #include "team/mcp/tools/guard_corpus_numbers.h"
@@ -90,8 +93,9 @@ constexpr std::string_view kAuthor = R"({"id":12,"name":"Emily Brown"})";
 // The corpus's team, or the team with namesakes of a month, a region and a font besides.
 enum class Team { Corpus, Namesakes };
 
-void lay(Velmora& velmora, std::string_view level, const std::vector<Positive>& positives,
-         const std::vector<Lookalike>& lookalikes, Team team = Team::Corpus) {
+// The texts as tickets: positives numbered from 100, lookalikes from kFirstLookalike.
+void lay_texts(Velmora& velmora, std::string_view level, std::vector<std::string> positives,
+               std::vector<std::string> lookalikes, Team team = Team::Corpus) {
     testing_files::write_text(velmora.data() / "agents.json", fmt::format(R"({{"level":"{}"}})", level));
     const std::string namesakes = team == Team::Namesakes ? R"(,{"id":40,"name":"Jan Kowalczyk","login":"jkowalczyk"},)"
                                                             R"({"id":41,"name":"Joanna Krawczyk","login":"jkrawczyk"},)"
@@ -115,18 +119,24 @@ void lay(Velmora& velmora, std::string_view level, const std::vector<Positive>& 
     testing_files::write_text(velmora.shared() / "logins.json",
                               R"({"3":"anowak","5":"jsmith","8":"kwisniewska","12":"ebrown","21":"pzielinski",)"
                               R"("30":"tlewandowski","31":"mwojcik","32":"zmazur"})");
-    std::vector<std::string> texts;
-    for (const Positive& row : positives) texts.push_back(row.text);
-    std::string issues = shape_tickets::issues(texts, 100, kAuthor);
-    texts.clear();
-    for (const Lookalike& row : lookalikes) texts.push_back(row.text);
-    issues += "," + shape_tickets::issues(texts, kFirstLookalike, kAuthor);
+    std::string issues = shape_tickets::issues(positives, 100, kAuthor);
+    if (!lookalikes.empty())
+        issues += (issues.empty() ? "" : ",") + shape_tickets::issues(lookalikes, kFirstLookalike, kAuthor);
     velmora.cache(cache_json("{" + issues + "}",
                              R"("me":{"id":3,"login":"anowak","name":"Agnieszka Nowak"},)"
                              R"("lookups":{"users":{"3":"Agnieszka Nowak","5":"James Smith","8":"Katarzyna Wiśniewska",)"
                              R"("12":"Emily Brown","21":"Paweł Zieliński","30":"Tomasz Lewandowski",)"
                              R"("31":"Marek Wójcik","32":"Zofia Mazur","33":"Marcin Pietrzyk"},)"
                              R"("members":{"1":[3,5,8,12,21,30,31,32]},"issue_people":[3,5,8,12,21,30,31,32,33]})"));
+}
+
+void lay(Velmora& velmora, std::string_view level, const std::vector<Positive>& positives,
+         const std::vector<Lookalike>& lookalikes, Team team = Team::Corpus) {
+    std::vector<std::string> positive_texts;
+    for (const Positive& row : positives) positive_texts.push_back(row.text);
+    std::vector<std::string> lookalike_texts;
+    for (const Lookalike& row : lookalikes) lookalike_texts.push_back(row.text);
+    lay_texts(velmora, level, std::move(positive_texts), std::move(lookalike_texts), team);
 }
 
 using shape_tickets::shown;
@@ -315,5 +325,125 @@ void seventh_blind(std::string_view level, std::size_t least_caught, std::size_t
 
 TEST(GuardCorpus, SeventhBlindRowsAtLevelNoPeople) { seventh_blind("noPeople", 34, 0); }
 TEST(GuardCorpus, SeventhBlindRowsAtLevelMetadata) { seventh_blind("metadata", 34, 0); }
+
+// Every row again in the forms the cache holds its texts in: the row's lines as a reader sees them,
+// laid in a paragraph with line breaks, a preformatted block (from its first line, and after another
+// line), one list item a line, and a one-line row as the subject at level metadata. What the agent is
+// shown is judged as a reader sees it too, so that a row's own markup, which the form replaces, counts
+// for nothing. The misses are printed; the figures may only get better.
+struct FormFigures {
+    Figures figures;
+    std::size_t positives = 0;
+    std::size_t lookalikes = 0;
+};
+
+FormFigures run_form(cache_forms::Form form, const std::vector<Positive>& positives,
+                     const std::vector<Lookalike>& lookalikes, Team team = Team::Corpus) {
+    const std::string_view level = form == cache_forms::Form::Subject ? "metadata" : "noPeople";
+    std::vector<const Positive*> laid_positives;
+    std::vector<std::string> positive_texts;
+    for (const Positive& row : positives) {
+        if (std::optional<std::string> text = cache_forms::laid(row.text, form)) {
+            laid_positives.push_back(&row);
+            positive_texts.push_back(std::move(*text));
+        }
+    }
+    std::vector<const Lookalike*> laid_lookalikes;
+    std::vector<std::string> lookalike_texts;
+    for (const Lookalike& row : lookalikes) {
+        if (std::optional<std::string> text = cache_forms::laid(row.text, form)) {
+            laid_lookalikes.push_back(&row);
+            lookalike_texts.push_back(std::move(*text));
+        }
+    }
+    FormFigures out{{}, laid_positives.size(), laid_lookalikes.size()};
+    if (laid_positives.empty() && laid_lookalikes.empty()) return out;
+    Velmora velmora;
+    const std::vector<std::string> positive_laid = positive_texts;
+    const std::vector<std::string> lookalike_laid = lookalike_texts;
+    lay_texts(velmora, level, std::move(positive_texts), std::move(lookalike_texts), team);
+    // A subject is no HTML: it is read as it stands.
+    const auto seen = [&](const std::string& answer) {
+        return form == cache_forms::Form::Subject ? answer : cache_forms::seen(answer);
+    };
+    for (std::size_t n = 0; n < laid_positives.size(); ++n) {
+        const Positive& row = *laid_positives[n];
+        const std::string text = seen(shown(velmora, 100 + n, level));
+        bool ok = contains(text, cache_forms::seen(row.shown));
+        for (const std::string& value : row.absent) {
+            const std::string absent = cache_forms::seen(value);
+            if (!absent.empty() && text.find(absent) != std::string::npos) ok = false;
+        }
+        out.figures.hits += ok ? 1 : 0;
+        if (!ok) {
+            std::printf("  missed %.*s, %s: %s\n    shown: %s\n", static_cast<int>(cache_forms::name(form).size()),
+                        cache_forms::name(form).data(), row.family.c_str(), positive_laid[n].c_str(), text.c_str());
+        }
+    }
+    for (std::size_t n = 0; n < laid_lookalikes.size(); ++n) {
+        const Lookalike& row = *laid_lookalikes[n];
+        const std::string text = seen(shown(velmora, kFirstLookalike + n, level));
+        const bool same = text.find(cache_forms::seen(row.text)) != std::string::npos;
+        out.figures.changed += same ? 0 : 1;
+        if (!same) {
+            std::printf("  changed %.*s, lookalike %s: %s\n    shown: %s\n", static_cast<int>(cache_forms::name(form).size()),
+                        cache_forms::name(form).data(), row.family.c_str(), lookalike_laid[n].c_str(), text.c_str());
+        }
+    }
+    return out;
+}
+
+// Which rows: the corpus (with its namesake rows, on their own team), or the blind sets.
+enum class Rows { Corpus, Blind };
+
+void measure_form(cache_forms::Form form, Rows rows, std::size_t least_caught, std::size_t most_changed) {
+    FormFigures figures;
+    const auto add = [&](const FormFigures& more) {
+        figures.figures.hits += more.figures.hits;
+        figures.figures.changed += more.figures.changed;
+        figures.positives += more.positives;
+        figures.lookalikes += more.lookalikes;
+    };
+    if (rows == Rows::Corpus) {
+        add(run_form(form, positives(), lookalikes()));
+        add(run_form(form, guard_corpus::namesake_positives(), guard_corpus::namesake_lookalikes(), Team::Namesakes));
+    } else {
+        std::vector<Positive> blind_positives;
+        std::vector<Lookalike> blind_lookalikes;
+        for (auto set : {guard_corpus::blind6_positives, guard_corpus::blind7_positives, guard_corpus::blind8_positives,
+                         guard_corpus::blind9_positives, guard_corpus::blind10_positives, guard_corpus::blind11_positives,
+                         guard_corpus::blind12_positives, guard_corpus::blind13_positives,
+                         guard_corpus::blind14_positives, guard_corpus::blind15_positives}) {
+            for (Positive& row : set()) blind_positives.push_back(std::move(row));
+        }
+        for (auto set : {guard_corpus::blind6_lookalikes, guard_corpus::blind7_lookalikes, guard_corpus::blind8_lookalikes,
+                         guard_corpus::blind9_lookalikes, guard_corpus::blind10_lookalikes,
+                         guard_corpus::blind11_lookalikes, guard_corpus::blind12_lookalikes,
+                         guard_corpus::blind13_lookalikes, guard_corpus::blind14_lookalikes,
+                         guard_corpus::blind15_lookalikes}) {
+            for (Lookalike& row : set()) blind_lookalikes.push_back(std::move(row));
+        }
+        add(run_form(form, blind_positives, blind_lookalikes));
+    }
+    const std::string_view form_name = cache_forms::name(form);
+    std::printf("%s %.*s: %zu of %zu positives caught, %zu of %zu lookalikes changed\n",
+                rows == Rows::Corpus ? "guard corpus" : "blind rows", static_cast<int>(form_name.size()),
+                form_name.data(), figures.figures.hits, figures.positives, figures.figures.changed, figures.lookalikes);
+    EXPECT_GE(figures.figures.hits, least_caught);
+    EXPECT_LE(figures.figures.changed, most_changed);
+}
+
+using cache_forms::Form;
+
+TEST(GuardCorpusForms, CorpusInAParagraph) { measure_form(Form::Paragraph, Rows::Corpus, 974, 0); }
+TEST(GuardCorpusForms, CorpusPreformatted) { measure_form(Form::Preformatted, Rows::Corpus, 976, 0); }
+TEST(GuardCorpusForms, CorpusPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Corpus, 976, 0); }
+TEST(GuardCorpusForms, CorpusInListItems) { measure_form(Form::ListItems, Rows::Corpus, 974, 0); }
+TEST(GuardCorpusForms, CorpusAsTheSubject) { measure_form(Form::Subject, Rows::Corpus, 876, 0); }
+TEST(GuardCorpusForms, BlindRowsInAParagraph) { measure_form(Form::Paragraph, Rows::Blind, 1394, 55); }
+TEST(GuardCorpusForms, BlindRowsPreformatted) { measure_form(Form::Preformatted, Rows::Blind, 1394, 55); }
+TEST(GuardCorpusForms, BlindRowsPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Blind, 1394, 55); }
+TEST(GuardCorpusForms, BlindRowsInListItems) { measure_form(Form::ListItems, Rows::Blind, 1394, 55); }
+TEST(GuardCorpusForms, BlindRowsAsTheSubject) { measure_form(Form::Subject, Rows::Blind, 981, 42); }
 
 }  // namespace team_mcp_tools_guard_corpus_test

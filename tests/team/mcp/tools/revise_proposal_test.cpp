@@ -395,7 +395,7 @@ TEST(ReviseProposal, PointsAndFieldChangesStayOnTheTeamsTickets) {
 namespace from_the_echo {
 
 constexpr std::string_view kTyped = "Mój numer 698 552 702, PESEL 02070803628 (do formularza).";
-constexpr std::string_view kEcho = "Mój numer [phone], PESEL [pesel] (do formularza).";
+constexpr std::string_view kEcho = "Mój numer [phone #1], PESEL [pesel #1] (do formularza).";
 
 // Anna Nowak (5) is a teammate and Person-7; tickets 101 to 104 are the team's.
 void fixture(Session& session) {
@@ -453,18 +453,18 @@ const std::vector<Typing>& typings() {
     static const std::vector<Typing> all = {
         {std::string(kTyped),
          std::string(kEcho),
-         {"Mój numer [phone], PESEL [pesel] (do formularza). Pilne.", "Mój numer [phone], PESEL [pesel]. Pilne.",
-          "Oddzwoń na [phone]."},
+         {"Mój numer [phone #1], PESEL [pesel #1] (do formularza). Pilne.", "Mój numer [phone #1], PESEL [pesel]. Pilne.",
+          "Oddzwoń na [phone #1]."},
          "Oddzwoń na 698 552 702.",
-         "Oddzwoń na [phone].",
+         "Oddzwoń na [phone #1].",
          {"698", "02070803628"}},
         // Credentials come back as their labels, and an address as "[email]" (people are masked).
         {"VPN: hasło Zima2024x, token ghp_A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6Q7r8, pytania: jan.kowalski@firma.pl.",
-         "VPN: hasło [password], token [secret: GitHub token], pytania: [email].",
-         {"VPN: hasło [password], token [secret: GitHub token], pytania: [email]. Pilne.",
-          "Token [secret: GitHub token], hasło [password]. Pilne.", "Token: [secret: GitHub token]."},
+         "VPN: hasło [password #1], token [secret: GitHub token #1], pytania: [email #1].",
+         {"VPN: hasło [password #1], token [secret: GitHub token #1], pytania: [email #1]. Pilne.",
+          "Token [secret: GitHub token #1], hasło [password]. Pilne.", "Token: [secret: GitHub token #1]."},
          "Token: ghp_A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6Q7r8.",
-         "Token: [secret: GitHub token].",
+         "Token: [secret: GitHub token #1].",
          {"Zima2024x", "ghp_A1b2", "kowalski", "firma.pl"}},
     };
     return all;
@@ -515,40 +515,137 @@ TEST(ReviseProposal, ARevisionFromTheEchoKeepsWhatWasTyped) {
     }
 }
 
+// Typed values of each kind, numbered within the proposal: a revision that reorders, rewords,
+// drops or repeats them puts each back where its number stands; one whose values can't be told
+// apart is refused, naming the placeholder only.
 TEST(ReviseProposal, EachRevisionStoresTheValuesInTheirPlaces) {
+    struct Revised {
+        std::string text;
+        std::string expected;  // the stored text, or the refusal
+    };
     struct Case {
         std::string typed;
         std::string echo;
-        std::string revised;
-        std::string stored;
+        std::vector<Revised> revisions;  // each from the echo, in a session of its own
     };
     const std::vector<Case> cases = {
-        {"Tel. 698 552 702, potem 601 234 567; PESEL 02070803628.", "Tel. [phone], potem [phone]; PESEL [pesel].",
-         "PESEL [pesel]. Najpierw [phone], potem [phone].", "PESEL 02070803628. Najpierw 698 552 702, potem 601 234 567."},
-        // Each label is counted on its own, whatever stands between; a link's secrets are in their places too.
-        {"Stare hasło: Lato2023y; nowe hasło: Zima2024x; API: https://x.test/?token=abcdefgh1234&b=2 tel. 698 552 702",
-         "Stare hasło: [password]; nowe hasło: [password]; API: https://x.test/?token=[secret]&b=2 tel. [phone]",
-         "Tel. [phone]. Hasła: [password], potem [password]. API https://x.test/?token=[secret]",
-         "Tel. 698 552 702. Hasła: Lato2023y, potem Zima2024x. API https://x.test/?token=abcdefgh1234"},
+        // A teammate's name among them: the values follow their numbers, not the names.
+        {"Anna: 698 552 702, Bartek: 512 345 678. Maile: Anna anna.kowal@firma.pl, Bartek bartek.nowy@firma.pl.",
+         "Person-7: [phone #1], Bartek: [phone #2]. Maile: Person-7 [email #1], Bartek [email #2].",
+         {
+             {"Bartek: [phone #2], Person-7: [phone #1]. Maile: Bartek [email #2], Person-7 [email #1].",
+              "Bartek: 512 345 678, Anna: 698 552 702. Maile: Bartek bartek.nowy@firma.pl, Anna anna.kowal@firma.pl."},
+         }},
+        {"Ola: 698 552 702, Bartek: 512 345 678. Maile: Ola ola.kowal@firma.pl, Bartek bartek.nowy@firma.pl.",
+         "Ola: [phone #1], Bartek: [phone #2]. Maile: Ola [email #1], Bartek [email #2].",
+         {
+             {"Bartek: [phone #2], Ola: [phone #1]. Maile: Bartek [email #2], Ola [email #1].",
+              "Bartek: 512 345 678, Ola: 698 552 702. Maile: Bartek bartek.nowy@firma.pl, Ola ola.kowal@firma.pl."},
+             {"Dzwoń do Bartka pod [phone #2], pisz na [email #2].",
+              "Dzwoń do Bartka pod 512 345 678, pisz na bartek.nowy@firma.pl."},
+             {"Ola: [phone #1], raz jeszcze: [phone #1].", "Ola: 698 552 702, raz jeszcze: 698 552 702."},
+             {"Ola: [phone #1], nowy: 601 234 567.", "Ola: 698 552 702, nowy: 601 234 567."},
+             {"Bartek: [phone], Ola: [phone].",
+              "tool error: [phone] could be any of the 2 numbers this proposal shows as [phone #1] and [phone #2]; "
+              "write the one you mean, type the number again, or leave it out."},
+             {"Ktoś: [email #3].",
+              "tool error: [email #3] is not in this proposal, which shows [email #1] and [email #2]; write one of "
+              "those, type the address again, or leave it out."},
+         }},
+        {"PESEL Oli 02070803628, Bartka 44051401359. Stare hasło: Lato2023y; nowe hasło: Zima2024x; token "
+         "ghp_A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6Q7r8, drugi raz ghp_A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6Q7r8.",
+         "PESEL Oli [pesel #1], Bartka [pesel #2]. Stare hasło: [password #1]; nowe hasło: [password #2]; token "
+         "[secret: GitHub token #1], drugi raz [secret: GitHub token #1].",
+         {
+             {"Nowe hasło: [password #2], stare: [password #1]. PESEL Bartka [pesel #2], Oli [pesel #1].",
+              "Nowe hasło: Zima2024x, stare: Lato2023y. PESEL Bartka 44051401359, Oli 02070803628."},
+             // One value of its form: a bare placeholder can stand for nothing else.
+             {"Token [secret: GitHub token].", "Token ghp_A1b2C3d4E5f6G7h8I9j0K1l2M3n4O5p6Q7r8."},
+             {"Hasło [password #2], powtarzam: [password #2].", "Hasło Zima2024x, powtarzam: Zima2024x."},
+             {"Hasło: [password].",
+              "tool error: [password] could be any of the 2 values this proposal shows as [password #1] and "
+              "[password #2]; write the one you mean, type the value again, or leave it out."},
+             {"PESEL [pesel #3].",
+              "tool error: [pesel #3] is not in this proposal, which shows [pesel #1] and [pesel #2]; write one of "
+              "those, type the number again, or leave it out."},
+         }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        Session session;
-        fixture(session);
-        const auto outcomes = session.calls({
-            {"propose_note", fmt::format(R"({{"issueId": 101, "text": {}, "why": "w"}})", json::dump(json::Value(c.typed)))},
-            {"proposals", "{}"},
-            {"revise_proposal", fmt::format(R"({{"id": 1, "why": "w", "text": {}}})", json::dump(json::Value(c.revised)))},
-        });
-        EXPECT_EQ(shown(outcomes[1], 1, "text"), c.echo);
-        EXPECT_TRUE(outcomes[2].starts_with("value ")) << outcomes[2];
-        EXPECT_EQ(stored(session, 1, "text"), c.stored);
+        for (const Revised& revised : c.revisions) {
+            SCOPED_TRACE(revised.text);
+            Session session;
+            fixture(session);
+            const auto outcomes = session.calls({
+                {"propose_note", fmt::format(R"({{"issueId": 101, "text": {}, "why": "w"}})", json::dump(json::Value(c.typed)))},
+                {"proposals", "{}"},
+                {"revise_proposal", fmt::format(R"({{"id": 1, "why": "w", "text": {}}})", json::dump(json::Value(revised.text)))},
+            });
+            EXPECT_EQ(shown(outcomes[1], 1, "text"), c.echo);
+            if (revised.expected.starts_with("tool error: ")) {
+                EXPECT_EQ(outcomes[2], revised.expected);
+                EXPECT_EQ(stored(session, 1, "text"), c.typed);
+            } else {
+                EXPECT_TRUE(outcomes[2].starts_with("value ")) << outcomes[2];
+                EXPECT_EQ(stored(session, 1, "text"), revised.expected);
+            }
+        }
     }
 }
 
-// Anywhere a placeholder stands for no value, or the count of a placeholder differs from the
-// stored text's, the text is refused, naming the placeholder and nothing typed, and nothing is
-// stored.
+// A value keeps its number after a revision that moved it, so a second revision from the echo
+// the first was written from still puts each value in its place; the echo read afterwards numbers
+// from the text that revision replaced.
+TEST(ReviseProposal, NumbersOutliveARevisionThatMovedTheirValues) {
+    Session session;
+    fixture(session);
+    const auto outcomes = session.calls({
+        {"propose_note", R"({"issueId": 101, "text": "Ola: 698 552 702, Bartek: 512 345 678.", "why": "w"})"},
+        {"revise_proposal", R"({"id": 1, "why": "w", "text": "Bartek: [phone #2], Ola: [phone #1]."})"},
+        {"revise_proposal", R"({"id": 1, "why": "w", "text": "Najpierw Bartek ([phone #2]), potem Ola ([phone #1])."})"},
+        {"proposals", "{}"},
+    });
+    EXPECT_TRUE(outcomes[2].starts_with("value ")) << outcomes[2];
+    EXPECT_EQ(stored(session, 1, "text"), "Najpierw Bartek (512 345 678), potem Ola (698 552 702).");
+    EXPECT_EQ(shown(outcomes[3], 1, "text"), "Najpierw Bartek ([phone #1]), potem Ola ([phone #2]).");
+}
+
+// The echo numbers what the agent typed among its own values only: a guess equal to a number a
+// ticket hides reads exactly as a wrong one, in the answers and in what a revision stores.
+TEST(ReviseProposal, AGuessEqualToAHiddenValueIsAnsweredAsAWrongOne) {
+    const std::string hidden = "698 552 702";
+    std::vector<std::string> seen;
+    for (const std::string guess : {"698 552 702", "512 345 678"}) {
+        SCOPED_TRACE(guess);
+        Session session;
+        fixture(session);
+        testing_proposing::cache(session, testing_proposing::ticket(101, "Oddzwonić: " + hidden) + "," +
+                                              testing_session::tickets(102, 3));
+        const std::string typed = "Numer z ticketu [phone 1], mój strzał " + guess + ", a może " + guess + "?";
+        auto outcomes = session.calls({
+            {"ticket", R"({"id": 101})"},
+            {"propose_note", fmt::format(R"({{"issueId": 101, "text": {}, "why": "w"}})", json::dump(json::Value(typed)))},
+            {"proposals", "{}"},
+            {"revise_proposal", R"({"id": 1, "why": "w", "text": "Strzał [phone #1]; z ticketu [phone 1]."})"},
+            {"revise_proposal", R"({"id": 1, "why": "w", "text": "Strzał [phone #2]."})"},
+            {"proposals", "{}"},
+        });
+        ASSERT_TRUE(outcomes[0].find("[phone 1]") != std::string::npos) << outcomes[0];
+        EXPECT_EQ(shown(outcomes[2], 1, "text"), "Numer z ticketu [phone 1], mój strzał [phone #1], a może [phone #1]?");
+        EXPECT_EQ(stored(session, 1, "text"), "Strzał " + guess + "; z ticketu " + hidden + ".");
+        outcomes.erase(outcomes.begin());  // the ticket itself
+        std::string all;
+        for (const std::string& outcome : outcomes) {
+            EXPECT_EQ(outcome.find(hidden), std::string::npos) << outcome;
+            all += outcome + "\n";
+        }
+        seen.push_back(std::regex_replace(all, std::regex(R"re("(createdAt|revisedAt|fetchedAt)":"[^"]*")re"), "<time>"));
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
+// Anywhere a placeholder stands for no value, names a value the proposal does not show, or could
+// stand for either of two, the text is refused, naming the placeholder and nothing typed, and
+// nothing is stored.
 TEST(ReviseProposal, AOneWayPlaceholderThatStandsForNoValueIsRefused) {
     Session session;
     fixture(session);
@@ -563,47 +660,49 @@ TEST(ReviseProposal, AOneWayPlaceholderThatStandsForNoValueIsRefused) {
                     .starts_with("value "));
     const std::string before = testing_session::read(session.shared() / "proposals.json");
     const std::string no_number = "stands for a number typed earlier; write the number again, or leave it out.";
-    const std::string no_value = "stands for a value typed earlier; write the value again, or leave it out.";
+    const std::string hidden = "stands for a value hidden from you; ask the user for it, or leave it out.";
+    const std::string two_phones =
+        "tool error: [phone] could be any of the 2 numbers this proposal shows as [phone #1] and [phone #2]; write the "
+        "one you mean, type the number again, or leave it out.";
+    const std::string two_passwords =
+        "tool error: [password] could be any of the 2 values this proposal shows as [password #1] and [password #2]; "
+        "write the one you mean, type the value again, or leave it out.";
     const std::vector<testing_harness::Step> steps = {
         {"propose_comment", R"({"issueId": 102, "text": "Zadzwoń na [phone].", "why": "w"})", "tool error: [phone] " + no_number},
+        {"propose_comment", R"({"issueId": 102, "text": "Zadzwoń na [phone #1].", "why": "w"})",
+         "tool error: [phone #1] " + no_number},
         {"propose_note", R"({"issueId": 103, "text": "x", "why": "PESEL [pesel]"})", "tool error: [pesel] " + no_number},
         {"propose_issue", R"({"projectId": 1, "title": "Konto [iban]", "why": "w"})", "tool error: [iban] " + no_number},
-        {"revise_proposal", R"({"id": 1, "why": "w", "text": "Tel. [phone]."})",
-         "tool error: [phone] is written once where the text revised shows it twice: each [phone] stands for the number "
-         "shown in its place, so write it twice, type the numbers again, or leave every [phone] out."},
-        {"revise_proposal", R"({"id": 1, "why": "w", "text": "[phone] [phone] [phone], PESEL [pesel]"})",
-         "tool error: [phone] is written 3 times where the text revised shows it twice: each [phone] stands for the "
-         "number shown in its place, so write it twice, type the numbers again, or leave every [phone] out."},
+        // The proposal shows two numbers: which one a bare [phone] means can't be told.
+        {"revise_proposal", R"({"id": 1, "why": "w", "text": "Tel. [phone]."})", two_phones},
+        {"revise_proposal", R"({"id": 1, "why": "w", "text": "[phone] [phone] [phone], PESEL [pesel]"})", two_phones},
         // A right guess beside a placeholder reads as a wrong one would.
-        {"revise_proposal", R"({"id": 1, "why": "w", "text": "Tel. 698 552 702 lub [phone]."})",
-         "tool error: [phone] is written once where the text revised shows it twice: each [phone] stands for the number "
-         "shown in its place, so write it twice, type the numbers again, or leave every [phone] out."},
-        {"revise_proposal", R"({"id": 1, "why": "w", "text": "NIP [nip], tel. [phone] lub [phone]"})", "tool error: [nip] " + no_number},
-        {"revise_proposal", R"({"id": 1, "why": "Mam numery [phone] i [phone]"})",
-         "tool error: [phone] is written twice where the text revised shows it once: each [phone] stands for the "
-         "number shown in its place, so write it once, type the numbers again, or leave every [phone] out."},
+        {"revise_proposal", R"({"id": 1, "why": "w", "text": "Tel. 698 552 702 lub [phone]."})", two_phones},
+        {"revise_proposal", R"({"id": 1, "why": "w", "text": "Tel. 512 345 678 lub [phone]."})", two_phones},
+        {"revise_proposal", R"({"id": 1, "why": "w", "text": "NIP [nip], tel. [phone #1] lub [phone #2]"})",
+         "tool error: [nip] " + no_number},
+        {"revise_proposal", R"({"id": 1, "why": "Mam numery [phone] i [phone]"})", two_phones},
+        {"revise_proposal", R"({"id": 1, "why": "w", "text": "Tel. [phone #3]."})",
+         "tool error: [phone #3] is not in this proposal, which shows [phone #1] and [phone #2]; write one of those, "
+         "type the number again, or leave it out."},
         {"revise_proposal", R"({"id": 1, "why": "w", "text": "Tel. [phone 7]."})", "tool error: [phone 7] is not known to Velmora."},
-        // Labels of credentials and addresses, under the same rule.
+        // A ticket's labels stand for values hidden from the agent.
         {"propose_comment", R"({"issueId": 102, "text": "Zaloguj się hasłem [password].", "why": "w"})",
-         "tool error: [password] " + no_value},
+         "tool error: [password] " + hidden},
         {"propose_note", R"({"issueId": 103, "text": "x", "why": "Token [secret: GitHub token]"})",
-         "tool error: [secret: GitHub token] " + no_value},
+         "tool error: [secret: GitHub token] " + hidden},
         {"propose_comment", R"({"issueId": 104, "text": "[credentials] albo [secret]", "why": "w"})",
-         "tool error: [credentials] " + no_value},
+         "tool error: [credentials] " + hidden},
         {"propose_issue", R"({"projectId": 1, "title": "Pisz na [email]", "why": "w"})",
-         "tool error: [email] stands for an address typed earlier; write the address again, or leave it out."},
-        {"revise_proposal", R"({"id": 2, "why": "w", "text": "Hasło [password]."})",
-         "tool error: [password] is written once where the text revised shows it twice: each [password] stands for "
-         "the value shown in its place, so write it twice, type the values again, or leave every [password] out."},
-        {"revise_proposal", R"({"id": 2, "why": "w", "text": "Hasło Zima2024x lub [password]."})",
-         "tool error: [password] is written once where the text revised shows it twice: each [password] stands for "
-         "the value shown in its place, so write it twice, type the values again, or leave every [password] out."},
+         "tool error: [email] stands for an address hidden from you; ask the user for it, or leave it out."},
+        {"revise_proposal", R"({"id": 2, "why": "w", "text": "Hasło [password]."})", two_passwords},
+        {"revise_proposal", R"({"id": 2, "why": "w", "text": "Hasło Zima2024x lub [password]."})", two_passwords},
         {"revise_proposal", R"({"id": 2, "why": "w", "text": "Token [secret: GitLab token]."})",
-         "tool error: [secret: GitLab token] " + no_value},
-        {"revise_proposal", R"({"id": 2, "why": "w", "text": "Pisz na [email] albo [email]."})",
-         "tool error: [email] is written twice where the text revised shows it once: each [email] stands for the "
-         "address shown in its place, so write it once, type the addresses again, or leave every [email] out."},
-        {"revise_proposal", R"({"id": 2, "why": "Hasło [password]"})", "tool error: [password] " + no_value},
+         "tool error: [secret: GitLab token] " + hidden},
+        {"revise_proposal", R"({"id": 2, "why": "w", "text": "Pisz na [email #1] albo [email #2]."})",
+         "tool error: [email #2] is not in this proposal, which shows only [email #1]; write one of those, type the "
+         "address again, or leave it out."},
+        {"revise_proposal", R"({"id": 2, "why": "Hasło [password]"})", two_passwords},
     };
     session.run(steps);
     EXPECT_EQ(testing_session::read(session.shared() / "proposals.json"), before);
@@ -630,10 +729,10 @@ TEST(ReviseProposal, StoredTextsOfEarlierBuildsAreReadAsTheyAreShown) {
         {"revise_proposal", R"({"id": 3, "why": "w", "text": "Hasło [password], tel. [phone]."})"},
         {"revise_proposal", R"({"id": 4, "why": "w", "text": "Hasło [password] albo [password]."})"},
     });
-    EXPECT_EQ(shown(outcomes[0], 1, "text"), "Tel. [phone]");
-    EXPECT_EQ(shown(outcomes[0], 2, "text"), "Tel. [phone] i [phone]");
-    EXPECT_EQ(shown(outcomes[0], 3, "text"), "Tel. [phone], hasło [password]");
-    EXPECT_EQ(shown(outcomes[0], 4, "text"), "Hasło [password] albo hasło [password]");
+    EXPECT_EQ(shown(outcomes[0], 1, "text"), "Tel. [phone #1]");
+    EXPECT_EQ(shown(outcomes[0], 2, "text"), "Tel. [phone #1] i [phone]");
+    EXPECT_EQ(shown(outcomes[0], 3, "text"), "Tel. [phone #1], hasło [password #1]");
+    EXPECT_EQ(shown(outcomes[0], 4, "text"), "Hasło [password] albo hasło [password #1]");
     EXPECT_TRUE(outcomes[1].starts_with("value ")) << outcomes[1];
     EXPECT_EQ(stored(session, 1, "text"), "Tel. 698 552 702, pilne.");
     EXPECT_EQ(outcomes[2], "tool error: [phone] stands for a number typed earlier; write the number again, or leave it out.");
@@ -642,6 +741,113 @@ TEST(ReviseProposal, StoredTextsOfEarlierBuildsAreReadAsTheyAreShown) {
     EXPECT_TRUE(outcomes[4].starts_with("value ")) << outcomes[4];
     EXPECT_EQ(stored(session, 3, "text"), "Hasło Zima2024x, tel. 698 552 702.");
     EXPECT_EQ(outcomes[5], "tool error: [password] stands for a value typed earlier; write the value again, or leave it out.");
+}
+
+// Anna Nowak (5, Person-7) signs in as "anowak"; Piotr Zieliński (6, Person-8) is on the team
+// without a login Velmora knows.
+void login_fixture(Session& session, std::string_view tickets) {
+    testing_session::write(session.data() / "team.json",
+                           R"({"projects": [1], "people": [{"id": 5, "name": "Anna Nowak", "login": "anowak"},)"
+                           R"( {"id": 6, "name": "Piotr Zieliński", "login": ""}]})");
+    testing_session::write(session.data() / "pseudonyms.json", R"({"next": 10, "ids": {"5": 7, "6": 8}})");
+    testing_proposing::cache(session, tickets);
+}
+
+// A login the agent types is echoed as its owner's token; a revision from the echo gets the login
+// back in each place a login goes, never the person's name.
+TEST(ReviseProposal, ALoginComesBackAsTheLoginInEachPlaceALoginGoes) {
+    struct Case {
+        std::string typed;
+        std::string echo;
+        std::string stored;  // after a revision that sends the echo back
+    };
+    const std::vector<Case> cases = {
+        {"ssh anowak@idp01", "ssh Person-7@idp01", "ssh anowak@idp01"},
+        {"Klucz w /home/anowak/certs", "Klucz w /home/Person-7/certs", "Klucz w /home/anowak/certs"},
+        {"Pulpit: C:\\Users\\anowak\\Desktop", "Pulpit: C:\\Users\\Person-7\\Desktop", "Pulpit: C:\\Users\\anowak\\Desktop"},
+        {"git clone git@github.com:anowak/portal.git", "git clone git@github.com:Person-7/portal.git",
+         "git clone git@github.com:anowak/portal.git"},
+        {"Repo https://github.com/anowak/portal", "Repo https://github.com/Person-7/portal",
+         "Repo https://github.com/anowak/portal"},
+        {"login anowak, hasło w sejfie", "login Person-7, hasło w sejfie", "login anowak, hasło w sejfie"},
+        {"user: anowak", "user: Person-7", "user: anowak"},
+        {"ssh -l anowak idp01", "ssh -l Person-7 idp01", "ssh -l anowak idp01"},
+        {"sudo -u anowak ls", "sudo -u Person-7 ls", "sudo -u anowak ls"},
+        // The name stays a name; the login in brackets after it is the login.
+        {"Ania (anowak) ma dostęp", "Person-7 (Person-7) ma dostęp", "Anna (anowak) ma dostęp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Session session;
+        login_fixture(session, testing_session::tickets(101, 1));
+        const auto outcomes = session.calls({
+            {"propose_note", fmt::format(R"({{"issueId": 101, "text": {}, "why": "w"}})", json::dump(json::Value(c.typed)))},
+            {"proposals", "{}"},
+            {"revise_proposal", revision("text", c.echo)},
+        });
+        EXPECT_EQ(shown(outcomes[1], 1, "text"), c.echo);
+        EXPECT_TRUE(outcomes[2].starts_with("value ")) << outcomes[2];
+        EXPECT_EQ(stored(session, 1, "text"), c.stored);
+    }
+}
+
+// A command quoted from a ticket is stored as the ticket holds it, wherever the ticket holds it:
+// the subject, a paragraph's lines, a preformatted block, a list item.
+TEST(ReviseProposal, ALoginQuotedFromATicketIsStoredAsTheTicketHoldsIt) {
+    struct Case {
+        std::string subject;
+        std::string description;  // HTML, as the cache holds it
+        std::string shown;        // what the ticket shows, which the agent quotes
+        std::string stored;
+    };
+    const std::vector<Case> cases = {
+        {"Certyfikat: ssh anowak@idp01, potem /home/anowak/certs", "",
+         "ssh Person-7@idp01, potem /home/Person-7/certs", "ssh anowak@idp01, potem /home/anowak/certs"},
+        {"Certyfikat", "<p>Najpierw:<br>ssh -l anowak idp01<br>sudo -u anowak ls</p>",
+         "ssh -l Person-7 idp01", "ssh -l anowak idp01"},
+        {"Certyfikat", "<pre>cd C:\\\\Users\\\\anowak\\\\certs\\ngit clone git@github.com:anowak/portal.git</pre>",
+         "git clone git@github.com:Person-7/portal.git", "git clone git@github.com:anowak/portal.git"},
+        {"Certyfikat", "<ul><li>login anowak</li><li>Ania (anowak) ma klucz</li></ul>",
+         "Person-7 (Person-7) ma klucz", "Anna (anowak) ma klucz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Session session;
+        const std::string description =
+            c.description.empty() ? "" : fmt::format(R"("description": "{}")", c.description);
+        login_fixture(session, testing_proposing::ticket(101, c.subject, description));
+        const auto outcomes = session.calls({
+            {"ticket", R"({"id": 101})"},
+            {"propose_comment", fmt::format(R"({{"issueId": 101, "text": {}, "why": "Person-7 prosiła"}})",
+                                            json::dump(json::Value("Zrobione: " + c.shown)))},
+        });
+        EXPECT_NE(outcomes[0].find(c.shown), std::string::npos) << outcomes[0];
+        EXPECT_TRUE(outcomes[1].starts_with("value ")) << outcomes[1];
+        EXPECT_EQ(stored(session, 1, "text"), "Zrobione: " + c.stored);
+        EXPECT_EQ(stored(session, 1, "why"), "Anna prosiła");
+    }
+}
+
+// Where the person has no login Velmora knows, a login's place is refused and says so, in a new
+// proposal and in a revision alike; a name's place is not.
+TEST(ReviseProposal, ALoginPlaceOfSomebodyWithoutALoginIsRefused) {
+    Session session;
+    login_fixture(session, testing_session::tickets(101, 2));
+    const std::string loginless =
+        "tool error: Person-8 stands where a login goes, and Velmora knows no login for this person: write the login "
+        "itself, or leave it out.";
+    const auto outcomes = session.calls({
+        {"propose_comment", R"({"issueId": 101, "text": "Ask Person-8 for access", "why": "w"})"},
+        {"propose_comment", R"({"issueId": 102, "text": "ssh Person-8@idp01", "why": "w"})"},
+        {"propose_note", R"({"issueId": 102, "text": "Klucz w /home/Person-8/.ssh", "why": "w"})"},
+        {"revise_proposal", R"({"id": 1, "why": "w", "text": "login Person-8"})"},
+    });
+    EXPECT_TRUE(outcomes[0].starts_with("value ")) << outcomes[0];
+    EXPECT_EQ(stored(session, 1, "text"), "Ask Piotr for access");
+    EXPECT_EQ(outcomes[1], loginless);
+    EXPECT_EQ(outcomes[2], loginless);
+    EXPECT_EQ(outcomes[3], loginless);
+    EXPECT_EQ(testing_session::ids(session), "1 ");
 }
 
 }  // namespace from_the_echo
