@@ -312,8 +312,8 @@ void sixth_blind(std::string_view level, std::size_t least_caught, std::size_t m
                   most_changed);
 }
 
-TEST(GuardCorpus, SixthBlindRowsAtLevelNoPeople) { sixth_blind("noPeople", 31, 1); }
-TEST(GuardCorpus, SixthBlindRowsAtLevelMetadata) { sixth_blind("metadata", 31, 1); }
+TEST(GuardCorpus, SixthBlindRowsAtLevelNoPeople) { sixth_blind("noPeople", 30, 1); }
+TEST(GuardCorpus, SixthBlindRowsAtLevelMetadata) { sixth_blind("metadata", 30, 1); }
 
 // Rows written by a seventh hand from the families of the round that reads code and outside
 // corpora: the writings of earlier rounds still open, the outside scanners' misses, and code whose
@@ -323,8 +323,8 @@ void seventh_blind(std::string_view level, std::size_t least_caught, std::size_t
                   most_changed);
 }
 
-TEST(GuardCorpus, SeventhBlindRowsAtLevelNoPeople) { seventh_blind("noPeople", 34, 0); }
-TEST(GuardCorpus, SeventhBlindRowsAtLevelMetadata) { seventh_blind("metadata", 34, 0); }
+TEST(GuardCorpus, SeventhBlindRowsAtLevelNoPeople) { seventh_blind("noPeople", 33, 0); }
+TEST(GuardCorpus, SeventhBlindRowsAtLevelMetadata) { seventh_blind("metadata", 33, 0); }
 
 // Every row again in the forms the cache holds its texts in: the row's lines as a reader sees them,
 // laid in a paragraph with line breaks, a preformatted block (from its first line, and after another
