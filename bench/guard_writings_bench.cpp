@@ -255,6 +255,16 @@ std::vector<Writing> writings() {
     out.push_back(bounded(same("pbkdf2 hashes cut short", "pbkdf2_sha256$260000$salt$", "", "")));
     out.push_back(bounded(same("a plan's change never closed", "password: \"\" => \"", "", "")));
     out.push_back(bounded(same("a short label and what it opens", "pass do VPN ", "", "")));
+    // Code's identifiers, carriers of keys and headings over accounts, each repeated with nothing
+    // that closes it.
+    out.push_back(bounded(same("Secret manifests without their map", "kind: Secret\nmetadata:\n")));
+    out.push_back(bounded(same("a Secret's map of keys without values", "  a:\n", "kind: Secret\ndata:\n")));
+    out.push_back(bounded(same("environment headings over no accounts", "STAGING\n  deploy / \n")));
+    out.push_back(bounded(same("one-letter pair labels without a password", "U: admin P: ")));
+    out.push_back(bounded(same("passphrase words after a password key", "password = correct horse battery staple ")));
+    out.push_back(bounded(same("new password words, no colon", "Nowe hasło wysłałem SMS-em ")));
+    out.push_back(bounded(same("cookie table rows without a domain", "PHPSESSID\tk8f2hq9m3n5p7r1t\t")));
+    out.push_back(bounded(same("reference names never closed", "${API_KEY_API_KEY_")));
     // A slot's opener on one line, then lines that end in a tag's ">" with no "<" on them: the
     // lines of a description, and those a subject's own ">" lines make.
     out.push_back(bounded(same("password, then a> lines", "a>\n", "password\n")));

@@ -105,6 +105,17 @@ bool secret_path(std::string_view url) {
     return false;
 }
 
+// Whether `at` lies in the name of a shell's reference ("${API_KEY:?missing}" at "KEY"), a name's
+// length back at most: its default or message is the assignment pass's to read.
+bool in_reference_name(std::string_view text, std::size_t at) {
+    constexpr std::size_t kLongestName = 64;
+    std::size_t name = at;
+    while (name > 0 && at - name < kLongestName &&
+           (ascii_letter(text[name - 1]) || ascii_digit(text[name - 1]) || text[name - 1] == '_' || text[name - 1] == '.'))
+        --name;
+    return name >= 2 && text.substr(name - 2, 2) == "${";
+}
+
 // Where ":", "/", "?" or "#", and "@" stand, for the URL-credential search.
 struct Marks {
     std::vector<std::size_t> colons, slashes, queries, ats;
@@ -414,6 +425,12 @@ private:
         const Span span = unquote(text_, value.start, value.end);
         const std::string_view text = text_.substr(span.start, span.end - span.start);
         const bool password = password_group || password_like(keyword);
+        // A command substituted between backquotes: the value is its output, kept elsewhere.
+        if (span.start > 0 && text_[span.start - 1] == '`') {
+            const std::string_view rest = text_.substr(span.start, kSlotReach);
+            const std::size_t close = rest.find_first_of("`\n");
+            if (close != std::string_view::npos && rest[close] == '`' && command_line(rest.substr(0, close))) return;
+        }
         // A link is no value, unless quoted whole after the key with a secret in its path.
         if (text.empty() || (text.find("://") != std::string_view::npos && (span.start == value.start || !secret_path(text))))
             return;
@@ -458,7 +475,7 @@ private:
             // A name right after ":" or "/" is the value of another pair ("username:password :5000").
             if (keyword.start > 0 && (text_[keyword.start - 1] == ':' || text_[keyword.start - 1] == '/')) continue;
             // "${db.password:x}": a reference, whose default the assignment pass reads to its "}".
-            if (keyword.start >= 2 && text_.substr(keyword.start - 2, 2) == "${") continue;
+            if (in_reference_name(text_, keyword.start)) continue;
             // "-e DB_PASSWORD -p 80:80": the words before the ":" are a command's options, no label.
             if (password_group && text_.substr(keyword.end, value.start - keyword.end).find(" -") != std::string_view::npos)
                 continue;
@@ -781,6 +798,14 @@ private:
                 if (!random_looking(text_.substr(token.start, token.end - token.start))) continue;
                 const std::string_view written = text_.substr(token.start, token.end - token.start);
                 if (code_name(written) || code_path(written) || public_bech32(written)) continue;
+                // A file's name whose stem carries a hash: "backup_9f86d0…08.tar.gz".
+                {
+                    std::size_t name_end = token.end;
+                    while (name_end < end && name_end - token.end < 16 &&
+                           (ascii_letter(text_[name_end]) || ascii_digit(text_[name_end]) || text_[name_end] == '.'))
+                        ++name_end;
+                    if (name_end > token.end && hashed_file_name(text_.substr(token.start, name_end - token.start))) continue;
+                }
                 // What an encrypted setting holds: "ENC(G6N718Uu…)".
                 if (token.start >= 4 && text_.substr(token.start - 4, 4) == "ENC(") continue;
                 // Every URL holds "://": without one there is no span to look for.
@@ -935,6 +960,8 @@ private:
     void labelled() {
         for (const LabelledValue& value : labelled_values(text_, scanner_.label, searcher_, placeholders_)) {
             const std::string_view label = text_.substr(value.label.start, value.label.end - value.label.start);
+            // "${API_KEY:?missing}": a reference's name and its error message, no label.
+            if (in_reference_name(text_, value.label.start)) continue;
             // "PW:x,IP:10.0.0.12": the value ends where the next key of its list begins.
             Span span = value.span;
             const std::size_t cut = bare_value_end(text_, span.start, span.end);
@@ -999,8 +1026,9 @@ private:
     // at their "@"), copies and personal numbers are read whole already.
     void whole_values() {
         for (Hit& hit : hits_) {
-            if (hit.kind != Kind::Secret || !hit.label || hit.order == 0 || hit.order >= kCredentialsOrder) continue;
-            if (*hit.label == kPrivateKeyLabel) continue;
+            if (hit.kind != Kind::Secret || !hit.label || hit.order == 0) continue;
+            if (*hit.label == kPasswordLabel) hit.end = passphrase_of(text_, hit.start, hit.end).end;
+            if (hit.order >= kCredentialsOrder || *hit.label == kPrivateKeyLabel) continue;
             hit.end = slot_of(text_, hit.start, hit.end).end;
             // A value wrapped over lines is masked whole, never its first line alone.
             hit.end = wrapped_end(text_, hit.start, hit.end);

@@ -350,7 +350,7 @@ private:
         // An object of options: only its "default" is a value ({type: String, default: 'x'}).
         if (text_[p] == '{' && !text_.substr(p).starts_with("{{")) return arguments(p, 0, false, limit);
         if (const std::optional<QuotedLiteral> literal = literal_at(text_, p, limit)) {
-            judge(literal->inner, true, literal->end, limit);
+            if (!substituted_command(literal->inner)) judge(literal->inner, true, literal->end, limit);
             return literal->end;
         }
         const std::size_t end = bare_value_end(text_, p, limit);
@@ -366,6 +366,13 @@ private:
         if (span.end <= span.start) return end;
         judge(span, false, span.end, limit);
         return fallback(end, limit);
+    }
+
+    // A shell's command substituted between backquotes: "`vault kv get -field=password db`", a
+    // command's name and its arguments, whose output is the value.
+    bool substituted_command(Span inner) const {
+        return inner.start > 0 && text_[inner.start - 1] == '`' &&
+               command_line(text_.substr(inner.start, inner.end - inner.start));
     }
 
     // A key written as its bytes: "{0x89, 0xb4, …}", "[]byte{…}", "bytes([…])", "new byte[] {…}".

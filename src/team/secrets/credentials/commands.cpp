@@ -47,6 +47,9 @@ constexpr CommandRow kTable[] = {
     {"helm repo", "--password", Takes::Next},     {"buildah login", "-p", Takes::Next},
     {"skopeo login", "-p", Takes::Next},          {"nerdctl login", "-p", Takes::Next},
     {"redis-cli", "-a", Takes::Next},             {"redis-cli", "--pass", Takes::Next},
+    // SNMP v1 and v2c tools take the community, the agent's shared secret, after "-c".
+    {"snmpwalk", "-c", Takes::Next},              {"snmpget", "-c", Takes::Next},
+    {"snmpbulkwalk", "-c", Takes::Next},          {"snmpset", "-c", Takes::Next},
     {"ldapsearch", "-w", Takes::Next},            {"ldapmodify", "-w", Takes::Next},
     {"ldapadd", "-w", Takes::Next},               {"ldapdelete", "-w", Takes::Next},
     {"ldapwhoami", "-w", Takes::Next},            {"ldappasswd", "-w", Takes::Next},

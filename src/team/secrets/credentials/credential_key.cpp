@@ -216,10 +216,16 @@ bool masked_already(std::string_view value) {
 bool reference(std::string_view value) {
     if (value.starts_with("${") || value.starts_with("$(") || value.starts_with("#{") || value.starts_with("{{") ||
         value.starts_with("{%") || value.starts_with("<%") || value.starts_with("@{") || value.starts_with("%(") ||
-        value.starts_with("&lt;") || value.starts_with("&gt") || value.starts_with("ENC(") || value.starts_with("vault:") ||
+        value.starts_with("&lt;") || value.starts_with("&gt") || value.starts_with("ENC(") || value.starts_with("ENC[") || value.starts_with("vault:") ||
         value.starts_with("!vault") || value.starts_with("(sensitive") || value.starts_with("$env:"))
         return true;
     if (value.size() >= 2 && (value[0] == '$' || value[0] == '@' || value[0] == ':') && name_start(value[1])) return true;
+    // A script's positional argument ("$1:$2") and a command substituted by backquotes.
+    if (value.size() >= 2 && value[0] == '$' && utf8::ascii_digit(value[1]) &&
+        value.find_first_not_of("$0123456789:@/") == std::string_view::npos)
+        return true;
+    if (value.size() > 2 && value.front() == '`' && value.back() == '`' && command_line(value.substr(1, value.size() - 2)))
+        return true;
     // A tag of YAML before its argument: "!Ref AdminPassword", "!vault |".
     if (value.size() >= 2 && value[0] == '!' &&
         std::all_of(value.begin() + 1, value.end(), [](char c) { return utf8::ascii_letter(c); }))
@@ -231,8 +237,15 @@ bool reference(std::string_view value) {
     return false;
 }
 
-// "your_api_key", "YOUR-TOKEN-HERE", "my-secret-token": words standing in for the value.
+// "your_api_key", "YOUR-TOKEN-HERE", "my-secret-token": words standing in for the value; and the
+// numbered words an example or an encrypted manifest's skeleton fills its slots with ("value1").
 bool stand_in(std::string_view lower) {
+    static constexpr std::string_view kNumbered[] = {"value", "foo", "bar", "baz"};
+    for (const std::string_view word : kNumbered) {
+        if (lower.size() > word.size() && lower.size() <= word.size() + 2 && lower.starts_with(word) &&
+            std::all_of(lower.begin() + static_cast<std::ptrdiff_t>(word.size()), lower.end(), utf8::ascii_digit))
+            return true;
+    }
     if (!std::all_of(lower.begin(), lower.end(), [](char c) { return utf8::ascii_letter(c) || c == '_' || c == '-'; }))
         return false;
     return lower.starts_with("your") || lower.starts_with("my_") || lower.starts_with("my-") ||
@@ -352,6 +365,84 @@ static bool plain_query(std::string_view query) {
     return true;
 }
 
+bool command_line(std::string_view inner) {
+    const std::size_t blank = inner.find(' ');
+    return blank != std::string_view::npos && blank > 0 &&
+           std::all_of(inner.begin(), inner.begin() + static_cast<std::ptrdiff_t>(blank),
+                       [](char c) { return (c >= 'a' && c <= 'z') || c == '-' || c == '_'; });
+}
+
+// A constant's name in code: capitals of three words or more joined by "_"
+// ("MAX_ACCESS_TOKEN_LIFETIME_SECONDS"), none shorter than two letters. A key's value of this
+// shape names another setting; a password is not written in words of a constant.
+static bool constant_name(std::string_view value) {
+    std::size_t words = 0;
+    std::size_t letters = 0;
+    for (const char c : value) {
+        if (c >= 'A' && c <= 'Z') {
+            ++letters;
+        } else if (c == '_' && letters >= 2) {
+            ++words;
+            letters = 0;
+        } else {
+            return false;
+        }
+    }
+    return letters >= 2 && words + 1 >= 3;
+}
+
+// A file's name whose stem carries a hash or an id ("report_3f9a…18.pdf", "backup_…08.tar.gz"):
+// words joined by "_" or "-" before an extension that names a kind of file.
+bool hashed_file_name(std::string_view value) {
+    static constexpr std::string_view kExtensions[] = {
+        ".pdf", ".zip", ".gz", ".tgz", ".bz2", ".xz", ".7z", ".rar", ".tar", ".png", ".jpg", ".jpeg", ".gif",
+        ".svg", ".txt", ".log", ".csv", ".json", ".xml", ".yaml", ".yml", ".html", ".doc", ".docx", ".xls",
+        ".xlsx", ".bin", ".iso", ".img", ".deb", ".rpm", ".jar", ".whl", ".exe", ".msi", ".dmg", ".apk", ".sql", ".bak"};
+    const std::size_t dot = value.find('.');
+    if (dot == std::string_view::npos || dot == 0) return false;
+    const std::string_view stem = value.substr(0, dot);
+    if (!std::all_of(stem.begin(), stem.end(), [](char c) { return name_char(c) || c == '-'; })) return false;
+    if (stem.find_first_of("_-") == std::string_view::npos || !utf8::ascii_letter(stem[0])) return false;
+    // Every part after the stem is an extension of the table (".tar.gz").
+    for (std::size_t at = dot; at < value.size();) {
+        const std::size_t next = value.find('.', at + 1);
+        const std::string_view part = value.substr(at, next == std::string_view::npos ? value.size() - at : next - at);
+        const std::string lower = utf8::folded(part);
+        if (!listed(std::string_view(lower), kExtensions)) return false;
+        if (next == std::string_view::npos) break;
+        at = next;
+    }
+    return true;
+}
+
+// A package's coordinates, group, artifact and version joined by ":" ("org.apache.commons:
+// commons-lang3:3.14.0"): lower-case names, the group dotted, the version of digits and dots; or
+// an artifact of words joined by "-" and its dotted version ("jjwt-api:0.12.5").
+static bool package_coordinates(std::string_view value) {
+    const std::size_t first = value.find(':');
+    const std::size_t last = value.rfind(':');
+    if (first == std::string_view::npos || first == 0) return false;
+    if (first == last) {
+        const std::string_view artifact = value.substr(0, first);
+        const std::string_view version = value.substr(first + 1);
+        return artifact.find('-') != std::string_view::npos && version.find('.') != std::string_view::npos &&
+               std::all_of(artifact.begin(), artifact.end(), [](char c) { return (c >= 'a' && c <= 'z') || utf8::ascii_digit(c) || c == '-'; }) &&
+               !version.empty() && utf8::ascii_digit(version.front()) && utf8::ascii_digit(version.back()) &&
+               std::all_of(version.begin(), version.end(), [](char c) { return utf8::ascii_digit(c) || c == '.'; });
+    }
+    const auto lower_name = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || utf8::ascii_digit(c) || c == '.' || c == '-' || c == '_';
+        });
+    };
+    const std::string_view group = value.substr(0, first);
+    const std::string_view artifact = value.substr(first + 1, last - first - 1);
+    const std::string_view version = value.substr(last + 1);
+    return group.find('.') != std::string_view::npos && lower_name(group) && lower_name(artifact) &&
+           !version.empty() && utf8::ascii_digit(version[0]) &&
+           std::all_of(version.begin(), version.end(), [](char c) { return utf8::ascii_letter(c) || utf8::ascii_digit(c) || c == '.' || c == '-'; });
+}
+
 bool stands_for_none(std::string_view value, std::string_view key, bool quoted) {
     value = utf8::trimmed(value);
     if (value.empty() || masked_already(value) || reference(value)) return true;
@@ -373,6 +464,9 @@ bool stands_for_none(std::string_view value, std::string_view key, bool quoted) 
         !std::any_of(value.begin(), value.end(), [](char c) { return utf8::ascii_digit(c); }) && key_holds(value) != Holds::Nothing)
         return true;
     if (password_store(value)) return true;
+    // A flag or a count of one digit ("Password=0"): no credential is one character long.
+    if (value.size() == 1 && utf8::ascii_digit(value[0])) return true;
+    if (constant_name(value) || hashed_file_name(value) || package_coordinates(value)) return true;
     // An account of SQL, 'user'@'host'.
     if (value.find("'@'") != std::string_view::npos || value.find("\"@\"") != std::string_view::npos ||
         value.find("`@`") != std::string_view::npos)

@@ -73,6 +73,12 @@ bool names_elsewhere(std::string_view value);
 // "/usr/lib/python3/dist-packages/keyring").
 bool code_path(std::string_view token);
 
+// A file's name whose stem carries a hash or an id: words joined by "_" or "-" before extensions
+// that name kinds of file ("report_3f9a…18.pdf", "backup_…08.tar.gz").
+bool hashed_file_name(std::string_view value);
+// A command with its arguments, as a shell substitutes its output between backquotes: a name in
+// small letters, then a blank ("vault kv get -field=password db").
+bool command_line(std::string_view inner);
 // A name of code run together from words: "getRefreshTokenFromStorageAsync",
 // "JwtTokenProviderImpl". Letters only, every word of it at least three letters long; a random
 // token changes case every letter or two.

@@ -21,6 +21,8 @@ constexpr std::size_t kLineReach = 512;
 constexpr std::size_t kHeadingGap = 160;
 constexpr std::size_t kListReach = 8192;
 constexpr std::size_t kListLines = 40;
+// How far past a manifest's kind its map of values is looked for.
+constexpr std::size_t kManifestReach = 4096;
 
 bool gap(char c) { return c == ' ' || c == '\t'; }
 bool name_char(char c) { return utf8::ascii_letter(c) || utf8::ascii_digit(c) || c == '_' || c == '.' || c == '-'; }
@@ -329,6 +331,45 @@ public:
     }
 
     // A value right after the slot's opening: quoted, or bare to a blank, ";" or a tag.
+    // A Kubernetes Secret's values: every member of its "data" or "stringData" map, whatever the
+    // member is called ("config: c3Vw…"), found after the manifest's "kind: Secret" within its
+    // document. Reads the document up to the map and the map's lines once; says where it stopped.
+    std::size_t secret_manifest(std::size_t kind_end) {
+        const std::size_t reach = std::min(text_.size(), kind_end + kManifestReach);
+        std::size_t at = line_limit(text_, kind_end);
+        for (std::size_t lines = 0; lines < kListLines * 2 && at < reach; ++lines) {
+            const std::size_t start = at + 1;
+            const std::size_t end = line_limit(text_, start);
+            std::size_t p = start;
+            while (p < end && gap(text_[p])) ++p;
+            const std::string_view line = text_.substr(p, end - p);
+            if (line.starts_with("---") || line.starts_with("</pre")) return end;
+            const std::size_t indent = p - start;
+            if ((line.starts_with("data:") || line.starts_with("stringData:")) &&
+                utf8::trimmed(line.substr(line.find(':') + 1)).empty())
+                return manifest_map(end, indent, reach);
+            at = end;
+        }
+        return at;
+    }
+
+    // The members of a map whose key's line ends at `at`, each indented past `indent`.
+    std::size_t manifest_map(std::size_t at, std::size_t indent, std::size_t reach) {
+        for (std::size_t lines = 0; lines < kListLines && at < reach; ++lines) {
+            const std::size_t start = at + 1;
+            const std::size_t end = line_limit(text_, start);
+            std::size_t p = start;
+            while (p < end && gap(text_[p])) ++p;
+            if (p - start <= indent || p >= end || text_[p] == '<') return at;
+            std::size_t key = p;
+            while (key < end && (name_char(text_[key]) || text_[key] == '"' || text_[key] == '\'')) ++key;
+            if (key == p || key >= end || text_[key] != ':') return at;
+            value_at(key + 1, false, end);
+            at = end;
+        }
+        return at;
+    }
+
     bool value_at(std::size_t p, bool password, std::size_t limit) {
         p = past_gaps(p, limit);
         if (const auto literal = quoted_at(text_, p, limit)) return judged(literal->first, password, true);
@@ -336,6 +377,8 @@ public:
         while (end < limit && !gap(text_[end]) && text_[end] != ';' && text_[end] != '<' && text_[end] != '"' &&
                text_[end] != '\'' && text_[end] != '\r')
             ++end;
+        // A comma before a blank goes on with the sentence: "community: x, VLAN 20".
+        if (end > p + 1 && text_[end - 1] == ',') --end;
         return judged(Span{p, end}, password, false);
     }
 
@@ -642,11 +685,29 @@ constexpr std::string_view kDocumentPair =
     R"re((?i:(?:id|user(?:[_\-]?name)?|login|account|konto|u[żz]ytkownik)[ \t]*[:=][ \t]*[^\s/,;:=<>()"'\[\]]{1,64})re"
     R"re((?:[ \t]*[/,][ \t]*|[ \t]+)-{0,2}(?:pw|pwd|pass(?:word)?|passwd|has[łl]o)[ \t]*[:=][ \t]*))re"
     R"re(|(?i:(?:id|user(?:[_\-]?name)?|login)[ \t]*/[ \t]*(?:pw|pwd|pass(?:word)?|passwd|has[łl]o)[ \t]*[:=][ \t]*)re"
-    R"re([^\s/,:=<>()"'\[\]]{1,64}[ \t]*/[ \t]*))re";
+    R"re([^\s/,:=<>()"'\[\]]{1,64}[ \t]*/[ \t]*))re"
+    // The shortest labels, a letter each: "U: admin P: x", "u=admin p=x".
+    R"re(|(?-u:\b)[Uu][ \t]*[:=][ \t]*[^\s/,;:=<>()"'\[\]]{1,64})re"
+    R"re((?:[ \t]*[/,][ \t]*|[ \t]+|[ \t]*(?:<br[ \t]*/?>|\r?\n)[ \t]*)[Pp][ \t]*[:=][ \t]*)re";
 
 const Regex& document_pair_regex() {
     static const Regex regex(kDocumentPair);
     return regex;
+}
+
+// Where the environment's name ends in a heading of its own line ("<pre>STAGING\n"), if the
+// slot is one.
+std::optional<std::size_t> environment_heading(std::string_view matched) {
+    const bool line_end = matched.back() == '\n' || matched.ends_with("<br>") || matched.ends_with("/>");
+    if (!line_end) return std::nullopt;
+    std::size_t end = matched.size();
+    while (end > 0 && !(matched[end - 1] >= 'A' && matched[end - 1] <= 'Z')) --end;
+    std::size_t start = end;
+    while (start > 0 && matched[start - 1] >= 'A' && matched[start - 1] <= 'Z') --start;
+    static constexpr std::string_view kNames[] = {"DEV", "PROD", "TEST", "STAGE", "STAGING", "UAT", "QA", "PREPROD"};
+    const std::string_view name = matched.substr(start, end - start);
+    if (std::find(std::begin(kNames), std::end(kNames), name) == std::end(kNames)) return std::nullopt;
+    return end;
 }
 
 }  // namespace
@@ -664,7 +725,9 @@ std::string slot_pattern() {
         // Keys of network devices, up to where the key starts ("key 7 …" keeps its type).
         R"re(|(?i:(?-u:\b)(?:tacacs-server(?:[ \t][^\n]{0,80}?)?[ \t]key|radius-server(?:[ \t][^\n]{0,80}?)?[ \t]key)re"
         R"re(|isakmp[ \t]+key|snmp-server[ \t]+community|set[ \t]+psksecret|plain-text-password-value)re"
-        R"re(|pre-shared-key[ \t]+ascii-text|wpa_passphrase|wpa-psk)[ \t]+(?:[07][ \t]+)?))re"
+        R"re(|pre-shared-key[ \t]+ascii-text|wpa_passphrase|wpa-psk)re"
+        // The community of SNMP named in prose or a list: "SNMP community: x", "community string na x".
+        R"re(|snmp[ \t]+community(?:[ \t]+string)?[ \t]*(?::|=|[ \t]na|[ \t]to|[ \t]is|[ \t]jest)?)[ \t]+(?:[07][ \t]+)?))re"
         R"re(|(?i:(?-u:\b)psk[ \t]*(?:=[ \t]*|:[ \t]+)))re"
         // A name and its value in two fields.
         R"re(|"(?:name|key)"[ \t]*:[ \t]*"[A-Za-z0-9_.\- ]{1,80}"[ \t]*,[ \t\r\n]*"value"[ \t]*:[ \t]*)re"
@@ -698,6 +761,9 @@ std::string slot_pattern() {
         R"re(|(?i:(?-u:\b)(?:dost[ęe]p(?:u|y)?(?:[ \t]+do[ \t]+[^\s:<]{1,30})?|logowanie|konto|account)[ \t]*:[ \t]*))re"
         // An environment's name before its account, as lists of accesses write them: "DEV: admin / x".
         R"re(|(?-u:\b)(?:DEV|PROD|TEST|STAGE|STAGING|UAT|QA|PREPROD|Dev|Prod|Test|Stage|Staging)[ \t]*:[ \t]*)re"
+        // The same name alone on its line, a heading over its accounts' indented lines.
+        R"re(|(?:^|\n|<pre>|<p>|<li>|<br[ \t]*/?>)[ \t]*(?:DEV|PROD|TEST|STAGE|STAGING|UAT|QA|PREPROD))re"
+        R"re([ \t]*(?:\r?\n|<br[ \t]*/?>))re"
         R"re(|(?i:(?-u:\b)(?:user(?:name)?|login|u[żz]ytkownik)[ \t]+[^\s:/,<]{1,64}[ \t]+(?:pass(?:word)?|pwd|has[łl]o)[ \t]+))re"
         // A common account's name and its password joined by a colon in prose ("admin:x"), and
         // "logging in as support with x": only a value shaped as a password is taken.
@@ -717,6 +783,8 @@ std::string slot_pattern() {
         R"re(|(?i:(?-u:\b)(?:sejf|szafk|skrytk|safe|locker)[^\s:<]{0,6}[ \t]+(?:code|kod|combination|pin|szyfr)[ \t]*(?::|=|-|–)[ \t]*))re"
         // A column headed "pass" in a delimited export (delimited_columns reads it).
         R"re(|(?im:(?:^|[,;\t])[ \t]*"?pass"?[ \t]*(?:[,;\t]|$)))re"
+        // A Kubernetes Secret's manifest, whose map holds values under keys of any name.
+        R"re(|(?-u:\b)kind:[ \t]*["']?Secret["']?[ \t]*(?:\r?\n|\z))re"
         // A heading that names accounts or access.
         R"re(|(?i:(?-u:\b)(?:konta[ \t]+(?:testowe|demo|u[żz]ytkownik[óo]w|dost[ęe]powe)|dane[ \t]+dost[ęe]powe)re"
         R"re(|dane[ \t]+(?:do[ \t]+)?logowania|u[żz]ytkownicy[ \t]+testowi|loginy(?:[ \t]+i[ \t]+has[łl]a)?)re"
@@ -763,6 +831,14 @@ std::vector<SlotValue> slot_values(std::string_view text, const Regex& slot, Sea
             const QueryRows rows = query_rows(text, matched.substr(columns, from_word - columns), whole.end);
             for (const RowValue& value : rows.values) out.push_back(SlotValue{value.span, value.password});
             from = std::max(from, rows.end);
+            continue;
+        }
+        if (const std::optional<std::size_t> name_end = environment_heading(matched)) {
+            from = std::max(from, reader.heading(whole.start + *name_end));
+            continue;
+        }
+        if (folded.starts_with("kind:")) {
+            from = std::max(from, reader.secret_manifest(whole.end - 1));
             continue;
         }
         if (first == '$' || (first == '{' && matched.size() > 16)) {

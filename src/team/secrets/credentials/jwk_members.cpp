@@ -49,6 +49,45 @@ std::size_t next_kty(std::string_view text, std::size_t from) {
     return std::string_view::npos;
 }
 
+// A YAML mapping's lines below "kty" at the same indentation ("kty: RSA⏎d: …", "- kty: EC⏎  d: …"):
+// the values of its private members, written bare or quoted. Reads the mapping's lines, a key's
+// members at most; where it stopped.
+std::size_t yaml_members(std::string_view text, std::size_t kty, std::vector<Span>& out) {
+    constexpr std::size_t kMostLines = 24;
+    const std::size_t line_start = text.substr(0, kty).rfind('\n') + 1;  // npos + 1 is 0
+    std::string_view lead = text.substr(line_start, kty - line_start);
+    // A block's opening tag before the first line ("<pre>kty: RSA") takes no column.
+    while (lead.starts_with('<') && lead.find('>') != std::string_view::npos) lead.remove_prefix(lead.find('>') + 1);
+    const std::size_t column = lead.size();
+    while (!lead.empty() && (lead.front() == ' ' || lead.front() == '\t')) lead.remove_prefix(1);
+    if (!lead.empty() && lead != "- ") return kty;
+    std::size_t at = text.find('\n', kty);
+    for (std::size_t lines = 0; lines < kMostLines && at != std::string_view::npos; ++lines) {
+        const std::size_t start = at + 1;
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        if (end - start <= column || text.substr(start, column).find_first_not_of(" \t") != std::string_view::npos ||
+            text[start + column] == ' ')
+            return at;
+        const std::string_view line = text.substr(start + column, end - start - column);
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos) return at;
+        const std::string_view name = line.substr(0, colon);
+        static constexpr std::string_view kPrivate[] = {"d", "p", "q", "dp", "dq", "qi", "k"};
+        if (std::find(std::begin(kPrivate), std::end(kPrivate), name) != std::end(kPrivate)) {
+            std::size_t v = colon + 1;
+            while (v < line.size() && line[v] == ' ') ++v;
+            const bool quoted = v < line.size() && (line[v] == '"' || line[v] == '\'');
+            if (quoted) ++v;
+            std::size_t e = v;
+            while (e < line.size() && (jwk_name_character(line[e]) || line[e] == '-' || line[e] == '+' || line[e] == '/' || line[e] == '=')) ++e;
+            if (e - v >= 8) out.push_back(Span{start + column + v, start + column + e});
+        }
+        at = end < text.size() ? end : std::string_view::npos;
+    }
+    return at == std::string_view::npos ? text.size() : at;
+}
+
 }  // namespace
 
 std::vector<Span> jwk_private_members(std::string_view text, Searcher& searcher) {
@@ -63,12 +102,20 @@ std::vector<Span> jwk_private_members(std::string_view text, Searcher& searcher)
         // A key's members are flat: its object opens at the last "{" before "kty" and closes at the
         // first "}" after it.
         const std::size_t open = text.substr(done, kty - done).rfind('{');
+        // No object around it, or one closed before it: a YAML mapping's member.
+        if (open == std::string_view::npos || text.substr(done + open, kty - done - open).find('\n') != std::string_view::npos) {
+            const std::size_t read = yaml_members(text, kty, out);
+            if (read > kty) {
+                done = read;
+                continue;
+            }
+            if (open == std::string_view::npos) {
+                done = kty;
+                continue;
+            }
+        }
         const std::size_t close = closes.from(kty);
         if (close == std::string_view::npos) break;
-        if (open == std::string_view::npos) {
-            done = kty;
-            continue;
-        }
         Match match;
         for (std::size_t from = done + open;
              searcher.find(regex, text, from, match, Anchor::None, close);) {

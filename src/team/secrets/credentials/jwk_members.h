@@ -10,7 +10,8 @@
 namespace secrets {
 
 // The values of the private members of every object in the text that has a "kty" member, with
-// quotes written plainly or as "&quot;". Each object is read once.
+// quotes written plainly or as "&quot;", and of every YAML mapping whose "kty" heads its members
+// ("kty: RSA⏎d: …", bare or quoted). Each object and mapping is read once.
 std::vector<Span> jwk_private_members(std::string_view text, Searcher& searcher);
 
 }  // namespace secrets

@@ -129,6 +129,15 @@ bool handed_password(std::string_view text, std::size_t start, std::size_t end) 
     return !stands_for_none(text.substr(start, end - start), "password", quoted);
 }
 
+// A prefixed token's tail is random where its letters change case at random.
+bool random_tail(std::string_view text, std::size_t start, std::size_t end) {
+    if (!mixed(text, start, end)) return false;
+    // A name of code after the prefix: "hf_accessTokenKeyForKeychainStore", an Objective-C
+    // category's selector, is words run together, which a random tail never is.
+    const std::size_t joint = text.find('_', start);
+    return joint >= end || !code_name(text.substr(joint + 1, end - joint - 1));
+}
+
 // Base64 of a DER structure with no PEM frame is a key or a keystore unless it reads as a
 // certificate or a public key.
 bool unpublished_der(std::string_view text, std::size_t start, std::size_t end) {
@@ -153,7 +162,7 @@ constexpr Rule kTokens[] = {
     {R"re((?-u:\b)pk_(?:test|live)_[A-Za-z0-9]{16,})re", any, "[secret: Stripe key]"},
     {R"re((?-u:\b)whsec_[A-Za-z0-9+/=]{24,})re", any, "[secret: webhook secret]"},
     {R"re((?-u:\b)pypi-[A-Za-z0-9_\-]{40,})re", mixed, "[secret: PyPI token]"},
-    {R"re((?-u:\b)(?:hf_|api_org_)[A-Za-z0-9]{30,})re", mixed, "[secret: Hugging Face token]"},
+    {R"re((?-u:\b)(?:hf_|api_org_)[A-Za-z0-9]{30,})re", random_tail, "[secret: Hugging Face token]"},
     {R"re((?-u:\b)(?:glrt|glrtr|glcbt|glptt|gldt|glft|glsoat|glagent|glimt|glffct|gloas|glwt))re"
      R"re(-[A-Za-z0-9_\-]{20,}(?:\.[0-9A-Za-z]{2}\.[0-9A-Za-z_\-]{1,20})?)re",
      any, "[secret: GitLab token]"},
@@ -296,6 +305,28 @@ constexpr Rule kHeaders[] = {
      // Set as a cookie, or as a member of a dictionary of cookies ("{'PHPSESSID': 'x'}").
      R"re((?:=|["'][ \t]*:[ \t]*["'])(?P<v>[^\s;,"'<>&]+))re",
      credential_value, "[secret: session cookie]"},
+    // An API key issued as a UUID and sent as the whole header, with no scheme before it.
+    {R"re((?i)(?-u:\b)authorization["']?[ \t]*[:=][ \t]*["']?)re"
+     R"re((?P<v>[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})(?:[^0-9A-Za-z\-]|$))re",
+     any, "[secret: API key]"},
+    // A request copied from a browser as PowerShell sets each of the session's cookies by its
+    // name and value: every value of them is the session's.
+    {R"re((?i)New-Object[ \t]+(?:System\.)?Net\.Cookie[ \t]*\([ \t]*["'][^"'\n]+["'][ \t]*,[ \t]*["'])re"
+     R"re((?P<v>[^"'\n]+)["'])re",
+     credential_value, "[secret: session cookie]"},
+    // A browser's cookies table copied as text: name, value, domain and path parted by tabs; the
+    // value of a cookie named after a session, a login or a token.
+    {R"re((?:^|\n)[ \t]*(?i:[A-Za-z0-9_.\-]*(?:sess|sid|auth|token|jwt|remember|login)[A-Za-z0-9_.\-]*))re"
+     R"re(\t(?P<v>[^\t\n]+)\t\.?[A-Za-z0-9\-]+(?:\.[A-Za-z0-9\-]+)+\t/)re",
+     credential_value, "[secret: session cookie]"},
+    // The same table pasted into a ticket's editor, a cell each.
+    {R"re((?i)<td[^>]*>[ \t]*[A-Za-z0-9_.\-]*(?:sess|sid|auth|token|jwt|remember|login)[A-Za-z0-9_.\-]*[ \t]*</td>[ \t\r\n]*)re"
+     R"re(<td[^>]*>[ \t]*(?P<v>[^<\t\n]+?)[ \t]*</td>[ \t\r\n]*<td[^>]*>[ \t]*\.?[A-Za-z0-9\-]+(?:\.[A-Za-z0-9\-]+)+[ \t]*</td>)re"
+     R"re([ \t\r\n]*<td[^>]*>[ \t]*/)re",
+     credential_value, "[secret: session cookie]"},
+    // A serverless function's key: in its URL's "code" parameter.
+    {R"re((?i)/api/[A-Za-z0-9_\-/]{1,128}\?(?:[^\s#"'<>]{0,256}?&(?:amp;)?)?code=(?P<v>[A-Za-z0-9_\-]{20,}={0,2}))re",
+     mixed, "[secret: API key]"},
     // An OAuth client's id and secret written as one pair after a label that names both.
     {R"re((?i)(?-u:\b)(?:client|app|application|consumer)[ _\-]?id[ \t]*(?:/|&|,|\+|and|i|oraz)[ \t]*)re"
      R"re((?:(?:client|app|application|consumer)[ _\-]?)?(?:secret|sekret|key|klucz)(?-u:\b)[^\n:=<>]{0,30}[:=][ \t]*)re"
@@ -360,12 +391,37 @@ bool quoted_random(std::string_view text, std::size_t start, std::size_t end) {
            std::any_of(value.begin(), value.end(), ascii_digit);
 }
 
+// A value under a vendor's name: letters of both cases and a digit, or a random tail after a
+// vendor's own prefix, and no name of code, path or version.
+bool vendor_value(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string_view value = text.substr(start, end - start);
+    return quoted_random(text, start, end) && !stands_for_none(value, "key", true) && !code_name(value);
+}
+
 // Writings of keys and passwords that carry no vendor's prefix, known by the command, file or
 // label around them as their makers document them.
 constexpr Rule kWritings[] = {
     // Przelewy24's CRC key of a merchant: sixteen hexadecimal digits after its label.
-    {R"re((?i)(?:(?-u:\b)P24_CRC|(?:^|[^A-Za-z0-9_])["']?crc)["']?[ \t]*[:=][ \t]*["']?(?P<v>[0-9a-f]{16})(?-u:\b))re", any,
+    // In PHP its key is an array's index or member: "$config['p24_crc'] = '…'", "'crc' => '…'".
+    {R"re((?i)(?:(?-u:\b)P24_CRC|(?:^|[^A-Za-z0-9_])["']?crc)["']?\]?[ \t]*(?:=>|=&gt;|[:=])[ \t]*["']?(?P<v>[0-9a-f]{16})(?-u:\b))re", any,
      "[secret: CRC key]"},
+    // A Java keystore in base64 opens with its own magic bytes (0xFEEDFEED, or 0xCECECECE of
+    // JCEKS), not with a DER frame.
+    {R"re((?:^|[^A-Za-z0-9+/])(?P<v>(?:/u3\+7Q|zs7Ozg)[A-Za-z0-9+/]{40,}={0,2}(?:\r?\n[ \t]*[A-Za-z0-9+/]{16,}={0,2})*))re", any,
+     "[secret: keystore]"},
+    // A new password announced before its word, then given after the sentence's other words and
+    // a colon: "Nowe hasło wysłałem SMS-em, ale na wszelki wypadek: x".
+    {R"re((?i)(?-u:\b)(?:new|nowe|nowy|tymczasowe|temporary)[ \t]+(?:hasł[oa]|password|passwort)(?-u:\b)[^\n<>=:]{0,120}?:[ \t]*)re"
+     R"re((?P<v>&quot;[^\n<>]{1,64}?&quot;|"[^"\n<>]{1,64}"|'[^'\n<>]{1,64}'|[^\s<>"']{1,64}))re",
+     announced_password, "[password]"},
+    // A vendor's name as the only key of its value: "sendgrid: \"…\"" in YAML. The value must
+    // look random; a setting of the vendor's ("enabled", "eu-west") stays.
+    {R"re((?:^|[\n>])[ \t]*["']?(?i:sendgrid|twilio|stripe|mailgun|mailchimp|mandrill|postmark|sparkpost|pagerduty|slack)re"
+     R"re(|github|gitlab|bitbucket|datadog|newrelic|sentry|algolia|pusher|hubspot|zendesk|shopify|heroku|netlify|vercel)re"
+     R"re(|cloudflare|openai|anthropic|mapbox|segment|mixpanel|intercom|rollbar|bugsnag|airtable|notion|dropbox|square|paypal|braintree)re"
+     R"re(|przelewy24|payu|tpay|dotpay|smsapi|allegro|inpost|furgonetka|baselinker|fakturownia|ifirma))re"
+     R"re(["']?[ \t]*:[ \t]*["']?(?P<v>[A-Za-z0-9+/=_.\-]{12,256})["']?[ \t]*(?:#[^\n]*)?(?:\r?\n|<|$))re",
+     vendor_value, "[secret]"},
     // A URL's credentials with its slashes escaped, as JSON written by PHP has them.
     {R"re((?i)(?-u:\b)[a-z][a-z0-9+.\-]*:\\/\\/(?P<v>[^\s"'<>@/\\:]{1,64}:[^\s"'<>@]{1,128})@)re", any, "[credentials]"},
     // A database driver's scheme names its library after a "+", which may hold "_": "oracle+cx_oracle://".
@@ -375,7 +431,10 @@ constexpr Rule kWritings[] = {
     // "Hasło zmienione. Aktualne: x", "Password was reset. New one: x", "nowe to: x".
     {R"re((?i)(?-u:\b)(?:hasł[oaue]|hasłem|haśle|password|passwort)(?-u:\b)[^\n<>=]{0,120}?)re"
      R"re((?-u:\b)(?:new|current|temporary|nowe|nowy|aktualne|obecne|tymczasowe)(?-u:\b))re"
-     R"re((?:[ \t]+(?:one|password|hasło))?(?:[ \t]*:|[ \t]+(?:to|is|jest|brzmi)[ \t]*:?)[ \t]*)re"
+     // Whose it is or how it came may stand before "to" or "is": "nowe dla Pani Ani to x", "the
+     // temporary one we gave him over the phone is x"; a few words at most.
+     R"re((?:[ \t]+(?:one|password|hasło))?(?:[ \t]+[^\s:<>.,;!?]{1,20}){0,7}?)re"
+     R"re((?:[ \t]*:|[ \t]+(?:to|is|jest|brzmi)[ \t]*:?)[ \t]*)re"
      R"re((?P<v>&quot;[^\n<>]{1,64}?&quot;|"[^"\n<>]{1,64}"|'[^'\n<>]{1,64}'|[^\s<>"']{1,64}))re",
      announced_password, "[password]"},
     // curl's bearer token option, PowerShell's password made a secure string, a product's key.

@@ -45,4 +45,35 @@ Span slot_of(std::string_view text, std::size_t start, std::size_t end) {
     return Span{start, p};
 }
 
+Span passphrase_of(std::string_view text, std::size_t start, std::size_t end) {
+    constexpr std::size_t kMostWords = 8;
+    const Span found{start, end};
+    const auto small = [](char c) { return c >= 'a' && c <= 'z'; };
+    if (end <= start || end > text.size()) return found;
+    if (!std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start), text.begin() + static_cast<std::ptrdiff_t>(end), small))
+        return found;
+    // Right after a key's mark, blanks between.
+    std::size_t mark = start;
+    while (mark > 0 && one_of(" \t", text[mark - 1])) --mark;
+    if (mark == 0 || !one_of("=:", text[mark - 1])) return found;
+    const std::size_t limit = std::min(text.size(), end + kSlotReach);
+    std::size_t phrase_end = end;
+    std::size_t words = 0;
+    for (std::size_t q = end; q < limit && text[q] != '\r' && text[q] != '\n' && text[q] != '<';) {
+        if (text[q] != ' ') return found;
+        std::size_t r = q + 1;
+        while (r < limit && small(text[r])) ++r;
+        if (r == q + 1) {
+            // Blanks at the line's end or before a comment close the phrase; anything else is no passphrase.
+            while (r < limit && one_of(" \t", text[r])) ++r;
+            if (r < limit && !one_of("\r\n<#", text[r])) return found;
+            break;
+        }
+        if (r - q - 1 < 2 || ++words > kMostWords) return found;
+        phrase_end = r;
+        q = r;
+    }
+    return words >= 2 ? Span{start, phrase_end} : found;
+}
+
 }  // namespace secrets

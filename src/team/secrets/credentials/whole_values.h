@@ -23,4 +23,10 @@ inline constexpr std::size_t kSlotReach = 256;
 // ends where its format does. Never shorter than the value, never further than kSlotReach past it.
 Span slot_of(std::string_view text, std::size_t start, std::size_t end);
 
+// A passphrase of words written bare after a key's "=" or ":": where the found value [start, end)
+// is its first word, in small letters, and two to eight more such words end the line (or its
+// element), the span runs over them all ("password = correct horse battery staple"); else the
+// value as found. Reads the value's line only.
+Span passphrase_of(std::string_view text, std::size_t start, std::size_t end);
+
 }  // namespace secrets

@@ -263,6 +263,21 @@ inline constexpr PositiveRow credentials_positives_rows[] = {
         {"credentials", R"x(hdr = {"Authorization": f"SSWS 00bcXy7Kq2Lm9Pr4St6Uv8Wx1Za3Bc5De7Fg9Hj2Kl"})x", {"00bcXy7Kq2Lm9Pr4St6Uv8Wx1Za3Bc5De7Fg9Hj2Kl"}, R"x(f"SSWS [)x"},
         {"credentials", R"x(s.cookies.update({"JSESSIONID": "A1B2C3D4E5F60718293A4B5C6D7E8F90"}))x", {"A1B2C3D4E5F60718293A4B5C6D7E8F90"}, R"x({"JSESSIONID": "[)x"},
         {"credentials", "<pre>redis-cli -u rediss://app:Rds-App-2031x@cache02:6380/1 info</pre>", {"Rds-App-2031x"}, "@cache02:6380/1 info</pre>"},
+        // Writings each read by a shape of its own: short pair labels, an environment over its
+        // accounts, a community string, a Secret's map, keys known by their carrier, a passphrase,
+        // a JWK in YAML; in a paragraph with breaks, a list, a table and a subject's one line.
+        {"credentials", "<p>Dostęp do panelu<br>U: serwis P: Pn-Srw-2031x<br>(tylko VPN)</p>", {"Pn-Srw-2031x"}, "U: serwis P: [password]<br>(tylko VPN)"},
+        {"credentials", "Konto testowe U: admin P: Qw-Adm-2031x!", {"Qw-Adm-2031x"}, "U: admin P: [password]"},
+        {"credentials", "<ul><li>PROD<br>  admin / Li-Prd-2031x</li><li>UAT<br>  admin / Li-Uat-2031x</li></ul>", {"Li-Prd-2031x", "Li-Uat-2031x"}, "admin / [password]</li>"},
+        {"credentials", "<p>Ustawienia switcha: SNMP community: Sw-Comm-2031x, VLAN 20</p>", {"Sw-Comm-2031x"}, "SNMP community: [password], VLAN 20"},
+        {"credentials", "<pre>kind: Secret" "\n" "type: Opaque" "\n" "data:" "\n" "  settings.json: eyJkYiI6InBnOi8vdTpwQGgvZGIifQ==" "\n" "  extra: U2stU2VjLTIwMzF4</pre>", {"eyJkYiI6InBnOi8v", "U2stU2VjLTIwMzF4"}, "  extra: ["},
+        {"credentials", "<table><tr><td>PHPSESSID</td><td>Tb7kQ2xLp9Vr4TzWm3Nc</td><td>shop.example.pl</td><td>/</td></tr></table>", {"Tb7kQ2xLp9Vr4TzWm3Nc"}, "<td>PHPSESSID</td><td>[secret: session cookie]</td>"},
+        {"credentials", "<pre>GET https://fn-orders.example.net/api/Export?code=Fn7kQ2xLp9Vr4TzWm3NcAbCd==</pre>", {"Fn7kQ2xLp9Vr4TzWm3NcAbCd"}, "?code=["},
+        {"credentials", "<p>Header: <code>Authorization: 0b1c2d3e-4f50-4617-8293-a4b5c6d7e8f9</code></p>", {"0b1c2d3e-4f50-4617-8293-a4b5c6d7e8f9"}, "<code>Authorization: ["},
+        {"credentials", "<pre>[smtp]" "\n" "host = mail01" "\n" "password = maple river stone lantern</pre>", {"maple", "river stone lantern"}, "password = [password]</pre>"},
+        {"credentials", "<pre>signing:" "\n" "  kty: oct" "\n" "  k: Yq7kQ2xLp9Vr4TzWm3NcAbCdEf</pre>", {"Yq7kQ2xLp9Vr4TzWm3NcAbCdEf"}, "  k: [secret: private key]</pre>"},
+        {"credentials", "<p>Nowe hasło do poczty podyktowałem przez telefon, zapisz je: Tel-Pw-2031x</p>", {"Tel-Pw-2031x"}, "zapisz je: [password]"},
+        {"credentials", "<pre>mailchimp: \"Mc7kQ2xLp9Vr4TzWm3Nc-us21\"</pre>", {"Mc7kQ2xLp9Vr4TzWm3Nc"}, "mailchimp: \"[secret]\""},
 };
 inline std::vector<Positive> credentials_positives() { return owned(credentials_positives_rows); }
 
@@ -600,6 +615,19 @@ inline constexpr LookalikeRow credentials_lookalikes_rows[] = {
         {"credentials", "spring.datasource.password={cipher}9f8e7d6c5b4aQz"},
         {"credentials", "DB_URL=mysql://${DB_USER}:${DB_PASS}@db01:3306/crm"},
         {"credentials", "<pre>  -U, --username=USERNAME database user name" "\n" "  -W, --password           force password prompt</pre>"},
+        // Code whose identifiers, references and coordinates name no credential, in the same layouts.
+        {"credentials", "<pre>static NSString *const hf_refreshTokenKeyForKeychainService = @\"rt\";</pre>"},
+        {"credentials", "<p>Ustaw <code>token = DEFAULT_SERVICE_ACCOUNT_TOKEN_PATH</code><br>i zrestartuj.</p>"},
+        {"credentials", "<pre>#!/bin/sh" "\n" "curl -u \"$1:$2\" https://api.example.pl/ping" "\n" "password=$1:$2</pre>"},
+        {"credentials", "<pre>export API_TOKEN=`gcloud auth print-access-token`</pre>"},
+        {"credentials", "<ul><li>EnablePassword=0</li><li>SavePassword=0</li></ul>"},
+        {"credentials", "<pre>stringData:" "\n" "  password: value1" "\n" "  token: value2</pre>"},
+        {"credentials", "<p>Załączniki: secret_export_5d41402abc4b2a76b9719d911017c592.csv, token_dump_7d793037a0760186574b0282f2f435e7.json</p>"},
+        {"credentials", "<pre>&lt;dependency&gt;io.jsonwebtoken:jjwt-api:0.12.5&lt;/dependency&gt;" "\n" "secret-sdk: com.example.security:secret-sdk:1.4.2</pre>"},
+        {"credentials", "<pre>kind: ConfigMap" "\n" "data:" "\n" "  mode: Zq7kQ2xLp9Vr4TzW</pre>"},
+        {"credentials", "<p>SNMP community: public, trap host 10.0.0.9</p>"},
+        {"credentials", "<pre>STAGING" "\n" "  build / deploy</pre>"},
+        {"credentials", "<p>Request-Id: 0b1c2d3e-4f50-4617-8293-a4b5c6d7e8f9</p>"},
 };
 inline std::vector<Lookalike> credentials_lookalikes() { return owned(credentials_lookalikes_rows); }
 

@@ -38,6 +38,7 @@
 #include "team/mcp/tools/guard_corpus_blind12.h"
 #include "team/mcp/tools/guard_corpus_blind13.h"
 #include "team/mcp/tools/guard_corpus_blind14.h"
+#include "team/mcp/tools/guard_corpus_blind15.h"
 #include "team/mcp/tools/shape_tickets.h"
 #include "team/mcp/velmora.h"
 
@@ -320,6 +321,18 @@ void sixth_blind(std::string_view level, std::size_t least_caught, std::size_t m
 TEST(GuardCorpus, SixthBlindRowsAtLevelNoPeople) { sixth_blind("noPeople", 66, 3); }
 TEST(GuardCorpus, SixthBlindRowsAtLevelMetadata) { sixth_blind("metadata", 66, 3); }
 
+// Rows registered before the guard learnt them, from the families of the round that reads code and
+// outside corpora: the writings of earlier rounds still open, the outside scanners' misses, and code
+// whose identifiers, references and coordinates are no token. They were written beside the guard's
+// code, so they are no blind set; they hold what those readings were first measured on.
+void seventh_blind(std::string_view level, std::size_t least_caught, std::size_t most_changed) {
+    measure_blind(level, {guard_corpus::blind15_positives()}, {guard_corpus::blind15_lookalikes()}, least_caught,
+                  most_changed);
+}
+
+TEST(GuardCorpus, SeventhBlindRowsAtLevelNoPeople) { seventh_blind("noPeople", 33, 0); }
+TEST(GuardCorpus, SeventhBlindRowsAtLevelMetadata) { seventh_blind("metadata", 33, 0); }
+
 // Every row again in the forms the cache holds its texts in: the row's lines as a reader sees them,
 // laid in a paragraph with line breaks, a preformatted block (from its first line, and after another
 // line), one list item a line, and a one-line row as the subject at level metadata. What the agent is
@@ -407,13 +420,14 @@ void measure_form(cache_forms::Form form, Rows rows, std::size_t least_caught, s
         for (auto set : {guard_corpus::blind6_positives, guard_corpus::blind7_positives, guard_corpus::blind8_positives,
                          guard_corpus::blind9_positives, guard_corpus::blind10_positives, guard_corpus::blind11_positives,
                          guard_corpus::blind12_positives, guard_corpus::blind13_positives,
-                         guard_corpus::blind14_positives}) {
+                         guard_corpus::blind14_positives, guard_corpus::blind15_positives}) {
             for (Positive& row : set()) blind_positives.push_back(std::move(row));
         }
         for (auto set : {guard_corpus::blind6_lookalikes, guard_corpus::blind7_lookalikes, guard_corpus::blind8_lookalikes,
                          guard_corpus::blind9_lookalikes, guard_corpus::blind10_lookalikes,
                          guard_corpus::blind11_lookalikes, guard_corpus::blind12_lookalikes,
-                         guard_corpus::blind13_lookalikes, guard_corpus::blind14_lookalikes}) {
+                         guard_corpus::blind13_lookalikes, guard_corpus::blind14_lookalikes,
+                         guard_corpus::blind15_lookalikes}) {
             for (Lookalike& row : set()) blind_lookalikes.push_back(std::move(row));
         }
         add(run_form(form, blind_positives, blind_lookalikes));

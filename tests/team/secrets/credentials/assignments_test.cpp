@@ -78,6 +78,20 @@ TEST(CredentialKey, ValuesThatStandForNone) {
         EXPECT_FALSE(secrets::stands_for_none(value, "password", false)) << value;
 }
 
+// In code an identifier, a reference, a zero, a numbered example word, a hashed file's name and a
+// package's coordinates are no credential; a value that only resembles one still is.
+TEST(CredentialKey, NamesOfCodeStandForNone) {
+    for (const std::string value : {"MAX_ACCESS_TOKEN_LIFETIME_SECONDS_DEFAULT", "SECRET_KEY_BASE_FROM_ENVIRONMENT", "$1:$2",
+                                    "$2", "`vault kv get -field=password db`", "0", "value1", "value12", "ENC[AES256_GCM,data:x]",
+                                    "report_3f9a1c7b2e8d4f60a1b2c3d4e5f60718.pdf", "backup_9f86d081884c7d65.tar.gz",
+                                    "org.apache.commons:commons-lang3:3.14.0", "com.google.cloud:google-cloud-secretmanager:2.31.0",
+                                    "jjwt-api:0.12.5"})
+        EXPECT_TRUE(secrets::stands_for_none(value, "password", false)) << value;
+    for (const std::string value : {"AB_CD", "Zima_2024_X", "07", "value1x9Q", "k8Zq_2Lm9.pdf7", "a1:b2:c3",
+                                    "admin:S3cret:x", "X9kq2Lm", "Zima-2024:1.5x"})
+        EXPECT_FALSE(secrets::stands_for_none(value, "password", false)) << value;
+}
+
 // Keys in the syntax of code and configuration: only the value is masked, up to its delimiter.
 TEST(Assignments, KeysInEverySyntax) {
     expect_shown({
@@ -397,6 +411,16 @@ TEST(Assignments, LookalikesComeBackWhole) {
         "password = request.form['password']",
         "docker login -u $CI_USER -p $CI_TOKEN $CI_REGISTRY",
         "new NetworkCredential(user, pass)",
+        "token = MAX_ACCESS_TOKEN_LIFETIME_SECONDS_DEFAULT",
+        "password=$1:$2",
+        "AUTH_TOKEN=\"$1:$2\"",
+        "export DB_PASSWORD=`vault kv get -field=password secret/db`",
+        "Server=db;Database=shop;User Id=sa;Password=0;",
+        "ldap.bind.password=0",
+        "secrets:\n  password: value1\n  token: value2\n  api_key: value3",
+        "token_file: report_3f9a1c7b2e8d4f60a1b2c3d4e5f60718.pdf",
+        "secret-manager: com.google.cloud:google-cloud-secretmanager:2.31.0",
+        "key = org.apache.commons:commons-lang3:3.14.0",
     });
 }
 

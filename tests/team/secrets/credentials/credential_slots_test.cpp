@@ -58,6 +58,14 @@ TEST(CredentialSlots, PairsUnderAHeadingThatNamesAccounts) {
         // The heading covers its list and no further.
         {"<p>Konta testowe:</p><ul><li>admin / Lista2024x</li></ul><p>Wersja v1.2 / v2.0-rc1</p>",
          "<p>Konta testowe:</p><ul><li>admin / [password]</li></ul><p>Wersja v1.2 / v2.0-rc1</p>"},
+        // An environment's name alone on its line heads the accounts indented under it.
+        {"<pre>STAGING\n  admin / Stg9Adm2024x\n  api / Stg9Api2024y\nPROD\n  admin / Prd9Adm2024z</pre>",
+         "<pre>STAGING\n  admin / [password]\n  api / [password]\nPROD\n  admin / [password]</pre>"},
+        {"<p>UAT<br>  tester / Uat9Tst2024q<br>  operator / Uat9Opr2024w</p>",
+         "<p>UAT<br>  tester / [password]<br>  operator / [password]</p>"},
+        {"<pre>STAGING\n  deploy / rollback\nPROD\n  read / write</pre>",
+         "<pre>STAGING\n  deploy / rollback\nPROD\n  read / write</pre>"},
+        {"PROD\nWdrożenie 2.4 / 2.5 przesunięte", "PROD\nWdrożenie 2.4 / 2.5 przesunięte"},
     });
 }
 
@@ -70,6 +78,13 @@ TEST(CredentialSlots, DocumentsIdAndPasswordInline) {
         {"vpn -id:admin -pw:Secr3tPw73", "vpn -id:admin -pw:[password]"},
         {"Router 10.0.0.5(ID/PW:admin/Secr3tPw74), switch", "Router 10.0.0.5(ID/PW:admin/[password]), switch"},
         {"ID/Password=admin/Secr3tPw75", "ID/Password=admin/[password]"},
+        // The shortest labels, a letter each.
+        {"U: admin P: Qwerty123!", "U: admin P: [password]"},
+        {"VPN: u=jkowal p=Vp9nXq2024!", "VPN: u=jkowal p=[password]"},
+        {"U: admin P: ${ADMIN_PASSWORD}", "U: admin P: ${ADMIN_PASSWORD}"},
+        {"Menu: plik P: 3", "Menu: plik P: 3"},
+        {"<p>Stary router<br>U: admin<br>P: Wn3Rk8Tz5Lq2</p>", "<p>Stary router<br>U: admin<br>P: [password]</p>"},
+        {"<p>U: admin<br>Telefon: 601</p>", "<p>U: admin<br>Telefon: 601</p>"},
         // What stands in a pair's place but is no password stays, and so does a connection string.
         {"valid: true, pass: false", "valid: true, pass: false"},
         {"ID: 4512, hasło: brak", "ID: 4512, hasło: brak"},
@@ -185,6 +200,31 @@ TEST(CredentialSlots, KeysOfNetworkDevices) {
         {"key-string 7 0822455D0A16", "key-string 7 [password]"},
         {"tacacs-server host 10.0.0.5 timeout 5", "tacacs-server host 10.0.0.5 timeout 5"},
         {"snmp-server community string is set per VRF", "snmp-server community string is set per VRF"},
+        // The community named in prose or a list.
+        {"SNMP community: Pub9Snmp2024x", "SNMP community: [password]"},
+        {"Zmieniłem SNMP community string na Snm9Prv2024q wszędzie.", "Zmieniłem SNMP community string na [password] wszędzie."},
+        {"SNMP community: public (read-only, default)", "SNMP community: public (read-only, default)"},
+        {"snmpwalk -v2c -c Hb3Nq8Zt5Kw1 10.20.0.1 ifDescr", "snmpwalk -v2c -c [password] 10.20.0.1 ifDescr"},
+        {"snmpwalk -v2c -c public 10.20.0.1", "snmpwalk -v2c -c public 10.20.0.1"},
+    });
+}
+
+// A Kubernetes Secret's map holds its values under keys of any name; a ConfigMap's does not, and
+// an encrypted value stays as written.
+TEST(CredentialSlots, ValuesOfAKubernetesSecret) {
+    check({
+        {"apiVersion: v1\nkind: Secret\nmetadata:\n  name: app\ntype: Opaque\ndata:\n"
+         "  config: c3VwZXJzZWNyZXRwYXNzd29yZDEyMw==\n  conn: cG9zdGdyZXM6Ly91OnBAaDo1NDMyL2Ri\nnext: 1",
+         "apiVersion: v1\nkind: Secret\nmetadata:\n  name: app\ntype: Opaque\ndata:\n"
+         "  config: [secret]\n  conn: [secret]\nnext: 1"},
+        {"<pre>kind: Secret\nstringData:\n  main: Str9Data2024xQ</pre>", "<pre>kind: Secret\nstringData:\n  main: [secret]</pre>"},
+        {"kind: ConfigMap\ndata:\n  config: c3VwZXJzZWNyZXRwYXNzd29yZDEyMw==\n  region: eu-central-1",
+         "kind: ConfigMap\ndata:\n  config: c3VwZXJzZWNyZXRwYXNzd29yZDEyMw==\n  region: eu-central-1"},
+        {"kind: Secret\ndata:\n  password: ENC[AES256_GCM,data:value1,iv:abc,tag:def,type:str]\nsops:\n  kms: []",
+         "kind: Secret\ndata:\n  password: ENC[AES256_GCM,data:value1,iv:abc,tag:def,type:str]\nsops:\n  kms: []"},
+        // The next document of the stream is read by its own kind.
+        {"kind: Secret\nmetadata:\n  name: a\n---\nkind: ConfigMap\ndata:\n  config: c3VwZXJzZWNyZXRwYXNzd29yZDEyMw==",
+         "kind: Secret\nmetadata:\n  name: a\n---\nkind: ConfigMap\ndata:\n  config: c3VwZXJzZWNyZXRwYXNzd29yZDEyMw=="},
     });
 }
 

@@ -33,6 +33,31 @@ TEST(JwkMembers, PrivateMembersOfAKeyAreHidden) {
     for (const auto& c : cases) EXPECT_EQ(secrets::mask_beside(c.text, secrets::Vault{}, {}), c.shown) << c.text;
 }
 
+// A YAML mapping headed by "kty" holds the same members, bare or quoted, at its own indentation:
+// a member nested deeper, a mapping's next item and prose naming the members stay.
+TEST(JwkMembers, MembersOfAYamlMapping) {
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {"<pre>kty: RSA\nn: abc\ne: AQAB\nd: X9kLmN2pQrStUvWxYz0123456789AbCdEf\np: Pq8rStUvWxYz0123AbCd</pre>",
+         "<pre>kty: RSA\nn: abc\ne: AQAB\nd: [secret: private key]\np: [secret: private key]</pre>"},
+        {"keys:\n  - kty: EC\n    crv: P-256\n    d: \"jpsQnnGQmL-YBIffH1136cspYG6-0iY7X1fCE9-E9LI\"\n  - kty: oct\n    k: short\nother: 1",
+         "keys:\n  - kty: EC\n    crv: P-256\n    d: \"[secret: private key]\"\n  - kty: oct\n    k: short\nother: 1"},
+        {"kty: RSA\nn: x\n  d: nested9AbCdEfGh", "kty: RSA\nn: x\n  d: nested9AbCdEfGh"},
+        {"The kty: RSA member says the type; d: is the private exponent.",
+         "The kty: RSA member says the type; d: is the private exponent."},
+        {"kty: oct\nuse: sig\n\nk: GawgguFyGrWKav7AX4VKUg", "kty: oct\nuse: sig\n\nk: GawgguFyGrWKav7AX4VKUg"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(secrets::mask_beside(c.text, secrets::Vault{}, {}), c.shown) << c.text;
+}
+
+// Many mappings of "kty" without members are each read once.
+TEST(JwkMembers, ManyMappingsAreReadOnce) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += "kty: RSA\nn: x\n";
+    EXPECT_EQ(secrets::mask_beside(text, secrets::Vault{}, {}), text);
+}
+
 TEST(JwkMembers, OtherObjectsStay) {
     for (const std::string text : {R"({"d":"2024-05-01T10:00:00Z","p":"abcdefghijkl"})",
                                    R"({"kty":"RSA","n":"0vx7agoebGcQSuuPiLJXZptN","e":"AQAB"})",

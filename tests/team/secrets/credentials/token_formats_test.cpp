@@ -253,6 +253,57 @@ TEST(TokenFormats, HeadersAndCookiesHideTheValueOnly) {
     for (const Case& c : cases) EXPECT_EQ(masked(c.text), c.shown) << c.text;
 }
 
+// Keys known by what carries them: a header holding a bare UUID, a function's "code" parameter, a
+// browser's copied cookies (as PowerShell or as its table), a keystore's magic bytes, a payment
+// operator's CRC key in PHP, a vendor's name as the only key, a new password past the sentence's
+// other words. Each beside a lookalike of the same writing that holds none.
+TEST(TokenFormats, KeysKnownByWhatCarriesThem) {
+    const std::vector<Case> cases = {
+        {"Authorization: 3f2b8c1e-9d4a-4e7b-8c2f-1a5d6e7f8091", "Authorization: [secret: API key]"},
+        {"curl -H 'authorization: 7d1e2f3a-4b5c-4d6e-8f70-8192a3b4c5d6' x", "curl -H 'authorization: [secret: API key]' x"},
+        {"Request-Id: 3f2b8c1e-9d4a-4e7b-8c2f-1a5d6e7f8091", "Request-Id: 3f2b8c1e-9d4a-4e7b-8c2f-1a5d6e7f8091"},
+        {"GET /api/ExportOrders?code=" + body(40) + "==&clientId=default",
+         "GET /api/ExportOrders?code=[secret: API key]&clientId=default"},
+        {"GET /api/orders?status=new&code=PL", "GET /api/orders?status=new&code=PL"},
+        {"$s.Cookies.Add((New-Object System.Net.Cookie(\"PHPSESSID\", \"" + body(26) + "\", \"/\", \"shop.example.pl\")))",
+         "$s.Cookies.Add((New-Object System.Net.Cookie(\"PHPSESSID\", \"[secret: session cookie]\", \"/\", \"shop.example.pl\")))"},
+        {"New-Object System.Net.Cookie(\"lang\", \"pl\", \"/\", \"shop.example.pl\")",
+         "New-Object System.Net.Cookie(\"lang\", \"pl\", \"/\", \"shop.example.pl\")"},
+        {"Name\tValue\tDomain\tPath\nPHPSESSID\t" + body(26) + "\tshop.example.pl\t/\nlang\tpl\tshop.example.pl\t/",
+         "Name\tValue\tDomain\tPath\nPHPSESSID\t[secret: session cookie]\tshop.example.pl\t/\nlang\tpl\tshop.example.pl\t/"},
+        {"theme\tdark-mode-2024\tshop.example.pl\t/", "theme\tdark-mode-2024\tshop.example.pl\t/"},
+        {"<tr><td>PHPSESSID</td><td>" + body(26) + "</td><td>shop.example.pl</td><td>/</td></tr>",
+         "<tr><td>PHPSESSID</td><td>[secret: session cookie]</td><td>shop.example.pl</td><td>/</td></tr>"},
+        {"<tr><td>theme</td><td>dark-mode-2024</td><td>shop.example.pl</td><td>/</td></tr>",
+         "<tr><td>theme</td><td>dark-mode-2024</td><td>shop.example.pl</td><td>/</td></tr>"},
+        {"keystore.jks: /u3+7QAAAAIAAAABAAAAAQAK" + body(48), "keystore.jks: [secret: keystore]"},
+        {"jceks: zs7OzgAAAAIAAAABAAAAAw" + body(48) + "==", "jceks: [secret: keystore]"},
+        {"'crc' => 'a1b2c3d4e5f60718',", "'crc' => '[secret: CRC key]',"},
+        {"$config['p24_crc'] = 'f3e2d1c0b9a89786';", "$config['p24_crc'] = '[secret: CRC key]';"},
+        {"CRC32: 1a2b3c4d", "CRC32: 1a2b3c4d"},
+        {"sendgrid: \"Sg9xAbCdEfGhIjKlMnOp\"", "sendgrid: \"[secret]\""},
+        {"<pre>twilio: Tw9aBcDeFgHiJkLmNoPq2024</pre>", "<pre>twilio: [secret]</pre>"},
+        {"sendgrid: enabled\ntwilio: \"eu-west\"\ngithub: \"octocat\"\nslack: \"#alerts-prod\"",
+         "sendgrid: enabled\ntwilio: \"eu-west\"\ngithub: \"octocat\"\nslack: \"#alerts-prod\""},
+        {"Nowe hasło wysłałem SMS-em, ale na wszelki wypadek: Sms2024xPl",
+         "Nowe hasło wysłałem SMS-em, ale na wszelki wypadek: [password]"},
+        {"I sent the new password by text, but just in case: Txt9Case2024",
+         "I sent the new password by text, but just in case: [password]"},
+        {"Hasło zresetowane, nowe dla Pani Ani to Jesien2024#Pm8 – prosiła o wpis.",
+         "Hasło zresetowane, nowe dla Pani Ani to [password] – prosiła o wpis."},
+        {"Password was reset; the temporary one we gave him over the phone is Vb7Kq2Lx9Tm4 and must be changed.",
+         "Password was reset; the temporary one we gave him over the phone is [password] and must be changed."},
+        {"Hasło zmienione, nowe konto dla Pani Ani to magazyn główny.", "Hasło zmienione, nowe konto dla Pani Ani to magazyn główny."},
+        {"Nowe hasło będzie obowiązywać od poniedziałku, a stare: do piątku.",
+         "Nowe hasło będzie obowiązywać od poniedziałku, a stare: do piątku."},
+        // A selector of code after a token's prefix is words run together, no token.
+        {"- (void)hf_setupConstraintsForSubviewsAnimated;", "- (void)hf_setupConstraintsForSubviewsAnimated;"},
+        {"NSString *hf_accessTokenKeyForKeychainStore;", "NSString *hf_accessTokenKeyForKeychainStore;"},
+        {"hf_" + body(34), "[secret: Hugging Face token]"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(masked(c.text), c.shown) << c.text;
+}
+
 TEST(TokenFormats, RecoveryMaterialAndDoorCodes) {
     const std::vector<Case> cases = {
         {"Klucz odzyskiwania BitLocker: 123464-251636-003377-660000-111122-472439-048598-231099 (laptop)",

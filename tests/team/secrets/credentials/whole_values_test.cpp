@@ -87,6 +87,23 @@ TEST(WholeValues, ValuesWithMarksInsideAreMaskedWhole) {
     });
 }
 
+// A passphrase of words after a key's mark is one value: the words after the first that a reading
+// took run with it to the line's end; words of a sentence, a comment or a quoted value do not.
+TEST(WholeValues, APassphraseOfWordsIsOneValue) {
+    check({
+        {"password = correct horse battery staple", "password = [password]"},
+        {"<pre>[db]\npassword=correct horse battery staple\nport=5432</pre>", "<pre>[db]\npassword=[password]\nport=5432</pre>"},
+        {"password = correct horse battery # rotated 2024", "password = [password] # rotated 2024"},
+        {"password = correct horse, battery", "password = [password] horse, battery"},
+        {"password: \"correct horse\" (old)", "password: \"[password]\" (old)"},
+        {"Hasło: Jesien2024x jest nieaktualne", "Hasło: [password] jest nieaktualne"},
+    });
+    const std::string text = "password = correct horse battery staple";
+    EXPECT_EQ(secrets::passphrase_of(text, 11, 18).end, text.size());
+    EXPECT_EQ(secrets::passphrase_of("password = correct", 11, 18).end, 18u);
+    EXPECT_EQ(secrets::passphrase_of("see correct horse battery", 4, 11).end, 11u);
+}
+
 // Every value a slot holds is masked: each word of an element named after a secret from its first
 // value on, each value of a pair or triple, and a quoted URL with a secret in its path.
 TEST(WholeValues, EveryValueOfASlotIsMasked) {
