@@ -40,6 +40,7 @@
 #include <fmt/format.h>
 
 #include "cache_generator.h"
+#include "hand_timing.h"
 #include "prose_text.h"
 #include "core/lang.h"
 #include "core/model/cache.h"
@@ -52,17 +53,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-double thread_seconds() {
-    timespec at{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &at);
-    return static_cast<double>(at.tv_sec) + static_cast<double>(at.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
+using hand_timing::median;
+using hand_timing::numbers;
+using hand_timing::thread_seconds;
 
 // A writing: the n-th unit of the text, repeated to a length.
 struct Writing {
@@ -191,16 +184,6 @@ struct Setting {
         return median(times);
     }
 };
-
-std::vector<std::size_t> numbers(const std::string& list) {
-    std::vector<std::size_t> out;
-    for (std::size_t at = 0; at <= list.size();) {
-        const std::size_t comma = std::min(list.find(',', at), list.size());
-        if (comma > at) out.push_back(std::stoul(list.substr(at, comma - at)));
-        at = comma + 1;
-    }
-    return out;
-}
 
 // Runs job(i) for every i below count on the threads, each taking the next i as it is free.
 void shared_out(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& job) {

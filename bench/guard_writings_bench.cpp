@@ -46,6 +46,7 @@
 #include <fmt/format.h>
 
 #include "bench_files.h"
+#include "hand_timing.h"
 #include "prose_text.h"
 #include "random_text.h"
 #include "../tests/server/child.h"
@@ -479,15 +480,7 @@ void listings(const std::vector<std::string>& executables, const std::vector<std
 
 }  // namespace
 
-std::vector<std::size_t> numbers(const std::string& list) {
-    std::vector<std::size_t> out;
-    for (std::size_t at = 0; at <= list.size();) {
-        const std::size_t comma = std::min(list.find(',', at), list.size());
-        if (comma > at) out.push_back(std::stoul(list.substr(at, comma - at)));
-        at = comma + 1;
-    }
-    return out;
-}
+using hand_timing::numbers;
 
 int main(int argc, char** argv) {
     std::vector<std::size_t> sizes = {50000, 200000, 800000};

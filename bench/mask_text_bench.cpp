@@ -22,6 +22,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "hand_timing.h"
 #include "cache_generator.h"
 #include "core/model/cache.h"
 #include "team/mask/mask.h"
@@ -31,17 +32,6 @@
 #include "team/team.h"
 
 namespace {
-
-double now() {
-    timespec at{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &at);
-    return static_cast<double>(at.tv_sec) + static_cast<double>(at.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
 
 // A generated cache and team in a data directory of their own, loaded, with a Mask at each level.
 struct Loaded {
@@ -64,11 +54,11 @@ struct Loaded {
         std::ofstream(dir / "team.json", std::ios::binary) << bench_data::generate_team(shape);
         std::vector<double> loads;
         for (int i = 0; i < 3; ++i) {
-            const double start = now();
+            const double start = hand_timing::thread_seconds();
             cache = model::Cache::load(dir / "cache.json");
-            loads.push_back(now() - start);
+            loads.push_back(hand_timing::thread_seconds() - start);
         }
-        load_seconds = median(loads);
+        load_seconds = hand_timing::median(loads);
         cache.lookups.logins = bench_data::logins();
         for (const auto& [id, ticket] : cache.issues) {
             texts.emplace_back(ticket.subject);
@@ -91,25 +81,25 @@ struct Loaded {
 // The rule set over each text: the floor.
 double floor_seconds(const std::vector<std::string>& texts) {
     const secrets::Scanner& scanner = secrets::Scanner::get();
-    const double start = now();
+    const double start = hand_timing::thread_seconds();
     for (const std::string& text : texts) benchmark::DoNotOptimize(scanner.set_indexes(text));
-    return now() - start;
+    return hand_timing::thread_seconds() - start;
 }
 
 // Each text through the secret scanner alone: what every level pays before people are looked for.
 double scanner_seconds(const std::vector<std::string>& texts) {
     const secrets::Vault vault;
-    const double start = now();
+    const double start = hand_timing::thread_seconds();
     for (const std::string& text : texts) benchmark::DoNotOptimize(secrets::mask_beside(text, vault, {}));
-    return now() - start;
+    return hand_timing::thread_seconds() - start;
 }
 
 // Each text through the Mask, with a vault of the run's own, as one process would.
 double mask_seconds(const mask::Mask& mask, const std::vector<std::string>& texts) {
     const secrets::Vault vault;
-    const double start = now();
+    const double start = hand_timing::thread_seconds();
     for (const std::string& text : texts) benchmark::DoNotOptimize(mask.text_with(text, vault));
-    return now() - start;
+    return hand_timing::thread_seconds() - start;
 }
 
 void MaskTextCache(benchmark::State& state) {
@@ -124,15 +114,15 @@ void MaskTextCache(benchmark::State& state) {
         masked.push_back(mask_seconds(data.no_people, data.texts));
         full.push_back(mask_seconds(data.full, data.texts));
     }
-    const double floor = median(floors);
+    const double floor = hand_timing::median(floors);
     state.counters["floor_ms"] = floor * 1e3;
-    state.counters["noPeople_ms"] = median(masked) * 1e3;
-    state.counters["full_ms"] = median(full) * 1e3;
-    state.counters["ratio_scanner_alone"] = median(scanner) / floor;
-    state.counters["ratio_noPeople"] = median(masked) / floor;
-    state.counters["ratio_full"] = median(full) / floor;
-    state.counters["noPeople_MBps"] = static_cast<double>(data.bytes) / 1e6 / median(masked);
-    state.counters["noPeople_per_load"] = median(masked) / data.load_seconds;
+    state.counters["noPeople_ms"] = hand_timing::median(masked) * 1e3;
+    state.counters["full_ms"] = hand_timing::median(full) * 1e3;
+    state.counters["ratio_scanner_alone"] = hand_timing::median(scanner) / floor;
+    state.counters["ratio_noPeople"] = hand_timing::median(masked) / floor;
+    state.counters["ratio_full"] = hand_timing::median(full) / floor;
+    state.counters["noPeople_MBps"] = static_cast<double>(data.bytes) / 1e6 / hand_timing::median(masked);
+    state.counters["noPeople_per_load"] = hand_timing::median(masked) / data.load_seconds;
 }
 
 // 3 000 users and 100 teammates against 300 and 30, on the same kind of texts.
@@ -145,7 +135,7 @@ void MaskTextScale(benchmark::State& state) {
         const double b = mask_seconds(large.no_people, large.texts) / static_cast<double>(large.bytes);
         ratios.push_back(b / a);
     }
-    state.counters["ratio"] = median(ratios);
+    state.counters["ratio"] = hand_timing::median(ratios);
 }
 
 constexpr std::size_t kMegabyte = 1 << 20;
@@ -252,14 +242,14 @@ void MaskTextLong(benchmark::State& state) {
         comments.push_back(mask_seconds(data.no_people, long_comment));
         for (std::size_t n = 0; n < hard.size(); ++n) each[n].push_back(mask_seconds(data.no_people, {hard[n].second}));
     }
-    const double comment_time = median(comments);
+    const double comment_time = hand_timing::median(comments);
     state.counters["comment_ms"] = comment_time * 1e3;
-    state.counters["ratio_comment"] = comment_time / median(floors);
-    for (std::size_t n = 0; n < hard.size(); ++n) state.counters["ratio_" + hard[n].first] = median(each[n]) / comment_time;
+    state.counters["ratio_comment"] = comment_time / hand_timing::median(floors);
+    for (std::size_t n = 0; n < hard.size(); ++n) state.counters["ratio_" + hard[n].first] = hand_timing::median(each[n]) / comment_time;
     // Words run together cost what the same words with blanks cost, within a few times.
     const auto time_of = [&](std::string_view name) {
         for (std::size_t n = 0; n < hard.size(); ++n) {
-            if (hard[n].first == name) return median(each[n]);
+            if (hard[n].first == name) return hand_timing::median(each[n]);
         }
         return 0.0;
     };

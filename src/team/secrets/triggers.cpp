@@ -7,9 +7,14 @@
 #include <re2/filtered_re2.h>
 #include <re2/re2.h>
 
+#include "team/secrets/credentials/argument_lists.h"
 #include "team/secrets/credentials/block_scalars.h"
 #include "team/secrets/credentials/credential_key.h"
 #include "team/secrets/credentials/credential_slots.h"
+#include "team/secrets/credentials/printed_secrets.h"
+#include "team/secrets/credentials/sibling_fields.h"
+#include "team/secrets/numbers/number_context.h"
+#include "team/secrets/numbers/number_structure.h"
 #include "team/secrets/numbers/number_words.h"
 #include "team/secrets/scanner.h"
 #include "team/secrets/syntax.h"
@@ -44,7 +49,12 @@ std::vector<Trigger> triggers() {
         out.push_back(Trigger{kind, std::move(text)});
     };
     for (const std::string_view word : number_word_triggers()) add(TriggerKind::Word, std::string(word));
+    for (const std::string_view word : number_context_triggers()) add(TriggerKind::Word, std::string(word));
+    for (const std::string_view word : number_structure_triggers()) add(TriggerKind::Word, std::string(word));
     for (const std::string_view word : credential_key_triggers()) add(TriggerKind::Word, std::string(word));
+    for (const std::string_view word : argument_list_triggers()) add(TriggerKind::Word, std::string(word));
+    for (const std::string_view word : printed_secret_triggers()) add(TriggerKind::Word, std::string(word));
+    for (const std::string_view word : sibling_field_triggers()) add(TriggerKind::Word, std::string(word));
     for (const std::string_view indicator : block_indicator_triggers()) add(TriggerKind::Indicator, std::string(indicator));
     std::vector<std::string> patterns = rule_set_patterns();
     patterns.push_back(engine_syntax(slot_pattern()));

@@ -174,6 +174,15 @@ private:
 
 }  // namespace argument_reading
 
+std::vector<std::string_view> argument_list_triggers() {
+    std::vector<std::string_view> out;
+    for (const argument_reading::ShortOption& row : argument_reading::kShortOptions) {
+        out.push_back(row.command);
+        out.push_back(row.option);
+    }
+    return out;
+}
+
 std::vector<SlotValue> argument_list_values(std::string_view text, const std::vector<Span>& lines) {
     using namespace argument_reading;
     std::vector<SlotValue> out;

@@ -18,4 +18,7 @@ namespace secrets {
 // text's lines (text_lines.h).
 std::vector<SlotValue> argument_list_values(std::string_view text, const std::vector<Span>& lines);
 
+// The commands and short options of the table, as written in it: triggers the growth audit repeats.
+std::vector<std::string_view> argument_list_triggers();
+
 }  // namespace secrets

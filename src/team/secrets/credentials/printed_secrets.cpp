@@ -148,6 +148,15 @@ Span labelled_value(std::string_view text, Span line, std::string_view label) {
 
 }  // namespace printed_reading
 
+std::vector<std::string_view> printed_secret_triggers() {
+    std::vector<std::string_view> out;
+    for (const printed_reading::Printing& row : printed_reading::kPrintings) {
+        for (const std::string_view word : {row.command, row.mark, row.label, row.also})
+            if (!word.empty()) out.push_back(word);
+    }
+    return out;
+}
+
 std::vector<SlotValue> printed_secrets(std::string_view text, const std::vector<Span>& lines) {
     using namespace printed_reading;
     std::vector<SlotValue> out;

@@ -18,4 +18,7 @@ namespace secrets {
 // (text_lines.h).
 std::vector<SlotValue> printed_secrets(std::string_view text, const std::vector<Span>& lines);
 
+// The commands, marks and labels of the table, as written in it: triggers the growth audit repeats.
+std::vector<std::string_view> printed_secret_triggers();
+
 }  // namespace secrets

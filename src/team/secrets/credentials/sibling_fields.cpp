@@ -409,6 +409,16 @@ private:
 
 }  // namespace sibling_reading
 
+std::vector<std::string_view> sibling_field_triggers() {
+    std::vector<std::string_view> out(sibling_reading::kNameFields.begin(), sibling_reading::kNameFields.end());
+    out.insert(out.end(), sibling_reading::kValueFields.begin(), sibling_reading::kValueFields.end());
+    for (const sibling_reading::OptionPair& pair : sibling_reading::kOptionPairs) {
+        out.push_back(pair.name);
+        out.push_back(pair.value);
+    }
+    return out;
+}
+
 std::vector<SlotValue> sibling_field_values(std::string_view text, const std::vector<Span>& lines) {
     using namespace sibling_reading;
     std::vector<SlotValue> out;

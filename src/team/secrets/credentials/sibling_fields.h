@@ -20,4 +20,8 @@ namespace secrets {
 // (text_lines.h).
 std::vector<SlotValue> sibling_field_values(std::string_view text, const std::vector<Span>& lines);
 
+// The name and value fields and the options of the tables, as written in them: triggers the growth
+// audit repeats.
+std::vector<std::string_view> sibling_field_triggers();
+
 }  // namespace secrets

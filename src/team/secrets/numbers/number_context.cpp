@@ -1293,4 +1293,12 @@ bool id_label_before(std::string_view text, std::size_t at) {
     return !before || cue_of_reduced(before->reduced) == Cue::None || cue_of_reduced(before->reduced) == Cue::Identity;
 }
 
+std::vector<std::string_view> number_context_triggers() {
+    std::vector<std::string_view> out(kRoles.begin(), kRoles.end());
+    out.insert(out.end(), kNumberMarkers.begin(), kNumberMarkers.end());
+    out.insert(out.end(), kSentTo.begin(), kSentTo.end());
+    out.insert(out.end(), kCalledAfter.begin(), kCalledAfter.end());
+    return out;
+}
+
 }  // namespace secrets

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace secrets {
 
@@ -82,5 +83,10 @@ Numbered numbered_by(std::string_view text, std::size_t at);
 // Checks of the rule table's phone rows: the shape check plus "not an amount or a document".
 bool isolated_phone(std::string_view text, std::size_t start, std::size_t end);
 bool international_phone(std::string_view text, std::size_t start, std::size_t end);
+
+// The words of the tables that govern a number from beside it (roles, the markers of "nr", the
+// words of a delivery, the call outcomes read after a number), as written in them: triggers the
+// growth audit repeats.
+std::vector<std::string_view> number_context_triggers();
 
 }  // namespace secrets

@@ -549,4 +549,8 @@ bool ends_address(std::string_view text, std::size_t start, std::size_t end) {
     return false;
 }
 
+std::vector<std::string_view> number_structure_triggers() {
+    return {kMeasuringCommands.begin(), kMeasuringCommands.end()};
+}
+
 }  // namespace secrets

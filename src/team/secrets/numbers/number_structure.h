@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace secrets {
 
@@ -35,5 +36,9 @@ bool ends_address(std::string_view text, std::size_t start, std::size_t end);
 // named by the caller's number ("20261207_104201_601234567.wav", "rec-601234567-20261207.mp3"), or
 // a path whose segment before it names a phone ("/contacts/by-phone/601234568").
 bool names_a_caller(std::string_view text, std::size_t start, std::size_t end);
+
+// The commands whose output a number may stand alone in, as the table writes them: triggers the
+// growth audit repeats.
+std::vector<std::string_view> number_structure_triggers();
 
 }  // namespace secrets

@@ -230,6 +230,8 @@ const NumberWord* number_word(std::string_view reduced, std::string_view written
 std::vector<std::string_view> number_word_triggers() {
     std::vector<std::string_view> out;
     for (const NumberWord& entry : kNumberWords) out.push_back(entry.word);
+    out.insert(out.end(), std::begin(kContactVerbs), std::end(kContactVerbs));
+    out.insert(out.end(), std::begin(kKeyUnits), std::end(kKeyUnits));
     return out;
 }
 

@@ -52,7 +52,8 @@ bool key_unit(std::string_view reduced_word);
 // and aspect of the verb is one row: "podała", "podałem", "podano" all stem to "podac".
 bool contact_verb(std::string_view reduced_stem);
 
-// Every word of the table, as written in it: the triggers the growth audit repeats.
+// Every word of the tables (the number words, the contact verbs' stems, the key units), as written
+// in them: the triggers the growth audit repeats.
 std::vector<std::string_view> number_word_triggers();
 
 }  // namespace secrets

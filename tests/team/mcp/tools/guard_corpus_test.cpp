@@ -297,8 +297,8 @@ void fourth_blind(std::string_view level, std::size_t least_caught, std::size_t 
                   most_changed);
 }
 
-TEST(GuardCorpus, FourthBlindRowsAtLevelNoPeople) { fourth_blind("noPeople", 205, 22); }
-TEST(GuardCorpus, FourthBlindRowsAtLevelMetadata) { fourth_blind("metadata", 205, 21); }
+TEST(GuardCorpus, FourthBlindRowsAtLevelNoPeople) { fourth_blind("noPeople", 205, 18); }
+TEST(GuardCorpus, FourthBlindRowsAtLevelMetadata) { fourth_blind("metadata", 205, 17); }
 
 // Rows written by a fifth hand from the families' names and one-sentence descriptions only, registered
 // before the guard learnt them: a number after "nr" by the word before it, and the structures that
@@ -308,8 +308,8 @@ void fifth_blind(std::string_view level, std::size_t least_caught, std::size_t m
                   most_changed);
 }
 
-TEST(GuardCorpus, FifthBlindRowsAtLevelNoPeople) { fifth_blind("noPeople", 86, 18); }
-TEST(GuardCorpus, FifthBlindRowsAtLevelMetadata) { fifth_blind("metadata", 86, 15); }
+TEST(GuardCorpus, FifthBlindRowsAtLevelNoPeople) { fifth_blind("noPeople", 87, 12); }
+TEST(GuardCorpus, FifthBlindRowsAtLevelMetadata) { fifth_blind("metadata", 87, 8); }
 
 // By the same hand and in the same way: credentials whose name and value stand apart, in
 // neighbouring items, a command and its output, sibling fields, or over a line break.
@@ -318,8 +318,8 @@ void sixth_blind(std::string_view level, std::size_t least_caught, std::size_t m
                   most_changed);
 }
 
-TEST(GuardCorpus, SixthBlindRowsAtLevelNoPeople) { sixth_blind("noPeople", 66, 3); }
-TEST(GuardCorpus, SixthBlindRowsAtLevelMetadata) { sixth_blind("metadata", 66, 3); }
+TEST(GuardCorpus, SixthBlindRowsAtLevelNoPeople) { sixth_blind("noPeople", 80, 1); }
+TEST(GuardCorpus, SixthBlindRowsAtLevelMetadata) { sixth_blind("metadata", 80, 1); }
 
 // Rows registered before the guard learnt them, from the families of the round that reads code and
 // outside corpora: the writings of earlier rounds still open, the outside scanners' misses, and code
@@ -442,15 +442,15 @@ void measure_form(cache_forms::Form form, Rows rows, std::size_t least_caught, s
 
 using cache_forms::Form;
 
-TEST(GuardCorpusForms, CorpusInAParagraph) { measure_form(Form::Paragraph, Rows::Corpus, 974, 0); }
-TEST(GuardCorpusForms, CorpusPreformatted) { measure_form(Form::Preformatted, Rows::Corpus, 976, 0); }
-TEST(GuardCorpusForms, CorpusPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Corpus, 976, 0); }
-TEST(GuardCorpusForms, CorpusInListItems) { measure_form(Form::ListItems, Rows::Corpus, 974, 0); }
-TEST(GuardCorpusForms, CorpusAsTheSubject) { measure_form(Form::Subject, Rows::Corpus, 876, 0); }
-TEST(GuardCorpusForms, BlindRowsInAParagraph) { measure_form(Form::Paragraph, Rows::Blind, 1394, 55); }
-TEST(GuardCorpusForms, BlindRowsPreformatted) { measure_form(Form::Preformatted, Rows::Blind, 1394, 55); }
-TEST(GuardCorpusForms, BlindRowsPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Blind, 1394, 55); }
-TEST(GuardCorpusForms, BlindRowsInListItems) { measure_form(Form::ListItems, Rows::Blind, 1394, 55); }
-TEST(GuardCorpusForms, BlindRowsAsTheSubject) { measure_form(Form::Subject, Rows::Blind, 981, 42); }
+TEST(GuardCorpusForms, CorpusInAParagraph) { measure_form(Form::Paragraph, Rows::Corpus, 1052, 0); }
+TEST(GuardCorpusForms, CorpusPreformatted) { measure_form(Form::Preformatted, Rows::Corpus, 1054, 0); }
+TEST(GuardCorpusForms, CorpusPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Corpus, 1054, 0); }
+TEST(GuardCorpusForms, CorpusInListItems) { measure_form(Form::ListItems, Rows::Corpus, 1052, 0); }
+TEST(GuardCorpusForms, CorpusAsTheSubject) { measure_form(Form::Subject, Rows::Corpus, 926, 0); }
+TEST(GuardCorpusForms, BlindRowsInAParagraph) { measure_form(Form::Paragraph, Rows::Blind, 1517, 30); }
+TEST(GuardCorpusForms, BlindRowsPreformatted) { measure_form(Form::Preformatted, Rows::Blind, 1517, 30); }
+TEST(GuardCorpusForms, BlindRowsPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Blind, 1517, 30); }
+TEST(GuardCorpusForms, BlindRowsInListItems) { measure_form(Form::ListItems, Rows::Blind, 1517, 30); }
+TEST(GuardCorpusForms, BlindRowsAsTheSubject) { measure_form(Form::Subject, Rows::Blind, 1032, 21); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
