@@ -290,8 +290,16 @@ bool white_space(char32_t c) {
     return u_isUWhiteSpace(static_cast<UChar32>(c));
 }
 
-bool uppercase(char32_t c) { return u_isUUppercase(static_cast<UChar32>(c)); }
-bool lowercase(char32_t c) { return u_isULowercase(static_cast<UChar32>(c)); }
+// In ASCII only the 26 letters of each case have the property: asked of every letter of every key
+// a text names, so answered without the library.
+bool uppercase(char32_t c) {
+    if (c < 0x80) return c >= U'A' && c <= U'Z';
+    return u_isUUppercase(static_cast<UChar32>(c));
+}
+bool lowercase(char32_t c) {
+    if (c < 0x80) return c >= U'a' && c <= U'z';
+    return u_isULowercase(static_cast<UChar32>(c));
+}
 
 char32_t lower(char32_t c) {
     if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;

@@ -312,7 +312,38 @@ bool alphabet_run(std::string_view value) {
 
 }  // namespace
 
+// An ASCII name, as nearly every key is, split as key_words splits it, its letters lowered as
+// they are added: asked of every key and value a text labels, it spares the decoding and a
+// folding of each word.
+static std::vector<std::string> ascii_key_words(std::string_view name) {
+    std::vector<std::string> out;
+    std::string word;
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!utf8::ascii_letter(c)) {
+            if (!word.empty()) out.push_back(std::move(word));
+            word.clear();
+            continue;
+        }
+        if (!word.empty() && upper(c)) {
+            const bool after_lower = i > 0 && lower(name[i - 1]);
+            const bool ends_capitals = i > 0 && upper(name[i - 1]) && i + 1 < name.size() && lower(name[i + 1]);
+            if (after_lower || ends_capitals) {
+                out.push_back(std::move(word));
+                word.clear();
+            }
+        }
+        word.push_back(upper(c) ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    if (!word.empty()) out.push_back(std::move(word));
+    return out;
+}
+
 std::vector<std::string> key_words(std::string_view name) {
+    if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return ascii_key_words(name);
     std::vector<std::string> out;
     std::string word;
     const auto flush = [&] {
