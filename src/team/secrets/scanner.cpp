@@ -14,6 +14,9 @@
 namespace secrets {
 namespace {
 
+// How many times one pattern's room the placing words' pattern is given (see Scanner::Scanner).
+constexpr std::int64_t kPlacedRoom = 8;
+
 // Fragments of the key-value pattern (the whole pattern is case-insensitive).
 constexpr std::string_view kPass =
     R"((?:[A-Za-z0-9_.\-]*(?:password|passwd|pwd|hase[łl]|ha[śs]le|has[łl](?:ami|ach|em|om|o|a|u))[A-Za-z0-9_.\-]*)"
@@ -150,7 +153,10 @@ Scanner::Scanner(Budget budget, std::string_view database)
       digits(kDigits, budget.pattern),
       assignment_key(assignment_key_pattern(), budget.pattern),
       command(command_pattern(), budget.pattern),
-      placed(placed_pattern(), budget.pattern),
+      // The placing words' counted repeats make many states: in the room of one pattern the
+      // automaton fills, is thrown away and the search falls back to a far slower one, text after
+      // text of names and calls run together (its room is only taken as a text needs it).
+      placed(placed_pattern(), budget.pattern * kPlacedRoom),
       set_(set_options(budget.set), RE2::UNANCHORED) {
     for (const Rule& rule : kRules) rules_.emplace_back(rule.pattern, budget.pattern);
     for (const Rule& rule : added_rules()) added_.emplace_back(rule.pattern, budget.pattern);
