@@ -15,4 +15,8 @@ foreach(source IN LISTS vx_bench_sources)
   target_compile_definitions(bench_${name} PRIVATE "VX_MCP_EXE=\"$<TARGET_FILE:vx-mcp>\"")
   add_dependencies(bench_${name} vx-mcp)
   vx_warnings(bench_${name})
+  # Only the standard headers: a benchmark's own helpers are named as freely as a test's, and the
+  # server library's headers in front of them would clash with them (a function writings() and
+  # the namespace writings).
+  vx_precompiled_from(bench_${name} vx_core)
 endforeach()

@@ -10,6 +10,7 @@ add_executable(vx-rule-set-database tools/rule_set_database.cpp)
 target_link_libraries(vx-rule-set-database PRIVATE $<TARGET_FILE:vx_team> vx_core)
 add_dependencies(vx-rule-set-database vx_team)
 vx_warnings(vx-rule-set-database)
+vx_precompiled_from(vx-rule-set-database vx_team)
 
 set(vx_rule_database "${PROJECT_BINARY_DIR}/rule_set.hsdb")
 add_custom_command(

@@ -8,7 +8,9 @@ function(vx_warnings target)
   if(VX_WERROR)
     # GCC 12 at -O3 warns of overlapping copies inside std::string's own operator+ on a literal
     # (its bug 105329): a warning about the library's code, not ours, kept visible but not fatal.
-    target_compile_options(${target} PRIVATE -Werror -Wno-error=restrict)
+    # Which calls it warns of depends on its inlining, and so on the order the headers come in;
+    # with the precompiled headers first it reports the same copy as an overflow as well.
+    target_compile_options(${target} PRIVATE -Werror -Wno-error=restrict -Wno-error=stringop-overflow)
   endif()
 endfunction()
 
@@ -44,4 +46,25 @@ endfunction()
 # Sources compiled one by one even in a batched target.
 function(vx_compile_alone)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# Beside the batches, the headers nearly every source includes (the standard library, fmt, and the
+# records a call reaches) are compiled once per build (cmake/precompiled/): once for core, once for
+# the server's library and all that is built with its flags, once for the tests. Off
+# (-DVX_PCH=OFF), every compiler run parses and instantiates them itself.
+option(VX_PCH "Compile the headers nearly every source includes once per build" ON)
+
+# <target> compiles cmake/precompiled/<header> for its sources.
+function(vx_precompile target header)
+  if(VX_PCH)
+    target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/precompiled/${header}")
+  endif()
+endfunction()
+
+# <target> loads the headers <owner> compiled: it must be compiled with the same language, warning
+# and optimisation flags, or the compiler refuses them (and -Werror makes that an error).
+function(vx_precompiled_from target owner)
+  if(VX_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  endif()
 endfunction()

@@ -35,6 +35,7 @@ endif()
 # A test file's own helpers live in a namespace named after its path (tests/core/dates_test.cpp:
 # core_dates_test), not an anonymous one, so that files batched together keep them apart.
 vx_unity(vx_tests)
+vx_precompile(vx_tests tests.h)
 
 file(GLOB vx_helper_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/helpers/*_main.cpp")
 foreach(source IN LISTS vx_helper_sources)
@@ -50,6 +51,7 @@ foreach(source IN LISTS vx_helper_sources)
   target_include_directories(helper_${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(helper_${name} PRIVATE vx_server)
   vx_warnings(helper_${name})
+  vx_precompiled_from(helper_${name} vx_team)
   target_compile_definitions(vx_tests PRIVATE "VX_HELPER_${name_upper}=\"$<TARGET_FILE:helper_${name}>\"")
   add_dependencies(vx_tests helper_${name})
 endforeach()
