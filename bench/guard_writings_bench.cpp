@@ -415,9 +415,11 @@ struct ListingCall {
     std::string_view arguments;
     std::string_view holds;  // in every answer: the call read the tickets
 };
-// A search masks and indexes every open subject, whatever its query finds.
-constexpr std::array<ListingCall, 2> kListingCalls = {ListingCall{"my_tickets", "{}", R"({"id":100,)"},
-                                                      ListingCall{"search_tickets", R"({"query":"invoice export"})", ""}};
+// A search masks and indexes every open subject, whatever its query finds. The tickets went quiet
+// long before the call, so the Stuck board holds each; a limit past their count shows every row.
+constexpr std::array<ListingCall, 3> kListingCalls = {
+    ListingCall{"my_tickets", "{}", R"({"id":100,)"}, ListingCall{"search_tickets", R"({"query":"invoice export"})", ""},
+    ListingCall{"team_stuck", R"({"limit":100000})", R"(\"personId\": \"Person-0\")"}};
 
 // Seconds per executable, per call of kListingCalls: the median of the rounds, each call the first
 // of a fresh process after the warm ticket.

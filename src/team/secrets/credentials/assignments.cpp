@@ -651,12 +651,22 @@ std::vector<Assigned> assignments(std::string_view text, const Regex& key, Searc
     AssignmentReader reader(text, out);
     const int k = key.group("k");
     Match match;
+    Span whole;
     std::size_t from = 0;
-    while (from < text.size() && searcher.find(key, text, from, match)) {
-        const Span name = match.span(text, k);
+    while (from < text.size() && searcher.find_whole(key, text, from, whole)) {
+        // A match is the name after one character no name holds, or after nothing at a line's
+        // start; a name starts with a character it may hold. An ASCII first byte tells the two
+        // apart and spares the engine the groups; any other is searched again with them.
+        Span name{whole.start + 1, whole.end};
+        if (static_cast<unsigned char>(text[whole.start]) >= 0x80) {
+            if (!searcher.find(key, text, from, match)) break;
+            name = match.span(text, k);
+        } else if (key_char(text[whole.start]) || text[whole.start] == '.' || text[whole.start] == '-') {
+            name = whole;
+        }
         // The value is read again for keys of its own: "key=\"SmtpPassword\" value=\"…\"".
         reader.key(name.start, name.end);
-        from = std::max(name.end, match.span(text).start + 1);
+        from = std::max(name.end, whole.start + 1);
     }
     return out;
 }

@@ -448,10 +448,20 @@ std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& l
     std::vector<LabelledValue> out;
     const int l = label.group("l");
     Match match;
+    Span whole;
     std::size_t from = 0;
-    while (from < text.size() && searcher.find(label, text, from, match)) {
-        const Span found = match.span(text, l);
-        from = std::max(found.end, match.span(text).start + 1);
+    while (from < text.size() && searcher.find_whole(label, text, from, whole)) {
+        // A match is the label after one character no label starts with, or after nothing at a
+        // line's start; a label starts with a letter. An ASCII first byte tells the two apart and
+        // spares the engine the groups; any other is searched again with them.
+        Span found{whole.start + 1, whole.end};
+        if (static_cast<unsigned char>(text[whole.start]) >= 0x80) {
+            if (!searcher.find(label, text, from, match)) break;
+            found = match.span(text, l);
+        } else if (utf8::ascii_letter(text[whole.start])) {
+            found = whole;
+        }
+        from = std::max(found.end, whole.start + 1);
         if (!ends_word(text, found.end) || inside(skipped, found.start)) continue;
         // A label that is itself a value or a quoted name: "grant_type=password", "user:password",
         // "type=\"password\"", "-w \"password\"".
