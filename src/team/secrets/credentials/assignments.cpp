@@ -116,7 +116,8 @@ bool session_cookie(std::string_view name) {
 
 class AssignmentReader {
 public:
-    AssignmentReader(std::string_view text, std::vector<Assigned>& out) : text_(text), out_(out) {}
+    AssignmentReader(std::string_view text, std::vector<Assigned>& out, Verdicts* verdicts)
+        : text_(text), out_(out), verdicts_(verdicts) {}
 
     // Reads the key at [start, end) and what follows it; the offset the search goes on from.
     std::size_t key(std::size_t start, std::size_t end) {
@@ -580,16 +581,17 @@ private:
             std::all_of(value.begin(), value.begin() + static_cast<std::ptrdiff_t>(colon),
                         [](char c) { return key_char(c) || c == '.' || c == '-' || c == '@'; })) {
             const std::string_view password = value.substr(colon + 1);
-            if (key_value_credential(password, "password", Holds::Password, quoted, rest))
+            if (key_value_credential(password, "password", Holds::Password, quoted, rest, verdicts_))
                 out_.push_back(Assigned{{span.start + colon + 1, span.end}, true});
             return;
         }
-        if (!key_value_credential(value, key_, holds_, quoted, rest)) return;
+        if (!key_value_credential(value, key_, holds_, quoted, rest, verdicts_)) return;
         out_.push_back(Assigned{span, holds_ == Holds::Password || holds_ == Holds::Pin});
     }
 
     std::string_view text_;
     std::vector<Assigned>& out_;
+    Verdicts* verdicts_;
     std::string_view key_;
     Holds holds_ = Holds::Nothing;
     bool strict_ = false;
@@ -646,9 +648,9 @@ std::size_t bare_value_end(std::string_view text, std::size_t start, std::size_t
     return end;
 }
 
-std::vector<Assigned> assignments(std::string_view text, const Regex& key, Searcher& searcher) {
+std::vector<Assigned> assignments(std::string_view text, const Regex& key, Searcher& searcher, Verdicts* verdicts) {
     std::vector<Assigned> out;
-    AssignmentReader reader(text, out);
+    AssignmentReader reader(text, out, verdicts);
     const int k = key.group("k");
     Match match;
     Span whole;

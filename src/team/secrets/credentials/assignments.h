@@ -18,6 +18,8 @@
 
 namespace secrets {
 
+class Verdicts;
+
 struct Assigned {
     Span span;
     bool password = false;  // shown as "[password]", else "[secret]"
@@ -27,7 +29,9 @@ struct Assigned {
 std::string assignment_key_pattern();
 
 // Every credential value of the text, left to right. `key` is the compiled assignment_key_pattern.
-std::vector<Assigned> assignments(std::string_view text, const Regex& key, Searcher& searcher);
+// `verdicts`, when given, keeps what the values' judges said for the other readers of the text.
+std::vector<Assigned> assignments(std::string_view text, const Regex& key, Searcher& searcher,
+                                  Verdicts* verdicts = nullptr);
 
 // Where an unquoted value that starts at `start` ends: at white space, a quote, a tag, or the
 // ";", "&" or "," that goes on to the next key of a connection string, form body or option list.

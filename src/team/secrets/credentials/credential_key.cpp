@@ -11,6 +11,7 @@
 #include "core/utf8.h"
 #include "team/secrets/credentials/der_values.h"
 #include "team/secrets/credentials/credential_shape.h"
+#include "team/secrets/credentials/verdicts.h"
 
 namespace secrets {
 namespace {
@@ -674,8 +675,9 @@ bool code_name(std::string_view token) {
     return piece >= 3;
 }
 
-bool label_holds_none(std::string_view label, std::string_view value, std::string_view after) {
-    if (stands_for_none(value, label, false) || expression_follows(after)) return true;
+bool label_holds_none(std::string_view label, std::string_view value, std::string_view after, Verdicts* verdicts) {
+    const bool none = verdicts != nullptr ? verdicts->stands_for_none(value, label, false) : stands_for_none(value, label, false);
+    if (none || expression_follows(after)) return true;
     // Markup read as a word: "&quot;app&quot;", "pre>".
     for (const std::string_view entity : {"&quot;", "&#39;", "&lt;", "&gt;"})
         if (value.find(entity) != std::string_view::npos) return true;
@@ -684,8 +686,13 @@ bool label_holds_none(std::string_view label, std::string_view value, std::strin
 }
 
 bool key_value_credential(std::string_view value, std::string_view key, Holds holds, bool quoted,
-                          std::string_view after) {
-    if (holds == Holds::Nothing || stands_for_none(value, key, quoted)) return false;
+                          std::string_view after, Verdicts* verdicts) {
+    if (holds == Holds::Nothing) return false;
+    if (verdicts != nullptr ? verdicts->stands_for_none(value, key, quoted) : stands_for_none(value, key, quoted)) return false;
+    const auto shaped = [&](Family family) {
+        return verdicts != nullptr ? verdicts->credential(value, family, Place::Value, true)
+                                   : credential(value, family, Place::Value, true);
+    };
     // An example cut short: "sk-...".
     if (after.starts_with("...") || after.starts_with("\u2026")) return false;
     if (!quoted && (expression_follows(after) || described_or_aliased(value, after))) return false;
@@ -701,14 +708,14 @@ bool key_value_credential(std::string_view value, std::string_view key, Holds ho
             const std::vector<std::string> words = key_words(key);
             const bool phrase = !words.empty() && words.back().starts_with("passphrase");
             if (phrase && !digits && value.size() >= 8) return true;
-            return credential(value, Family::Password, Place::Value, true);
+            return shaped(Family::Password);
         }
-        case Holds::Pin: return credential(value, Family::Pin, Place::Value, true);
-        case Holds::Secret: return credential(value, Family::Secret, Place::Value, true);
+        case Holds::Pin: return shaped(Family::Pin);
+        case Holds::Secret: return shaped(Family::Secret);
         // A bare key names many things besides a credential: a value named in words, or an
         // alphabet, is what such a key holds there.
         case Holds::Key:
-            return !digits && !named_of_words(value) && !alphabet_run(value) && credential(value, Family::Key, Place::Value, true);
+            return !digits && !named_of_words(value) && !alphabet_run(value) && shaped(Family::Key);
         case Holds::Nothing: break;
     }
     return false;

@@ -10,6 +10,7 @@
 #include "core/utf8.h"
 #include "team/secrets/credentials/credential_key.h"
 #include "team/secrets/credentials/credential_shape.h"
+#include "team/secrets/credentials/verdicts.h"
 
 namespace secrets {
 namespace {
@@ -256,7 +257,7 @@ bool shaped_beside(std::string_view word, bool symbol_needed) {
 }
 
 std::optional<LabelledValue> value_after(std::string_view text, std::size_t label_end, Family family, bool needs_mark,
-                                         bool verb = false) {
+                                         bool verb, Verdicts& verdicts) {
     const Gap gap = gap_after(text, label_end);
     if (!gap.open) return std::nullopt;
     if (gap.broken) {
@@ -265,7 +266,7 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
         const std::string_view core = text.substr(word.core.start, word.core.end - word.core.start);
         const std::size_t after = next_visible(text, word.written.end);
         const bool alone = after >= text.size() || text[after] == '\n' || text[after] == '\r' || text[after] == '<';
-        if (word.cut || core.empty() || !alone || !credential(core, family, Place::Value, true)) return std::nullopt;
+        if (word.cut || core.empty() || !alone || !verdicts.credential(core, family, Place::Value, true)) return std::nullopt;
         return LabelledValue{word.core, password_family(family)};
     }
     if (needs_mark && !gap.mark) {
@@ -274,7 +275,7 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
         const Word word = word_at(text, gap.end);
         const std::string_view core = text.substr(word.core.start, word.core.end - word.core.start);
         if (word.cut || !shaped_beside(core, verb)) return std::nullopt;
-        if (!credential(core, family, Place::Beside, true)) return std::nullopt;
+        if (!verdicts.credential(core, family, Place::Beside, true)) return std::nullopt;
         return LabelledValue{word.core, password_family(family)};
     }
     bool mark = gap.mark;
@@ -300,7 +301,7 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
         }
         const std::string_view core = text.substr(word.core.start, word.core.end - word.core.start);
         if (tag_closed) {
-            if (core.empty() || !credential(core, family, mark ? Place::Value : Place::Later, true)) return std::nullopt;
+            if (core.empty() || !verdicts.credential(core, family, mark ? Place::Value : Place::Later, true)) return std::nullopt;
             return LabelledValue{word.core, password_family(family)};
         }
         if (core.empty()) {
@@ -353,7 +354,7 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
             return LabelledValue{{word.core.start, phrase_end(text, word.core.start)}, true};
         }
         const bool alone = word.sentence_end || word.comma || alone_in_clause(text, word.written.end);
-        if (credential(core, family, place, alone)) {
+        if (verdicts.credential(core, family, place, alone)) {
             if (word.cut) return LabelledValue{{word.core.start, word_end(text, word.core.start, text.size())}, password_family(family)};
             // A "!" or "?" after the value may be its own last character.
             std::size_t end = word.core.end;
@@ -444,8 +445,10 @@ std::string label_pattern() {
 }
 
 std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& label, Searcher& searcher,
-                                           const std::vector<Span>& skipped) {
+                                           const std::vector<Span>& skipped, Verdicts* verdicts) {
     std::vector<LabelledValue> out;
+    Verdicts own;
+    Verdicts& judged = verdicts != nullptr ? *verdicts : own;
     const int l = label.group("l");
     Match match;
     Span whole;
@@ -475,7 +478,7 @@ std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& l
         const std::string lower = utf8::folded(written);
         const bool needs_mark = lower == "pass" || lower == "pwd" || lower == "pw" || lower == "psw";
         if (const std::optional<LabelledValue> value =
-                value_after(text, found.end, family_of(written), needs_mark, lower == "pass")) {
+                value_after(text, found.end, family_of(written), needs_mark, lower == "pass", judged)) {
             out.push_back(*value);
             out.back().label = found;
             from = std::max(from, value->span.end);

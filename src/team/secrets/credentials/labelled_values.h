@@ -12,6 +12,8 @@
 
 namespace secrets {
 
+class Verdicts;
+
 struct LabelledValue {
     Span span;
     bool password = false;  // shown as "[password]", else "[secret]"
@@ -23,8 +25,9 @@ std::string label_pattern();
 
 // Every value after a label found by `label` (the compiled label pattern) in the text, left to
 // right. Labels that stand inside one of the `skipped` spans (placeholders) are passed over.
+// `verdicts`, when given, keeps what the values' judges said for the other readers of the text.
 std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& label, Searcher& searcher,
-                                           const std::vector<Span>& skipped);
+                                           const std::vector<Span>& skipped, Verdicts* verdicts = nullptr);
 
 // Whether nothing else follows a value that ends at `end` in its clause.
 bool alone_in_clause(std::string_view text, std::size_t end);
