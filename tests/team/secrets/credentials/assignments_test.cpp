@@ -38,6 +38,34 @@ TEST(Assignments, PatternsCompile) {
         EXPECT_TRUE(regex->ok()) << regex->engine().pattern();
 }
 
+// The key as found wherever it stands: at a line's start, after a mark of ASCII, after a
+// character beyond ASCII (a letter there too: names of code are ASCII), each with its value.
+TEST(Assignments, TheKeyWhateverStandsBeforeIt) {
+    struct Where {
+        std::string text;
+        std::string value;  // empty: none found
+    };
+    const std::vector<Where> cases = {
+        {"DB_PASSWORD=Secr3t!x", "Secr3t!x"},
+        {"export DB_PASSWORD=Secr3t!x", "Secr3t!x"},
+        {"(db_password: Secr3t!x)", "Secr3t!x"},
+        {"\u00ABpassword: Secr3t!x", "Secr3t!x"},
+        {"\u2014api_token=Xk9pQ2mL7vR4tW8zA3bN6cD1", "Xk9pQ2mL7vR4tW8zA3bN6cD1"},
+        {"\u0142password=Secr3t!x", "Secr3t!x"},
+    };
+    const secrets::Regex key(secrets::assignment_key_pattern());
+    for (const Where& c : cases) {
+        secrets::Searcher searcher;
+        const std::vector<secrets::Assigned> found = secrets::assignments(c.text, key, searcher);
+        if (c.value.empty()) {
+            EXPECT_TRUE(found.empty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << c.text;
+        EXPECT_EQ(c.text.substr(found[0].span.start, found[0].span.end - found[0].span.start), c.value) << c.text;
+    }
+}
+
 TEST(CredentialKey, SplitsNamesIntoWords) {
     using Words = std::vector<std::string>;
     EXPECT_EQ(secrets::key_words("DB_PASSWORD"), (Words{"db", "password"}));

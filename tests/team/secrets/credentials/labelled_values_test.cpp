@@ -164,3 +164,39 @@ TEST(LabelledValues, WordsAfterALabelThatNameNoValue) {
 }
 
 }  // namespace team_secrets_labelled_values_test
+
+namespace team_secrets_labelled_values_test {
+
+// The label as found wherever it stands: at a line's start, after a mark of ASCII, after a
+// character beyond ASCII; each with the value after it. A letter before it makes it part of a
+// word, no label.
+TEST(LabelledValues, TheLabelWhateverStandsBeforeIt) {
+    struct Where {
+        std::string text;
+        std::string label;  // empty: none found
+        std::string value;
+    };
+    const std::vector<Where> cases = {
+        {"pw: Sunny2024x", "pw", "Sunny2024x"},
+        {"Login: anna\nHasło: Sunny2024x", "Hasło", "Sunny2024x"},
+        {"(hasło: Sunny2024x)", "hasło", "Sunny2024x"},
+        {"\u201EHas\u0142o: Sunny2024x", "Hasło", "Sunny2024x"},
+        {"\u00A0PIN: 4821", "PIN", "4821"},
+        {"\u2014token: Xk9pQ2mL7vR4tW8zA3bN6cD1", "token", "Xk9pQ2mL7vR4tW8zA3bN6cD1"},
+        {"\u017Cpw: Sunny2024x", "", ""},
+    };
+    const secrets::Regex label(secrets::label_pattern());
+    for (const Where& c : cases) {
+        secrets::Searcher searcher;
+        const std::vector<secrets::LabelledValue> found = secrets::labelled_values(c.text, label, searcher, {});
+        if (c.label.empty()) {
+            EXPECT_TRUE(found.empty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << c.text;
+        EXPECT_EQ(c.text.substr(found[0].label.start, found[0].label.end - found[0].label.start), c.label) << c.text;
+        EXPECT_EQ(c.text.substr(found[0].span.start, found[0].span.end - found[0].span.start), c.value) << c.text;
+    }
+}
+
+}  // namespace team_secrets_labelled_values_test
