@@ -571,8 +571,9 @@ static bool expression_follows(std::string_view after) {
 // a credential's word followed by more words in small letters, describes the key; "POSTGRES_PASSWORD:
 // *dbpass", a YAML alias, names the anchor that holds the value, and "&dbpass" the anchor itself.
 static bool described_or_aliased(std::string_view value, std::string_view after) {
-    if (word_holds(utf8::folded(value)) != Holds::Nothing && after.size() >= 2 && after[0] == ' ' &&
-        (utf8::ascii_letter(after[1]) || static_cast<unsigned char>(after[1]) >= 0x80) && !(after[1] >= 'A' && after[1] <= 'Z'))
+    // What follows is read first: it is a few bytes, the word's judging is not.
+    if (after.size() >= 2 && after[0] == ' ' && (utf8::ascii_letter(after[1]) || static_cast<unsigned char>(after[1]) >= 0x80) &&
+        !(after[1] >= 'A' && after[1] <= 'Z') && word_holds(utf8::folded(value)) != Holds::Nothing)
         return true;
     const bool name = value.size() >= 2 && std::all_of(value.begin() + 1, value.end(), [](char c) {
         return name_char(c) || c == '-' || c == '.';
