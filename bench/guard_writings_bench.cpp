@@ -15,8 +15,9 @@
 // be. The figures are the medians of the rounds.
 //
 // Then the call that reads many texts: a cache of 800 or 1 600 open tickets of the user whose
-// subjects are each a password label and a new word per line, read by my_tickets or
-// search_tickets, against the same tickets with subjects of prose of the same length. The budget
+// subjects are each a password label and a new word per line, read by my_tickets, search_tickets
+// or team_stuck (the tickets went quiet long ago, so each is a row of the Stuck board), against the
+// same tickets with subjects of prose of the same length. The budget
 // a reading keeps is the call's, so the call is held to max(2 s, 5 x prose), and from 1 600
 // tickets on to 5 x prose.
 //
