@@ -557,6 +557,11 @@ bool stands_for_none(std::string_view value, std::string_view key, bool quoted) 
     return member_path(value);
 }
 
+bool stands_for_none(std::string_view value, std::string_view key, bool quoted, Verdicts& verdicts) {
+    return verdicts.once(Verdicts::Judge::StandsForNone, value, key, static_cast<std::uint8_t>(quoted),
+                         [&] { return stands_for_none(value, key, quoted); });
+}
+
 // Written bare and followed by more of an expression: "= ConvertTo-SecureString $plain -AsPlainText".
 static bool expression_follows(std::string_view after) {
     std::size_t p = 0;
@@ -677,7 +682,7 @@ bool code_name(std::string_view token) {
 }
 
 bool label_holds_none(std::string_view label, std::string_view value, std::string_view after, Verdicts* verdicts) {
-    const bool none = verdicts != nullptr ? verdicts->stands_for_none(value, label, false) : stands_for_none(value, label, false);
+    const bool none = verdicts != nullptr ? stands_for_none(value, label, false, *verdicts) : stands_for_none(value, label, false);
     if (none || expression_follows(after)) return true;
     // Markup read as a word: "&quot;app&quot;", "pre>".
     for (const std::string_view entity : {"&quot;", "&#39;", "&lt;", "&gt;"})
@@ -689,9 +694,9 @@ bool label_holds_none(std::string_view label, std::string_view value, std::strin
 bool key_value_credential(std::string_view value, std::string_view key, Holds holds, bool quoted,
                           std::string_view after, Verdicts* verdicts) {
     if (holds == Holds::Nothing) return false;
-    if (verdicts != nullptr ? verdicts->stands_for_none(value, key, quoted) : stands_for_none(value, key, quoted)) return false;
+    if (verdicts != nullptr ? stands_for_none(value, key, quoted, *verdicts) : stands_for_none(value, key, quoted)) return false;
     const auto shaped = [&](Family family) {
-        return verdicts != nullptr ? verdicts->credential(value, family, Place::Value, true)
+        return verdicts != nullptr ? credential(value, family, Place::Value, true, *verdicts)
                                    : credential(value, family, Place::Value, true);
     };
     // An example cut short: "sk-...".

@@ -40,6 +40,8 @@ bool key_about_credential(std::string_view name);
 // ("Bearer", "true", "null", "string"), the key's own name, or, written bare, an expression of code
 // ("self.password", "getenv(…)", "os.environ[…]"). `quoted`: written between quotes.
 bool stands_for_none(std::string_view value, std::string_view key, bool quoted);
+// As stands_for_none, its answer kept in `verdicts` for the other readers of the value's text.
+bool stands_for_none(std::string_view value, std::string_view key, bool quoted, Verdicts& verdicts);
 
 // Whether a value written after a key that holds `holds` is the credential: not standing for none,
 // and with a credential's shape or no word of the language (credential_shape.h). `after`: the

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/utf8.h"
+#include "team/secrets/credentials/verdicts.h"
 #include "team/secrets/plain_words.h"
 
 namespace secrets {
@@ -288,6 +289,12 @@ bool credential(std::string_view word, Family family, Place place, bool alone) {
     if (made_of_words(word, chars))
         return place == Place::Value && alone && family != Family::Key && default_password(word);
     return mixed_case || family != Family::Key;
+}
+
+bool credential(std::string_view word, Family family, Place place, bool alone, Verdicts& verdicts) {
+    const auto flags = static_cast<std::uint8_t>(static_cast<unsigned>(family) << 4 | static_cast<unsigned>(place) << 1 |
+                                                 static_cast<unsigned>(alone));
+    return verdicts.once(Verdicts::Judge::Credential, word, {}, flags, [&] { return credential(word, family, place, alone); });
 }
 
 Family family_of(std::string_view label) {

@@ -266,7 +266,7 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
         const std::string_view core = text.substr(word.core.start, word.core.end - word.core.start);
         const std::size_t after = next_visible(text, word.written.end);
         const bool alone = after >= text.size() || text[after] == '\n' || text[after] == '\r' || text[after] == '<';
-        if (word.cut || core.empty() || !alone || !verdicts.credential(core, family, Place::Value, true)) return std::nullopt;
+        if (word.cut || core.empty() || !alone || !credential(core, family, Place::Value, true, verdicts)) return std::nullopt;
         return LabelledValue{word.core, password_family(family)};
     }
     if (needs_mark && !gap.mark) {
@@ -275,7 +275,7 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
         const Word word = word_at(text, gap.end);
         const std::string_view core = text.substr(word.core.start, word.core.end - word.core.start);
         if (word.cut || !shaped_beside(core, verb)) return std::nullopt;
-        if (!verdicts.credential(core, family, Place::Beside, true)) return std::nullopt;
+        if (!credential(core, family, Place::Beside, true, verdicts)) return std::nullopt;
         return LabelledValue{word.core, password_family(family)};
     }
     bool mark = gap.mark;
@@ -301,7 +301,7 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
         }
         const std::string_view core = text.substr(word.core.start, word.core.end - word.core.start);
         if (tag_closed) {
-            if (core.empty() || !verdicts.credential(core, family, mark ? Place::Value : Place::Later, true)) return std::nullopt;
+            if (core.empty() || !credential(core, family, mark ? Place::Value : Place::Later, true, verdicts)) return std::nullopt;
             return LabelledValue{word.core, password_family(family)};
         }
         if (core.empty()) {
@@ -354,7 +354,7 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
             return LabelledValue{{word.core.start, phrase_end(text, word.core.start)}, true};
         }
         const bool alone = word.sentence_end || word.comma || alone_in_clause(text, word.written.end);
-        if (verdicts.credential(core, family, place, alone)) {
+        if (credential(core, family, place, alone, verdicts)) {
             if (word.cut) return LabelledValue{{word.core.start, word_end(text, word.core.start, text.size())}, password_family(family)};
             // A "!" or "?" after the value may be its own last character.
             std::size_t end = word.core.end;

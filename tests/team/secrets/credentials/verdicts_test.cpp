@@ -1,5 +1,5 @@
-// The judges' answers kept for a text: every answer is the judge's own, whatever was asked of the
-// same value before with another key, quoting, family or place.
+// The judges' answers kept for a text: every kept answer is the judge's own, whatever was asked of
+// the same value before with another key, quoting, family or place.
 #include "team/secrets/credentials/verdicts.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "team/secrets/credentials/credential_key.h"
+#include "team/secrets/credentials/credential_shape.h"
 
 namespace team_secrets_verdicts_test {
 
@@ -31,7 +32,7 @@ TEST(Verdicts, EachQuestionKeepsItsOwnAnswer) {
     };
     secrets::Verdicts verdicts;
     for (const Asked& asked : none)
-        EXPECT_EQ(verdicts.stands_for_none(asked.value, asked.key, asked.quoted),
+        EXPECT_EQ(secrets::stands_for_none(asked.value, asked.key, asked.quoted, verdicts),
                   secrets::stands_for_none(asked.value, asked.key, asked.quoted))
             << asked.value << " under " << asked.key << (asked.quoted ? ", quoted" : "");
 
@@ -48,7 +49,7 @@ TEST(Verdicts, EachQuestionKeepsItsOwnAnswer) {
         {word("Jesien2024x"), Family::Key, Place::Later, true},
     };
     for (const Shaped& asked : shaped)
-        EXPECT_EQ(verdicts.credential(asked.word, asked.family, asked.place, asked.alone),
+        EXPECT_EQ(secrets::credential(asked.word, asked.family, asked.place, asked.alone, verdicts),
                   secrets::credential(asked.word, asked.family, asked.place, asked.alone))
             << asked.word;
 }
