@@ -53,6 +53,20 @@ bool Searcher::find(const Regex& regex, std::string_view text, std::size_t from,
                                 count);
 }
 
+bool Searcher::find_whole(const Regex& regex, std::string_view text, std::size_t from, Span& found) {
+    if (!regex.ok()) {
+        failed_ = true;
+        return false;
+    }
+    if (from > text.size()) return false;
+    re2::StringPiece whole;
+    if (!regex.engine().Match(re2::StringPiece(text.data(), text.size()), from, text.size(), RE2::UNANCHORED, &whole, 1))
+        return false;
+    const auto start = static_cast<std::size_t>(whole.data() - text.data());
+    found = Span{start, start + whole.size()};
+    return true;
+}
+
 bool Searcher::contains(const Regex& regex, std::string_view text, std::size_t from, std::size_t to) {
     if (!regex.ok()) {
         failed_ = true;

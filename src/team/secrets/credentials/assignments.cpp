@@ -646,17 +646,29 @@ std::size_t bare_value_end(std::string_view text, std::size_t start, std::size_t
     return end;
 }
 
+std::optional<Span> assignment_key_in(std::string_view text, Span match) {
+    const char first = text[match.start];
+    if (static_cast<unsigned char>(first) >= 0x80) return std::nullopt;
+    if (key_char(first) || first == '.' || first == '-') return match;
+    return Span{match.start + 1, match.end};
+}
+
 std::vector<Assigned> assignments(std::string_view text, const Regex& key, Searcher& searcher) {
     std::vector<Assigned> out;
     AssignmentReader reader(text, out);
     const int k = key.group("k");
     Match match;
+    Span whole;
     std::size_t from = 0;
-    while (from < text.size() && searcher.find(key, text, from, match)) {
-        const Span name = match.span(text, k);
+    while (from < text.size() && searcher.find_whole(key, text, from, whole)) {
+        std::optional<Span> name = assignment_key_in(text, whole);
+        if (!name) {
+            if (!searcher.find(key, text, from, match)) break;
+            name = match.span(text, k);
+        }
         // The value is read again for keys of its own: "key=\"SmtpPassword\" value=\"…\"".
-        reader.key(name.start, name.end);
-        from = std::max(name.end, match.span(text).start + 1);
+        reader.key(name->start, name->end);
+        from = std::max(name->end, whole.start + 1);
     }
     return out;
 }
