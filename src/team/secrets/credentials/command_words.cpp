@@ -8,6 +8,9 @@
 namespace secrets {
 namespace {
 
+// How many words behind the last command a reading may keep before it drops them.
+constexpr std::size_t kKeptBehind = 256;
+
 // What one reading found: how many of its words no larger limit changes, where to go on past
 // them, and whether it found the command's end before any look the limit stopped.
 struct WordsRead {
@@ -149,6 +152,13 @@ std::span<const CommandWord> CommandWords::after(std::size_t at, std::size_t lim
         first = 0;
     }
     Reading& reading = *found;
+    // Starts only move right: the words behind this one serve no later command. Dropped once they
+    // are most of the reading, so a line of 800 000 characters holds one reach of words, not all.
+    if (first >= kKeptBehind && first * 2 >= reading.words.size()) {
+        reading.words.erase(reading.words.begin(), reading.words.begin() + static_cast<std::ptrdiff_t>(first));
+        reading.settled -= first;
+        first = 0;
+    }
     reading.used = clock_;
     reading.limit = limit;
     if (!reading.ended && reading.resume < limit) {

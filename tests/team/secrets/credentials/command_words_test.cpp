@@ -24,7 +24,14 @@ std::string shown(std::string_view text, const std::vector<CommandWord>& words) 
     return out;
 }
 
-// Lines as a ticket's text holds them: plain, in HTML blocks, with entities for quotes.
+std::string repeated(std::string_view unit, std::size_t times) {
+    std::string out;
+    for (std::size_t n = 0; n < times; ++n) out += unit;
+    return out;
+}
+
+// Lines as a ticket's text holds them: plain, in HTML blocks, with entities for quotes; and lines
+// long enough that a reading drops the words behind it.
 const std::vector<std::string> kLines = {
     "az az az az az az az az az az az az",
     "7z -pa 7z -pb 7z '-pc d' 7z -p\"e f\" 7z",
@@ -42,6 +49,9 @@ const std::vector<std::string> kLines = {
     "az az abcdefghijklmnopqrstuvwxyz az az 'abcdefghijklmnop' az",
     "az a&&b az &amp;&amp; az &&az",
     "\"az\" 'az' az\"\" az'' az",
+    repeated("az ", 700),
+    repeated("7z -pa 'b az' ", 300),
+    repeated("az 'x az \"y ", 300),
 };
 
 TEST(CommandWords, EveryCommandGetsWhatAReadingOfItsOwnGives) {
