@@ -639,21 +639,21 @@ private:
     // after the block and reads each line once.
     void block_scalars() {
         const Regex& regex = block_key_regex();
-        const int k = regex.group("k"), v = regex.group("v");
-        Match match;
+        Span match;
         // A key repeated ("password: |" on every line) is judged once while it repeats.
         std::string_view judged_name;
         Holds judged = Holds::Nothing;
         FlattenedBlocks flattened_blocks(text_);
-        for (std::size_t from = 0; from < text_.size() && searcher_.find(regex, text_, from, match);) {
-            from = std::max(match.span(text_).end, match.span(text_).start + 1);
-            const Span indicator = match.span(text_, v);
+        for (std::size_t from = 0; from < text_.size() && searcher_.find_whole(regex, text_, from, match);) {
+            from = std::max(match.end, match.start + 1);
+            const BlockKey found = block_key(text_, match);
+            const Span indicator = found.indicator;
             std::optional<Span> block = block_scalar(text_, indicator.start, indicator.end);
             const bool flattened = !block;
             if (flattened) block = flattened_blocks.at(indicator.start, indicator.end);
             if (!block) continue;
             from = std::max(from, block->end);
-            const Span key = match.span(text_, k);
+            const Span key = found.key;
             const std::string_view name = text_.substr(key.start, key.end - key.start);
             if (name != judged_name) {
                 judged_name = name;

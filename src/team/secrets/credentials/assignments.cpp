@@ -648,6 +648,13 @@ std::size_t bare_value_end(std::string_view text, std::size_t start, std::size_t
     return end;
 }
 
+std::optional<Span> assignment_key_in(std::string_view text, Span match) {
+    const char first = text[match.start];
+    if (static_cast<unsigned char>(first) >= 0x80) return std::nullopt;
+    if (key_char(first) || first == '.' || first == '-') return match;
+    return Span{match.start + 1, match.end};
+}
+
 std::vector<Assigned> assignments(std::string_view text, const Regex& key, Searcher& searcher, Verdicts* verdicts) {
     std::vector<Assigned> out;
     AssignmentReader reader(text, out, verdicts);
@@ -656,19 +663,14 @@ std::vector<Assigned> assignments(std::string_view text, const Regex& key, Searc
     Span whole;
     std::size_t from = 0;
     while (from < text.size() && searcher.find_whole(key, text, from, whole)) {
-        // A match is the name after one character no name holds, or after nothing at a line's
-        // start; a name starts with a character it may hold. An ASCII first byte tells the two
-        // apart and spares the engine the groups; any other is searched again with them.
-        Span name{whole.start + 1, whole.end};
-        if (static_cast<unsigned char>(text[whole.start]) >= 0x80) {
+        std::optional<Span> name = assignment_key_in(text, whole);
+        if (!name) {
             if (!searcher.find(key, text, from, match)) break;
             name = match.span(text, k);
-        } else if (key_char(text[whole.start]) || text[whole.start] == '.' || text[whole.start] == '-') {
-            name = whole;
         }
         // The value is read again for keys of its own: "key=\"SmtpPassword\" value=\"…\"".
-        reader.key(name.start, name.end);
-        from = std::max(name.end, whole.start + 1);
+        reader.key(name->start, name->end);
+        from = std::max(name->end, whole.start + 1);
     }
     return out;
 }

@@ -262,6 +262,10 @@ bool credential(std::string_view word, Family family, Place place, bool alone) {
         const bool only_digits = facts.digits == chars.size();
         return only_digits && digits_credential(chars, family, place);
     }
+    // Further on in a clause only a long word with digits or symbols passes: the tests of shape
+    // below need not read one that cannot.
+    if (place == Place::Later && !(facts.digits > 0 && chars.size() >= 8) && !(facts.symbols > 0 && chars.size() >= 6))
+        return false;
     if (ticket_number(chars) || version(chars) || quantity(chars) || technical_name(word)) return false;
     if (family == Family::Key && standard_name(chars)) return false;
     if (place != Place::Value && (hash_like(chars) || monotonous(chars))) return false;

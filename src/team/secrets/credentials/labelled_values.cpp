@@ -501,22 +501,12 @@ std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& l
     std::vector<LabelledValue> out;
     Verdicts own;
     ClauseWords words(text, verdicts != nullptr ? *verdicts : own);
-    const int l = label.group("l");
-    Match match;
-    Span whole;
+    Span match;
     std::size_t from = 0;
-    while (from < text.size() && searcher.find_whole(label, text, from, whole)) {
-        // A match is the label after one character no label starts with, or after nothing at a
-        // line's start; a label starts with a letter. An ASCII first byte tells the two apart and
-        // spares the engine the groups; any other is searched again with them.
-        Span found{whole.start + 1, whole.end};
-        if (static_cast<unsigned char>(text[whole.start]) >= 0x80) {
-            if (!searcher.find(label, text, from, match)) break;
-            found = match.span(text, l);
-        } else if (utf8::ascii_letter(text[whole.start])) {
-            found = whole;
-        }
-        from = std::max(found.end, whole.start + 1);
+    // The label is told from the match: placing the pattern's groups would cost many times the search.
+    while (from < text.size() && searcher.find_whole(label, text, from, match)) {
+        const Span found = label_in(text, match);
+        from = std::max(found.end, match.start + 1);
         if (!ends_word(text, found.end) || inside(skipped, found.start)) continue;
         // A label that is itself a value or a quoted name: "grant_type=password", "user:password",
         // "type=\"password\"", "-w \"password\"".
@@ -537,6 +527,17 @@ std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& l
         }
     }
     return out;
+}
+
+Span label_in(std::string_view text, Span match) {
+    const auto label_start = [&](std::size_t at) {
+        return utf8::ascii_letter(static_cast<unsigned char>(text[at])) || text.substr(at).starts_with("\u212A") ||
+               text.substr(at).starts_with("\u017F");
+    };
+    std::size_t start = match.start;
+    if (!label_start(start)) ++start;                             // the character before the label
+    while (start < match.end && !label_start(start)) ++start;  // and the rest of its bytes
+    return {start, match.end};
 }
 
 bool alone_in_clause(std::string_view text, std::size_t end) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,32 @@ TEST(LabelledValues, WordsAfterALabelThatNameNoValue) {
         {"db_password: &dbpass Anch0r2024x", "db_password: &dbpass [password]"},
     };
     for (const Case& c : cases) EXPECT_EQ(shown(c.text), c.shown) << c.text;
+}
+
+TEST(LabelledValues, TheLabelIsToldFromTheMatchAsThePatternsGroupPlacesIt) {
+    const std::vector<std::string> texts = {
+        "Hasło: x\nhasło to y (password: z) —token: a\u00A0PIN 1234",
+        "password : > x password : > x a|b",
+        "\u212Aod dostępu: 1 \u017Fecret: 2 \u2014\u212Aey x klucz api: 3",
+        "\xffpassword: x \xe2\x80password pw:1 pass=2;psw 3",
+        "<b>Token</b> api_key: x api key: y client secret z wifi password: w",
+    };
+    const secrets::Regex label(secrets::label_pattern());
+    const int l = label.group("l");
+    for (const std::string& text : texts) {
+        secrets::Searcher grouped, whole;
+        secrets::Match match;
+        secrets::Span found;
+        std::size_t from = 0, matches = 0;
+        while (grouped.find(label, text, from, match)) {
+            ASSERT_TRUE(whole.find_whole(label, text, from, found)) << text;
+            ASSERT_EQ(found, match.span(text)) << text;
+            EXPECT_EQ(secrets::label_in(text, found), match.span(text, l)) << text << " at " << found.start;
+            from = std::max(found.end, found.start + 1);
+            ++matches;
+        }
+        EXPECT_GE(matches, 2u) << text;
+    }
 }
 
 }  // namespace team_secrets_labelled_values_test
