@@ -1246,6 +1246,10 @@ bool called_after(std::string_view text, std::size_t end) {
     std::size_t at = end;
     while (at < text.size() && at - end < 4 && (text[at] == ' ' || text[at] == ',' || text[at] == '-')) ++at;
     if (at >= text.size() || at == end) return false;
+    // Every row starts with a letter or "(", and folding leaves other ASCII as it is: most numbers
+    // are followed by a digit or punctuation, which is settled without folding anything.
+    const char first = text[at];
+    if (static_cast<unsigned char>(first) < 0x80 && first != '(' && !utf8::ascii_letter(first)) return false;
     const std::string_view next = utf8::first_characters(text.substr(at), 16);
     const std::string reduced_next = utf8::polish_base(utf8::folded(next));
     return std::any_of(kCalledAfter.begin(), kCalledAfter.end(),
