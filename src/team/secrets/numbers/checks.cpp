@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include "core/utf8.h"
 
 namespace secrets {
@@ -123,15 +124,21 @@ DigitValues::DigitValues(std::string_view text) {
 }
 
 unsigned mod97(std::string_view characters, unsigned before) {
-    unsigned remainder = before;
+    // The number is built up in 64 bits and reduced only when it nears their limit: a remainder
+    // per character would make its division the cost of every account number tried.
+    constexpr std::uint64_t kReduceAt = 100'000'000'000'000'000ull;
+    std::uint64_t value = before;
     for (const char c : characters) {
         if (ascii_digit(c)) {
-            remainder = (remainder * 10 + static_cast<unsigned>(c - '0')) % 97;
+            value = value * 10 + static_cast<std::uint64_t>(c - '0');
         } else if (c >= 'A' && c <= 'Z') {
-            remainder = (remainder * 100 + static_cast<unsigned>(c - 'A' + 10)) % 97;
+            value = value * 100 + static_cast<std::uint64_t>(c - 'A' + 10);
+        } else {
+            continue;
         }
+        if (value >= kReduceAt) value %= 97;
     }
-    return remainder;
+    return static_cast<unsigned>(value % 97);
 }
 
 bool any(std::string_view, std::size_t, std::size_t) { return true; }
