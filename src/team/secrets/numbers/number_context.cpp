@@ -1188,14 +1188,18 @@ bool identifier_label_before(std::string_view text, std::size_t start) {
 }  // namespace
 
 bool said_otherwise(std::string_view text, std::size_t start, std::size_t end) {
+    KeySiblings siblings(text);
+    return said_otherwise(text, start, end, siblings);
+}
+
+bool said_otherwise(std::string_view text, std::size_t start, std::size_t end, KeySiblings& siblings) {
     // "klientka podała nr 601234578": a verb, a person or a contact before "nr" makes it a phone
     // whatever the words farther back name.
     const Numbered numbered = numbered_by(text, start);
     if (numbered == Numbered::Contact) return false;
     if (numbered == Numbered::Thing || hash_before(text, start) || joined_to_word(text, start, end)) return true;
     // A generic key is read from its siblings before the key itself.
-    if (const Governs siblings = key_siblings(text, start, end); siblings != Governs::Nothing)
-        return siblings == Governs::Other;
+    if (const Governs governs = siblings(start, end); governs != Governs::Nothing) return governs == Governs::Other;
     const Cue cue = cue_before(text, start);
     // An account's label over a number shaped as a phone names a person's account, not a bank's:
     // "Konto 601234567 zablokowane" is the phone the customer logs in with.

@@ -533,7 +533,7 @@ private:
                 // A generic key ("id", "number", "value") whose siblings name a person holds a phone;
                 // siblings that name a record are read where a phone would stand otherwise.
                 if ((cue_ == Cue::None || cue_ == Cue::Document) &&
-                    key_siblings(text_, head, groups_.back().end) == Governs::Contact)
+                    siblings_(head, groups_.back().end) == Governs::Contact)
                     cue_ = Cue::Phone;
                 if (cue_ == Cue::None) cue_ = column_cue(text_, head, groups_.back().end);
             }
@@ -700,14 +700,14 @@ private:
         // digits beside a person with no label, unless the text says otherwise.
         const auto landline_of_person = [&] {
             return lone_landline &&
-                   (beside_person(text_, start, end) || (ends_address(text_, start, end) && !said_otherwise(text_, start, end)));
+                   (beside_person(text_, start, end) || (ends_address(text_, start, end) && !said_otherwise(text_, start, end, siblings_)));
         };
         // A mobile number, or a landline with its area code set apart, is a phone wherever it stands,
         // unless the text says it is something else: a phone left visible cannot be taken back, while
         // an order number taken for one still comes back whole from its placeholder. Labels, keys and
         // columns are read before the run, whatever part of it the stretch is.
         const auto unless_said_otherwise = [&] {
-            return alone && !said_otherwise(text_, groups_.front().start - glued_.size(), groups_[j].end);
+            return alone && !said_otherwise(text_, groups_.front().start - glued_.size(), groups_[j].end, siblings_);
         };
         if (said != Cue::Phone && !plan_alone && !written && !landline_of_person() &&
             !(grouped_mobile && beside_person(text_, start, end)) && !unless_said_otherwise())
@@ -869,6 +869,8 @@ private:
 
     std::string_view text_;
     Source source_;
+    // What the generic keys' siblings say, each object read once for every number in it.
+    mutable KeySiblings siblings_{text_};
     std::vector<NumberFind> finds_;
     std::vector<Group>& groups_;
     std::vector<char>& separators_;
