@@ -545,11 +545,12 @@ private:
     // longer, so each one's digits are the last one's and a group more: a run keyed one digit per
     // group costs a group's digits per stretch, not the whole stretch's.
     void stretch_digits(std::size_t i, std::size_t j) {
+        const auto digits_of = [&](const Group& group) { return std::string_view(text_.data() + group.start, group.size()); };
         if (!digits_of_ || digits_of_->first != i || digits_of_->second + 1 != j) {
             digits_.clear();
-            for (std::size_t k = i; k < j; ++k) digits_.append(text_.substr(groups_[k].start, groups_[k].size()));
+            for (std::size_t k = i; k < j; ++k) digits_.append(digits_of(groups_[k]));
         }
-        digits_.append(text_.substr(groups_[j].start, groups_[j].size()));
+        digits_.append(digits_of(groups_[j]));
         digits_of_ = std::pair{i, j};
     }
 
@@ -607,7 +608,8 @@ private:
 
         stretch_digits(i, j);
         // "Status: 601234567 nie odbiera": the call's outcome after the number outweighs a label before it.
-        const Cue said = cue(i) != Cue::Phone && called_after(text_, end) ? Cue::Phone : cue(i);
+        const Cue before = cue(i);
+        const Cue said = before != Cue::Phone && called_after(text_, end) ? Cue::Phone : before;
         int amount = -1;
         const auto is_amount = [&] {
             if (amount < 0) amount = amount_beside(text_, start, end) ? 1 : 0;
