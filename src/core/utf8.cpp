@@ -4,6 +4,7 @@
 #include "core/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -133,19 +134,71 @@ std::string_view first_characters(std::string_view text, std::size_t count) {
     return text.substr(0, at);
 }
 
-std::string folded(std::string_view text) {
-    // Plain ASCII, the common case, lower-cases byte by byte exactly as the root locale does.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        std::string out(text);
-        for (char& c : out) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+namespace {
+
+// The lower case of each character written in two UTF-8 bytes (U+0080 to U+07FF: the Latin
+// letters of every European language, Greek, Cyrillic), taken from the library once, as the
+// character's two bytes or, where the whole text must go to the library, 0. A character goes to
+// the library when its full lower case is not one character of at most two bytes ("İ" becomes
+// two) or depends on its neighbours: in the root locale that is only the capital sigma, whose
+// lower case at a word's end is the final sigma.
+class TwoByteLowerCase {
+public:
+    TwoByteLowerCase() {
+        for (UChar32 c = 0x80; c < 0x800; ++c) {
+            if (c == 0x03A3) continue;
+            icu::UnicodeString one(c);
+            one.toLower(icu::Locale::getRoot());
+            if (one.countChar32() != 1) continue;
+            const UChar32 lower = one.char32At(0);
+            if (lower < 0x80 || lower >= 0x800) continue;
+            bytes_[c - 0x80] = static_cast<std::uint16_t>(((0xC0 | (lower >> 6)) << 8) | (0x80 | (lower & 0x3F)));
         }
-        return out;
     }
+    // The lower case's two bytes, lead byte high, or 0.
+    std::uint16_t of(unsigned char lead, unsigned char trail) const {
+        return bytes_[(static_cast<unsigned>(lead & 0x1F) << 6 | (trail & 0x3Fu)) - 0x80];
+    }
+
+private:
+    std::array<std::uint16_t, 0x800 - 0x80> bytes_{};
+};
+
+// The text folded without the library when it is ASCII and well-formed two-byte characters that
+// fold alone; false, with `out` unspecified, when the library must fold it. Polish and most
+// European text fold here: the library's round trip through UTF-16 cost more than the readers that
+// ask for the fold.
+bool folded_short(std::string_view text, std::string& out) {
+    static const TwoByteLowerCase lower;
+    out.resize(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c < 0x80) {
+            out[at] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+            continue;
+        }
+        // A lead byte of two (C2 to DF; C0 and C1 would be overlong) and its trail byte.
+        if (c < 0xC2 || c > 0xDF || at + 1 >= text.size()) return false;
+        const auto trail = static_cast<unsigned char>(text[at + 1]);
+        if ((trail & 0xC0) != 0x80) return false;
+        const std::uint16_t two = lower.of(c, trail);
+        if (two == 0) return false;
+        out[at] = static_cast<char>(two >> 8);
+        out[at + 1] = static_cast<char>(two & 0xFF);
+        ++at;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string folded(std::string_view text) {
+    std::string out;
+    if (folded_short(text, out)) return out;
+    out.clear();
     icu::UnicodeString whole =
         icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
     whole.toLower(icu::Locale::getRoot());
-    std::string out;
     whole.toUTF8String(out);
     return out;
 }

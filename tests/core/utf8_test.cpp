@@ -1,6 +1,8 @@
 #include "core/utf8.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include <optional>
 #include <string>
@@ -132,6 +134,31 @@ TEST(Utf8, FoldsToRootLowerCase) {
         {std::string("Tab\tNUL\0 @[`{~Z", 15), std::string("tab\tnul\0 @[`{~z", 15)},
     };
     for (const Case& c : cases) EXPECT_EQ(utf8::folded(c.text), c.expected) << c.text;
+}
+
+// The letters written in two bytes fold without the library; every one of them, alone, between
+// ASCII and beside the characters that must still go to the library, folds as the library does.
+TEST(Utf8, TwoByteLettersFoldAsTheLibraryDoes) {
+    const auto library = [](const std::string& text) {
+        icu::UnicodeString whole = icu::UnicodeString::fromUTF8(text);
+        whole.toLower(icu::Locale::getRoot());
+        std::string out;
+        return whole.toUTF8String(out);
+    };
+    for (UChar32 c = 0x80; c < 0x800; ++c) {
+        std::string one;
+        icu::UnicodeString(c).toUTF8String(one);
+        const std::string sigma = "\xCE\xA3", dotted_i = "\xC4\xB0", dash = "\xE2\x80\x94";
+        const std::vector<std::vector<std::string>> texts = {
+            {one}, {"A", one, "Z"}, {one, one, sigma}, {sigma, one}, {one, dotted_i, one}, {one, dash}, {one, "\xC4"}, {"\xC0\x80", one}};
+        for (const std::vector<std::string>& parts : texts) {
+            std::string text;
+            for (const std::string& part : parts) text.append(part);
+            EXPECT_EQ(utf8::folded(text), library(text)) << "U+" << std::hex << c << " in " << testing::PrintToString(text);
+        }
+    }
+    // The final sigma depends on what follows, so a word of capitals folds whole.
+    EXPECT_EQ(utf8::folded("ΟΔΟΣ ΣΑΣ"), "οδος σας");
 }
 
 TEST(Utf8, NfcComposesAndSaysWhenNothingChanged) {

@@ -253,8 +253,7 @@ public:
         if (searcher_.failed()) return whole();
         // A JSON Web Key's members are named by single letters no pattern of the set looks for.
         const bool key_object = text_.find("kty") != std::string_view::npos;
-        // The slots' own pattern stands apart from the rule set: one search tells whether any opens.
-        const bool slotted = searcher_.contains(slot_regex(), text_);
+        const bool slotted = indexes[kSlotIndex];
         // A credential's name and its value in neighbouring items, lines or fields: no index tells
         // them, as a short option or a command that prints a secret names no credential.
         const bool neighboured = source_ == Source::Text;

@@ -7,6 +7,7 @@
 
 #include "team/secrets/credentials/assignments.h"
 #include "team/secrets/credentials/commands.h"
+#include "team/secrets/credentials/credential_slots.h"
 #include "team/secrets/credentials/labelled_values.h"
 #include "team/secrets/credentials/placed_passwords.h"
 #include "team/secrets/syntax.h"
@@ -126,6 +127,9 @@ std::vector<std::string> rule_set_patterns() {
     patterns.push_back(engine_syntax(assignment_key_pattern()));
     patterns.push_back(engine_syntax(command_pattern()));
     patterns.push_back(engine_syntax(placed_pattern()));
+    // The slots' openers read in the same pass: a text where none opens costs no pass of their own
+    // pattern, whose automaton grows with how varied a text is.
+    patterns.push_back(engine_syntax(slot_pattern()));
     for (const Rule& rule : added_rules()) patterns.push_back(engine_syntax(gate_pattern(rule.pattern)));
     return patterns;
 }
@@ -212,6 +216,7 @@ bool Scanner::matches(std::size_t index, std::string_view text, Searcher& search
         case kAssignmentIndex: return searcher.contains(assignment_key, text);
         case kCommandIndex: return searcher.contains(command, text);
         case kPlacedIndex: return searcher.contains(placed, text);
+        case kSlotIndex: return searcher.contains(slot_regex(), text);
         default: return false;
     }
 }

@@ -37,7 +37,8 @@ inline constexpr std::size_t kLabelIndex = kKeyValueIndex + 6;
 inline constexpr std::size_t kAssignmentIndex = kKeyValueIndex + 7;  // a name that may hold a credential
 inline constexpr std::size_t kCommandIndex = kKeyValueIndex + 8;     // a command that takes a password
 inline constexpr std::size_t kPlacedIndex = kKeyValueIndex + 9;      // SQL, a call, a pair: a password by place
-inline constexpr std::size_t kAddedIndex = kKeyValueIndex + 10;      // the added rows (token_formats.h) from here
+inline constexpr std::size_t kSlotIndex = kKeyValueIndex + 10;       // where a credential's slot opens
+inline constexpr std::size_t kAddedIndex = kKeyValueIndex + 11;      // the added rows (token_formats.h) from here
 inline constexpr std::size_t kSetSize = kAddedIndex + kAddedRuleCount;
 
 using Indexes = std::bitset<kSetSize>;

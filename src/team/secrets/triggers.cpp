@@ -10,14 +10,12 @@
 #include "team/secrets/credentials/argument_lists.h"
 #include "team/secrets/credentials/block_scalars.h"
 #include "team/secrets/credentials/credential_key.h"
-#include "team/secrets/credentials/credential_slots.h"
 #include "team/secrets/credentials/printed_secrets.h"
 #include "team/secrets/credentials/sibling_fields.h"
 #include "team/secrets/numbers/number_context.h"
 #include "team/secrets/numbers/number_structure.h"
 #include "team/secrets/numbers/number_words.h"
 #include "team/secrets/scanner.h"
-#include "team/secrets/syntax.h"
 
 namespace secrets {
 namespace {
@@ -56,9 +54,7 @@ std::vector<Trigger> triggers() {
     for (const std::string_view word : printed_secret_triggers()) add(TriggerKind::Word, std::string(word));
     for (const std::string_view word : sibling_field_triggers()) add(TriggerKind::Word, std::string(word));
     for (const std::string_view indicator : block_indicator_triggers()) add(TriggerKind::Indicator, std::string(indicator));
-    std::vector<std::string> patterns = rule_set_patterns();
-    patterns.push_back(engine_syntax(slot_pattern()));
-    for (const std::string& literal : pattern_literals(patterns)) {
+    for (const std::string& literal : pattern_literals(rule_set_patterns())) {
         add(TriggerKind::Format, literal);
         std::string capitals = literal;
         std::transform(capitals.begin(), capitals.end(), capitals.begin(),

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/utf8.h"
+#include "team/secrets/credentials/credential_slots.h"
 #include "team/secrets/rule_database.h"
 #include "team/secrets/scan.h"
 
@@ -182,6 +183,51 @@ TEST(Scanner, TheDatabaseFindsWhatEveryPatternFinds) {
         EXPECT_EQ(read ? *read : Scanner::get().indexes(text, own), each) << text;
         EXPECT_EQ(secrets::scan(text, secrets::Source::Text, {}), secrets::scan(text, secrets::Source::Text, {}, set_only))
             << text;
+    }
+}
+
+TEST(Scanner, TheRuleSetNamesEverySlotThePatternFinds) {
+    // A slot's opener, one for each of the pattern's alternatives; the rule set's pass decides
+    // whether the slots are read at all, so it may never miss one, at a text's edges ("^", "$",
+    // the end of the text), in capitals, or in the blocks a cached description holds.
+    const std::string kOpeners[] = {
+        "user: admin pass: ", "id/pw: admin / ", "U: admin P: ", "$6$saltsalt$abcdefghijklmnopqrstuv",
+        "$2b$12$" + std::string(53, 'a'), "$P$" + std::string(31, 'b'), "$argon2id$v=19$m=65536,t=3,p=4$c29tZXNhbHQ$abcdefghijklmnopqrstuv",
+        "{SSHA}abcdefghijklmnopqrst", "tacacs-server key ", "radius-server host 10.0.0.1 key ", "isakmp key ",
+        "snmp-server community ", "set psksecret ", "plain-text-password-value ", "pre-shared-key ascii-text ", "wpa_passphrase ",
+        "wpa-psk ", "snmp community: ", "psk = ", R"("name": "DB_PASSWORD", "value": )", "<name>db.password</name><value>",
+        "<key>password</key><string>", R"(<setting name="Password"><value>)", "ParameterKey=DbPassword,ParameterValue=",
+        R"(\"password\": \")", R"(~ password = "old" -> ")", R"(password: "" => "new")", "echo -n admin:secret | base64",
+        "select login, password from users ", "select * from users where password", R"(proxy_set_header Authorization "Basic )",
+        "fastcgi_param ", "SET PASSWORD FOR bob = ", "remember_me=", "wordpress_logged_in_0a1b=", "Logowanie: ", "DEV: ",
+        "STAGING\n", "user admin pass ", "admin:", "logging in as support with ", "password={", "pw do VPN - ", "pass do vpn",
+        "kod do sejfu: ", "safe code: ", "login,pass", "kind: Secret", "Test accounts", "dane dostępowe"};
+    const auto capitals = [](std::string text) {
+        for (char& c : text)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return text;
+    };
+    const auto placed = [](const std::string& opener) {
+        return std::vector<std::string>{opener,
+                                        opener + " x",
+                                        "x " + opener,
+                                        "first line\n" + opener,
+                                        opener + "\nnext line",
+                                        "<p>" + opener + "</p>",
+                                        "<pre>" + opener + "</pre>",
+                                        "<p>a<br>" + opener + "<br>b</p>",
+                                        "<ul><li>" + opener + "</li></ul>"};
+    };
+    for (const std::string& opener : kOpeners) {
+        secrets::Searcher searcher;
+        EXPECT_TRUE(searcher.contains(secrets::slot_regex(), opener)) << opener;
+        for (const std::string& written : {opener, capitals(opener)}) {
+            for (const std::string& text : placed(written)) {
+                const std::optional<secrets::Indexes> read = Scanner::get().set_indexes(text);
+                ASSERT_TRUE(read.has_value()) << text;
+                EXPECT_EQ((*read)[secrets::kSlotIndex], searcher.contains(secrets::slot_regex(), text)) << text;
+            }
+        }
     }
 }
 

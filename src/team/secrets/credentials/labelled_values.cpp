@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "core/utf8.h"
 #include "team/secrets/credentials/credential_key.h"
@@ -255,8 +256,63 @@ bool shaped_beside(std::string_view word, bool symbol_needed) {
     return upper && lower && digit && (symbol || !symbol_needed);
 }
 
+// What the reading of a clause learns of one word, whatever label the clause follows. Labels
+// may stand word after word ("hasło hasło hasło …"), and each reads up to kClauseWords words after
+// it: the words a label shares with the labels before it are read and judged once.
+struct ClauseWord {
+    Word word;
+    bool tag_closed = false;
+    std::optional<bool> about, linking, qualifier, store, place, no_value, alone;
+    std::array<std::optional<bool>, 5 * 3 * 2> credential;  // by family, place and alone
+};
+
+class ClauseWords {
+public:
+    explicit ClauseWords(std::string_view text) : text_(text) {}
+
+    ClauseWord& at(std::size_t p) {
+        // The labels go left to right and each looks a few words ahead, so what was kept of the
+        // words behind is dropped now and then, to keep the memory small.
+        if (words_.size() > kKept) words_.clear();
+        auto [it, fresh] = words_.try_emplace(p);
+        if (fresh) {
+            ClauseWord& w = it->second;
+            w.word = word_at(text_, p);
+            // 'comment="… job">8912…': an attribute's closing quote and its tag's end close the
+            // clause; what follows is the element's text.
+            for (const std::string_view close : {std::string_view("\">"), std::string_view("'>")}) {
+                const std::size_t at = text_.substr(w.word.core.start, w.word.core.end - w.word.core.start).find(close);
+                if (at == std::string_view::npos) continue;
+                w.word.core.end = w.word.core.start + at;
+                w.word.cut = false;
+                w.tag_closed = true;
+            }
+        }
+        return it->second;
+    }
+
+    std::string_view core(const ClauseWord& w) const {
+        return text_.substr(w.word.core.start, w.word.core.end - w.word.core.start);
+    }
+
+    static bool known(std::optional<bool>& slot, const auto& judge) {
+        if (!slot) slot = judge();
+        return *slot;
+    }
+
+    bool credential(ClauseWord& w, Family family, Place place, bool alone) {
+        const std::size_t key = (static_cast<std::size_t>(family) * 3 + static_cast<std::size_t>(place)) * 2 + (alone ? 1 : 0);
+        return known(w.credential[key], [&] { return secrets::credential(core(w), family, place, alone); });
+    }
+
+private:
+    static constexpr std::size_t kKept = 256;
+    std::string_view text_;
+    std::unordered_map<std::size_t, ClauseWord> words_;
+};
+
 std::optional<LabelledValue> value_after(std::string_view text, std::size_t label_end, Family family, bool needs_mark,
-                                         bool verb = false) {
+                                         ClauseWords& words, bool verb = false) {
     const Gap gap = gap_after(text, label_end);
     if (!gap.open) return std::nullopt;
     if (gap.broken) {
@@ -286,21 +342,12 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
     for (std::size_t count = 1; count <= kClauseWords; ++count) {
         p = next_visible(text, p);
         if (p >= text.size() || text[p] == '\n' || text[p] == '<') return std::nullopt;
-        Word word = word_at(text, p);
+        ClauseWord& judged = words.at(p);
+        const Word& word = judged.word;
         p = word.written.end;
-        // 'comment="… job">8912…': an attribute's closing quote and its tag's end close the clause;
-        // what follows is the element's text.
-        bool tag_closed = false;
-        for (const std::string_view close : {std::string_view("\">"), std::string_view("'>")}) {
-            const std::size_t at = text.substr(word.core.start, word.core.end - word.core.start).find(close);
-            if (at == std::string_view::npos) continue;
-            word.core.end = word.core.start + at;
-            word.cut = false;
-            tag_closed = true;
-        }
-        const std::string_view core = text.substr(word.core.start, word.core.end - word.core.start);
-        if (tag_closed) {
-            if (core.empty() || !credential(core, family, mark ? Place::Value : Place::Later, true)) return std::nullopt;
+        const std::string_view core = words.core(judged);
+        if (judged.tag_closed) {
+            if (core.empty() || !words.credential(judged, family, mark ? Place::Value : Place::Later, true)) return std::nullopt;
             return LabelledValue{word.core, password_family(family)};
         }
         if (core.empty()) {
@@ -312,9 +359,9 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
             continue;
         }
         // "Secret rotation:", "Hasło reklamowe": the label is about a credential, not one.
-        if (count == 1 && !mark && about_word(core)) return std::nullopt;
+        if (count == 1 && !mark && ClauseWords::known(judged.about, [&] { return about_word(core); })) return std::nullopt;
         if (!mark && !needs_mark && count <= kLinkWords) {
-            if (!comma && one_of(core, kLinking)) {
+            if (!comma && ClauseWords::known(judged.linking, [&] { return one_of(core, kLinking); })) {
                 mark = value_place = true;
                 continue;
             }
@@ -329,7 +376,7 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
         // "token: [instrukcja](docs/token.md)": a Markdown link's text and target.
         if (text.substr(word.written.start, word.written.end - word.written.start).find("](") != std::string_view::npos)
             return std::nullopt;
-        if (count == 1 && !mark && one_of(core, kQualifiers)) {
+        if (count == 1 && !mark && ClauseWords::known(judged.qualifier, [&] { return one_of(core, kQualifiers); })) {
             qualified = true;
             continue;
         }
@@ -337,9 +384,9 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
         if (gap.pipe && place == Place::Value) place = Place::Beside;
         // A clause that names a password store says where the password is kept; what follows
         // in it ("kolekcja DevOps", "wpis „Portal PROD”") is the place inside the store.
-        if (password_store(core)) return std::nullopt;
+        if (ClauseWords::known(judged.store, [&] { return password_store(core); })) return std::nullopt;
         const bool where = located;
-        located = place_word(core);
+        located = ClauseWords::known(judged.place, [&] { return place_word(core); });
         if (where) {
             value_place = false;
             comma = comma || word.comma;
@@ -347,13 +394,14 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
             continue;
         }
         if (family == Family::Passphrase) {
-            if (place != Place::Value || one_of(core, kNoValue)) return std::nullopt;
+            if (place != Place::Value || ClauseWords::known(judged.no_value, [&] { return one_of(core, kNoValue); })) return std::nullopt;
             // "PASSPHRASE=x command …": glued to its "=", the value is one word of the shell.
             if (gap.end == label_end + 1 && text[label_end] == '=') return LabelledValue{{word.core.start, word.core.end}, true};
             return LabelledValue{{word.core.start, phrase_end(text, word.core.start)}, true};
         }
-        const bool alone = word.sentence_end || word.comma || alone_in_clause(text, word.written.end);
-        if (credential(core, family, place, alone)) {
+        const bool alone = word.sentence_end || word.comma ||
+                           ClauseWords::known(judged.alone, [&] { return alone_in_clause(text, word.written.end); });
+        if (words.credential(judged, family, place, alone)) {
             if (word.cut) return LabelledValue{{word.core.start, word_end(text, word.core.start, text.size())}, password_family(family)};
             // A "!" or "?" after the value may be its own last character.
             std::size_t end = word.core.end;
@@ -446,6 +494,7 @@ std::string label_pattern() {
 std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& label, Searcher& searcher,
                                            const std::vector<Span>& skipped) {
     std::vector<LabelledValue> out;
+    ClauseWords words(text);
     const int l = label.group("l");
     Match match;
     std::size_t from = 0;
@@ -465,7 +514,7 @@ std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& l
         const std::string lower = utf8::folded(written);
         const bool needs_mark = lower == "pass" || lower == "pwd" || lower == "pw" || lower == "psw";
         if (const std::optional<LabelledValue> value =
-                value_after(text, found.end, family_of(written), needs_mark, lower == "pass")) {
+                value_after(text, found.end, family_of(written), needs_mark, words, lower == "pass")) {
             out.push_back(*value);
             out.back().label = found;
             from = std::max(from, value->span.end);

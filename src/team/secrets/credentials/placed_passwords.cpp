@@ -310,14 +310,17 @@ std::string placed_pattern() {
            R"(|(?-u:\b)(?:setx|SetEnv|launchctl[ \t]+setenv|set[ \t]+-[gUx]{1,3}|ENV)[ \t]+)"
            R"(|(?-u:\b)jdbc:oracle:[a-z0-9]+:@?)"
            // A data source name without a scheme: Go's "user:x@tcp(host)/db", and "user/x@db" or
-           // "user:x@host" given to a connect call.
-           R"(|(?-u:\b)[A-Za-z0-9_.\-]{1,64}:[^\s"'@/:]{1,128}@(?:tcp6?|udp|unix)\()"
+           // "user:x@host" given to a connect call. A user's run of letters, dots and dashes has no
+           // most count: after "\b" a counted run must keep every word boundary in its reach
+           // apart, and the automaton of random text fills with their sets.
+           R"(|(?-u:\b)[A-Za-z0-9_.\-]+:[^\s"'@/:]{1,128}@(?:tcp6?|udp|unix)\()"
            R"(|(?-u:\b)connect[ \t]*\([ \t]*["'][A-Za-z0-9_.\-]{1,64}[:/][^\s"'@/:]{1,128}@)"
            // A callee whose name holds a word of signing in, up to its "(".
            R"(|(?:connect|auth|credential|login|logon|sign|smtp|certificate|keystore)[A-Za-z0-9_]*)"
            R"((?:(?:\.|::|->|-&gt;)[A-Za-z_$][A-Za-z0-9_$]*){0,3}[ \t]*\()"
-           // A user and a password apart by a slash, the password with a symbol in it.
-           R"(|(?-u:\b)[A-Za-z0-9_.@\\\-]{2,40}[ \t]+/[ \t]+[A-Za-z0-9!#$%^&*~+_.\-]{8,64})";
+           // A user and a password apart by a slash, the password with a symbol in it (the user's
+           // run, as a data source name's, has no most count).
+           R"(|(?-u:\b)[A-Za-z0-9_.@\\\-]{2,}[ \t]+/[ \t]+[A-Za-z0-9!#$%^&*~+_.\-]{8,64})";
 }
 
 std::vector<Span> placed_passwords(std::string_view text, const Regex& placed, Searcher& searcher) {
