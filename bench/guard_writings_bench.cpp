@@ -15,8 +15,9 @@
 // be. The figures are the medians of the rounds.
 //
 // Then the call that reads many texts: a cache of 800 or 1 600 open tickets of the user whose
-// subjects are each a password label and a new word per line, read by my_tickets or
-// search_tickets, against the same tickets with subjects of prose of the same length. The budget
+// subjects are each a password label and a new word per line, read by my_tickets, search_tickets
+// or team_stuck (the tickets went quiet long ago, so each is a row of the Stuck board), against the
+// same tickets with subjects of prose of the same length. The budget
 // a reading keeps is the call's, so the call is held to max(2 s, 5 x prose), and from 1 600
 // tickets on to 5 x prose.
 //
@@ -415,9 +416,11 @@ struct ListingCall {
     std::string_view arguments;
     std::string_view holds;  // in every answer: the call read the tickets
 };
-// A search masks and indexes every open subject, whatever its query finds.
-constexpr std::array<ListingCall, 2> kListingCalls = {ListingCall{"my_tickets", "{}", R"({"id":100,)"},
-                                                      ListingCall{"search_tickets", R"({"query":"invoice export"})", ""}};
+// A search masks and indexes every open subject, whatever its query finds. The tickets went quiet
+// long before the call, so the Stuck board holds each; a limit past their count shows every row.
+constexpr std::array<ListingCall, 3> kListingCalls = {
+    ListingCall{"my_tickets", "{}", R"({"id":100,)"}, ListingCall{"search_tickets", R"({"query":"invoice export"})", ""},
+    ListingCall{"team_stuck", R"({"limit":100000})", R"(\"personId\": \"Person-0\")"}};
 
 // Seconds per executable, per call of kListingCalls: the median of the rounds, each call the first
 // of a fresh process after the warm ticket.

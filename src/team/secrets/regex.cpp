@@ -53,6 +53,20 @@ bool Searcher::find(const Regex& regex, std::string_view text, std::size_t from,
                                 count);
 }
 
+bool Searcher::find_whole(const Regex& regex, std::string_view text, std::size_t from, Span& found) {
+    if (!regex.ok()) {
+        failed_ = true;
+        return false;
+    }
+    if (from > text.size()) return false;
+    re2::StringPiece whole;
+    if (!regex.engine().Match(re2::StringPiece(text.data(), text.size()), from, text.size(), RE2::UNANCHORED, &whole, 1))
+        return false;
+    const auto start = static_cast<std::size_t>(whole.data() - text.data());
+    found = Span{start, start + whole.size()};
+    return true;
+}
+
 bool Searcher::contains(const Regex& regex, std::string_view text, std::size_t from, std::size_t to) {
     if (!regex.ok()) {
         failed_ = true;
@@ -65,10 +79,9 @@ bool Searcher::contains(const Regex& regex, std::string_view text, std::size_t f
 
 std::vector<Span> Searcher::spans(const Regex& regex, std::string_view text) {
     std::vector<Span> out;
-    Match match;
+    Span span;
     std::size_t from = 0;
-    while (from <= text.size() && find(regex, text, from, match)) {
-        const Span span = match.span(text);
+    while (from <= text.size() && find_whole(regex, text, from, span)) {
         out.push_back(span);
         from = span.end > span.start ? span.end
                                      : span.end + (span.end < text.size()

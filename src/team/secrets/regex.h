@@ -56,6 +56,10 @@ public:
     // the text outside stays context for "\b" and "^". False when there is none or the search fails.
     bool find(const Regex& regex, std::string_view text, std::size_t from, Match& match, Anchor anchor = Anchor::None,
               std::size_t to = std::string_view::npos);
+    // The first match's extent alone. Placing a pattern's groups is a pass of its own, which for a
+    // pattern of wide counted repetitions costs many times the search: a reader that can tell its
+    // groups from the matched text asks for this.
+    bool find_whole(const Regex& regex, std::string_view text, std::size_t from, Span& found);
     bool contains(const Regex& regex, std::string_view text, std::size_t from = 0,
                   std::size_t to = std::string_view::npos);
     // Every match left to right, none overlapping.

@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/utf8.h"
 
@@ -111,6 +114,103 @@ int on_report(unsigned int id, unsigned long long, unsigned long long, unsigned 
     return 0;
 }
 
+// Where each item of the expression's outer level starts and where its repeat (the quantifier
+// after it) ends; an expression with an outer alternative, or one this reading cannot follow, has
+// none.
+struct OuterItem {
+    std::size_t start = 0;
+    std::size_t atom_end = 0;
+    std::size_t end = 0;
+};
+
+std::optional<std::vector<OuterItem>> outer_items(std::string_view expression) {
+    std::vector<OuterItem> items;
+    std::size_t i = 0;
+    const auto skip_class = [&] {
+        ++i;  // "["
+        if (i < expression.size() && expression[i] == '^') ++i;
+        if (i < expression.size() && expression[i] == ']') ++i;
+        while (i < expression.size() && expression[i] != ']') {
+            if (expression[i] == '\\') ++i;
+            else if (expression.substr(i).starts_with("[:") && expression.find(":]", i + 2) != std::string_view::npos)
+                i = expression.find(":]", i + 2) + 1;
+            ++i;
+        }
+        ++i;  // "]"
+    };
+    const auto skip_escape = [&] {
+        const char escaped = i + 1 < expression.size() ? expression[i + 1] : 0;
+        i += 2;
+        if (std::string_view("xpP").find(escaped) != std::string_view::npos && i < expression.size() && expression[i] == '{' &&
+            expression.find('}', i) != std::string_view::npos)
+            i = expression.find('}', i) + 1;
+    };
+    while (i < expression.size()) {
+        OuterItem item{i, i, i};
+        const char c = expression[i];
+        if (c == '|' || c == ')') return std::nullopt;
+        if (c == '\\') {
+            skip_escape();
+        } else if (c == '[') {
+            skip_class();
+        } else if (c == '(') {
+            std::size_t depth = 0;
+            while (i < expression.size()) {
+                if (expression[i] == '\\') {
+                    skip_escape();
+                    continue;
+                }
+                if (expression[i] == '[') {
+                    skip_class();
+                    continue;
+                }
+                if (expression[i] == '(') ++depth;
+                if (expression[i] == ')' && --depth == 0) break;
+                ++i;
+            }
+            if (i >= expression.size()) return std::nullopt;
+            ++i;
+        } else {
+            ++i;
+        }
+        if (i > expression.size()) return std::nullopt;
+        item.atom_end = i;
+        if (i < expression.size() && std::string_view("?*+").find(expression[i]) != std::string_view::npos) {
+            ++i;
+        } else if (i < expression.size() && expression[i] == '{') {
+            const std::size_t close = expression.find('}', i);
+            const std::string_view count = close == std::string_view::npos ? "" : expression.substr(i + 1, close - i - 1);
+            if (!count.empty() && utf8::ascii_digit(count[0]) && count.find_first_not_of("0123456789,") == std::string_view::npos)
+                i = close + 1;
+        }
+        if (i > item.atom_end && i < expression.size() && expression[i] == '?') ++i;  // lazy
+        item.end = i;
+        items.push_back(item);
+    }
+    return items;
+}
+
+// The expression without what its end may leave out: a text holds a match of "P(?:Q)?" or of
+// "P[A-Z]{20,}" wherever it holds one of "P", and the database only says which patterns may match
+// (the pattern itself then finds the match), so the shorter form names the same patterns. A run
+// of one class at the end is what costs: "glrt-glrt-glrt-…" is a start of the GitLab tokens' run
+// at every prefix, and beside the other tokens' runs the engine followed each to the text's end.
+std::string without_open_end(std::string expression) {
+    const std::optional<std::vector<OuterItem>> items = outer_items(expression);
+    if (!items) return expression;
+    for (std::size_t n = items->size(); n > 1; --n) {
+        const OuterItem& last = (*items)[n - 1];
+        std::string_view repeat = std::string_view(expression).substr(last.atom_end, last.end - last.atom_end);
+        if (repeat.ends_with('?') && repeat.size() > 1) repeat.remove_suffix(1);  // lazy
+        const bool optional = repeat == "?" || repeat == "*" || repeat.starts_with("{0");
+        // One character or class, repeated: "[A-Za-z0-9]{36}", "\\d+", "x{3,}".
+        const bool single = expression[last.start] != '(' && !repeat.empty();
+        if (!optional && !single) break;
+        expression.resize(last.start);
+    }
+    return expression;
+}
+
 }  // namespace
 
 std::string database_expression(std::string_view pattern) {
@@ -167,7 +267,7 @@ std::string database_expression(std::string_view pattern) {
             if (i < pattern.size() && pattern[i] == ']') out += pattern[i++];
         }
     }
-    return out;
+    return without_open_end(std::move(out));
 }
 
 core::Result<std::string> make_rule_database(std::span<const std::string> patterns) {

@@ -19,6 +19,7 @@
 #include "team/secrets/credentials/jwk_members.h"
 #include "team/secrets/credentials/key_blocks.h"
 #include "team/secrets/credentials/labelled_values.h"
+#include "team/secrets/credentials/verdicts.h"
 #include "team/secrets/credentials/printed_secrets.h"
 #include "team/secrets/credentials/sibling_fields.h"
 #include "team/secrets/credentials/wrapped_values.h"
@@ -638,21 +639,21 @@ private:
     // after the block and reads each line once.
     void block_scalars() {
         const Regex& regex = block_key_regex();
-        const int k = regex.group("k"), v = regex.group("v");
-        Match match;
+        Span match;
         // A key repeated ("password: |" on every line) is judged once while it repeats.
         std::string_view judged_name;
         Holds judged = Holds::Nothing;
         FlattenedBlocks flattened_blocks(text_);
-        for (std::size_t from = 0; from < text_.size() && searcher_.find(regex, text_, from, match);) {
-            from = std::max(match.span(text_).end, match.span(text_).start + 1);
-            const Span indicator = match.span(text_, v);
+        for (std::size_t from = 0; from < text_.size() && searcher_.find_whole(regex, text_, from, match);) {
+            from = std::max(match.end, match.start + 1);
+            const BlockKey found = block_key(text_, match);
+            const Span indicator = found.indicator;
             std::optional<Span> block = block_scalar(text_, indicator.start, indicator.end);
             const bool flattened = !block;
             if (flattened) block = flattened_blocks.at(indicator.start, indicator.end);
             if (!block) continue;
             from = std::max(from, block->end);
-            const Span key = match.span(text_, k);
+            const Span key = found.key;
             const std::string_view name = text_.substr(key.start, key.end - key.start);
             if (name != judged_name) {
                 judged_name = name;
@@ -913,7 +914,7 @@ private:
 
     // Values of keys that name a credential, in the syntax of code, configuration and commands.
     void assigned() {
-        for (const Assigned& value : assignments(text_, scanner_.assignment_key, searcher_))
+        for (const Assigned& value : assignments(text_, scanner_.assignment_key, searcher_, &verdicts_))
             add(value.span.start, value.span.end, kKeyValueOrder, value.password ? kPasswordLabel : kSecretLabel,
                 Kind::Secret);
     }
@@ -957,7 +958,7 @@ private:
 
     // Values after a label in prose, in any of its word forms and with any linking word.
     void labelled() {
-        for (const LabelledValue& value : labelled_values(text_, scanner_.label, searcher_, placeholders_)) {
+        for (const LabelledValue& value : labelled_values(text_, scanner_.label, searcher_, placeholders_, &verdicts_)) {
             const std::string_view label = text_.substr(value.label.start, value.label.end - value.label.start);
             // "${API_KEY:?missing}": a reference's name and its error message, no label.
             if (in_reference_name(text_, value.label.start)) continue;
@@ -966,7 +967,7 @@ private:
             const std::size_t cut = bare_value_end(text_, span.start, span.end);
             if (cut < span.end && cut > span.start && std::string_view(";&,").find(text_[cut]) != std::string_view::npos) span.end = cut;
             const std::string_view found = text_.substr(span.start, span.end - span.start);
-            if (label_holds_none(label, found, after(span.end))) continue;
+            if (label_holds_none(label, found, after(span.end), &verdicts_)) continue;
             add(span.start, span.end, kKeyValueOrder, value.password ? kPasswordLabel : kSecretLabel,
                 Kind::Secret);
         }
@@ -1141,6 +1142,7 @@ private:
     Keywords keywords_;
     const Scanner& scanner_;
     Searcher searcher_;
+    Verdicts verdicts_;  // a value's judges asked once, whichever readers come to it
     std::vector<Span> placeholders_;
     std::vector<Hit> hits_;
 };

@@ -28,7 +28,7 @@ TEST(RuleDatabase, ExpressionsLeaveOutAssertionsAndMostCounts) {
         std::string expression;
     };
     const std::vector<Case> cases = {
-        {R"(\bsk-[a-z]{20,}\b)", R"(sk-[a-z]{20,})"},
+        {R"(\bsk-[a-z]{20,}\b)", R"(sk-)"},
         {R"((?m)(?:^|[ \t])-u$)", R"((?m)(?:|[ \t])-u)"},
         {R"(\Aa\Bb\z)", R"(ab)"},
         // Escaped, or inside a class, they are characters.
@@ -38,6 +38,30 @@ TEST(RuleDatabase, ExpressionsLeaveOutAssertionsAndMostCounts) {
         {R"(\x{2010}(?P<v>[0-9]{3})(?i:ł)\p{Greek})", R"(\x{2010}(?P<v>[0-9]{3,})(?i:ł)\p{Greek})"},
         // Repeats keep their least counts only; braces that count nothing stay.
         {R"((?:[ \t]+x{1,24}){1,5}y{0,40}?z{3}{,3}a{b}[c{2}])", R"((?:[ \t]+x{1,}){1,}y{0,}?z{3,}{,3}a{b}[c{2}])"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(secrets::database_expression(c.pattern), c.expression) << c.pattern;
+}
+
+// What an expression's end may leave out, it leaves out: a text that holds a match of the pattern
+// holds one of the shorter form, and no run of one class is followed to the text's end.
+TEST(RuleDatabase, ExpressionsEndAtTheLeastTheyNeed) {
+    struct Case {
+        std::string pattern;
+        std::string expression;
+    };
+    const std::vector<Case> cases = {
+        {R"(\b(?:glrt|gldt)-[A-Za-z0-9_\-]{20,}(?:\.[0-9A-Za-z]{2}\.[0-9A-Za-z_\-]{1,20})?)", R"((?:glrt|gldt)-)"},
+        {R"(ghp_[A-Za-z0-9]+)", R"(ghp_)"},
+        {R"(AKIA[0-9A-Z]{16})", R"(AKIA)"},
+        {R"(x\d{3,}\.?)", R"(x)"},
+        {R"(key=(?P<v>[^&\s]{8,}?)(?:&|$)*x?)", R"(key=(?P<v>[^&\s]{8,}?))"},
+        {R"(a[^)]{2,}b*c?)", R"(a)"},
+        {R"(\(x\)[ ]{0,3}y{2,5}?)", R"(\(x\))"},
+        {R"(hasło)", R"(hasło)"},
+        // An outer alternative, a group, or a lone item is left as it is.
+        {R"(ab+|cd+)", R"(ab+|cd+)"},
+        {R"(a(?:bc){2,})", R"(a(?:bc){2,})"},
+        {R"([a-z]{3,})", R"([a-z]{3,})"},
     };
     for (const Case& c : cases) EXPECT_EQ(secrets::database_expression(c.pattern), c.expression) << c.pattern;
 }

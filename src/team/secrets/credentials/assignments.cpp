@@ -116,7 +116,8 @@ bool session_cookie(std::string_view name) {
 
 class AssignmentReader {
 public:
-    AssignmentReader(std::string_view text, std::vector<Assigned>& out) : text_(text), out_(out) {}
+    AssignmentReader(std::string_view text, std::vector<Assigned>& out, Verdicts* verdicts)
+        : text_(text), out_(out), verdicts_(verdicts) {}
 
     // Reads the key at [start, end) and what follows it; the offset the search goes on from.
     std::size_t key(std::size_t start, std::size_t end) {
@@ -580,16 +581,17 @@ private:
             std::all_of(value.begin(), value.begin() + static_cast<std::ptrdiff_t>(colon),
                         [](char c) { return key_char(c) || c == '.' || c == '-' || c == '@'; })) {
             const std::string_view password = value.substr(colon + 1);
-            if (key_value_credential(password, "password", Holds::Password, quoted, rest))
+            if (key_value_credential(password, "password", Holds::Password, quoted, rest, verdicts_))
                 out_.push_back(Assigned{{span.start + colon + 1, span.end}, true});
             return;
         }
-        if (!key_value_credential(value, key_, holds_, quoted, rest)) return;
+        if (!key_value_credential(value, key_, holds_, quoted, rest, verdicts_)) return;
         out_.push_back(Assigned{span, holds_ == Holds::Password || holds_ == Holds::Pin});
     }
 
     std::string_view text_;
     std::vector<Assigned>& out_;
+    Verdicts* verdicts_;
     std::string_view key_;
     Holds holds_ = Holds::Nothing;
     bool strict_ = false;
@@ -646,17 +648,29 @@ std::size_t bare_value_end(std::string_view text, std::size_t start, std::size_t
     return end;
 }
 
-std::vector<Assigned> assignments(std::string_view text, const Regex& key, Searcher& searcher) {
+std::optional<Span> assignment_key_in(std::string_view text, Span match) {
+    const char first = text[match.start];
+    if (static_cast<unsigned char>(first) >= 0x80) return std::nullopt;
+    if (key_char(first) || first == '.' || first == '-') return match;
+    return Span{match.start + 1, match.end};
+}
+
+std::vector<Assigned> assignments(std::string_view text, const Regex& key, Searcher& searcher, Verdicts* verdicts) {
     std::vector<Assigned> out;
-    AssignmentReader reader(text, out);
+    AssignmentReader reader(text, out, verdicts);
     const int k = key.group("k");
     Match match;
+    Span whole;
     std::size_t from = 0;
-    while (from < text.size() && searcher.find(key, text, from, match)) {
-        const Span name = match.span(text, k);
+    while (from < text.size() && searcher.find_whole(key, text, from, whole)) {
+        std::optional<Span> name = assignment_key_in(text, whole);
+        if (!name) {
+            if (!searcher.find(key, text, from, match)) break;
+            name = match.span(text, k);
+        }
         // The value is read again for keys of its own: "key=\"SmtpPassword\" value=\"…\"".
-        reader.key(name.start, name.end);
-        from = std::max(name.end, match.span(text).start + 1);
+        reader.key(name->start, name->end);
+        from = std::max(name->end, whole.start + 1);
     }
     return out;
 }

@@ -10,6 +10,7 @@
 // and only it is masked.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "team/secrets/regex.h"
 
 namespace secrets {
+
+class Verdicts;
 
 struct Assigned {
     Span span;
@@ -26,8 +29,16 @@ struct Assigned {
 // The pattern in the scanner's syntax that finds the names of keys that may hold a credential.
 std::string assignment_key_pattern();
 
+// The key inside a match of assignment_key_pattern(), told from the matched text: the match is the
+// key, or one character that no key holds and then the key. Nothing when the match starts beyond
+// ASCII, where only the pattern tells them apart (the Kelvin sign folds to a key's "k"). Placing the
+// pattern's group costs many times the search, so the search asks for the match alone.
+std::optional<Span> assignment_key_in(std::string_view text, Span match);
+
 // Every credential value of the text, left to right. `key` is the compiled assignment_key_pattern.
-std::vector<Assigned> assignments(std::string_view text, const Regex& key, Searcher& searcher);
+// `verdicts`, when given, keeps what the values' judges said for the other readers of the text.
+std::vector<Assigned> assignments(std::string_view text, const Regex& key, Searcher& searcher,
+                                  Verdicts* verdicts = nullptr);
 
 // Where an unquoted value that starts at `start` ends: at white space, a quote, a tag, or the
 // ";", "&" or "," that goes on to the next key of a connection string, form body or option list.

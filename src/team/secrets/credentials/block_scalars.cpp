@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/utf8.h"
+
 namespace secrets {
 namespace {
 
@@ -167,6 +169,30 @@ const Regex& block_key_regex() {
         // An anchor may name the value before its indicator: "password: &db |".
         R"re((?:&[A-Za-z0-9_\-]{1,64}[ \t]+)?(?P<v>(?:\||>|&gt;)[+\-1-9]{0,2})(?:[ \t]*\r?\n|[ \t]*$|[ \t]+[^\s]))re");
     return regex;
+}
+
+BlockKey block_key(std::string_view text, Span match) {
+    // The key holds no ":", no quote and no blank, so the match's first ":" is the one after it,
+    // with blanks and a closing quote between.
+    const std::size_t colon = text.substr(0, match.end).find(':', match.start);
+    std::size_t key_end = colon;
+    while (key_end > match.start && blank(text[key_end - 1])) --key_end;
+    if (key_end > match.start && (text[key_end - 1] == '"' || text[key_end - 1] == '\'')) --key_end;
+    std::size_t p = colon + 1;
+    while (p < match.end && blank(text[p])) ++p;
+    // An anchor's name ends at a blank, which "&gt;" never reaches.
+    if (p < match.end && text[p] == '&') {
+        std::size_t name_end = p + 1;
+        while (name_end < match.end && name_end - p <= 64 &&
+               (utf8::ascii_letter(text[name_end]) || utf8::ascii_digit(text[name_end]) || text[name_end] == '_' ||
+                text[name_end] == '-'))
+            ++name_end;
+        if (name_end > p + 1 && name_end < match.end && blank(text[name_end])) {
+            p = name_end;
+            while (p < match.end && blank(text[p])) ++p;
+        }
+    }
+    return {{match.start, key_end}, {p, p + indicator_at(text, p)}};
 }
 
 std::vector<std::string_view> block_indicator_triggers() { return {std::begin(kIndicators), std::end(kIndicators)}; }

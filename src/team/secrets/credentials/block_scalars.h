@@ -57,6 +57,15 @@ std::optional<Span> indicator_before(std::string_view text, std::size_t at, std:
 // caller's to judge.
 const Regex& block_key_regex();
 
+// The key and the indicator of the block key that block_key_regex matched at `match`, told from the
+// matched text alone: the search then need not place the pattern's groups, whose wide counted
+// repetition makes that pass cost many times the search. Reads the match only.
+struct BlockKey {
+    Span key;
+    Span indicator;
+};
+BlockKey block_key(std::string_view text, Span match);
+
 // The indicators a block opens with: the triggers the growth audit repeats after a key.
 std::vector<std::string_view> block_indicator_triggers();
 

@@ -1,14 +1,18 @@
 // The table is data: adding a command is adding its rows. The command is found by one pattern;
-// its line is split into words as the shell would, once, up to the end of the command (a line
-// feed, "|", ";" or "&&") and at most kCommandReach bytes, so the pass stays linear in the text.
+// its line is split into words as the shell would, up to the end of the command (a line feed,
+// "|", ";" or "&&") and at most kCommandReach bytes, and a line that names command after command
+// is split once for all of them (CommandWords), so the pass stays linear in the text.
 #include "team/secrets/credentials/commands.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <span>
 
 #include "core/utf8.h"
+#include "team/secrets/credentials/command_words.h"
 #include "team/secrets/credentials/credential_key.h"
 #include "team/secrets/credentials/credential_shape.h"
 
@@ -111,60 +115,42 @@ constexpr CommandRow kTable[] = {
 
 std::string_view command_name(std::string_view command) { return command.substr(0, command.find(' ')); }
 
-bool argument_gap(char c) { return c == ' ' || c == '\t'; }
-
-// One word of a command line: as written, and without its quotes.
-struct Argument {
-    Span written;
-    Span inner;
+// The table's rows of one command name, in the table's order.
+struct NamedRows {
+    std::string_view name;
+    std::vector<const CommandRow*> rows;
 };
 
-// The words from `at` to the command's end.
-std::vector<Argument> arguments_of(std::string_view text, std::size_t at, std::size_t limit) {
-    std::vector<Argument> out;
-    std::size_t p = at;
-    while (p < limit) {
-        while (p < limit && argument_gap(text[p])) ++p;
-        if (p >= limit || text[p] == '\r' || text[p] == '\n' || text[p] == '|' || text[p] == ';' ||
-            text.substr(p).starts_with("&&") || text[p] == '<' || text[p] == '>')
-            break;
-        // HTML writes the shell's quotes as entities.
-        bool entity_word = false;
-        for (const std::string_view entity : {std::string_view("&quot;"), std::string_view("&#39;")}) {
-            if (!text.substr(p).starts_with(entity)) continue;
-            const std::size_t close = text.substr(0, limit).find(entity, p + entity.size());
-            if (close == std::string_view::npos) break;
-            out.push_back(Argument{{p, close + entity.size()}, {p + entity.size(), close}});
-            p = close + entity.size();
-            entity_word = true;
-            break;
+// The rows by command name, sorted by name: built once, so a name costs a search and not the table.
+const std::vector<NamedRows>& rows_by_name() {
+    static const std::vector<NamedRows> index = [] {
+        std::vector<NamedRows> out;
+        for (const CommandRow& row : kTable) {
+            const std::string_view name = command_name(row.command);
+            auto named = std::find_if(out.begin(), out.end(), [&](const NamedRows& n) { return n.name == name; });
+            if (named == out.end()) named = out.insert(out.end(), NamedRows{name, {}});
+            named->rows.push_back(&row);
         }
-        if (entity_word) continue;
-        const char quote = text[p];
-        if (quote == '"' || quote == '\'') {
-            const std::size_t close = text.substr(0, limit).find(quote, p + 1);
-            if (close == std::string_view::npos) break;
-            out.push_back(Argument{{p, close + 1}, {p + 1, close}});
-            p = close + 1;
-            continue;
-        }
-        const std::size_t start = p;
-        while (p < limit && !argument_gap(text[p]) && text[p] != '\r' && text[p] != '\n' && text[p] != '|' && text[p] != ';' &&
-               text[p] != '<' && text[p] != '>' && text[p] != '"' && text[p] != '\'')
-            ++p;
-        // A quoted part glued to the word ("-p'x'", "--password=\"x\""): the quotes are the word's.
-        if (p < limit && (text[p] == '"' || text[p] == '\'')) {
-            const std::size_t close = text.substr(0, limit).find(text[p], p + 1);
-            if (close != std::string_view::npos) {
-                out.push_back(Argument{{start, close + 1}, {start, close + 1}});
-                p = close + 1;
-                continue;
-            }
-        }
-        if (p == start) break;  // a mark no word starts with
-        out.push_back(Argument{{start, p}, {start, p}});
+        std::sort(out.begin(), out.end(), [](const NamedRows& a, const NamedRows& b) { return a.name < b.name; });
+        return out;
+    }();
+    return index;
+}
+
+// The rows of a name as written in the text, in any letter case.
+std::span<const CommandRow* const> rows_of(std::string_view written) {
+    std::array<char, 32> buffer{};
+    if (written.size() > buffer.size()) return {};
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const char c = written[i];
+        buffer[i] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     }
-    return out;
+    const std::string_view name(buffer.data(), written.size());
+    const std::vector<NamedRows>& index = rows_by_name();
+    const auto named = std::lower_bound(index.begin(), index.end(), name,
+                                        [](const NamedRows& n, std::string_view key) { return n.name < key; });
+    if (named == index.end() || named->name != name) return {};
+    return named->rows;
 }
 
 // The value span inside a word's text from `from`, without the quotes around it.
@@ -185,28 +171,29 @@ void password_value(std::string_view text, Span value, std::vector<Span>& out) {
 
 class CommandLine {
 public:
-    CommandLine(std::string_view text, std::vector<Span>& out) : text_(text), out_(out) {}
+    CommandLine(std::string_view text, std::vector<Span>& out) : text_(text), out_(out), words_(text) {}
 
-    void read(std::string_view command, std::size_t command_start, std::size_t after) {
-        const std::size_t limit = line_limit(after);
-        const std::vector<Argument> words = arguments_of(text_, after, limit);
-        for (const CommandRow& row : kTable) {
-            if (command_name(row.command) != command) continue;
+    // `command`: the rows of the command named at `command_start`, whose words start at `after`.
+    void read(std::span<const CommandRow* const> command, std::size_t command_start, std::size_t after) {
+        const std::span<const CommandWord> words = words_.after(after, line_limit(after));
+        for (const CommandRow* row : command) {
             std::size_t first = 0;
-            if (row.command.size() > command.size()) {
-                const std::string_view sub = row.command.substr(command.size() + 1);
+            if (const std::size_t space = row->command.find(' '); space != std::string_view::npos) {
+                const std::string_view sub = row->command.substr(space + 1);
                 if (words.empty() || !same(words[0].inner, sub)) continue;
                 first = 1;
             }
-            apply(row, words, first, command_start);
+            apply(*row, words, first, command_start);
         }
     }
 
 private:
-    std::size_t line_limit(std::size_t at) const {
-        const std::size_t end = std::min(text_.size(), at + kCommandReach);
-        const std::size_t feed = text_.substr(0, end).find('\n', at);
-        return feed == std::string_view::npos ? end : feed;
+    std::size_t line_limit(std::size_t at) {
+        if (!feed_ || *feed_ < at) {
+            feed_ = text_.find('\n', at);
+            if (*feed_ == std::string_view::npos) feed_ = text_.size();
+        }
+        return std::min({text_.size(), at + kCommandReach, *feed_});
     }
 
     bool same(Span span, std::string_view word) const {
@@ -214,7 +201,7 @@ private:
     }
     std::string_view of(Span span) const { return text_.substr(span.start, span.end - span.start); }
 
-    void apply(const CommandRow& row, const std::vector<Argument>& words, std::size_t first, std::size_t command_start) {
+    void apply(const CommandRow& row, std::span<const CommandWord> words, std::size_t first, std::size_t command_start) {
         switch (row.takes) {
             case Takes::Position: return position(row, words, first);
             case Takes::NetUse: return net_use(words, first);
@@ -263,7 +250,7 @@ private:
         password({value.start + mark + 1, value.end});
     }
 
-    void position(const CommandRow& row, const std::vector<Argument>& words, std::size_t first) {
+    void position(const CommandRow& row, std::span<const CommandWord> words, std::size_t first) {
         int n = row.position;
         // htpasswd reads the password from its arguments only with -b, and without a file with -n.
         if (row.command == "htpasswd") {
@@ -286,7 +273,7 @@ private:
 
     // "127.0.0.1:6379> AUTH default x", "AUTH x" alone on its line: written in capitals as the
     // server's commands are, at a prompt or the line's start, with one or two words and no more.
-    void prompt(const std::vector<Argument>& words, std::size_t command_start) {
+    void prompt(std::span<const CommandWord> words, std::size_t command_start) {
         const std::string_view name = text_.substr(command_start, 4);
         if (name != "AUTH" || words.empty() || words.size() > 2) return;
         std::size_t line = command_start;
@@ -300,7 +287,7 @@ private:
         password(words.back().inner);
     }
 
-    void net_use(const std::vector<Argument>& words, std::size_t first) {
+    void net_use(std::span<const CommandWord> words, std::size_t first) {
         for (std::size_t i = first; i < words.size(); ++i) {
             const std::string_view word = of(words[i].inner);
             if (word.starts_with('/') || word.starts_with("\\\\") || word == "*") continue;
@@ -309,7 +296,7 @@ private:
         }
     }
 
-    void user_slash(const std::vector<Argument>& words, std::size_t first) {
+    void user_slash(std::span<const CommandWord> words, std::size_t first) {
         for (std::size_t i = first; i < words.size(); ++i) {
             const std::string_view word = of(words[i].inner);
             if (word.starts_with('-')) continue;
@@ -323,18 +310,18 @@ private:
     }
 
     // "echo x | sudo -S …", "echo 'user:x' | chpasswd": the word echoed into the command.
-    void stdin_value(const CommandRow& row, const std::vector<Argument>& words, std::size_t first, std::size_t command_start) {
+    void stdin_value(const CommandRow& row, std::span<const CommandWord> words, std::size_t first, std::size_t command_start) {
         if (!row.flag.empty() &&
             std::none_of(words.begin() + static_cast<std::ptrdiff_t>(first), words.end(),
-                         [&](const Argument& word) { return of(word.inner) == row.flag; }))
+                         [&](const CommandWord& word) { return of(word.inner) == row.flag; }))
             return;
         // The pipe before the command, and the echo before the pipe, on the same line.
         std::size_t p = command_start;
-        while (p > 0 && argument_gap(text_[p - 1])) --p;
+        while (p > 0 && command_gap(text_[p - 1])) --p;
         // "echo 'u:x' | sudo chpasswd": run as root, it still reads the pipe.
-        if (p >= 5 && text_.substr(p - 4, 4) == "sudo" && (argument_gap(text_[p - 5]) || text_[p - 5] == '|')) {
+        if (p >= 5 && text_.substr(p - 4, 4) == "sudo" && (command_gap(text_[p - 5]) || text_[p - 5] == '|')) {
             p -= 4;
-            while (p > 0 && argument_gap(text_[p - 1])) --p;
+            while (p > 0 && command_gap(text_[p - 1])) --p;
         }
         if (p == 0 || text_[p - 1] != '|' || (p >= 2 && text_[p - 2] == '|')) return;
         const std::size_t pipe = p - 1;
@@ -346,12 +333,12 @@ private:
         const std::size_t echo = echo_at == std::string_view::npos ? printf_at
                                  : printf_at == std::string_view::npos ? echo_at
                                                                        : std::max(echo_at, printf_at);
-        if (echo == std::string_view::npos || (echo > 0 && !argument_gap(segment[echo - 1]) && segment[echo - 1] != ';' &&
+        if (echo == std::string_view::npos || (echo > 0 && !command_gap(segment[echo - 1]) && segment[echo - 1] != ';' &&
                                                segment[echo - 1] != '(' && segment[echo - 1] != '&' &&
                                                segment[echo - 1] != '>'))
             return;
-        const std::vector<Argument> echoed = arguments_of(text_, start + echo + segment.substr(echo).find(' '), pipe);
-        for (const Argument& word : echoed) {
+        const std::vector<CommandWord> echoed = command_words(text_, start + echo + segment.substr(echo).find(' '), pipe);
+        for (const CommandWord& word : echoed) {
             const std::string_view value = of(word.inner);
             if (value.starts_with('-') || value.starts_with('%')) continue;
             if (row.command == "chpasswd") {
@@ -367,6 +354,8 @@ private:
 
     std::string_view text_;
     std::vector<Span>& out_;
+    CommandWords words_;
+    std::optional<std::size_t> feed_;  // the first line feed at or after the last command, or the text's end
 };
 
 // Any command's options, read by their grammar rather than from the table: a password option after
@@ -386,7 +375,7 @@ public:
             const std::size_t start = segment_start(hit);
             const std::size_t limit = segment_limit(hit);
             done = limit;
-            const std::vector<Argument> words = arguments_of(text_, start, limit);
+            const std::vector<CommandWord> words = command_words(text_, start, limit);
             user_and_password(words);
             properties(words);
             authority(words);
@@ -407,7 +396,7 @@ private:
         }
         if (floor == 0) return 0;
         std::size_t p = floor;
-        while (p < at && !argument_gap(text_[p])) ++p;
+        while (p < at && !command_gap(text_[p])) ++p;
         return p;
     }
 
@@ -439,7 +428,7 @@ private:
 
     // The command's name among the words before `until`, as the shell would run it: the clients
     // whose "-p" stands alone to ask for the password, and takes no value.
-    bool prompting_client(const std::vector<Argument>& words, std::size_t until) const {
+    bool prompting_client(std::span<const CommandWord> words, std::size_t until) const {
         for (std::size_t i = 0; i < until; ++i) {
             std::string_view word = of(words[i].inner);
             if (const std::size_t slash = word.rfind('/'); slash != std::string_view::npos) word = word.substr(slash + 1);
@@ -466,7 +455,7 @@ private:
         return true;
     }
 
-    void user_and_password(const std::vector<Argument>& words) {
+    void user_and_password(std::span<const CommandWord> words) {
         bool user = false;
         for (std::size_t i = 0; i < words.size(); ++i) {
             const std::string_view word = of(words[i].inner);
@@ -487,8 +476,8 @@ private:
     }
 
     // "-Dkey=value" and Gradle's "-Pkey=value": an assignment whose key is judged by its words.
-    void properties(const std::vector<Argument>& words) {
-        for (const Argument& argument : words) {
+    void properties(std::span<const CommandWord> words) {
+        for (const CommandWord& argument : words) {
             const std::string_view word = of(argument.inner);
             if (word.size() < 4 || word[0] != '-' || (word[1] != 'D' && word[1] != 'P')) continue;
             const std::size_t equals = word.find('=');
@@ -504,7 +493,7 @@ private:
     }
 
     // "--uri root:x@db01:3306", "-u user:x@host": the authority of a URI written without its scheme.
-    void authority(const std::vector<Argument>& words) {
+    void authority(std::span<const CommandWord> words) {
         for (std::size_t i = 0; i + 1 < words.size(); ++i) {
             const std::string_view word = of(words[i].inner);
             if (word != "--uri" && word != "--url" && word != "-u" && word != "--connect") continue;
@@ -520,7 +509,7 @@ private:
     }
 
     // "echo x | openconnect --passwd-on-stdin": an option that reads the password from what is piped in.
-    void stdin_option(const std::vector<Argument>& words, std::size_t start) {
+    void stdin_option(std::span<const CommandWord> words, std::size_t start) {
         bool reads = false;
         for (std::size_t i = 0; i < words.size(); ++i) {
             const std::string_view word = of(words[i].inner);
@@ -540,12 +529,12 @@ private:
         for (const std::string_view name : {std::string_view("echo "), std::string_view("printf ")}) {
             const std::size_t at = segment.rfind(name);
             if (at == std::string_view::npos) continue;
-            if (at > 0 && !argument_gap(segment[at - 1]) && std::string_view(";(&>").find(segment[at - 1]) == std::string_view::npos)
+            if (at > 0 && !command_gap(segment[at - 1]) && std::string_view(";(&>").find(segment[at - 1]) == std::string_view::npos)
                 continue;
             if (echo == std::string_view::npos || at > echo) echo = at;
         }
         if (echo == std::string_view::npos) return;
-        const std::vector<Argument> echoed = arguments_of(text_, line + segment.find(' ', echo), pipe);
+        const std::vector<CommandWord> echoed = command_words(text_, line + segment.find(' ', echo), pipe);
         std::size_t n = 0;
         while (n < echoed.size() && of(echoed[n].inner).starts_with('-')) ++n;
         if (n + 1 == echoed.size()) password(echoed[n].inner);
@@ -553,7 +542,7 @@ private:
 
     // "composer config http-basic.host user x", "poetry config http-basic.repo user x": the
     // setting's two words are the user and the password.
-    void basic_auth_config(const std::vector<Argument>& words) {
+    void basic_auth_config(std::span<const CommandWord> words) {
         for (std::size_t i = 0; i + 2 < words.size(); ++i) {
             if (!of(words[i].inner).starts_with("http-basic.")) continue;
             if (of(words[i + 1].inner).starts_with('-')) continue;
@@ -614,9 +603,8 @@ std::vector<Span> command_passwords(std::string_view text, const Regex& command,
         const Span name = match.span(text, c);
         // The space after the name may start the next command's match: "sudo chpasswd".
         from = std::max(name.end, whole.start + 1);
-        std::string lower(text.substr(name.start, name.end - name.start));
-        for (char& ch : lower) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
-        line.read(lower, name.start, whole.end);
+        const std::span<const CommandRow* const> rows = rows_of(text.substr(name.start, name.end - name.start));
+        if (!rows.empty()) line.read(rows, name.start, whole.end);
     }
     if (!option_hits.empty()) CommandOptions(text, out).read(option_hits);
     std::sort(out.begin(), out.end(), [](const Span& a, const Span& b) { return a.start < b.start; });

@@ -6,17 +6,23 @@
 #include <algorithm>
 #include <iterator>
 #include <span>
+#include <unordered_set>
 
 #include "core/utf8.h"
 #include "team/secrets/credentials/der_values.h"
 #include "team/secrets/credentials/credential_shape.h"
+#include "team/secrets/credentials/verdicts.h"
 
 namespace secrets {
 namespace {
 
-template <std::size_t N>
-bool listed(std::string_view word, const std::string_view (&list)[N]) {
-    return std::find(std::begin(list), std::end(list), word) != std::end(list);
+// Whether a word stands in one of the tables below. Each value a text labels is asked of several
+// tables, some of a hundred rows, so a table is read into a set of its own once and every word is
+// looked up by its hash.
+template <const auto& kTable>
+bool listed(std::string_view word) {
+    static const std::unordered_set<std::string_view> set(std::begin(kTable), std::end(kTable));
+    return set.contains(word);
 }
 
 // Words that name a password, and words that are slips or run-together forms of them.
@@ -85,17 +91,17 @@ bool slip_of_password(std::string_view word) {
 }
 
 bool password_word(std::string_view word) {
-    if (listed(word, kPasswordWords) || slip_of_password(word)) return true;
+    if (listed<kPasswordWords>(word) || slip_of_password(word)) return true;
     if (word.starts_with("hasł") || word.starts_with("hasl") || word.starts_with("haseł") || word.starts_with("hasel"))
         return word.size() <= 9;
-    if (listed(word, kNotPasswords)) return false;
+    if (listed<kNotPasswords>(word)) return false;
     for (const std::string_view ending : kPasswordEndings)
         if (word.size() >= ending.size() + 2 && word.ends_with(ending)) return true;
     return false;
 }
 
 bool secret_word(std::string_view word) {
-    if (listed(word, kSecretWords)) return true;
+    if (listed<kSecretWords>(word)) return true;
     for (const std::string_view ending : kSecretEndings)
         if (word.size() >= ending.size() + 3 && word.ends_with(ending)) return true;
     return false;
@@ -131,16 +137,16 @@ KeyReading read_key(std::string_view name) {
     if (last == words.size()) return {};
     const auto about = [] { return KeyReading{Holds::Nothing, true}; };
     for (std::size_t i = last + 1; i < words.size(); ++i)
-        if (!listed(std::string_view(words[i]), kStillTheValue)) return about();
+        if (!listed<kStillTheValue>(std::string_view(words[i]))) return about();
     for (std::size_t i = 0; i < last; ++i)
-        if (listed(std::string_view(words[i]), kAbout)) return about();
+        if (listed<kAbout>(std::string_view(words[i]))) return about();
     Holds holds = word_holds(words[last]);
     if (holds == Holds::Key && (words[last] == "key" || words[last] == "keys" || words[last] == "klucz")) {
         if (last > 0 && word_holds(words[last - 1]) == Holds::Password) return about();  // "userPasswordKey"
         bool secret = false;
         for (std::size_t i = 0; i < last; ++i) {
-            if (listed(std::string_view(words[i]), kOtherKeys)) return {};
-            secret = secret || listed(std::string_view(words[i]), kSecretKeys) || word_holds(words[i]) != Holds::Nothing;
+            if (listed<kOtherKeys>(std::string_view(words[i]))) return {};
+            secret = secret || listed<kSecretKeys>(std::string_view(words[i])) || word_holds(words[i]) != Holds::Nothing;
         }
         if (secret) holds = Holds::Secret;
     }
@@ -214,6 +220,8 @@ bool masked_already(std::string_view value) {
 }
 
 bool reference(std::string_view value) {
+    // Every form below opens with one of these: most values are read no further.
+    if (value.empty() || std::string_view("$#{<@%&Ev!(:`[").find(value[0]) == std::string_view::npos) return false;
     if (value.starts_with("${") || value.starts_with("$(") || value.starts_with("#{") || value.starts_with("{{") ||
         value.starts_with("{%") || value.starts_with("<%") || value.starts_with("@{") || value.starts_with("%(") ||
         value.starts_with("&lt;") || value.starts_with("&gt") || value.starts_with("ENC(") || value.starts_with("ENC[") || value.starts_with("vault:") ||
@@ -272,7 +280,7 @@ bool unit_follows(std::string_view after) {
     std::size_t end = p;
     // The unit ends its word: at a blank, a line's end, a tag or a mark ("10 bytes\npassword: …").
     while (end < after.size() && std::string_view(" \t\r\n<,.;)").find(after[end]) == std::string_view::npos) ++end;
-    return listed(utf8::folded(after.substr(p, end - p)), kUnits);
+    return listed<kUnits>(utf8::folded(after.substr(p, end - p)));
 }
 
 // A name made of words, as a schema, a bucket or a setting is named: "SalesResults-1.2",
@@ -439,7 +447,7 @@ bool hashed_file_name(std::string_view value) {
         const std::size_t next = value.find('.', at + 1);
         const std::string_view part = value.substr(at, next == std::string_view::npos ? value.size() - at : next - at);
         const std::string lower = utf8::folded(part);
-        if (!listed(std::string_view(lower), kExtensions)) return false;
+        if (!listed<kExtensions>(std::string_view(lower))) return false;
         if (next == std::string_view::npos) break;
         at = next;
     }
@@ -474,6 +482,8 @@ static bool package_coordinates(std::string_view value) {
            std::all_of(version.begin(), version.end(), [](char c) { return utf8::ascii_letter(c) || utf8::ascii_digit(c) || c == '.' || c == '-'; });
 }
 
+static bool folded_password_store(std::string_view lower);
+
 bool stands_for_none(std::string_view value, std::string_view key, bool quoted) {
     value = utf8::trimmed(value);
     if (value.empty() || masked_already(value) || reference(value)) return true;
@@ -482,7 +492,7 @@ bool stands_for_none(std::string_view value, std::string_view key, bool quoted) 
     // A certificate or a public key in base64 is published, whatever key holds it.
     if (published_der(value)) return true;
     const std::string lower = utf8::folded(value);
-    if (listed(std::string_view(lower), kWellKnown) || stand_in(lower)) return true;
+    if (listed<kWellKnown>(std::string_view(lower)) || stand_in(lower)) return true;
     const std::string name = squeezed(value);
     if (name.size() == value.size() || lower.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-.") == std::string::npos) {
         // The key's own name, or one of its words: "password=password", "--token TOKEN".
@@ -494,7 +504,7 @@ bool stands_for_none(std::string_view value, std::string_view key, bool quoted) 
     if ((code_name(value) || std::all_of(value.begin(), value.end(), [](char c) { return name_char(c) || c == '.' || c == '-'; })) &&
         !std::any_of(value.begin(), value.end(), [](char c) { return utf8::ascii_digit(c); }) && key_holds(value) != Holds::Nothing)
         return true;
-    if (password_store(value)) return true;
+    if (folded_password_store(lower)) return true;
     // A flag or a count of one digit ("Password=0"): no credential is one character long.
     if (value.size() == 1 && utf8::ascii_digit(value[0])) return true;
     if (constant_name(value) || hashed_file_name(value) || package_coordinates(value)) return true;
@@ -547,6 +557,11 @@ bool stands_for_none(std::string_view value, std::string_view key, bool quoted) 
     return member_path(value);
 }
 
+bool stands_for_none(std::string_view value, std::string_view key, bool quoted, Verdicts& verdicts) {
+    return verdicts.once(Verdicts::Judge::StandsForNone, value, key, static_cast<std::uint8_t>(quoted),
+                         [&] { return stands_for_none(value, key, quoted); });
+}
+
 // Written bare and followed by more of an expression: "= ConvertTo-SecureString $plain -AsPlainText".
 static bool expression_follows(std::string_view after) {
     std::size_t p = 0;
@@ -561,8 +576,9 @@ static bool expression_follows(std::string_view after) {
 // a credential's word followed by more words in small letters, describes the key; "POSTGRES_PASSWORD:
 // *dbpass", a YAML alias, names the anchor that holds the value, and "&dbpass" the anchor itself.
 static bool described_or_aliased(std::string_view value, std::string_view after) {
-    if (word_holds(utf8::folded(value)) != Holds::Nothing && after.size() >= 2 && after[0] == ' ' &&
-        (utf8::ascii_letter(after[1]) || static_cast<unsigned char>(after[1]) >= 0x80) && !(after[1] >= 'A' && after[1] <= 'Z'))
+    // What follows is read first: it is a few bytes, the word's judging is not.
+    if (after.size() >= 2 && after[0] == ' ' && (utf8::ascii_letter(after[1]) || static_cast<unsigned char>(after[1]) >= 0x80) &&
+        !(after[1] >= 'A' && after[1] <= 'Z') && word_holds(utf8::folded(value)) != Holds::Nothing)
         return true;
     const bool name = value.size() >= 2 && std::all_of(value.begin() + 1, value.end(), [](char c) {
         return name_char(c) || c == '-' || c == '.';
@@ -594,19 +610,19 @@ bool about_word(std::string_view word) {
         // "Hasło" is a slogan and a search phrase too: "Hasło wyszukiwania:", "Hasło marketingowe".
         "wyszukiwania", "szukania", "marketingowe", "marketingowy", "marketingowego", "przewodnim", "przewodni",
         "kampanijne", "sprzedażowe", "sprzedazowe", "plakatu", "baneru", "banera", "reklamy", "sloganu"};
-    return listed(std::string_view(utf8::folded(word)), kAboutNouns);
+    return listed<kAboutNouns>(std::string_view(utf8::folded(word)));
 }
 
-bool password_store(std::string_view word) {
+// The name of a password store, `lower` folded already.
+static bool folded_password_store(std::string_view lower) {
     static constexpr std::string_view kStores[] = {"keepass", "keepassxc", "1password", "bitwarden", "lastpass",
                                                    "passbolt", "dashlane", "keeper", "vaultwarden", "enpass",
                                                    "nordpass", "teampass", "psono", "keychain"};
-    const std::string lower = utf8::folded(word);
     for (const std::string_view store : kStores) {
         if (!lower.starts_with(store)) continue;
         // Only a word's ending may follow the name ("KeePassie", "1Passwordzie"): "Bitwarden2024!" is
         // a password that borrows it.
-        const std::string_view ending = std::string_view(lower).substr(store.size());
+        const std::string_view ending = lower.substr(store.size());
         return ending.size() <= 6 && std::all_of(ending.begin(), ending.end(), [](char c) {
                    return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
                });
@@ -614,9 +630,11 @@ bool password_store(std::string_view word) {
     return false;
 }
 
+bool password_store(std::string_view word) { return folded_password_store(utf8::folded(word)); }
+
 bool place_word(std::string_view word) {
     static constexpr std::string_view kPlaces[] = {"w", "we", "in", "u", "from", "at", "see", "patrz", "into", "inside"};
-    return listed(std::string_view(utf8::folded(word)), kPlaces);
+    return listed<kPlaces>(std::string_view(utf8::folded(word)));
 }
 
 bool names_elsewhere(std::string_view value) {
@@ -663,8 +681,9 @@ bool code_name(std::string_view token) {
     return piece >= 3;
 }
 
-bool label_holds_none(std::string_view label, std::string_view value, std::string_view after) {
-    if (stands_for_none(value, label, false) || expression_follows(after)) return true;
+bool label_holds_none(std::string_view label, std::string_view value, std::string_view after, Verdicts* verdicts) {
+    const bool none = verdicts != nullptr ? stands_for_none(value, label, false, *verdicts) : stands_for_none(value, label, false);
+    if (none || expression_follows(after)) return true;
     // Markup read as a word: "&quot;app&quot;", "pre>".
     for (const std::string_view entity : {"&quot;", "&#39;", "&lt;", "&gt;"})
         if (value.find(entity) != std::string_view::npos) return true;
@@ -673,8 +692,13 @@ bool label_holds_none(std::string_view label, std::string_view value, std::strin
 }
 
 bool key_value_credential(std::string_view value, std::string_view key, Holds holds, bool quoted,
-                          std::string_view after) {
-    if (holds == Holds::Nothing || stands_for_none(value, key, quoted)) return false;
+                          std::string_view after, Verdicts* verdicts) {
+    if (holds == Holds::Nothing) return false;
+    if (verdicts != nullptr ? stands_for_none(value, key, quoted, *verdicts) : stands_for_none(value, key, quoted)) return false;
+    const auto shaped = [&](Family family) {
+        return verdicts != nullptr ? credential(value, family, Place::Value, true, *verdicts)
+                                   : credential(value, family, Place::Value, true);
+    };
     // An example cut short: "sk-...".
     if (after.starts_with("...") || after.starts_with("\u2026")) return false;
     if (!quoted && (expression_follows(after) || described_or_aliased(value, after))) return false;
@@ -690,14 +714,14 @@ bool key_value_credential(std::string_view value, std::string_view key, Holds ho
             const std::vector<std::string> words = key_words(key);
             const bool phrase = !words.empty() && words.back().starts_with("passphrase");
             if (phrase && !digits && value.size() >= 8) return true;
-            return credential(value, Family::Password, Place::Value, true);
+            return shaped(Family::Password);
         }
-        case Holds::Pin: return credential(value, Family::Pin, Place::Value, true);
-        case Holds::Secret: return credential(value, Family::Secret, Place::Value, true);
+        case Holds::Pin: return shaped(Family::Pin);
+        case Holds::Secret: return shaped(Family::Secret);
         // A bare key names many things besides a credential: a value named in words, or an
         // alphabet, is what such a key holds there.
         case Holds::Key:
-            return !digits && !named_of_words(value) && !alphabet_run(value) && credential(value, Family::Key, Place::Value, true);
+            return !digits && !named_of_words(value) && !alphabet_run(value) && shaped(Family::Key);
         case Holds::Nothing: break;
     }
     return false;

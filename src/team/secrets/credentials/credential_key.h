@@ -13,6 +13,8 @@
 
 namespace secrets {
 
+class Verdicts;
+
 enum class Holds : std::uint8_t {
     Nothing,   // no credential, or something about one (a length, a file, a flag)
     Password,  // shown as "[password]"
@@ -38,12 +40,15 @@ bool key_about_credential(std::string_view name);
 // ("Bearer", "true", "null", "string"), the key's own name, or, written bare, an expression of code
 // ("self.password", "getenv(…)", "os.environ[…]"). `quoted`: written between quotes.
 bool stands_for_none(std::string_view value, std::string_view key, bool quoted);
+// As stands_for_none, its answer kept in `verdicts` for the other readers of the value's text.
+bool stands_for_none(std::string_view value, std::string_view key, bool quoted, Verdicts& verdicts);
 
 // Whether a value written after a key that holds `holds` is the credential: not standing for none,
 // and with a credential's shape or no word of the language (credential_shape.h). `after`: the
 // text right after the value on its line, which tells a count with its unit ("10 bytes").
+// `verdicts`, when given, keeps what the value's judges said for the other readers of its text.
 bool key_value_credential(std::string_view value, std::string_view key, Holds holds, bool quoted,
-                          std::string_view after = {});
+                          std::string_view after = {}, Verdicts* verdicts = nullptr);
 
 // Whether a value found beside a credential word by another pass is, by the key's words or by what
 // it is, no credential: the key is about one ("minUserPasswordLength=8"), the value stands for
@@ -52,7 +57,8 @@ bool holds_no_secret(std::string_view key, std::string_view value, bool quoted, 
 
 // As holds_no_secret for a value after a label of prose ("PIN-u", "Hasło", "tokenem"), which is a
 // word of a sentence and not a key: only what the value is, and what follows it, count.
-bool label_holds_none(std::string_view label, std::string_view value, std::string_view after);
+bool label_holds_none(std::string_view label, std::string_view value, std::string_view after,
+                      Verdicts* verdicts = nullptr);
 
 // A word right after a credential's label that makes the label about one: "Secret rotation",
 // "Password policy", "Hasło reklamowe" (a slogan).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/utf8.h"
+#include "team/secrets/credentials/verdicts.h"
 #include "team/secrets/plain_words.h"
 
 namespace secrets {
@@ -261,6 +262,10 @@ bool credential(std::string_view word, Family family, Place place, bool alone) {
         const bool only_digits = facts.digits == chars.size();
         return only_digits && digits_credential(chars, family, place);
     }
+    // Further on in a clause only a long word with digits or symbols passes: the tests of shape
+    // below need not read one that cannot.
+    if (place == Place::Later && !(facts.digits > 0 && chars.size() >= 8) && !(facts.symbols > 0 && chars.size() >= 6))
+        return false;
     if (ticket_number(chars) || version(chars) || quantity(chars) || technical_name(word)) return false;
     if (family == Family::Key && standard_name(chars)) return false;
     if (place != Place::Value && (hash_like(chars) || monotonous(chars))) return false;
@@ -288,6 +293,12 @@ bool credential(std::string_view word, Family family, Place place, bool alone) {
     if (made_of_words(word, chars))
         return place == Place::Value && alone && family != Family::Key && default_password(word);
     return mixed_case || family != Family::Key;
+}
+
+bool credential(std::string_view word, Family family, Place place, bool alone, Verdicts& verdicts) {
+    const auto flags = static_cast<std::uint8_t>(static_cast<unsigned>(family) << 4 | static_cast<unsigned>(place) << 1 |
+                                                 static_cast<unsigned>(alone));
+    return verdicts.once(Verdicts::Judge::Credential, word, {}, flags, [&] { return credential(word, family, place, alone); });
 }
 
 Family family_of(std::string_view label) {

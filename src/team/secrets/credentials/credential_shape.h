@@ -10,6 +10,8 @@
 
 namespace secrets {
 
+class Verdicts;
+
 // What a label names, which decides which values pass for it.
 enum class Family : std::uint8_t {
     Password,    // any value that is no word of the language
@@ -29,6 +31,8 @@ enum class Place : std::uint8_t {
 // Whether the word (without the punctuation around it) is a credential. `alone`: nothing else
 // follows it in its clause.
 bool credential(std::string_view word, Family family, Place place, bool alone);
+// As credential, its answer kept in `verdicts` for the other readers of the word's text.
+bool credential(std::string_view word, Family family, Place place, bool alone, Verdicts& verdicts);
 
 // The family of a label of the labelled-value pattern, from its text.
 Family family_of(std::string_view label);

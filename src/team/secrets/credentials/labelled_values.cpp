@@ -11,6 +11,7 @@
 #include "core/utf8.h"
 #include "team/secrets/credentials/credential_key.h"
 #include "team/secrets/credentials/credential_shape.h"
+#include "team/secrets/credentials/verdicts.h"
 
 namespace secrets {
 namespace {
@@ -268,7 +269,10 @@ struct ClauseWord {
 
 class ClauseWords {
 public:
-    explicit ClauseWords(std::string_view text) : text_(text) {}
+    // `verdicts` keeps the credential verdicts for the text's other readers too.
+    ClauseWords(std::string_view text, Verdicts& verdicts) : text_(text), verdicts_(verdicts) {}
+
+    Verdicts& verdicts() { return verdicts_; }
 
     ClauseWord& at(std::size_t p) {
         // The labels go left to right and each looks a few words ahead, so what was kept of the
@@ -302,12 +306,13 @@ public:
 
     bool credential(ClauseWord& w, Family family, Place place, bool alone) {
         const std::size_t key = (static_cast<std::size_t>(family) * 3 + static_cast<std::size_t>(place)) * 2 + (alone ? 1 : 0);
-        return known(w.credential[key], [&] { return secrets::credential(core(w), family, place, alone); });
+        return known(w.credential[key], [&] { return secrets::credential(core(w), family, place, alone, verdicts_); });
     }
 
 private:
     static constexpr std::size_t kKept = 256;
     std::string_view text_;
+    Verdicts& verdicts_;
     std::unordered_map<std::size_t, ClauseWord> words_;
 };
 
@@ -321,7 +326,7 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
         const std::string_view core = text.substr(word.core.start, word.core.end - word.core.start);
         const std::size_t after = next_visible(text, word.written.end);
         const bool alone = after >= text.size() || text[after] == '\n' || text[after] == '\r' || text[after] == '<';
-        if (word.cut || core.empty() || !alone || !credential(core, family, Place::Value, true)) return std::nullopt;
+        if (word.cut || core.empty() || !alone || !credential(core, family, Place::Value, true, words.verdicts())) return std::nullopt;
         return LabelledValue{word.core, password_family(family)};
     }
     if (needs_mark && !gap.mark) {
@@ -330,7 +335,7 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
         const Word word = word_at(text, gap.end);
         const std::string_view core = text.substr(word.core.start, word.core.end - word.core.start);
         if (word.cut || !shaped_beside(core, verb)) return std::nullopt;
-        if (!credential(core, family, Place::Beside, true)) return std::nullopt;
+        if (!credential(core, family, Place::Beside, true, words.verdicts())) return std::nullopt;
         return LabelledValue{word.core, password_family(family)};
     }
     bool mark = gap.mark;
@@ -492,15 +497,16 @@ std::string label_pattern() {
 }
 
 std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& label, Searcher& searcher,
-                                           const std::vector<Span>& skipped) {
+                                           const std::vector<Span>& skipped, Verdicts* verdicts) {
     std::vector<LabelledValue> out;
-    ClauseWords words(text);
-    const int l = label.group("l");
-    Match match;
+    Verdicts own;
+    ClauseWords words(text, verdicts != nullptr ? *verdicts : own);
+    Span match;
     std::size_t from = 0;
-    while (from < text.size() && searcher.find(label, text, from, match)) {
-        const Span found = match.span(text, l);
-        from = std::max(found.end, match.span(text).start + 1);
+    // The label is told from the match: placing the pattern's groups would cost many times the search.
+    while (from < text.size() && searcher.find_whole(label, text, from, match)) {
+        const Span found = label_in(text, match);
+        from = std::max(found.end, match.start + 1);
         if (!ends_word(text, found.end) || inside(skipped, found.start)) continue;
         // A label that is itself a value or a quoted name: "grant_type=password", "user:password",
         // "type=\"password\"", "-w \"password\"".
@@ -521,6 +527,17 @@ std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& l
         }
     }
     return out;
+}
+
+Span label_in(std::string_view text, Span match) {
+    const auto label_start = [&](std::size_t at) {
+        return utf8::ascii_letter(static_cast<unsigned char>(text[at])) || text.substr(at).starts_with("\u212A") ||
+               text.substr(at).starts_with("\u017F");
+    };
+    std::size_t start = match.start;
+    if (!label_start(start)) ++start;                             // the character before the label
+    while (start < match.end && !label_start(start)) ++start;  // and the rest of its bytes
+    return {start, match.end};
 }
 
 bool alone_in_clause(std::string_view text, std::size_t end) {

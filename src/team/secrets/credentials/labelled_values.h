@@ -12,6 +12,8 @@
 
 namespace secrets {
 
+class Verdicts;
+
 struct LabelledValue {
     Span span;
     bool password = false;  // shown as "[password]", else "[secret]"
@@ -21,10 +23,17 @@ struct LabelledValue {
 // The label pattern in the scanner's syntax: a label in any of its forms as group l.
 std::string label_pattern();
 
+// The label inside a match of the label pattern, told from the matched text: the match is the
+// label, or one character that no label starts with and then the label. Every label starts with
+// an ASCII letter or with a letter that folds to "k" or "s" (the Kelvin sign, the long s). Placing
+// the pattern's groups would cost many times the search, so the search asks for the match alone.
+Span label_in(std::string_view text, Span match);
+
 // Every value after a label found by `label` (the compiled label pattern) in the text, left to
 // right. Labels that stand inside one of the `skipped` spans (placeholders) are passed over.
+// `verdicts`, when given, keeps what the values' judges said for the other readers of the text.
 std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& label, Searcher& searcher,
-                                           const std::vector<Span>& skipped);
+                                           const std::vector<Span>& skipped, Verdicts* verdicts = nullptr);
 
 // Whether nothing else follows a value that ends at `end` in its clause.
 bool alone_in_clause(std::string_view text, std::size_t end);

@@ -1,7 +1,9 @@
 #include "team/secrets/numbers/checks.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include "core/utf8.h"
 
 namespace secrets {
@@ -12,13 +14,26 @@ using utf8::ascii_letter;
 bool ascii_alnum(char c) { return ascii_digit(c) || ascii_letter(c); }
 bool all_digits(std::string_view text) { return std::all_of(text.begin(), text.end(), ascii_digit); }
 
-std::string without_spaces(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text)
-        if (c != ' ') out += c;
-    return out;
-}
+// The characters of a text but its spaces, as many as fit: an account number has at most 34.
+class WithoutSpaces {
+public:
+    static constexpr std::size_t kHeld = 34;
+    explicit WithoutSpaces(std::string_view text) {
+        for (const char c : text) {
+            if (c == ' ') continue;
+            if (size_ < kHeld) held_[size_] = c;
+            ++size_;
+        }
+    }
+    // The characters, or nothing when there are more than are kept.
+    std::string_view text() const { return size_ <= kHeld ? std::string_view(held_.data(), size_) : std::string_view(); }
+    std::size_t size() const { return size_; }
+    char* data() { return held_.data(); }
+
+private:
+    std::array<char, kHeld> held_{};
+    std::size_t size_ = 0;
+};
 
 // Bytes serve for these looks: a byte of a longer character is never an ASCII digit, letter,
 // hyphen or space, so a non-ASCII neighbour counts as neither.
@@ -100,23 +115,30 @@ bool card_issuer(std::string_view numbers) {
     }
 }
 
-std::string digits(std::string_view text) {
-    std::string out;
-    for (const char c : text)
-        if (ascii_digit(c)) out += static_cast<char>(c - '0');
-    return out;
+DigitValues::DigitValues(std::string_view text) {
+    for (const char c : text) {
+        if (!ascii_digit(c)) continue;
+        if (count_ < kHeld) values_[count_] = static_cast<char>(c - '0');
+        ++count_;
+    }
 }
 
-unsigned mod97(std::string_view characters) {
-    unsigned remainder = 0;
+unsigned mod97(std::string_view characters, unsigned before) {
+    // The number is built up in 64 bits and reduced only when it nears their limit: a remainder
+    // per character would make its division the cost of every account number tried.
+    constexpr std::uint64_t kReduceAt = 100'000'000'000'000'000ull;
+    std::uint64_t value = before;
     for (const char c : characters) {
         if (ascii_digit(c)) {
-            remainder = (remainder * 10 + static_cast<unsigned>(c - '0')) % 97;
+            value = value * 10 + static_cast<std::uint64_t>(c - '0');
         } else if (c >= 'A' && c <= 'Z') {
-            remainder = (remainder * 100 + static_cast<unsigned>(c - 'A' + 10)) % 97;
+            value = value * 100 + static_cast<std::uint64_t>(c - 'A' + 10);
+        } else {
+            continue;
         }
+        if (value >= kReduceAt) value %= 97;
     }
-    return remainder;
+    return static_cast<unsigned>(value % 97);
 }
 
 bool any(std::string_view, std::size_t, std::size_t) { return true; }
@@ -149,27 +171,39 @@ bool international(std::string_view text, std::size_t start, std::size_t end) {
 
 bool nrb(std::string_view text, std::size_t start, std::size_t end) {
     if (!isolated(text, start, end)) return false;
-    const std::string number = without_spaces(text.substr(start, end - start));
-    if (number.size() < 2) return false;
-    return mod97(number.substr(2) + "PL" + number.substr(0, 2)) == 1;
+    const std::string_view value = text.substr(start, end - start);
+    // The check digits, the first two characters but spaces, are read after the rest and "PL";
+    // mod97 skips the spaces of the rest itself.
+    std::size_t head = 0;
+    int kept = 0;
+    while (head < value.size() && kept < 2)
+        if (value[head++] != ' ') ++kept;
+    if (kept < 2) return false;
+    const unsigned rest = mod97(value.substr(head));
+    const unsigned check = mod97("PL", rest);
+    return mod97(value.substr(0, head), check) == 1;
 }
 
 bool iban(std::string_view text, std::size_t start, std::size_t end) {
-    std::string number = without_spaces(text.substr(start, end - start));
+    WithoutSpaces held(text.substr(start, end - start));
+    if (held.size() < 15 || held.size() > WithoutSpaces::kHeld) return false;
     // People type the letters in any case; the check reads them in capitals.
-    for (char& c : number)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (number.size() < 15 || number.size() > 34 || iban_length(number.substr(0, 2)) != number.size()) return false;
-    return mod97(number.substr(4) + number.substr(0, 4)) == 1;
+    for (char* c = held.data(); c != held.data() + held.size(); ++c)
+        if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
+    const std::string_view number = held.text();
+    if (iban_length(number.substr(0, 2)) != number.size()) return false;
+    return mod97(number.substr(0, 4), mod97(number.substr(4))) == 1;
 }
 
 bool card(std::string_view text, std::size_t start, std::size_t end) {
-    const std::string numbers = digits(text.substr(start, end - start));
+    const DigitValues held(text.substr(start, end - start));
+    const std::string_view numbers = held.values();
     return card_issuer(numbers) && isolated(text, start, end) && luhn(numbers);
 }
 
 bool pesel(std::string_view text, std::size_t start, std::size_t end) {
-    const std::string numbers = digits(text.substr(start, end - start));
+    const DigitValues held(text.substr(start, end - start));
+    const std::string_view numbers = held.values();
     if (numbers.size() != 11) return false;
     static constexpr unsigned kWeights[] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
     unsigned sum = 0;
@@ -193,7 +227,8 @@ bool pesel(std::string_view text, std::size_t start, std::size_t end) {
 }
 
 bool nip(std::string_view text, std::size_t start, std::size_t end) {
-    const std::string numbers = digits(text.substr(start, end - start));
+    const DigitValues held(text.substr(start, end - start));
+    const std::string_view numbers = held.values();
     if (numbers.size() != 10) return false;
     static constexpr unsigned kWeights[] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
     unsigned sum = 0;

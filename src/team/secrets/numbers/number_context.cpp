@@ -1188,14 +1188,18 @@ bool identifier_label_before(std::string_view text, std::size_t start) {
 }  // namespace
 
 bool said_otherwise(std::string_view text, std::size_t start, std::size_t end) {
+    KeySiblings siblings(text);
+    return said_otherwise(text, start, end, siblings);
+}
+
+bool said_otherwise(std::string_view text, std::size_t start, std::size_t end, KeySiblings& siblings) {
     // "klientka podała nr 601234578": a verb, a person or a contact before "nr" makes it a phone
     // whatever the words farther back name.
     const Numbered numbered = numbered_by(text, start);
     if (numbered == Numbered::Contact) return false;
     if (numbered == Numbered::Thing || hash_before(text, start) || joined_to_word(text, start, end)) return true;
     // A generic key is read from its siblings before the key itself.
-    if (const Governs siblings = key_siblings(text, start, end); siblings != Governs::Nothing)
-        return siblings == Governs::Other;
+    if (const Governs governs = siblings(start, end); governs != Governs::Nothing) return governs == Governs::Other;
     const Cue cue = cue_before(text, start);
     // An account's label over a number shaped as a phone names a person's account, not a bank's:
     // "Konto 601234567 zablokowane" is the phone the customer logs in with.
@@ -1246,6 +1250,10 @@ bool called_after(std::string_view text, std::size_t end) {
     std::size_t at = end;
     while (at < text.size() && at - end < 4 && (text[at] == ' ' || text[at] == ',' || text[at] == '-')) ++at;
     if (at >= text.size() || at == end) return false;
+    // Every row starts with a letter or "(", and folding leaves other ASCII as it is: most numbers
+    // are followed by a digit or punctuation, which is settled without folding anything.
+    const char first = text[at];
+    if (static_cast<unsigned char>(first) < 0x80 && first != '(' && !utf8::ascii_letter(first)) return false;
     const std::string_view next = utf8::first_characters(text.substr(at), 16);
     const std::string reduced_next = utf8::polish_base(utf8::folded(next));
     return std::any_of(kCalledAfter.begin(), kCalledAfter.end(),

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "team/secrets/numbers/number_structure.h"
+
 namespace secrets {
 
 // What a label word names.
@@ -59,6 +61,9 @@ bool called_after(std::string_view text, std::size_t end);
 // between the label and the number ("Zgłoszenie od ..."), and a person's account or login ("user",
 // "konto"), leave it a phone. Only a bounded reach around the number is read.
 bool said_otherwise(std::string_view text, std::size_t start, std::size_t end);
+// The same, with the generic keys' siblings read by the text's own reader, which keeps what each
+// object says for the other numbers in it.
+bool said_otherwise(std::string_view text, std::size_t start, std::size_t end, KeySiblings& siblings);
 
 // A label of a tax number a few words before `at` other than the word NIP: "VAT ID", "tax id",
 // "TIN", "kontrahent", "nabywca", or "PL" as a word of its own. Only the checksum makes the number

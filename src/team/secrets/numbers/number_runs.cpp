@@ -1,6 +1,7 @@
 #include "team/secrets/numbers/number_runs.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -108,13 +109,35 @@ bool nip_grouping(const Group* first, const Group* last) {
     return a == 3 && ((b == 3 && c == 2 && d == 2) || (b == 2 && c == 2 && d == 3));
 }
 
+// The digits of one stretch, and before them the two letters of a country's account number: a
+// stretch has at most kLongest digits. Held in place, since every stretch of every run fills it.
+class StretchDigits {
+public:
+    void clear() { size_ = 0; }
+    void push_back(char c) {
+        if (size_ < held_.size()) held_[size_++] = c;
+    }
+    void append(std::string_view part) {
+        const std::size_t n = std::min(part.size(), held_.size() - size_);
+        std::memcpy(held_.data() + size_, part.data(), n);
+        size_ += n;
+    }
+    std::size_t size() const { return size_; }
+    char operator[](std::size_t at) const { return held_[at]; }
+    operator std::string_view() const { return {held_.data(), size_}; }
+
+private:
+    std::array<char, kLongest + 2> held_{};
+    std::size_t size_ = 0;
+};
+
 // What a pass keeps between runs, kept per thread between texts so that a text costs no allocation
 // of its own beyond its finds.
 struct Scratch {
     std::vector<Group> groups;
     std::vector<char> separators;
+    std::vector<std::size_t> same_until;
     std::vector<char> plain;
-    std::string digits;
     std::vector<Group> waiting;
 };
 
@@ -137,7 +160,7 @@ class Runs {
 public:
     Runs(std::string_view text, Source source, Scratch& scratch)
         : text_(text), source_(source), groups_(scratch.groups), separators_(scratch.separators),
-          plain_(scratch.plain), digits_(scratch.digits), waiting_(scratch.waiting) {
+          same_until_(scratch.same_until), plain_(scratch.plain), waiting_(scratch.waiting) {
         waiting_.clear();
     }
 
@@ -281,8 +304,7 @@ private:
     bool uniform(std::size_t i, std::size_t j) const {
         if (i == j) return true;
         const char kind = separators_[i];
-        for (std::size_t k = i; k < j; ++k)
-            if (separators_[k] != kind) return false;
+        if (same_until_[i] < j) return false;
         if (i > 0 && separators_[i - 1] == kind) return false;
         return j + 1 >= groups_.size() || separators_[j] != kind;
     }
@@ -331,8 +353,7 @@ private:
     bool uniform_inside(std::size_t i, std::size_t j) const {
         if (i == j) return true;
         const char kind = separators_[i];
-        for (std::size_t k = i; k < j; ++k)
-            if (separators_[k] != kind) return false;
+        if (same_until_[i] < j) return false;
         return i == 0 || separators_[i - 1] != kind;
     }
 
@@ -439,6 +460,9 @@ private:
         std::size_t total = 0;
         for (const Group& group : groups_) total += group.size();
         if (total < 3) return;
+        same_until_.resize(separators_.size());
+        for (std::size_t k = separators_.size(); k-- > 0;)
+            same_until_[k] = k + 1 < separators_.size() && separators_[k + 1] == separators_[k] ? same_until_[k + 1] : k + 1;
         glued_ = glued_letters();
         known_ = false;
         std::size_t i = 0;
@@ -509,7 +533,7 @@ private:
                 // A generic key ("id", "number", "value") whose siblings name a person holds a phone;
                 // siblings that name a record are read where a phone would stand otherwise.
                 if ((cue_ == Cue::None || cue_ == Cue::Document) &&
-                    key_siblings(text_, head, groups_.back().end) == Governs::Contact)
+                    siblings_(head, groups_.back().end) == Governs::Contact)
                     cue_ = Cue::Phone;
                 if (cue_ == Cue::None) cue_ = column_cue(text_, head, groups_.back().end);
             }
@@ -521,11 +545,12 @@ private:
     // longer, so each one's digits are the last one's and a group more: a run keyed one digit per
     // group costs a group's digits per stretch, not the whole stretch's.
     void stretch_digits(std::size_t i, std::size_t j) {
+        const auto digits_of = [&](const Group& group) { return std::string_view(text_.data() + group.start, group.size()); };
         if (!digits_of_ || digits_of_->first != i || digits_of_->second + 1 != j) {
             digits_.clear();
-            for (std::size_t k = i; k < j; ++k) digits_.append(text_.substr(groups_[k].start, groups_[k].size()));
+            for (std::size_t k = i; k < j; ++k) digits_.append(digits_of(groups_[k]));
         }
-        digits_.append(text_.substr(groups_[j].start, groups_[j].size()));
+        digits_.append(digits_of(groups_[j]));
         digits_of_ = std::pair{i, j};
     }
 
@@ -578,10 +603,13 @@ private:
             waiting_.push_back(Group{start, end});
         }
         if (count < 9) return std::nullopt;
+        // No number read here has 20 to 25 digits: a card has at most 19, an account number 26.
+        if (count > 19 && count < kLongest) return std::nullopt;
 
         stretch_digits(i, j);
         // "Status: 601234567 nie odbiera": the call's outcome after the number outweighs a label before it.
-        const Cue said = cue(i) != Cue::Phone && called_after(text_, end) ? Cue::Phone : cue(i);
+        const Cue before = cue(i);
+        const Cue said = before != Cue::Phone && called_after(text_, end) ? Cue::Phone : before;
         int amount = -1;
         const auto is_amount = [&] {
             if (amount < 0) amount = amount_beside(text_, start, end) ? 1 : 0;
@@ -596,7 +624,7 @@ private:
 
         // "48601234567": the country's code and a mobile number in one run. No PESEL begins so: its
         // month field would be a birth in the 1800s or after 2100.
-        const bool country_mobile = count == 11 && single && digits_.starts_with("48") &&
+        const bool country_mobile = count == 11 && single && std::string_view(digits_).starts_with("48") &&
                                     mobile_range(std::string_view(digits_).substr(2)) && said != Cue::Pesel;
         if (said == Cue::Phone || country_mobile)
             if (const auto phone = phone_number(i, j, count, said, is_amount)) return phone;
@@ -605,14 +633,17 @@ private:
             account.with_country = country;
             return account;
         }
-        if (count >= 13 && count <= 19 && card(digits_, 0, digits_.size()) &&
-            (said == Cue::Card ||
-             (!is_amount() && (single || ((same || expiry_follows(i, j)) && card_grouping(first, last))))))
+        // The label and the grouping are weighed before a checksum: most stretches of a long run
+        // are written as no such number is.
+        const auto card_grouped = [&] { return single || ((same || expiry_follows(i, j)) && card_grouping(first, last)); };
+        if (count >= 13 && count <= 19 && (said == Cue::Card || card_grouped()) && card(digits_, 0, digits_.size()) &&
+            (said == Cue::Card || !is_amount()))
             return taken(Kind::Card);
-        if (count == 11 && pesel(digits_, 0, digits_.size()) &&
-            (said == Cue::Pesel || (!is_amount() && shaped && said != Cue::Document)))
+        if (count == 11 && (said == Cue::Pesel || (shaped && said != Cue::Document)) && pesel(digits_, 0, digits_.size()) &&
+            (said == Cue::Pesel || !is_amount()))
             return taken(Kind::Pesel);
-        if (count == 10 && digits_[0] != '0' && nip(digits_, 0, digits_.size()) &&
+        if (count == 10 && digits_[0] != '0' && (said == Cue::Nip || country || (same && (i == 0 || nip_grouping(first, last)))) &&
+            nip(digits_, 0, digits_.size()) &&
             (said == Cue::Nip || country || (!is_amount() && same && nip_grouping(first, last)) ||
              (!is_amount() && same && i == 0 && tax_label_before(text_, start))))
             return taken(Kind::Nip);
@@ -644,48 +675,57 @@ private:
             return foreign_phone(i, j, count, said, is_amount);
         }
         if (!phone_plan(nine)) return foreign_phone(i, j, count, said, is_amount);
-        if (said == Cue::Document || said == Cue::Amount || is_amount()) return std::nullopt;
         const std::size_t start = groups_[i].start, end = groups_[j].end;
-        // "512 345 678 rekordów": a count; "601234567 bytes": a size.
-        // "Store manager 601 234 567 says": after a role an English word in "-s" is its verb.
-        if (said != Cue::Phone && count_after(text_, end) &&
-            !(count == 9 && mobile_range(nine) && uniform(i, j) && english_s_after(end) &&
-              (beside_person(text_, start, end) || login_before(text_, start))))
-            return std::nullopt;
         // 48 and a mobile number as one run, in a log line, a link or a JSON value, or with the
         // mobile number's own grouping after it: "48 601 234 567".
         if (count == 11 && i == 0 && glued_.empty() && mobile_range(nine) &&
             (i == j || (j == 3 && groups_[0].size() == 2 && uniform(i, j) && separators_[0] != '.' &&
                         separators_[0] != '/' && all_of_size(&groups_[1], &groups_[3] + 1, 3))))
             plan_alone = true;
+        // What may make the stretch a phone with no label, each to be confirmed by the text around
+        // it: a stretch written as none of them is read as another country's number at once, which
+        // also gives nothing for an amount or a count.
+        const bool written = written_as_phone(i, j, count, nine);
+        const bool lone_landline = count == 9 && i == j && groups_.size() == 1 && area_code(nine) && glued_.empty();
+        const bool grouped_mobile = count == 9 && mobile_range(nine) && uniform(i, j);
+        const bool alone = written_alone(i, j, count, nine, said);
+        if (said != Cue::Phone && !plan_alone && !written && !lone_landline && !grouped_mobile && !alone)
+            return foreign_phone(i, j, count, said, is_amount);
+        if (said == Cue::Document || said == Cue::Amount || is_amount()) return std::nullopt;
+        // "512 345 678 rekordów": a count; "601234567 bytes": a size.
+        // "Store manager 601 234 567 says": after a role an English word in "-s" is its verb.
+        if (said != Cue::Phone && count_after(text_, end) &&
+            !(grouped_mobile && english_s_after(end) && (beside_person(text_, start, end) || login_before(text_, start))))
+            return std::nullopt;
         // A number that fits the plan only by chance may still be another country's: "06 12 34 56 78".
         // "Pan Jan Nowicki, 221234567", an address whose last line is a landline: a landline's nine
         // digits beside a person with no label, unless the text says otherwise.
         const auto landline_of_person = [&] {
-            return count == 9 && i == j && groups_.size() == 1 && area_code(nine) && glued_.empty() &&
-                   (beside_person(text_, start, end) || (ends_address(text_, start, end) && !said_otherwise(text_, start, end)));
+            return lone_landline &&
+                   (beside_person(text_, start, end) || (ends_address(text_, start, end) && !said_otherwise(text_, start, end, siblings_)));
         };
-        if (said != Cue::Phone && !plan_alone && !written_as_phone(i, j, count, nine) && !landline_of_person() &&
-            !(count == 9 && mobile_range(nine) && uniform(i, j) && beside_person(text_, start, end)) &&
-            !unless_said_otherwise(i, j, count, nine, said))
+        // A mobile number, or a landline with its area code set apart, is a phone wherever it stands,
+        // unless the text says it is something else: a phone left visible cannot be taken back, while
+        // an order number taken for one still comes back whole from its placeholder. Labels, keys and
+        // columns are read before the run, whatever part of it the stretch is.
+        const auto unless_said_otherwise = [&] {
+            return alone && !said_otherwise(text_, groups_.front().start - glued_.size(), groups_[j].end, siblings_);
+        };
+        if (said != Cue::Phone && !plan_alone && !written && !landline_of_person() &&
+            !(grouped_mobile && beside_person(text_, start, end)) && !unless_said_otherwise())
             return foreign_phone(i, j, count, said, is_amount);
         return Taken{j, Kind::Phone, std::nullopt, false};
     }
 
-    // A mobile number, or a landline with its area code set apart, is a phone wherever it stands,
-    // unless the text says it is something else: a phone left visible cannot be taken back, while
-    // an order number taken for one still comes back whole from its placeholder. It must be written
-    // as a phone is, as a run of its own (not a stretch of a longer number), with no label of
-    // another kind before it and no key or column that names an identifier over it.
-    bool unless_said_otherwise(std::size_t i, std::size_t j, std::size_t count, std::string_view nine, Cue said) const {
+    // A mobile number, or a landline with its area code set apart, written as a phone is: as a run
+    // of its own (not a stretch of a longer number), with no label of another kind before it.
+    bool written_alone(std::size_t i, std::size_t j, std::size_t count, std::string_view nine, Cue said) const {
         if (said == Cue::Cvv || said == Cue::Expiry) return false;
         if (!stands_alone(i, j)) return false;
         bool shaped = false;
         if (mobile_range(nine)) shaped = mobile_written(i, j, count);
         if (!shaped && area_code(nine)) shaped = landline_written(i, j, count);
-        if (!shaped) return false;
-        // Labels, keys and columns are read before the run, whatever part of it the stretch is.
-        return !said_otherwise(text_, groups_.front().start - glued_.size(), groups_[j].end);
+        return shaped;
     }
 
     // Nine digits of a mobile range, ungrouped or in groups of two digits or more joined by one
@@ -756,16 +796,17 @@ private:
         const bool bare_country = said == Cue::Phone && (i == j || groups_[i].size() <= 3) && count >= 11 && count <= 13 &&
                                   all[0] != '0';
         if (!international && !national && !american && !bare_country) return std::nullopt;
-        if (said == Cue::Document || said == Cue::Amount || is_amount()) return std::nullopt;
         const std::size_t start = groups_[i].start, end = groups_[j].end;
-        // "0151 23456789 records": a count even after a phone word.
-        if (count_after(text_, end)) return std::nullopt;
         // "(202) 555-0147": an area code in brackets and the line number after a hyphen is a
         // writing only telephone numbers have.
         const bool bracketed_american = american && count == 10 && j == i + 2 && separators_[i] == ')' &&
                                         separators_[i + 1] == '-' && groups_[i].size() == 3 && groups_[i + 2].size() == 4 &&
                                         start > 0 && text_[start - 1] == '(';
-        if (said != Cue::Phone && !bracketed_american && (i == j || !beside_person(text_, start, end))) return std::nullopt;
+        if (said != Cue::Phone && !bracketed_american && i == j) return std::nullopt;
+        if (said == Cue::Document || said == Cue::Amount || is_amount()) return std::nullopt;
+        // "0151 23456789 records": a count even after a phone word.
+        if (count_after(text_, end)) return std::nullopt;
+        if (said != Cue::Phone && !bracketed_american && !beside_person(text_, start, end)) return std::nullopt;
         return Taken{j, Kind::Phone, std::nullopt, false};
     }
 
@@ -830,11 +871,16 @@ private:
 
     std::string_view text_;
     Source source_;
+    // What the generic keys' siblings say, each object read once for every number in it.
+    mutable KeySiblings siblings_{text_};
     std::vector<NumberFind> finds_;
     std::vector<Group>& groups_;
     std::vector<char>& separators_;
+    // For each separator, where the separators equal to it from it on end: a stretch's grouping is
+    // read in one step, not group by group for each of its stretches.
+    std::vector<std::size_t>& same_until_;
     std::vector<char>& plain_;  // groups read as an address or a date (1), or a version's date stamp (2)
-    std::string& digits_;
+    StretchDigits digits_;
     // The first and last group whose digits digits_ holds, when it holds a stretch's.
     std::optional<std::pair<std::size_t, std::size_t>> digits_of_;
     std::string_view glued_;

@@ -407,53 +407,6 @@ bool person_sibling(std::string_view key, std::string_view value) {
     return std::find(kPhoneTypes.begin(), kPhoneTypes.end(), reduce(value)) != kPhoneTypes.end();
 }
 
-// A generic key ("number", "value", "id") is read from its siblings in the object that holds it:
-// a status, an amount, a date or a unit make a record's value; a name, or a type of "mobile", a
-// contact's. Only the object's members within reach are read.
-Governs json_siblings(std::string_view text, std::size_t start, std::size_t end) {
-    const std::string_view key = json_key(text, start);
-    if (key.empty() || !generic_key(key)) return Governs::Nothing;
-    const std::size_t floor = start > kObjectReach ? start - kObjectReach : 0;
-    const std::size_t open = text.substr(floor, start - floor).rfind('{');
-    if (open == std::string_view::npos) return Governs::Nothing;
-    const std::size_t limit = std::min(text.size(), end + kObjectReach);
-    std::size_t close = text.substr(end, limit - end).find('}');
-    close = close == std::string_view::npos ? limit : end + close;
-    const std::string_view object = text.substr(floor + open, close - floor - open);
-    bool record = false;
-    // Each member "key": value, read by its quotes.
-    for (std::size_t p = 0; p < object.size();) {
-        const std::size_t q = object.find('"', p);
-        if (q == std::string_view::npos) break;
-        const std::size_t q2 = object.find('"', q + 1);
-        if (q2 == std::string_view::npos) break;
-        const std::string_view name = object.substr(q + 1, q2 - q - 1);
-        std::size_t v = q2 + 1;
-        while (v < object.size() && blank(object[v])) ++v;
-        if (v >= object.size() || object[v] != ':') {
-            p = q2 + 1;
-            continue;
-        }
-        ++v;
-        while (v < object.size() && blank(object[v])) ++v;
-        std::string_view value;
-        std::size_t next = v;
-        if (v < object.size() && object[v] == '"') {
-            const std::size_t v2 = object.find('"', v + 1);
-            value = object.substr(v + 1, (v2 == std::string_view::npos ? object.size() : v2) - v - 1);
-            next = v2 == std::string_view::npos ? object.size() : v2 + 1;
-        }
-        p = next;
-        if (name.data() == key.data()) continue;
-        if (person_sibling(name, value)) return Governs::Contact;
-        // A member's name is looked up once, for both what it may say.
-        const Governs named = named_by(name);
-        if (named == Governs::Contact) return Governs::Contact;
-        record = record || named == Governs::Other || record_sibling(name);
-    }
-    return record ? Governs::Other : Governs::Nothing;
-}
-
 // The extensions of recorded calls and voice messages.
 constexpr std::array<std::string_view, 10> kRecordings = {".wav", ".mp3", ".ogg", ".gsm", ".m4a",
                                                           ".amr", ".opus", ".flac", ".wma", ".aac"};
@@ -483,7 +436,86 @@ bool names_a_caller(std::string_view text, std::size_t start, std::size_t end) {
     return !segment.empty() && named_by(segment) == Governs::Contact;
 }
 
-Governs key_siblings(std::string_view text, std::size_t start, std::size_t end) { return json_siblings(text, start, end); }
+Governs key_siblings(std::string_view text, std::size_t start, std::size_t end) { return KeySiblings(text)(start, end); }
+
+// A generic key ("number", "value", "id") is read from its siblings in the object that holds it:
+// a status, an amount, a date or a unit make a record's value; a name, or a type of "mobile", a
+// contact's. Only the object's members within reach are read. What the members say does not
+// depend on their order, so each is read once and the key's own is left out when they are summed.
+Governs KeySiblings::operator()(std::size_t start, std::size_t end) {
+    const std::string_view text = text_;
+    const std::string_view key = json_key(text, start);
+    if (key.empty() || !generic_key(key)) return Governs::Nothing;
+    const std::size_t floor = start > kObjectReach ? start - kObjectReach : 0;
+    const std::size_t open = text.substr(floor, start - floor).rfind('{');
+    if (open == std::string_view::npos) return Governs::Nothing;
+    const std::size_t limit = std::min(text.size(), end + kObjectReach);
+    std::size_t close = text.substr(end, limit - end).find('}');
+    close = close == std::string_view::npos ? limit : end + close;
+    read_members(floor + open, close);
+    const std::size_t key_at = static_cast<std::size_t>(key.data() - text.data());
+    bool record = false;
+    for (const Member& member : members_) {
+        if (member.name == key_at) continue;
+        if (member.contact) return Governs::Contact;
+        record = record || member.record;
+    }
+    return record ? Governs::Other : Governs::Nothing;
+}
+
+// Each member "key": value of the object [open, close), read by its quotes. The members read for
+// the same opening brace up to another close are kept as far as their reading saw neither close:
+// what lies before both reads alike.
+void KeySiblings::read_members(std::size_t open, std::size_t close) {
+    if (open == open_ && close == close_) return;
+    std::size_t p = open;
+    if (open == open_) {
+        std::size_t kept = 0;
+        while (kept < members_.size() && members_[kept].stable && members_[kept].reach <= close) ++kept;
+        members_.resize(kept);
+        if (kept > 0) p = members_.back().next;
+    } else {
+        members_.clear();
+    }
+    open_ = open;
+    close_ = close;
+    const std::string_view object = text_.substr(0, close);
+    // Once a reading reaches the close, what it and the members after it read may differ under
+    // another one.
+    bool stable = true;
+    while (p < close) {
+        const std::size_t q = object.find('"', p);
+        if (q == std::string_view::npos) break;
+        const std::size_t q2 = object.find('"', q + 1);
+        if (q2 == std::string_view::npos) break;
+        const std::string_view name = object.substr(q + 1, q2 - q - 1);
+        std::size_t v = q2 + 1;
+        while (v < close && blank(object[v])) ++v;
+        if (v >= close || object[v] != ':') {
+            stable = stable && v < close;
+            p = q2 + 1;
+            continue;
+        }
+        ++v;
+        while (v < close && blank(object[v])) ++v;
+        std::string_view value;
+        std::size_t next = v;
+        std::size_t reach = v + 1;
+        if (v >= close) stable = false;
+        if (v < close && object[v] == '"') {
+            const std::size_t v2 = object.find('"', v + 1);
+            if (v2 == std::string_view::npos) stable = false;
+            value = object.substr(v + 1, (v2 == std::string_view::npos ? close : v2) - v - 1);
+            next = v2 == std::string_view::npos ? close : v2 + 1;
+            reach = next;
+        }
+        p = next;
+        // A member's name is looked up once, for both what it may say.
+        const Governs named = named_by(name);
+        members_.push_back(Member{q + 1, next, reach, stable, person_sibling(name, value) || named == Governs::Contact,
+                                  named == Governs::Other || record_sibling(name)});
+    }
+}
 
 Governs structure_over(std::string_view text, std::size_t start, std::size_t end) {
     const std::optional<Line> line = line_of(text, start, end);

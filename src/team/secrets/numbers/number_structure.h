@@ -23,6 +23,31 @@ enum class Governs : std::uint8_t {
 // person's name, or a type of "mobile", a contact's. Nothing for a number under another key.
 Governs key_siblings(std::string_view text, std::size_t start, std::size_t end);
 
+// key_siblings over one text for all its numbers: an object's members are read once, not again for
+// every number in the object and every stretch of a run. Holds a view of the text, which must
+// outlive it.
+class KeySiblings {
+public:
+    explicit KeySiblings(std::string_view text) : text_(text) {}
+    Governs operator()(std::size_t start, std::size_t end);
+
+private:
+    struct Member {
+        std::size_t name = 0;   // where its name starts in the text
+        std::size_t next = 0;   // where the reading goes on after it
+        std::size_t reach = 0;  // how far its reading looked
+        bool stable = false;    // its reading, and every one before it, ended before the close
+        bool contact = false;
+        bool record = false;
+    };
+    void read_members(std::size_t open, std::size_t close);
+
+    std::string_view text_;
+    std::size_t open_ = std::string_view::npos;
+    std::size_t close_ = 0;
+    std::vector<Member> members_;
+};
+
 // What governs the number at [start, end) by the layout around it: a line of `ls -l`, a key whose
 // name carries a unit or a sequence ("elapsed_ns", "seq="), a sample line of metrics, a log tag, a
 // `du` or `wc` line, a label on the line above, a column's header.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <vector>
 
@@ -196,33 +197,81 @@ constexpr std::string_view kKeyUnits[] = {
 
 bool capitals(std::string_view word) { return !word.empty() && word.front() >= 'A' && word.front() <= 'Z'; }
 
+// The table's lower-case words as a tree of their bytes, built once: a word is walked byte by
+// byte, and of the rows met on the way (a prefix row whose word the walk has passed) and at its
+// end (any row of exactly that word) the one first in the table is the one an ordered scan would
+// find. A walk costs the word's length, not the table's.
+class WordTree {
+public:
+    WordTree() {
+        for (const NumberWord& entry : kNumberWords)
+            if (!capitals(entry.word))
+                for (const char c : entry.word)
+                    if (class_of_[static_cast<unsigned char>(c)] == 0) class_of_[static_cast<unsigned char>(c)] = ++classes_;
+        nodes_.emplace_back();
+        children_.assign(classes_ + 1, 0);
+        for (std::uint16_t row = 0; row < std::size(kNumberWords); ++row) {
+            const NumberWord& entry = kNumberWords[row];
+            if (capitals(entry.word)) continue;
+            std::size_t node = 0;
+            for (const char c : entry.word) node = child_or_new(node, class_of_[static_cast<unsigned char>(c)]);
+            nodes_[node].word_row = std::min(nodes_[node].word_row, row);
+            if (entry.prefix) nodes_[node].prefix_row = std::min(nodes_[node].prefix_row, row);
+        }
+    }
+
+    const NumberWord* find(std::string_view word) const {
+        std::uint16_t best = kNone;
+        std::size_t node = 0;
+        for (std::size_t at = 0; at < word.size(); ++at) {
+            const std::uint8_t character = class_of_[static_cast<unsigned char>(word[at])];
+            if (character == 0) break;
+            node = children_[node * (classes_ + 1) + character];
+            if (node == 0) break;
+            best = std::min(best, at + 1 == word.size() ? nodes_[node].word_row : nodes_[node].prefix_row);
+        }
+        return best == kNone ? nullptr : &kNumberWords[best];
+    }
+
+private:
+    static constexpr std::uint16_t kNone = 0xFFFF;
+    struct Node {
+        std::uint16_t word_row = kNone;    // the first row of exactly the word the walk spells here
+        std::uint16_t prefix_row = kNone;  // the first prefix row among those
+    };
+
+    std::size_t child_or_new(std::size_t node, std::uint8_t character) {
+        std::uint32_t& child = children_[node * (classes_ + 1) + character];
+        if (child == 0) {
+            child = static_cast<std::uint32_t>(nodes_.size());
+            nodes_.emplace_back();
+            children_.resize(children_.size() + classes_ + 1, 0);
+        }
+        return children_[node * (classes_ + 1) + character];
+    }
+
+    std::array<std::uint8_t, 256> class_of_{};  // 0: a byte no word of the table holds
+    std::size_t classes_ = 0;
+    std::vector<Node> nodes_;
+    std::vector<std::uint32_t> children_;  // per node, its child by each byte's class; 0: none
+};
+
 }  // namespace
+
+std::span<const NumberWord> number_words() { return kNumberWords; }
 
 const NumberWord* number_word(std::string_view reduced, std::string_view written) {
     if (reduced.empty() || reduced.size() > 32) return nullptr;
-    // The rows by their word's first byte, each bucket in the table's order, so a word is held
-    // against the few rows it may match, not the whole table: every word beside a number asks.
-    struct Buckets {
-        std::array<std::vector<const NumberWord*>, 256> rows;
-        std::vector<const NumberWord*> capitals;
-    };
-    static const Buckets buckets = [] {
-        Buckets out;
-        for (const NumberWord& entry : kNumberWords) {
-            if (capitals(entry.word)) out.capitals.push_back(&entry);
-            else out.rows[static_cast<unsigned char>(entry.word.front())].push_back(&entry);
-        }
+    static const WordTree tree;
+    static const std::vector<const NumberWord*> capital_rows = [] {
+        std::vector<const NumberWord*> out;
+        for (const NumberWord& entry : kNumberWords)
+            if (capitals(entry.word)) out.push_back(&entry);
         return out;
     }();
-    const NumberWord* found = nullptr;
-    for (const NumberWord* entry : buckets.rows[static_cast<unsigned char>(reduced.front())]) {
-        if (reduced == entry->word || (entry->prefix && reduced.starts_with(entry->word))) {
-            found = entry;
-            break;
-        }
-    }
-    // The first row that matches wins, a capitals' row too.
-    for (const NumberWord* entry : buckets.capitals)
+    const NumberWord* found = tree.find(reduced);
+    // The first row that matches wins, a capitals' row too: there are only a few of them.
+    for (const NumberWord* entry : capital_rows)
         if (written == entry->word && (found == nullptr || entry < found)) return entry;
     return found;
 }

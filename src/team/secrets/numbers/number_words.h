@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct NumberWord {
 // The row of a word: `reduced` is the word in lower case without marks, `written` as it stands in
 // the text (for the rows that count only in capitals, "PO"). The first row that matches wins.
 const NumberWord* number_word(std::string_view reduced, std::string_view written = {});
+
+// Every row of the table, in its order.
+std::span<const NumberWord> number_words();
 
 // A word of a key's name ("elapsed_ns", "bytesSent", "seq") that makes the key's value a measure
 // or a place in a sequence, never a phone. Lower case, Polish letters without their marks.

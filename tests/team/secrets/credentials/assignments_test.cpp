@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,34 @@ TEST(Assignments, PatternsCompile) {
     EXPECT_TRUE(scanner.set_ready());
     for (const secrets::Regex* regex : {&scanner.assignment_key, &scanner.command, &scanner.placed})
         EXPECT_TRUE(regex->ok()) << regex->engine().pattern();
+}
+
+// The key as found wherever it stands: at a line's start, after a mark of ASCII, after a
+// character beyond ASCII (a letter there too: names of code are ASCII), each with its value.
+TEST(Assignments, TheKeyWhateverStandsBeforeIt) {
+    struct Where {
+        std::string text;
+        std::string value;  // empty: none found
+    };
+    const std::vector<Where> cases = {
+        {"DB_PASSWORD=Secr3t!x", "Secr3t!x"},
+        {"export DB_PASSWORD=Secr3t!x", "Secr3t!x"},
+        {"(db_password: Secr3t!x)", "Secr3t!x"},
+        {"\u00ABpassword: Secr3t!x", "Secr3t!x"},
+        {"\u2014api_token=Xk9pQ2mL7vR4tW8zA3bN6cD1", "Xk9pQ2mL7vR4tW8zA3bN6cD1"},
+        {"\u0142password=Secr3t!x", "Secr3t!x"},
+    };
+    const secrets::Regex key(secrets::assignment_key_pattern());
+    for (const Where& c : cases) {
+        secrets::Searcher searcher;
+        const std::vector<secrets::Assigned> found = secrets::assignments(c.text, key, searcher);
+        if (c.value.empty()) {
+            EXPECT_TRUE(found.empty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << c.text;
+        EXPECT_EQ(c.text.substr(found[0].span.start, found[0].span.end - found[0].span.start), c.value) << c.text;
+    }
 }
 
 TEST(CredentialKey, SplitsNamesIntoWords) {
@@ -441,6 +470,33 @@ TEST(Assignments, AValueAsLongAsTheReachEndsOnACharacter) {
             };
             EXPECT_TRUE(boundary(hit.start) && boundary(hit.end)) << text << " " << hit.start << "-" << hit.end;
         }
+    }
+}
+
+TEST(Assignments, AKeyIsToldFromTheMatchAsThePatternsGroupPlacesIt) {
+    const std::vector<std::string> texts = {
+        "DB_PASSWORD=x\napi.key: y -token=z (secret_key = 'w') aes_iv=1 IV=2",
+        "password : > x password : > x a|b",
+        "\u212Aey=x \u017Fecret=y \u2014token=z \xffpass=1 \xe2\x80pwd=2\n\u212Apassword=3",
+        "<b>token</b>=x;pin=1&salt=2,nonce=3 \"sid\":4",
+    };
+    const secrets::Regex key(secrets::assignment_key_pattern());
+    const int k = key.group("k");
+    for (const std::string& text : texts) {
+        secrets::Searcher grouped, whole;
+        secrets::Match match;
+        secrets::Span found;
+        std::size_t from = 0, matches = 0;
+        while (grouped.find(key, text, from, match)) {
+            ASSERT_TRUE(whole.find_whole(key, text, from, found)) << text;
+            ASSERT_EQ(found, match.span(text)) << text;
+            if (const std::optional<secrets::Span> name = secrets::assignment_key_in(text, found)) {
+                EXPECT_EQ(*name, match.span(text, k)) << text << " at " << found.start;
+            }
+            ++matches;
+            from = std::max(match.span(text, k).end, found.start + 1);
+        }
+        EXPECT_GE(matches, 2u) << text;
     }
 }
 

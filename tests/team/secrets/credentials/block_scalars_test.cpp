@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -96,3 +97,35 @@ TEST(BlockScalars, OneReaderAnswersEveryIndicatorOfALineAsAFreshOneDoes) {
 }
 
 }  // namespace team_secrets_block_scalars_test
+
+TEST(BlockScalars, AKeyAndItsIndicatorAreToldFromTheMatchAsThePatternsGroupsPlaceThem) {
+    const std::vector<std::string> texts = {
+        "password: |\n  x\nport: 80",
+        "\"token\" : |2\n    abc\n'secret':>- x",
+        "password: &db |\n  x\nkey: &gt;+ y\nkey2: &gt x\nk: &gt; &a | z",
+        "db: password: | Xk9mPq2Lw7 a: > zzTop99qq user: admin b: | c",
+        "hasło_użytkownika\t:\t>1- x  ключ: | y",
+        "password : > x : > x : > x a|b",
+        std::string(70, 'k') + ": | x\n" + std::string(64, 'q') + ": > y &" + std::string(65, 'n') + " | z",
+        "a: &name_1-x\t&gt;- w\n- key: |+9\n",
+    };
+    const secrets::Regex& regex = secrets::block_key_regex();
+    const int k = regex.group("k"), v = regex.group("v");
+    for (const std::string& text : texts) {
+        secrets::Searcher grouped, whole;
+        secrets::Match match;
+        secrets::Span found;
+        std::size_t from = 0, matches = 0;
+        while (grouped.find(regex, text, from, match)) {
+            ASSERT_TRUE(whole.find_whole(regex, text, from, found)) << text;
+            ASSERT_EQ(found, match.span(text)) << text;
+            const secrets::BlockKey told = secrets::block_key(text, found);
+            EXPECT_EQ(told.key, match.span(text, k)) << text << " at " << found.start;
+            EXPECT_EQ(told.indicator, match.span(text, v)) << text << " at " << found.start;
+            from = std::max(found.end, found.start + 1);
+            ++matches;
+        }
+        EXPECT_FALSE(whole.find_whole(regex, text, from, found)) << text;
+        EXPECT_GT(matches, 0u) << text;
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,68 @@ TEST(LabelledValues, WordsAfterALabelThatNameNoValue) {
         {"db_password: &dbpass Anch0r2024x", "db_password: &dbpass [password]"},
     };
     for (const Case& c : cases) EXPECT_EQ(shown(c.text), c.shown) << c.text;
+}
+
+TEST(LabelledValues, TheLabelIsToldFromTheMatchAsThePatternsGroupPlacesIt) {
+    const std::vector<std::string> texts = {
+        "Hasło: x\nhasło to y (password: z) —token: a\u00A0PIN 1234",
+        "password : > x password : > x a|b",
+        "\u212Aod dostępu: 1 \u017Fecret: 2 \u2014\u212Aey x klucz api: 3",
+        "\xffpassword: x \xe2\x80password pw:1 pass=2;psw 3",
+        "<b>Token</b> api_key: x api key: y client secret z wifi password: w",
+    };
+    const secrets::Regex label(secrets::label_pattern());
+    const int l = label.group("l");
+    for (const std::string& text : texts) {
+        secrets::Searcher grouped, whole;
+        secrets::Match match;
+        secrets::Span found;
+        std::size_t from = 0, matches = 0;
+        while (grouped.find(label, text, from, match)) {
+            ASSERT_TRUE(whole.find_whole(label, text, from, found)) << text;
+            ASSERT_EQ(found, match.span(text)) << text;
+            EXPECT_EQ(secrets::label_in(text, found), match.span(text, l)) << text << " at " << found.start;
+            from = std::max(found.end, found.start + 1);
+            ++matches;
+        }
+        EXPECT_GE(matches, 2u) << text;
+    }
+}
+
+}  // namespace team_secrets_labelled_values_test
+
+namespace team_secrets_labelled_values_test {
+
+// The label as found wherever it stands: at a line's start, after a mark of ASCII, after a
+// character beyond ASCII; each with the value after it. A letter before it makes it part of a
+// word, no label.
+TEST(LabelledValues, TheLabelWhateverStandsBeforeIt) {
+    struct Where {
+        std::string text;
+        std::string label;  // empty: none found
+        std::string value;
+    };
+    const std::vector<Where> cases = {
+        {"pw: Sunny2024x", "pw", "Sunny2024x"},
+        {"Login: anna\nHasło: Sunny2024x", "Hasło", "Sunny2024x"},
+        {"(hasło: Sunny2024x)", "hasło", "Sunny2024x"},
+        {"\u201EHas\u0142o: Sunny2024x", "Hasło", "Sunny2024x"},
+        {"\u00A0PIN: 4821", "PIN", "4821"},
+        {"\u2014token: Xk9pQ2mL7vR4tW8zA3bN6cD1", "token", "Xk9pQ2mL7vR4tW8zA3bN6cD1"},
+        {"\u017Cpw: Sunny2024x", "", ""},
+    };
+    const secrets::Regex label(secrets::label_pattern());
+    for (const Where& c : cases) {
+        secrets::Searcher searcher;
+        const std::vector<secrets::LabelledValue> found = secrets::labelled_values(c.text, label, searcher, {});
+        if (c.label.empty()) {
+            EXPECT_TRUE(found.empty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << c.text;
+        EXPECT_EQ(c.text.substr(found[0].label.start, found[0].label.end - found[0].label.start), c.label) << c.text;
+        EXPECT_EQ(c.text.substr(found[0].span.start, found[0].span.end - found[0].span.start), c.value) << c.text;
+    }
 }
 
 }  // namespace team_secrets_labelled_values_test

@@ -30,7 +30,12 @@ void expect_check(secrets::Check check, const std::vector<Case>& cases) {
 }
 
 TEST(Checks, DigitsAndMod97) {
-    EXPECT_EQ(secrets::digits("a1-2 3"), std::string({1, 2, 3}));
+    EXPECT_EQ(secrets::DigitValues("a1-2 3").values(), std::string({1, 2, 3}));
+    // More digits than any checked number has: none are given, the count still says how many.
+    const secrets::DigitValues many(std::string(40, '7'));
+    EXPECT_EQ(many.values(), "");
+    EXPECT_EQ(many.count(), 40u);
+    EXPECT_EQ(secrets::mod97("DE89", secrets::mod97("370400440532013000")), 1u);  // read on from a remainder
     EXPECT_EQ(secrets::mod97("370400440532013000DE89"), 1u);
     EXPECT_EQ(secrets::mod97("A"), 10u);  // a letter is two decimal places
     EXPECT_EQ(secrets::mod97("Z9"), (35u * 10 + 9) % 97);
@@ -64,6 +69,8 @@ TEST(Checks, AccountNumbers) {
                                    {"61 1090 1014 0000 0712 1981 2874", true},
                                    {"61109010140000071219812874", true},
                                    {"61 1090 1014 0000 0712 1981 2875", false},
+                                   {"6 1 1090 1014 0000 0712 1981 2874", true},  // a space inside the check digits
+                                   {"6", false},
                                });
     expect_check(secrets::iban, {
                                     {"DE89370400440532013000", true},
@@ -78,6 +85,7 @@ TEST(Checks, AccountNumbers) {
                                     {"FR1420041010050500013M02606", true},
                                     {"DE5137040044053201300", false},   // the check passes, not at Germany's length
                                     {"QQ33370400440532013000", false},  // the check passes, no such country
+                                    {"DE89 3704 0044 0532 0130 0000 0000 0000 0000", false},  // longer than any country's
                                 });
 }
 

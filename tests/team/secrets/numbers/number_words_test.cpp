@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace team_secrets_number_words_test {
 
@@ -37,6 +40,38 @@ TEST(NumberWords, WhatEachWordNames) {
         {"", "", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(names(c.reduced, c.written), c.names) << c.reduced << " / " << c.written;
+}
+
+// The row the table's own order gives a word: the first that matches it, read row by row.
+const secrets::NumberWord* first_in_order(std::string_view reduced, std::string_view written) {
+    if (reduced.empty() || reduced.size() > 32) return nullptr;
+    for (const secrets::NumberWord& row : secrets::number_words()) {
+        const bool capitals = row.word.front() >= 'A' && row.word.front() <= 'Z';
+        if (capitals ? written == row.word : reduced == row.word || (row.prefix && reduced.starts_with(row.word)))
+            return &row;
+    }
+    return nullptr;
+}
+
+// Every word of the table, its declensions, its beginnings, in capitals and past the longest word
+// read, finds the row the table's order gives it: where one word starts another, or a word stands
+// twice, the earlier row still wins.
+TEST(NumberWords, LookupKeepsTheTablesOrder) {
+    std::vector<std::string> words;
+    for (const secrets::NumberWord& row : secrets::number_words()) {
+        const std::string word(row.word);
+        std::string upper = word;
+        for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        for (const std::string& form : {word, word + "a", word + "ami", word + "owego", word.substr(0, word.size() - 1),
+                                        word.substr(0, 1), upper, word + std::string(32, 'y')})
+            words.push_back(form);
+    }
+    for (const std::string& word : words) {
+        std::string lower = word;
+        for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        for (const auto& [reduced, written] : {std::pair{lower, word}, std::pair{lower, lower}, std::pair{lower, std::string()}})
+            EXPECT_EQ(secrets::number_word(reduced, written), first_in_order(reduced, written)) << reduced << " / " << written;
+    }
 }
 
 // The stems of verbs that make "nr" a phone, and the words of a key that make its value a measure:
