@@ -29,8 +29,10 @@ std::string_view built_rule_database();
 
 // What the database holds for a pattern in the engine's syntax (syntax.h): the pattern without
 // its assertions ("\b", "^", "$") and without the most counts of its repeats ("{1,24}" is
-// "{1,}"), which only ever narrow where it matches. The most counts are what make an automaton of
-// a repeated class of any character large, too large for an exact one.
+// "{1,}"), and without what its end may leave out (a run of one class, an optional part), which
+// only ever narrow where it matches. The most counts are what make an automaton of a repeated
+// class of any character large, too large for an exact one; a run at the end is one the engine
+// follows to the text's end from every start.
 std::string database_expression(std::string_view pattern);
 
 // The database of the patterns (in the engine's syntax, in the rule set's order) as the build

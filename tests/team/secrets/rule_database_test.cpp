@@ -22,7 +22,7 @@ std::string made(const std::vector<std::string>& patterns) {
     return bytes.ok() ? *bytes : std::string();
 }
 
-TEST(RuleDatabase, ExpressionsLeaveOutAssertionsAndMostCounts) {
+TEST(RuleDatabase, ExpressionsLeaveOutWhatOnlyNarrowsWhereTheyMatch) {
     struct Case {
         std::string pattern;
         std::string expression;
@@ -38,18 +38,8 @@ TEST(RuleDatabase, ExpressionsLeaveOutAssertionsAndMostCounts) {
         {R"(\x{2010}(?P<v>[0-9]{3})(?i:ł)\p{Greek})", R"(\x{2010}(?P<v>[0-9]{3,})(?i:ł)\p{Greek})"},
         // Repeats keep their least counts only; braces that count nothing stay.
         {R"((?:[ \t]+x{1,24}){1,5}y{0,40}?z{3}{,3}a{b}[c{2}])", R"((?:[ \t]+x{1,}){1,}y{0,}?z{3,}{,3}a{b}[c{2}])"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(secrets::database_expression(c.pattern), c.expression) << c.pattern;
-}
-
-// What an expression's end may leave out, it leaves out: a text that holds a match of the pattern
-// holds one of the shorter form, and no run of one class is followed to the text's end.
-TEST(RuleDatabase, ExpressionsEndAtTheLeastTheyNeed) {
-    struct Case {
-        std::string pattern;
-        std::string expression;
-    };
-    const std::vector<Case> cases = {
+        // What an end may leave out, it leaves out: a text that holds a match of the pattern holds
+        // one of the shorter form, and no run of one class is followed to the text's end.
         {R"(\b(?:glrt|gldt)-[A-Za-z0-9_\-]{20,}(?:\.[0-9A-Za-z]{2}\.[0-9A-Za-z_\-]{1,20})?)", R"((?:glrt|gldt)-)"},
         {R"(ghp_[A-Za-z0-9]+)", R"(ghp_)"},
         {R"(AKIA[0-9A-Z]{16})", R"(AKIA)"},

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "team/secrets/plain_words.h"
+#include "team/secrets/credentials/matches_both_ways.h"
 
 namespace team_secrets_assignments_test {
 
@@ -483,19 +484,12 @@ TEST(Assignments, AKeyIsToldFromTheMatchAsThePatternsGroupPlacesIt) {
     const secrets::Regex key(secrets::assignment_key_pattern());
     const int k = key.group("k");
     for (const std::string& text : texts) {
-        secrets::Searcher grouped, whole;
-        secrets::Match match;
-        secrets::Span found;
-        std::size_t from = 0, matches = 0;
-        while (grouped.find(key, text, from, match)) {
-            ASSERT_TRUE(whole.find_whole(key, text, from, found)) << text;
-            ASSERT_EQ(found, match.span(text)) << text;
+        const std::size_t matches = secrets_testing::matches_both_ways(key, text, [&](secrets::Span found, const secrets::Match& match) {
             if (const std::optional<secrets::Span> name = secrets::assignment_key_in(text, found)) {
                 EXPECT_EQ(*name, match.span(text, k)) << text << " at " << found.start;
             }
-            ++matches;
-            from = std::max(match.span(text, k).end, found.start + 1);
-        }
+            return std::max(match.span(text, k).end, found.start + 1);
+        });
         EXPECT_GE(matches, 2u) << text;
     }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "team/secrets/scan_shown.h"
+#include "team/secrets/credentials/matches_both_ways.h"
 
 namespace team_secrets_block_scalars_test {
 
@@ -112,20 +113,12 @@ TEST(BlockScalars, AKeyAndItsIndicatorAreToldFromTheMatchAsThePatternsGroupsPlac
     const secrets::Regex& regex = secrets::block_key_regex();
     const int k = regex.group("k"), v = regex.group("v");
     for (const std::string& text : texts) {
-        secrets::Searcher grouped, whole;
-        secrets::Match match;
-        secrets::Span found;
-        std::size_t from = 0, matches = 0;
-        while (grouped.find(regex, text, from, match)) {
-            ASSERT_TRUE(whole.find_whole(regex, text, from, found)) << text;
-            ASSERT_EQ(found, match.span(text)) << text;
+        const std::size_t matches = secrets_testing::matches_both_ways(regex, text, [&](secrets::Span found, const secrets::Match& match) {
             const secrets::BlockKey told = secrets::block_key(text, found);
             EXPECT_EQ(told.key, match.span(text, k)) << text << " at " << found.start;
             EXPECT_EQ(told.indicator, match.span(text, v)) << text << " at " << found.start;
-            from = std::max(found.end, found.start + 1);
-            ++matches;
-        }
-        EXPECT_FALSE(whole.find_whole(regex, text, from, found)) << text;
+            return std::max(found.end, found.start + 1);
+        });
         EXPECT_GT(matches, 0u) << text;
     }
 }

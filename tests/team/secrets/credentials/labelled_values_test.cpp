@@ -11,6 +11,7 @@
 #include "team/secrets/plain_words.h"
 #include "team/secrets/scan.h"
 #include "team/secrets/scan_shown.h"
+#include "team/secrets/credentials/matches_both_ways.h"
 
 namespace team_secrets_labelled_values_test {
 
@@ -175,17 +176,10 @@ TEST(LabelledValues, TheLabelIsToldFromTheMatchAsThePatternsGroupPlacesIt) {
     const secrets::Regex label(secrets::label_pattern());
     const int l = label.group("l");
     for (const std::string& text : texts) {
-        secrets::Searcher grouped, whole;
-        secrets::Match match;
-        secrets::Span found;
-        std::size_t from = 0, matches = 0;
-        while (grouped.find(label, text, from, match)) {
-            ASSERT_TRUE(whole.find_whole(label, text, from, found)) << text;
-            ASSERT_EQ(found, match.span(text)) << text;
+        const std::size_t matches = secrets_testing::matches_both_ways(label, text, [&](secrets::Span found, const secrets::Match& match) {
             EXPECT_EQ(secrets::label_in(text, found), match.span(text, l)) << text << " at " << found.start;
-            from = std::max(found.end, found.start + 1);
-            ++matches;
-        }
+            return std::max(found.end, found.start + 1);
+        });
         EXPECT_GE(matches, 2u) << text;
     }
 }
