@@ -54,7 +54,13 @@ std::size_t next_kty(std::string_view text, std::size_t from) {
 // members at most; where it stopped.
 std::size_t yaml_members(std::string_view text, std::size_t kty, std::vector<Span>& out) {
     constexpr std::size_t kMostLines = 24;
-    const std::size_t line_start = text.substr(0, kty).rfind('\n') + 1;  // npos + 1 is 0
+    // What may stand before the name on its line (an indent, a list's "- ", a block's tags) is
+    // read back no further than this: "kty" may stand every few bytes of a line of a megabyte.
+    constexpr std::size_t kLongestLead = 512;
+    const std::size_t reach = kty > kLongestLead ? kty - kLongestLead : 0;
+    const std::size_t feed = text.substr(reach, kty - reach).rfind('\n');
+    if (feed == std::string_view::npos && reach > 0) return kty;
+    const std::size_t line_start = feed == std::string_view::npos ? 0 : reach + feed + 1;
     std::string_view lead = text.substr(line_start, kty - line_start);
     // A block's opening tag before the first line ("<pre>kty: RSA") takes no column.
     while (lead.starts_with('<') && lead.find('>') != std::string_view::npos) lead.remove_prefix(lead.find('>') + 1);

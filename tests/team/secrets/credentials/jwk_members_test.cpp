@@ -47,15 +47,21 @@ TEST(JwkMembers, MembersOfAYamlMapping) {
         {"The kty: RSA member says the type; d: is the private exponent.",
          "The kty: RSA member says the type; d: is the private exponent."},
         {"kty: oct\nuse: sig\n\nk: GawgguFyGrWKav7AX4VKUg", "kty: oct\nuse: sig\n\nk: GawgguFyGrWKav7AX4VKUg"},
+        // After a line longer than any lead, the mapping's own line is read as it is.
+        {std::string(2000, 'x') + " kty\nkty: RSA\nd: X9kLmN2pQrStUvWxYz0123456789AbCdEf",
+         std::string(2000, 'x') + " kty\nkty: RSA\nd: [secret: private key]"},
     };
     for (const auto& c : cases) EXPECT_EQ(secrets::mask_beside(c.text, secrets::Vault{}, {}), c.shown) << c.text;
 }
 
-// Many mappings of "kty" without members are each read once.
+// Many mappings of "kty" without members, and many names on one line with no object, are each
+// read once.
 TEST(JwkMembers, ManyMappingsAreReadOnce) {
-    std::string text;
+    std::string text, line;
     for (int i = 0; i < 20000; ++i) text += "kty: RSA\nn: x\n";
+    for (int i = 0; i < 20000; ++i) line += "\"kty\"}&";
     EXPECT_EQ(secrets::mask_beside(text, secrets::Vault{}, {}), text);
+    EXPECT_EQ(secrets::mask_beside(line, secrets::Vault{}, {}), line);
 }
 
 TEST(JwkMembers, OtherObjectsStay) {
