@@ -214,6 +214,8 @@ std::vector<Writing> writings() {
     // media a number stands in; each repeated with nothing that closes it.
     out.push_back(same("label, preposition, number", "Zgłoszenie od 601234567 z numeru 601234568 "));
     out.push_back(same("login words before numbers", "user konto lead 601234567 "));
+    out.push_back(same("logins glued to one-letter options", "mysql -ujsmith -Upzielinski_adm -ljsmith2 "));
+    out.push_back(same("options glued to runs of joiners", " -ua.b.c.d.e.f.g.h.i.j.k.l.m.n.o.p.q.r.s.t.u.v.w.x.y.z.a.b.c.d.e"));
     out.push_back(same("ls -l lines", "-rw-r--r-- 1 root root 601234567 Dec  7 10:00 backup.tar.gz\n"));
     out.push_back(same("aligned columns, no header", " 601234567  601234568  601234569\n"));
     out.push_back(same("label lines above numbers", "Numer zamówienia\n601234567\n"));

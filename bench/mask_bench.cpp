@@ -2,7 +2,8 @@
 // measured in the same run on the same file), and how holding personal numbers in the vault scales.
 // Goals: Mask::make ≤ 0.25× Cache::load with 300 users and 30 teammates, ≤ 1× with 3 000 users and
 // 100 teammates (the "ratio" counter); holding 100 000 distinct phone numbers ≤ 12× holding 10 000
-// (the "ratio" counter of VaultHold).
+// (the "ratio" counter of VaultHold); the tables of 200 teammates whose names run to 1 000 bytes
+// each ≤ 5× those of a team with everyday names (the "ratio" counter of LongNames).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "cache_generator.h"
 #include "core/model/cache.h"
 #include "team/mask/mask.h"
+#include "team/mask/tables.h"
 #include "team/secrets/vault.h"
 #include "team/store.h"
 #include "team/team.h"
@@ -110,8 +112,62 @@ void VaultHold(benchmark::State& state) {
     state.counters["ratio"] = median(large) / median(small);
 }
 
+// A name of capitalised words of four to eleven letters, made of syllables, of at least `bytes`
+// bytes: the first two words are a first name and a surname anybody might bear.
+std::string made_up_name(std::size_t seed, std::size_t bytes) {
+    static constexpr const char* kFirst[] = {"Anna", "Piotr", "Katarzyna", "Marek", "Ewa", "Tomasz"};
+    static constexpr const char* kSyllables[] = {"ko", "wal", "ska", "now", "ak", "lew", "an", "dro", "wicz", "zie",
+                                                 "lin", "mar", "cin", "pa", "wel", "ja", "rek", "bor", "sa", "ta"};
+    std::uint64_t state = seed * 0x9E3779B97F4A7C15ULL + 1;
+    const auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    std::string name = kFirst[seed % 6];
+    while (name.size() < bytes) {
+        std::string word;
+        const std::size_t syllables = 2 + next() % 3;
+        for (std::size_t s = 0; s < syllables; ++s) word += kSyllables[next() % 20];
+        word[0] = static_cast<char>(word[0] - 'a' + 'A');
+        name += " " + word;
+    }
+    return name;
+}
+
+// Arguments: teammates, bytes of each name (0: a first name and one surname). Every iteration
+// builds the tables a process's first call builds.
+void LongNames(benchmark::State& state) {
+    const auto team_of = [&](std::size_t bytes) {
+        team::TeamSettings team;
+        for (std::size_t p = 1; p <= static_cast<std::size_t>(state.range(0)); ++p) {
+            team.people.push_back(team::Teammate{p, made_up_name(p, bytes), "user." + std::to_string(p), {}});
+        }
+        return team;
+    };
+    const team::TeamSettings everyday = team_of(0);
+    const team::TeamSettings long_names = team_of(static_cast<std::size_t>(state.range(1)));
+    const model::Cache cache;
+    const auto build = [&](const team::TeamSettings& team) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(mask::build_tables(team, cache));
+        return seconds_since(start);
+    };
+    std::vector<double> prose;
+    std::vector<double> long_ones;
+    for (auto _ : state) {
+        prose.push_back(build(everyday));
+        long_ones.push_back(build(long_names));
+    }
+    state.counters["prose_ms"] = median(prose) * 1e3;
+    state.counters["long_ms"] = median(long_ones) * 1e3;
+    state.counters["ratio"] = median(long_ones) / median(prose);
+}
+
 }  // namespace
 
+BENCHMARK(LongNames)->Args({200, 1000})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(MaskMake)->Args({300, 30})->Args({3000, 100})->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(VaultHold)->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK_MAIN();

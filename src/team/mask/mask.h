@@ -79,6 +79,24 @@ struct Typo {
     bool operator==(const Typo&) const = default;
 };
 
+// A person's token in a masked text: where it starts (bytes), the token as written there, and what
+// the text as given holds in its place.
+struct PersonPlace {
+    std::size_t at = 0;
+    std::string token;
+    std::string span;
+    bool operator==(const PersonPlace&) const = default;
+};
+
+// A person a stored text holds, as the agent was shown it: what stands before the token there
+// (tokens.h, context_before), the token, and what the stored text holds in its place.
+struct HeldPerson {
+    Chars before;
+    std::string token;
+    std::string span;
+    bool operator==(const HeldPerson&) const = default;
+};
+
 // Two characters packed into one hash key (a bucket of patterns, a typo key with a length).
 struct PairKey {
     std::uint64_t packed = 0;
@@ -175,6 +193,9 @@ struct Tables {
     // The login each person signs in with, where Velmora knows one: a known person's own, else
     // the cache's.
     std::map<Id, std::string> logins;
+    // The same logins lowercase, to the people who sign in with them, where one is glued to a
+    // command line's option ("-ujsmith"); none longer than a name's word.
+    CharsMap<std::vector<Id>> option_logins;
 };
 
 // The bit of `Tables::by_word_filter` for a lowercase word of two characters or more.
@@ -262,9 +283,11 @@ public:
 
     // Masking free text (text.cpp). Secrets always; people when the level masks them. `hidden`,
     // when given, receives where each one-way placeholder the masking wrote stands ("[password]",
-    // "[email]") and the value it was written over.
+    // "[email]") and the value it was written over; `people`, where each person's token stands and
+    // what it was written over.
     std::string text_with(std::string_view text, const secrets::Vault& vault,
-                          std::vector<secrets::Hidden>* hidden = nullptr) const;
+                          std::vector<secrets::Hidden>* hidden = nullptr,
+                          std::vector<PersonPlace>* people = nullptr) const;
     // With the Mask's own vault: the process's, for a tool call.
     std::string text(std::string_view text) const { return text_with(text, vault); }
     // With a vault of its own, dropped afterwards: nothing enters the process's vault.
@@ -293,11 +316,16 @@ public:
     // Person tokens (with "@" and case markers) turned into names, and into logins where a login
     // goes (login_place.h); never fails. A token in a login's place whose person has no known
     // login stays as written, its number into `loginless` (the first only) when given.
+    // Where a token stands as one of `held` does, in the same place (what stands before it), it
+    // goes back as what the stored text holds there: a login stays a login, a nickname a nickname.
     std::string unmask_people(std::string_view text) const;
-    std::string unmask_people(std::string_view text, std::optional<std::uint64_t>* loginless) const;
+    std::string unmask_people(std::string_view text, std::optional<std::uint64_t>* loginless,
+                              const std::vector<HeldPerson>* held = nullptr) const;
     // A proposal text in real names and values, or the sentence refusing it: a token nobody the
     // call can name stands for, a one-way placeholder ("[phone]"), a numbered one not held.
-    core::Result<std::string> unmask_proposal(std::string_view text) const;
+    core::Result<std::string> unmask_proposal(std::string_view text, const std::vector<HeldPerson>* held = nullptr) const;
+    // The people a stored text holds, as the agent is shown them; none when people show.
+    std::vector<HeldPerson> held_people(std::string_view stored) const;
 
     // The value unchanged once this call's fresh numbers are in pseudonyms.json (and the numbers
     // the call showed are known to `given` as shown); the text of the

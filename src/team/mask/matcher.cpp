@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "team/mask/forms.h"
+#include "team/mask/login_place.h"
 #include "team/mask/mask.h"
 #include "team/mask/places.h"
 #include "team/mask/tables.h"
@@ -22,10 +23,10 @@ namespace {
 
 using View = std::u32string_view;
 
-// No name has a word longer than this: a run of letters is read no further, so that a text of
-// words run together (an identifier list, a minified file) costs the same per character as prose,
-// however long the run.
-constexpr std::size_t kLongestWord = 64;
+// No name has a word longer than this (the tables take none): a run of letters is read no further,
+// so that a text of words run together (an identifier list, a minified file) costs the same per
+// character as prose, however long the run.
+constexpr std::size_t kLongestWord = kLongestNameWord;
 
 using utf8::ascii_digit;
 // Asked of nearly every character of a word: ASCII answered here, without a call.
@@ -645,11 +646,43 @@ const std::vector<Pattern>* bucket_of(const Tables& tables, char32_t first, char
     return found == tables.patterns.end() ? nullptr : &found->second;
 }
 
+// A login glued to a command line's one-letter option ("mysql -ujsmith", "psql -Ujsmith:pw"): the
+// run of a login's characters at i is somebody's login, as a whole, or before a joiner and a
+// suffix ("-ujsmith_adm") or before digits, which the hit takes as the matcher's logins do
+// ("-ujsmith2"). Longest first; read no further than a name's word.
+std::optional<Hit> option_login_at(const Tables& tables, View text, std::size_t i) {
+    if (tables.option_logins.empty() || !after_option_letter(text, i)) return std::nullopt;
+    const auto login_character = [](char32_t c) { return letter_or_digit(c) || joiner(c); };
+    std::array<char32_t, kLongestWord> scratch;
+    std::size_t end = i;
+    for (; end < text.size() && login_character(text[end]); ++end) {
+        if (end - i == scratch.size()) return std::nullopt;
+        scratch[end - i] = key_of(text[end]);
+    }
+    const std::size_t run = end - i;
+    for (std::size_t length = run; length >= 2; --length) {
+        const bool whole = length == run;
+        const bool before_joiner = !whole && joiner(scratch[length]) && !joiner(scratch[length - 1]);
+        const bool before_digits = !whole && ascii_digit(scratch[length]) && !ascii_digit(scratch[length - 1]);
+        if (!whole && !before_joiner && !before_digits) continue;
+        const auto found = tables.option_logins.find(View(scratch.data(), length));
+        if (found == tables.option_logins.end()) continue;
+        std::size_t stop = length;
+        if (before_digits) {
+            while (stop < run && ascii_digit(scratch[stop])) ++stop;
+            if (stop < run && !joiner(scratch[stop])) continue;
+        }
+        return Hit{Hit::Kind::Name, found->second, stop, false, {}};
+    }
+    return std::nullopt;
+}
+
 std::optional<Hit> find_one_with(const Mask& mask, View text, std::size_t i, bool indexed) {
     if (i >= text.size() || !may_start(mask.tables(), text[i])) return std::nullopt;
-    // Inside a word only a name that starts a word of a CamelCase token ("umowaNowak").
+    // Inside a word only a name that starts a word of a CamelCase token ("umowaNowak"), or a
+    // login glued to an option.
     const bool camel = i > 0 && letter_or_digit(text[i - 1]);
-    if (camel && !camel_word_at(text, i)) return std::nullopt;
+    if (camel && !camel_word_at(text, i)) return option_login_at(mask.tables(), text, i);
     if (!camel) {
         if (auto email = email_at(text, i)) return email;
         if (auto links = links_at(text, i)) return links;

@@ -16,6 +16,31 @@
 
 namespace mask {
 
+std::string name_as_taken(std::string_view name) {
+    // No word of a name this short can be too long, nor can its words be too many to cost.
+    if (name.size() <= kLongestNameWord) return std::string(name);
+    const Chars chars = utf8::decode(name);
+    std::vector<std::u32string_view> kept;
+    bool changed = false;
+    std::size_t at = 0;
+    while (at < chars.size()) {
+        const std::size_t start = at;
+        while (at < chars.size() && !utf8::white_space(chars[at])) ++at;
+        if (at > start) {
+            if (at - start > kLongestNameWord || kept.size() == kMostNameWords) changed = true;
+            else kept.push_back(std::u32string_view(chars).substr(start, at - start));
+        }
+        while (at < chars.size() && utf8::white_space(chars[at])) ++at;
+    }
+    if (!changed) return std::string(name);
+    std::string out;
+    for (const std::u32string_view word : kept) {
+        if (!out.empty()) out += ' ';
+        out += utf8::encode(word);
+    }
+    return out;
+}
+
 bool everyday_form(std::u32string_view lower) {
     static constexpr std::u32string_view kForms[] = {U"ani",   U"pola",  U"polu",  U"arka", U"dana", U"dany",
                                                      U"lewa",  U"marka", U"marki", U"danie", U"daną", U"milę",
@@ -457,14 +482,17 @@ void fill_people(Tables& mask, const team::TeamSettings& team, const model::Cach
                 login = bounded_name(signed_in->second);
             }
         }
-        mask.known.push_back(Known{std::string(bounded_name(mate.name)), std::string(login), mate.id});
+        mask.known.push_back(Known{name_as_taken(mate.name), std::string(login), mate.id});
+        // A name field is looked up as written, however long: the person is named, not someone.
+        if (mask.known.back().name != mate.name) add_id(mask.by_name[mate.name], mate.id);
     }
     mask.first_names_of_everyone = team.first_names_of_everyone;
     if (cache.me) {
         mask.me = cache.me->id;
         if (team.person(cache.me->id) == nullptr) {
             mask.known.push_back(
-                Known{std::string(bounded_name(cache.me->name)), std::string(bounded_name(cache.me->login)), cache.me->id});
+                Known{name_as_taken(cache.me->name), std::string(bounded_name(cache.me->login)), cache.me->id});
+            if (mask.known.back().name != cache.me->name) add_id(mask.by_name[cache.me->name], cache.me->id);
         }
     }
     for (const Known& k : mask.known) {
@@ -476,11 +504,11 @@ void fill_people(Tables& mask, const team::TeamSettings& team, const model::Cach
         if (!utf8::blank(login)) mask.logins.try_emplace(id, login);
     }
     for (const auto& [id, seen_name] : seen.list) {
-        const std::string_view name = bounded_name(seen_name);
+        std::string name = name_as_taken(seen_name);
+        add_id(mask.by_name[std::string(seen_name)], id);
         // A person first seen without a name (the server sent none) takes the first real one.
         const auto [recorded, added] = mask.people.try_emplace(id, name);
-        if (!added && utf8::blank(recorded->second) && !utf8::blank(name)) recorded->second = name;
-        add_id(mask.by_name[std::string(name)], id);
+        if (!added && utf8::blank(recorded->second) && !utf8::blank(name)) recorded->second = std::move(name);
     }
 }
 
@@ -563,7 +591,8 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
         add_initials(mask, characters, id);
     }
     for (const auto& [id, seen_name] : seen.list) {
-        const std::string_view name = bounded_name(seen_name);
+        const std::string taken = name_as_taken(seen_name);
+        const std::string_view name = taken;
         const auto known = known_names_by_id.find(id);
         const std::string_view recorded = known != known_names_by_id.end() ? known->second : mask.people.at(id);
         if (recorded == name) continue;
@@ -649,6 +678,14 @@ void fill_tables(Tables& mask, const model::Cache& cache, const Seen& seen) {
                 }
             }
         }
+    }
+
+    // Logins as an option's value glued to its letter ("-ujsmith") are matched as a whole word.
+    for (const auto& [id, login] : mask.logins) {
+        const Chars lower = lowered(normal(login));
+        const std::size_t letters = utf8::count_alphabetic(lower);
+        if (lower.size() > kLongestNameWord || letters == 0 || (letters < 2 && lower.size() < 3)) continue;
+        add_id(mask.option_logins[lower], id);
     }
 
     for (const auto& [person, project] : seen.pairs) {

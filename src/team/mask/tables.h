@@ -18,16 +18,27 @@
 
 namespace mask {
 
-// The longest name or login, in bytes, that the tables take: no person's comes near it. Each
-// table grows with a name's length and the matcher compares its words at every place of every
-// text, so one name of a megabyte (in a damaged team.json, logins.json or cache) would make every
-// call take seconds. A longer one is read as a blank one: the person stays, numbered, unnamed.
+// The longest login, in bytes, that the tables take: no person's comes near it. A login of a
+// megabyte (in a damaged team.json, logins.json or cache) is read as a blank one: the person
+// stays, numbered.
 inline constexpr std::size_t kLongestName = 1024;
 
-// The name or login as the tables take it: blank when it is longer than any person's.
+// The login as the tables take it: blank when it is longer than any person's.
 inline std::string_view bounded_name(std::string_view name) {
     return name.size() <= kLongestName ? name : std::string_view();
 }
+
+// A name's words as the tables take them. Each table grows with a name's words and the matcher
+// compares them at every place of every text, so a name of a thousand words, or of one word of a
+// megabyte, would make every call take seconds; yet every word a real name has must stay, or it
+// reaches the agent. So a word is taken up to the length no name's word reaches (the matcher reads
+// no further either) and a name up to the words any name has: a longer word is left out, and the
+// words after the last one taken.
+inline constexpr std::size_t kLongestNameWord = 64;  // characters
+inline constexpr std::size_t kMostNameWords = 8;
+
+// The name with its words so bounded, one space between them; an everyday name as it is.
+std::string name_as_taken(std::string_view name);
 
 // Adds the id to the list unless it is there already: each id once, in order of arrival.
 inline void add_id(std::vector<Id>& ids, Id id) {

@@ -21,6 +21,7 @@
 
 #include "core/json/reader.h"
 #include "core/utf8.h"
+#include "team/mask/login_place.h"
 #include "team/mask/mask.h"
 #include "team/mask/reading.h"
 #include "team/secrets/found.h"
@@ -285,6 +286,7 @@ struct Replaced {
     Stretch stretch;
     std::string text;
     std::optional<std::string> value;
+    std::optional<std::string> person;  // a person's token: what it was written over, when asked
 };
 
 // The text with each stretch replaced; the tags inside a stretch are kept after what replaces it,
@@ -292,13 +294,14 @@ struct Replaced {
 // replacement with a value starts.
 template <class Copy>
 std::string rebuilt(std::string_view text, const Reading& reading, std::vector<Replaced>& replaced, Copy copy,
-                    std::vector<secrets::Hidden>* hidden = nullptr) {
+                    std::vector<secrets::Hidden>* hidden = nullptr, std::vector<PersonPlace>* people = nullptr) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     std::size_t at = 0;
     for (Replaced& one : replaced) {
         copy(out, Stretch{at, one.stretch.start});
         if (hidden != nullptr && one.value) hidden->push_back(secrets::Hidden{out.size(), std::move(*one.value)});
+        if (people != nullptr && one.person) people->push_back(PersonPlace{out.size(), one.text, std::move(*one.person)});
         out += one.text;
         for (const Stretch& tag : reading.tags_within(one.stretch)) copy(out, tag);
         at = one.stretch.end;
@@ -350,8 +353,8 @@ SecretFree without_secrets(std::string_view text, const secrets::Vault& vault, s
 
 }  // namespace
 
-std::string Mask::text_with(std::string_view input, const secrets::Vault& vault,
-                            std::vector<secrets::Hidden>* hidden) const {
+std::string Mask::text_with(std::string_view input, const secrets::Vault& vault, std::vector<secrets::Hidden>* hidden,
+                            std::vector<PersonPlace>* people) const {
     // The secrets and the people of every text the call reads share one bound on the dictionary's work.
     const secrets::WordBudget::Spending spending(words_);
     std::string owned;
@@ -421,7 +424,8 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault,
         // a small ASCII letter, by far the most common inside a word, is passed over at once.
         if (i > 0 && word_character(read.chars[i - 1])) {
             const char32_t c = read.chars[i];
-            if ((c < 0x80 && (c < U'A' || c > U'Z')) || !camel_word_at(read.chars, i)) {
+            if (((c < 0x80 && (c < U'A' || c > U'Z')) || !camel_word_at(read.chars, i)) &&
+                !after_option_letter(read.chars, i)) {
                 ++i;
                 continue;
             }
@@ -434,6 +438,8 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault,
         const Stretch stretch = reading.source(read.at[i], read.at[i + hit->length]);
         std::optional<std::string> value;
         if (hidden != nullptr && hit->kind == Hit::Kind::Email) value = stood_for(masked, reading, stretch);
+        std::optional<std::string> person;
+        if (people != nullptr && hit->kind == Hit::Kind::Name) person = stood_for(masked, reading, stretch);
         std::string replacement_text;
         for (const Part& part : replacement(*hit)) {
             if (part.copy) {
@@ -448,13 +454,14 @@ std::string Mask::text_with(std::string_view input, const secrets::Vault& vault,
             replaced.back().stretch.end = std::max(replaced.back().stretch.end, stretch.end);
             replaced.back().text += " " + replacement_text;
             replaced.back().value.reset();
+            replaced.back().person.reset();
         } else {
-            replaced.push_back(Replaced{stretch, std::move(replacement_text), std::move(value)});
+            replaced.push_back(Replaced{stretch, std::move(replacement_text), std::move(value), std::move(person)});
         }
         i += hit->length;
     }
     if (replaced.empty() && reading.links().empty()) return unchanged();  // the reading is done with it
-    return rebuilt(masked, reading, replaced, copy(reading.links()), hidden);
+    return rebuilt(masked, reading, replaced, copy(reading.links()), hidden, people);
 }
 
 secrets::OneWayText Mask::echoed(std::string_view text) const {

@@ -1,5 +1,6 @@
 #include "team/mask/tokens.h"
 
+#include <algorithm>
 #include <array>
 #include "core/utf8.h"
 
@@ -70,6 +71,16 @@ Chars listed(std::u32string_view text) {
         if (!spacing(c)) out.push_back(c);
     }
     return out;
+}
+
+std::u32string_view context_before(std::u32string_view text, std::size_t at) {
+    constexpr std::size_t kReach = 64;
+    const std::size_t floor = at > kReach ? at - kReach : 0;
+    std::size_t from = std::min(at, text.size());
+    while (from > floor && !utf8::white_space(text[from - 1])) --from;
+    while (from > floor && utf8::white_space(text[from - 1])) --from;
+    while (from > floor && !utf8::white_space(text[from - 1])) --from;
+    return text.substr(from, std::min(at, text.size()) - from);
 }
 
 }  // namespace mask

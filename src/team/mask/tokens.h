@@ -21,5 +21,9 @@ std::optional<Case> marker(std::u32string_view text, std::size_t at);
 std::optional<Case> case_before(std::u32string_view text, std::size_t at);
 // The text without white space, "*" and "_".
 Chars listed(std::u32string_view text);
+// What governs a token at `at` from before it: the characters of its own word before it
+// ("--user=", "("), the white space before, and the word before that ("login ", "Person-1 ("),
+// at most 64 characters. Two places with the same are the same place.
+std::u32string_view context_before(std::u32string_view text, std::size_t at);
 
 }  // namespace mask

@@ -4,6 +4,7 @@
 // that nothing the agent did not mean (and no placeholder) reaches a proposal.
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "core/json/writer.h"
 #include "team/mask/forms.h"
@@ -41,6 +42,8 @@ std::string nameless_token(std::uint64_t number) {
 }
 
 bool word_start(View text, std::size_t at) { return at == 0 || !utf8::alphanumeric(text[at - 1]); }
+// Where a token may start: a word's start, or glued to a command line's option ("-uPerson-1").
+bool token_start(View text, std::size_t at) { return word_start(text, at) || after_option_letter(text, at); }
 
 // A list connector between two person groups: the second takes the first one's case.
 bool connector(View between) {
@@ -148,9 +151,35 @@ std::string Mask::refused(const json::Value& value, std::string_view message) co
 
 std::string Mask::unmask_people(std::string_view input) const { return unmask_people(input, nullptr); }
 
-std::string Mask::unmask_people(std::string_view input, std::optional<std::uint64_t>* loginless) const {
+std::vector<HeldPerson> Mask::held_people(std::string_view stored) const {
+    std::vector<HeldPerson> out;
+    if (!masks_people()) return out;
+    std::vector<PersonPlace> places;
+    const std::string masked = text_with(stored, secrets::Vault{}, nullptr, &places);
+    // The places in characters, read in one walk: they come in order.
+    const Chars chars = utf8::decode(masked);
+    std::size_t byte = 0;
+    std::size_t at = 0;
+    for (PersonPlace& place : places) {
+        while (byte < place.at && at < chars.size()) {
+            const char32_t c = chars[at++];
+            byte += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        }
+        out.push_back(HeldPerson{Chars(context_before(chars, at)), std::move(place.token), std::move(place.span)});
+    }
+    return out;
+}
+
+std::string Mask::unmask_people(std::string_view input, std::optional<std::uint64_t>* loginless,
+                                const std::vector<HeldPerson>* held) const {
     const Resolver resolver(*this);
     const std::vector<Known>& known = tables_->known;
+    // The held people by token and place; the first where two share both.
+    const auto place_key = [](std::string token, View before) { return std::move(token) + '\0' + utf8::encode(before); };
+    std::unordered_map<std::string, std::string_view> held_at;
+    if (held != nullptr) {
+        for (const HeldPerson& one : *held) held_at.try_emplace(place_key(one.token, one.before), one.span);
+    }
     const Chars chars = utf8::decode(input);
     const View text = chars;
     std::string out;
@@ -169,20 +198,30 @@ std::string Mask::unmask_people(std::string_view input, std::optional<std::uint6
         const bool at = text[p] == U'@';
         const std::size_t start = at ? p + 1 : p;
         std::optional<std::pair<std::uint64_t, std::size_t>> first;
-        if (word_start(text, p)) first = token_at(text, start);
+        if (token_start(text, p)) first = token_at(text, start);
         const std::optional<Id> first_id = first ? resolver.person(first->first) : std::nullopt;
         // A person in a login's place goes back as the login, whatever their name.
-        const auto same_person = [&](std::size_t token_end) {
+        const auto token_before = [&](std::size_t token_end) -> std::optional<TokenBefore> {
             const std::size_t floor = token_end > kLongestToken ? token_end - kLongestToken : 0;
             for (std::size_t from = floor; from < token_end; ++from) {
                 const auto before = token_at(text, from);
-                if (before && before->second == token_end && word_start(text, from)) {
-                    return resolver.person(before->first) == first_id;
+                if (before && before->second == token_end && token_start(text, from)) {
+                    return TokenBefore{from, resolver.person(before->first) == first_id};
                 }
             }
-            return false;
+            return std::nullopt;
         };
-        if (first_id && !at && login_place(text, start, first->second, same_person)) {
+        // Where the stored text holds this person in the same place, what it holds there.
+        if (first_id && !at && !held_at.empty()) {
+            const auto same = held_at.find(place_key(utf8::encode(text.substr(start, first->second - start)),
+                                                     context_before(text, start)));
+            if (same != held_at.end()) {
+                out += same->second;
+                p = first->second;
+                continue;
+            }
+        }
+        if (first_id && !at && login_place(text, start, first->second, token_before)) {
             if (const auto login = resolver.login(*first_id)) {
                 out += *login;
             } else {
@@ -277,15 +316,15 @@ std::string Mask::unmask_people(std::string_view input, std::optional<std::uint6
     return out;
 }
 
-core::Result<std::string> Mask::unmask_proposal(std::string_view text) const {
+core::Result<std::string> Mask::unmask_proposal(std::string_view text, const std::vector<HeldPerson>* held) const {
     std::optional<std::uint64_t> loginless;
-    const std::string people = unmask_people(text, &loginless);
+    const std::string people = unmask_people(text, &loginless, held);
     // Left as written on purpose: no other refusal would say why.
     if (loginless) return core::fail(loginless_token(*loginless));
     const Chars chars = utf8::decode(people);
     const Resolver resolver(*this);
     for (std::size_t p = 0; p < chars.size(); ++p) {
-        if (!word_start(chars, p)) continue;
+        if (!token_start(chars, p)) continue;
         const auto token = token_at(chars, p);
         if (!token) continue;
         return core::fail(resolver.refusal(token->first));

@@ -259,37 +259,53 @@ TEST(Mask, TyposNoTyposAndBots) {
     EXPECT_FALSE(mask.bot_anywhere(13));
 }
 
-TEST(Mask, ANameOrLoginLongerThanAnyPersonsStaysOutOfTheTablesAndThePersonStays) {
+TEST(Mask, ANameKeepsItsWordsEachBoundedAndALoginLongerThanAnyPersonsStaysOut) {
     Fixture fixture;
-    // Names as long as the tables take and one byte longer, on the team; a megabyte on a ticket's
-    // author, off the team; a megabyte login of somebody else.
+    // A name with a word longer than any name's, on the team; one over a kilobyte whose own words
+    // come first; one of more words than any name has; a megabyte on a ticket's author, off the
+    // team; a megabyte login of somebody else.
     const std::string longest = "Zenobia " + std::string(mask::kLongestName - 8, 'x');
     const std::string too_long = "Wiesława " + std::string(mask::kLongestName - 9, 'y');
+    std::string many_words = "Anna Kowalska";
+    for (int n = 0; many_words.size() < 1000; ++n) many_words += " Słowo" + std::string(1, static_cast<char>('a' + n % 26));
     const std::string megabyte(std::size_t{1} << 20, 'z');
     fixture.team.people.push_back(team::Teammate{30, longest, "zen", {}});
     fixture.team.people.push_back(team::Teammate{31, too_long, "wiesia." + megabyte, {}});
-    fixture.cache.lookups.users[32] = "Bożydar " + megabyte;
+    fixture.team.people.push_back(team::Teammate{34, many_words, "akow", {}});
+    fixture.cache.lookups.users[32] = "Bożydar Zięba " + megabyte;
     fixture.cache.lookups.logins[33] = "b." + megabyte;
     const Mask mask = fixture.make();
 
     EXPECT_EQ(ids_of(mask, "Zenobia"), (std::vector<mask::Id>{30}));
-    EXPECT_EQ(ids_of(mask, "Wiesława"), std::vector<mask::Id>{});
-    EXPECT_EQ(ids_of(mask, "Wiesławy"), std::vector<mask::Id>{});
+    EXPECT_EQ(ids_of(mask, "Wiesława"), (std::vector<mask::Id>{31}));
+    EXPECT_EQ(ids_of(mask, "Wiesławy"), (std::vector<mask::Id>{31}));
+    EXPECT_EQ(ids_of(mask, "Kowalska"), (std::vector<mask::Id>{34, 14, 15}));
+    EXPECT_EQ(ids_of(mask, "Zięba"), (std::vector<mask::Id>{32}));
+    // The words a name has, and no more.
+    EXPECT_EQ(ids_of(mask, "Słowof"), (std::vector<mask::Id>{34}));
+    EXPECT_EQ(ids_of(mask, "Słowog"), std::vector<mask::Id>{});
+    const std::size_t longest_taken = mask::kMostNameWords * (mask::kLongestNameWord + 1);
     for (const auto& [bucket, patterns] : mask.tables().patterns) {
-        for (const mask::Pattern& pattern : patterns) EXPECT_LE(pattern.chars.size(), mask::kLongestName);
+        for (const mask::Pattern& pattern : patterns) EXPECT_LE(pattern.chars.size(), longest_taken);
     }
     for (const auto& [bucket, typos] : mask.tables().typos) {
-        for (const mask::Typo& typo : typos) EXPECT_LE(typo.chars.size(), mask::kLongestName);
+        for (const mask::Typo& typo : typos) EXPECT_LE(typo.chars.size(), mask::kLongestNameWord);
     }
-    for (const auto& [given, ids] : mask.tables().given) EXPECT_LE(given.size(), mask::kLongestName);
+    for (const auto& [given, ids] : mask.tables().given) EXPECT_LE(given.size(), mask::kLongestNameWord);
     for (const auto& [id, login] : mask.tables().logins) EXPECT_LE(login.size(), mask::kLongestName) << id;
-    // Each is still a person: known by id, numbered, named by a pseudonym.
-    EXPECT_EQ(mask.tables().known[4], (mask::Known{"", "", 31}));
-    for (const mask::Id id : {30, 31, 32}) EXPECT_TRUE(mask.numbering.ids.contains(id)) << id;
+    // Each is a person: known by id, numbered, named by a pseudonym, also by the name as written.
+    EXPECT_EQ(mask.tables().known[3], (mask::Known{"Zenobia", "zen", 30}));
+    EXPECT_EQ(mask.tables().known[4], (mask::Known{"Wiesława", "", 31}));
+    for (const mask::Id id : {30, 31, 32, 34}) EXPECT_TRUE(mask.numbering.ids.contains(id)) << id;
     EXPECT_EQ(mask.person_name(31, too_long), "Person-" + std::to_string(mask.number(31)));
+    EXPECT_EQ(mask.named(too_long), "Person-" + std::to_string(mask.number(31)));
     // A text holding the names is masked where it can be and reads to its end.
-    const std::string masked = mask.text("Zenobia " + std::string(mask::kLongestName - 8, 'x') + " i " + too_long);
-    EXPECT_TRUE(masked.starts_with("Person-" + std::to_string(mask.number(30)) + " i ")) << masked.substr(0, 80);
+    const std::string masked = mask.text(longest + " i " + too_long + ". " + many_words.substr(0, 13) + " sprawdziła; Kowalska");
+    for (const std::string_view name : {"Zenobia", "Wiesława", "Anna", "Kowalska"}) {
+        EXPECT_EQ(masked.find(name), std::string::npos) << name << ": " << masked.substr(0, 80);
+    }
+    EXPECT_TRUE(masked.starts_with("Person-" + std::to_string(mask.number(30)) + " xxx")) << masked.substr(0, 80);
+    EXPECT_NE(masked.find(" sprawdziła; Person-"), std::string::npos) << masked.substr(masked.size() - 80);
 }
 
 TEST(Mask, PolishUserGetsThePolishWordForSomeone) {

@@ -77,6 +77,27 @@ void expect_unmasked(const mask::Mask& mask, const std::vector<Text>& cases) {
     }
 }
 
+// Where a stored text holds a person, a token in the same place (after the same words) comes back
+// as the stored text holds them there, a login as the login, a nickname as written; elsewhere the
+// token is unmasked as ever.
+TEST(Unmask, APersonTheStoredTextHoldsComesBackAsItHoldsThemInTheSamePlace) {
+    const People people;
+    const mask::Mask mask = people.make();
+    const std::string stored = "Sprawdź: mysql --user=jan.k teraz; Janek (jan.k) wie";
+    const std::vector<mask::HeldPerson> held = mask.held_people(stored);
+    const std::string echo = mask.text(stored);
+    ASSERT_EQ(held.size(), 3u) << echo;
+    EXPECT_EQ(held[0].span, "jan.k");
+    EXPECT_EQ(held[1].span, "Janek");
+    EXPECT_EQ(held[1].before, U"teraz; ");
+    auto same = mask.unmask_proposal(echo, &held);
+    EXPECT_EQ(same ? *same : same.error().message, stored) << echo;
+    // Moved to other words, a token is read as any other.
+    const std::string elsewhere = "Dzięki, " + held[1].token + ".";
+    EXPECT_EQ(mask.unmask_proposal(elsewhere, &held).value(), mask.unmask_proposal(elsewhere).value());
+    EXPECT_TRUE(people.make(Level::Full).held_people(stored).empty());
+}
+
 TEST(Unmask, EnglishStaysNominative) {
     const People people;
     const mask::Mask mask = people.make();

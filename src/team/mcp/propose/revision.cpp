@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <utility>
 #include <vector>
@@ -78,7 +79,8 @@ public:
     core::Result<std::optional<std::string>, ToolError> optional(std::string_view key, std::string_view given,
                                                                  std::uint64_t limit) {
         const std::string filled = TRY(fill(given));
-        return unmasked_filled(mask_, key, given, filled, limit);
+        if (!held_) held_ = held_people();
+        return unmasked_filled(mask_, key, given, filled, limit, &*held_);
     }
 
     core::Result<std::string, ToolError> required(std::string_view key, std::string_view given, std::uint64_t limit) {
@@ -103,9 +105,23 @@ private:
         return TRY(secrets::filled(given, *typed_));
     }
 
+    // The people the proposal's texts hold as stored, where the agent was shown them.
+    std::vector<mask::HeldPerson> held_people() const {
+        std::vector<mask::HeldPerson> out;
+        const json::Value texts = json::Codec<proposals::Proposal>::encode(stored_);
+        for (const std::string_view key : kTextKeys) {
+            const json::Value* text = texts.find(key);
+            if (text == nullptr || !text->is_string()) continue;
+            std::vector<mask::HeldPerson> held = mask_.held_people(text->as_string());
+            out.insert(out.end(), std::make_move_iterator(held.begin()), std::make_move_iterator(held.end()));
+        }
+        return out;
+    }
+
     const mask::Mask& mask_;
     const proposals::Proposal& stored_;
     std::optional<secrets::Typed> typed_;  // worked out once, when first needed
+    std::optional<std::vector<mask::HeldPerson>> held_;
 };
 
 class Step {

@@ -39,8 +39,9 @@ core::Result<std::optional<std::string>, ToolError> unmasked_optional(const mask
 
 core::Result<std::optional<std::string>, ToolError> unmasked_filled(const mask::Mask& mask, std::string_view name,
                                                                     std::string_view written, std::string_view filled,
-                                                                    std::uint64_t limit) {
-    const std::string real = TRY(mask.unmask_proposal(filled));
+                                                                    std::uint64_t limit,
+                                                                    const std::vector<mask::HeldPerson>* held) {
+    const std::string real = TRY(mask.unmask_proposal(filled, held));
     const std::optional<std::string> given = TRY(text_optional(name, std::string(written), limit));
     if (!given) return std::optional<std::string>();
     // A token stands for a name and a placeholder for a value, never for nothing.

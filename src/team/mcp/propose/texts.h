@@ -40,10 +40,12 @@ core::Result<std::optional<std::string>, ToolError> unmasked_optional(const mask
                                                                       std::uint64_t limit);
 // As unmasked_optional, for a revised text whose one-way placeholders were given their values
 // (secrets/one_way.h): `filled` is unmasked, and the limit counts `written`, the text as the agent
-// wrote it, so a refusal tells nothing of how long the values are.
+// wrote it, so a refusal tells nothing of how long the values are. A person the stored proposal
+// holds in the same place (`held`) goes back as it holds them there.
 core::Result<std::optional<std::string>, ToolError> unmasked_filled(const mask::Mask& mask, std::string_view name,
                                                                     std::string_view written, std::string_view filled,
-                                                                    std::uint64_t limit);
+                                                                    std::uint64_t limit,
+                                                                    const std::vector<mask::HeldPerson>* held = nullptr);
 
 // The agent's texts in the given order, each trimmed, an absent or blank one left out.
 json::Value sent(const std::vector<std::pair<std::string_view, std::optional<std::string_view>>>& texts);

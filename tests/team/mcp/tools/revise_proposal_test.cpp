@@ -773,8 +773,20 @@ TEST(ReviseProposal, ALoginComesBackAsTheLoginInEachPlaceALoginGoes) {
         {"user: anowak", "user: Person-7", "user: anowak"},
         {"ssh -l anowak idp01", "ssh -l Person-7 idp01", "ssh -l anowak idp01"},
         {"sudo -u anowak ls", "sudo -u Person-7 ls", "sudo -u anowak ls"},
-        // The name stays a name; the login in brackets after it is the login.
-        {"Ania (anowak) ma dostęp", "Person-7 (Person-7) ma dostęp", "Anna (anowak) ma dostęp"},
+        // Glued to a one-letter option, after a long option and the words for an account.
+        {"mysql -uanowak -h db01", "mysql -uPerson-7 -h db01", "mysql -uanowak -h db01"},
+        {"ssh -lanowak idp01", "ssh -lPerson-7 idp01", "ssh -lanowak idp01"},
+        {"Sprawdź: mysql --user=anowak teraz.", "Sprawdź: mysql --user=Person-7 teraz.",
+         "Sprawdź: mysql --user=anowak teraz."},
+        {"konto anowak ma sudo; --user anowak", "konto Person-7 ma sudo; --user Person-7",
+         "konto anowak ma sudo; --user anowak"},
+        {"username: anowak, użytkownik anowak", "username: Person-7, użytkownik Person-7",
+         "username: anowak, użytkownik anowak"},
+        {"su - anowak; chown anowak:anowak plik; ls ~anowak/.ssh", "su - Person-7; chown Person-7:Person-7 plik; ls ~Person-7/.ssh",
+         "su - anowak; chown anowak:anowak plik; ls ~anowak/.ssh"},
+        // The name stays as written; the login in brackets after it is the login.
+        {"Ania (anowak) ma dostęp", "Person-7 (Person-7) ma dostęp", "Ania (anowak) ma dostęp"},
+        {"Dostęp: z Anią", "Dostęp: z Person-7", "Dostęp: z Anią"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -809,6 +821,12 @@ TEST(ReviseProposal, ALoginQuotedFromATicketIsStoredAsTheTicketHoldsIt) {
          "git clone git@github.com:Person-7/portal.git", "git clone git@github.com:anowak/portal.git"},
         {"Certyfikat", "<ul><li>login anowak</li><li>Ania (anowak) ma klucz</li></ul>",
          "Person-7 (Person-7) ma klucz", "Anna (anowak) ma klucz"},
+        {"Baza", "<pre>mysql -uanowak -h db01\\nkonto anowak ma sudo; --user=anowak</pre>",
+         "konto Person-7 ma sudo; --user=Person-7", "konto anowak ma sudo; --user=anowak"},
+        {"Baza", "<p>Najpierw:<br>mysql -uanowak -h db01</p>", "mysql -uPerson-7 -h db01", "mysql -uanowak -h db01"},
+        {"Baza", "<p>Połącz: <code>psql -Uanowak</code></p>", "psql -UPerson-7", "psql -Uanowak"},
+        {"Baza", "<ul><li>su - anowak</li><li>chown anowak:anowak plik</li></ul>", "chown Person-7:Person-7 plik",
+         "chown anowak:anowak plik"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);

@@ -19,6 +19,7 @@
 #include "core/json/reader.h"
 #include "core/json/writer.h"
 #include "helpers/file_text.h"
+#include "team/mcp/tools/cache_forms.h"
 #include "scratch_dir.h"
 #include "team/mcp/harness.h"
 
@@ -167,6 +168,34 @@ TEST(SystemNames, LoginsWithASuffix) {
         {"ssh pzielinski_adm@bastion", {"pzielinski"}, "ssh Person-21_adm@bastion"},
         {"/home/ebrown2/.bashrc", {"ebrown"}, "/home/Person-12/.bashrc"},
     });
+}
+
+// A login glued to a command line's one-letter option, as IT tickets write it, in every form the
+// cache holds a text in and inside inline code.
+TEST(SystemNames, LoginsGluedToAnOption) {
+    const std::vector<Row> lines = {
+        {"mysql -ujsmith -h db01", {"jsmith"}, "mysql -uPerson-5 -h db01"},
+        {"ssh -ljsmith host", {"jsmith"}, "ssh -lPerson-5 host"},
+        {"psql -Ujsmith", {"jsmith"}, "psql -UPerson-5"},
+        {"psql -Ujsmith:pw", {"jsmith"}, "psql -U"},
+        {"java -Djsmith", {"jsmith"}, "java -DPerson-5"},
+        {"mysql -ukwisniewska -p", {"kwisniewska"}, "mysql -uPerson-8 -p"},
+        {"psql -Upzielinski", {"pzielinski"}, "psql -UPerson-21"},
+        {"mysql -uebrown2 -p", {"ebrown"}, "mysql -uPerson-12 -p"},
+        {"mysql -ukwisniewska_adm", {"kwisniewska"}, "mysql -uPerson-8_adm"},
+        {"(-utlewandowski)", {"tlewandowski"}, "(-uPerson-"},
+        // Not an option: a word's hyphen, a long option's value run together.
+        {"e-mjsmith", {}, "e-mjsmith"},
+        {"--ujsmith", {}, "--ujsmith"},
+    };
+    std::vector<Row> rows;
+    for (const cache_forms::Form form : cache_forms::kForms) {
+        for (const Row& line : lines) {
+            if (const auto laid = cache_forms::laid(line.text, form)) rows.push_back(Row{*laid, line.absent, line.shown});
+        }
+    }
+    rows.push_back(Row{"<p>Połącz się: <code>mysql -ujsmith -p</code></p>", {"jsmith"}, "<code>mysql -uPerson-5 -p</code>"});
+    expect_masked(kTeam, rows);
 }
 
 TEST(SystemNames, NamesRunTogether) {
