@@ -40,13 +40,13 @@ TEST(PlainWords, ANewWordCostsABoundedNumberOfLookups) {
     EXPECT_EQ(secrets::lookups_made() - before, first);
 }
 
-// Each line a password label and a new word: the words of one text share one budget, and those
-// asked once it is spent are masked as the strict reading has it.
+// Each line a password label, a linking word and a new word: the words of one text share one
+// budget, and those asked once it is spent are masked as the strict reading has it.
 TEST(PlainWords, OneTextOfNewWordsCostsOneBudgetAndStaysMasked) {
     if (!secrets::has_word_list()) GTEST_SKIP() << "no dictionary on this system";
     std::string text;
     constexpr std::size_t kLines = 300;
-    for (std::size_t n = 0; n < kLines; ++n) text += fmt::format("pw: {}\n", made_up(n + 10000));
+    for (std::size_t n = 0; n < kLines; ++n) text += fmt::format("hasło to {}\n", made_up(n + 10000));
     const std::size_t before = secrets::lookups_made();
     const std::vector<secrets::Hit> hits = secrets::scan(text, secrets::Source::Text, {});
     EXPECT_LE(secrets::lookups_made() - before, secrets::WordBudget::kLookups);
@@ -63,8 +63,9 @@ TEST(PlainWords, OneTextOfNewWordsCostsOneBudgetAndStaysMasked) {
 }
 
 // Texts read one after the other, each of new words after password labels and then a plain word
-// after one: within one call they draw on one budget, so once the first has spent most of it the
-// second's plain word stays masked; each call with a budget of its own finds it.
+// after one, linked by "to" (after a mark, a key takes any word without asking a dictionary):
+// within one call they draw on one budget, so once the first has spent most of it the second's
+// plain word stays masked; each call with a budget of its own finds it.
 TEST(PlainWords, TheTextsOfOneCallShareItsBudget) {
     if (!secrets::has_word_list()) GTEST_SKIP() << "no dictionary on this system";
     constexpr std::size_t kWords = 10;  // new words a text, each costing up to 52 lookups
@@ -83,8 +84,8 @@ TEST(PlainWords, TheTextsOfOneCallShareItsBudget) {
     for (const Case& test : cases) {
         const auto text = [&](std::string_view plain) {
             std::string out;
-            for (std::size_t n = 0; n < kWords; ++n) out += fmt::format("pw: {}\n", made_up(next_word++));
-            return out + fmt::format("pw: {}\n", plain);
+            for (std::size_t n = 0; n < kWords; ++n) out += fmt::format("hasło to {}\n", made_up(next_word++));
+            return out + fmt::format("hasło to {}\n", plain);
         };
         const auto shown = [](const std::string& read) { return secrets::mask_beside(read, secrets::Vault{}, {}); };
         secrets::WordBudget call(test.budget);
@@ -100,8 +101,8 @@ TEST(PlainWords, TheTextsOfOneCallShareItsBudget) {
             second_shown = shown(second);
         }
         const std::string_view case_name = test.second_plain;
-        EXPECT_TRUE(first_shown.ends_with(fmt::format("pw: {}\n", test.first_plain))) << case_name << ": " << first_shown;
-        EXPECT_EQ(second_shown.ends_with(fmt::format("pw: {}\n", test.second_plain)), test.second_shown)
+        EXPECT_TRUE(first_shown.ends_with(fmt::format("hasło to {}\n", test.first_plain))) << case_name << ": " << first_shown;
+        EXPECT_EQ(second_shown.ends_with(fmt::format("hasło to {}\n", test.second_plain)), test.second_shown)
             << case_name << ": " << second_shown;
         EXPECT_EQ(second_shown.find(made_up(next_word - 1)), std::string::npos) << case_name;
     }

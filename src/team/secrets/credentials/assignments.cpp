@@ -325,6 +325,14 @@ private:
         const std::string folded_lead = utf8::folded(lead.substr(lead.size() - std::min<std::size_t>(lead.size(), 11)));
         if (folded_lead.ends_with("config set") && (lead.size() == 10 || !key_char(lead[lead.size() - 11]))) lead = {};
         if (!lead.empty()) return after_key;
+        // A key's cell and its value's cell, as the reading lays a table's row: a key and its value.
+        const std::string_view blanks = text_.substr(after_key, v - after_key);
+        if (blanks.find('\t') != std::string_view::npos) {
+            cell_ = true;
+            const std::size_t out = value(v, limit, true);
+            cell_ = false;
+            return out;
+        }
         const std::optional<QuotedLiteral> literal = literal_at(text_, v, limit);
         const std::size_t value_end = literal ? literal->end : bare_value_end(text_, v, limit);
         if (value_end == v) return after_key;
@@ -585,7 +593,10 @@ private:
                 out_.push_back(Assigned{{span.start + colon + 1, span.end}, true});
             return;
         }
-        if (!key_value_credential(value, key_, holds_, quoted, rest, verdicts_)) return;
+        // In the cell beside its key's cell a quoted password is the password whatever its letters.
+        const bool as_written = cell_ && quoted && holds_ == Holds::Password && value_in_its_place(value) &&
+                                !stands_for_none(value, key_, true);
+        if (!as_written && !key_value_credential(value, key_, holds_, quoted, rest, verdicts_)) return;
         out_.push_back(Assigned{span, holds_ == Holds::Password || holds_ == Holds::Pin});
     }
 
@@ -595,6 +606,7 @@ private:
     std::string_view key_;
     Holds holds_ = Holds::Nothing;
     bool strict_ = false;
+    bool cell_ = false;  // the value stands in the cell beside its key's
     bool flag_ = false;
     bool word_ = false;  // "KEY=x" written as one word of a command line
 };

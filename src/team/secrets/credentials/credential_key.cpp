@@ -210,6 +210,12 @@ constexpr std::string_view kWellKnown[] = {
     // Parameters of a prepared statement.
     "?", "%s", "%d", "%(password)s"};
 
+// Values that documentation and examples write where the reader's own password goes ("password:
+// changeme", YAML's "~" for none); the words a placeholder is made of ("your_password_here") and
+// those in brackets ("<password>", "${…}") are told apart by their form.
+constexpr std::string_view kPlaceholders[] = {"changeme", "change-me", "changeit", "change_it", "~",
+                                              "xxx",      "xxxxxx",    "tbd",      "zmienmnie", "zmien-mnie"};
+
 bool masked_already(std::string_view value) {
     if (std::all_of(value.begin(), value.end(), [](char c) { return c == '*'; })) return true;
     if (value.size() < 3) return false;
@@ -492,7 +498,8 @@ bool stands_for_none(std::string_view value, std::string_view key, bool quoted) 
     // A certificate or a public key in base64 is published, whatever key holds it.
     if (published_der(value)) return true;
     const std::string lower = utf8::folded(value);
-    if (listed<kWellKnown>(std::string_view(lower)) || stand_in(lower)) return true;
+    if (listed<kWellKnown>(std::string_view(lower)) || listed<kPlaceholders>(std::string_view(lower)) || stand_in(lower))
+        return true;
     const std::string name = squeezed(value);
     if (name.size() == value.size() || lower.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-.") == std::string::npos) {
         // The key's own name, or one of its words: "password=password", "--token TOKEN".

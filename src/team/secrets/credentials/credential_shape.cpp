@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -252,7 +253,41 @@ bool digits_credential(const Chars& chars, Family family, Place place) {
     }
 }
 
+// Words that say what became of a password, or where it is, written in its place: the sentence
+// reports on the password and gives none. The forms are written with and without Polish marks.
+constexpr std::string_view kStates[] = {
+    "okay",        "expired",     "incorrect",   "invalid",     "wrong",       "correct",     "valid",
+    "changed",     "unchanged",   "reset",       "missing",     "unknown",     "unset",       "weak",
+    "strong",      "locked",      "blocked",     "sent",        "same",        "different",   "forgotten",
+    "rotated",     "revoked",     "needed",      "provided",    "configured",  "generated",   "attached",
+    "below",       "above",       "encrypted",   "hashed",      "elsewhere",   "brak",
+    "nie",         "tak",         "pusty",       "puste",       "nieprawidłowe", "nieprawidlowe", "nieprawidłowy",
+    "nieprawidlowy", "błędne",    "bledne",      "błędny",      "bledny",      "złe",         "zle",
+    "poprawne",    "prawidłowe",  "prawidlowe",  "wygasło",     "wygaslo",     "wygasłe",     "wygasle",
+    "zmienione",   "zmieniono",   "zmienił",     "zresetowane", "zresetowano", "wymagane",    "wymagany",
+    "opcjonalne",  "ustawione",   "ustawiono",   "nieznane",    "ukryte",      "zablokowane", "zablokowany",
+    "wysłane",     "wyslane",     "wysłano",     "wyslano",     "słabe",       "slabe",       "silne",
+    "nieważne",    "niewazne",    "poniżej",     "ponizej",     "powyżej",     "powyzej",     "niżej",
+    "nizej",       "wyżej",       "wyzej",       "załączone",   "zalaczone",   "wygenerowane", "nadane",
+    "telefonicznie", "mailem",    "osobno",      "ustnie",      "smsem",       "sms-em",      "domyślne",
+    "domyslne",    "standardowe"};
+
 }  // namespace
+
+bool value_in_its_place(std::string_view word) {
+    if (word.empty() || address(word)) return false;
+    const Chars chars = utf8::decode(word);
+    const Facts facts = facts_of(chars);
+    // Digits and codes are told by their shape; two letters are a reply ("OK"), not a password.
+    if (facts.letters == 0 || chars.size() < 3) return false;
+    // A YAML anchor, alias or tag ("&db", "*db", "!Ref") or a mark opens no password of letters.
+    if (!utf8::alphanumeric(chars[0])) return false;
+    if (std::any_of(chars.begin(), chars.end(), utf8::white_space)) return false;
+    if (ticket_number(chars) || version(chars) || quantity(chars) || technical_name(word)) return false;
+    if (facts.lower == 0 && facts.digits == 0 && facts.letters <= 5) return false;  // "SMS", "VPN"
+    const std::string lower = utf8::folded(word);
+    return std::find(std::begin(kStates), std::end(kStates), lower) == std::end(kStates);
+}
 
 bool credential(std::string_view word, Family family, Place place, bool alone) {
     if (word.empty() || address(word)) return false;

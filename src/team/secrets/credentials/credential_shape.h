@@ -34,6 +34,12 @@ bool credential(std::string_view word, Family family, Place place, bool alone);
 // As credential, its answer kept in `verdicts` for the other readers of the word's text.
 bool credential(std::string_view word, Family family, Place place, bool alone, Verdicts& verdicts);
 
+// Whether a word written alone where a password goes, right after its key's mark ("Hasło:
+// Czekolada", "password - Butterfly", the cell beside "Hasło"), is the password whatever its
+// letters: the key takes the value after it. A word that tells the password's state instead
+// ("Hasło: wygasło", "Password: expired") gives none; numbers and codes are judged by their shape.
+bool value_in_its_place(std::string_view word);
+
 // The family of a label of the labelled-value pattern, from its text.
 Family family_of(std::string_view label);
 

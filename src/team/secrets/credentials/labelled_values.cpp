@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/utf8.h"
 #include "team/secrets/credentials/credential_key.h"
@@ -99,6 +100,8 @@ struct Gap {
     bool open = true;   // false: the label's line ends without a clause
     bool pipe = false;  // the mark is a table's "|": a header's next cell need not be its value
     bool broken = false;  // the line ends after the mark: the value stands alone on the next one
+    bool tab = false;     // the mark is a tab, a cell's edge: the value is the next cell
+    bool quoted = false;  // a quote opens the value at the gap's end
 };
 
 Gap gap_after(std::string_view text, std::size_t at) {
@@ -123,14 +126,22 @@ Gap gap_after(std::string_view text, std::size_t at) {
             ++p;
             continue;
         }
+        // A tab is a cell's edge, as the reading writes one: the next cell is the value's place.
+        if (c == '\t' && !broken) {
+            gap.mark = gap.tab = true;
+            ++p;
+            continue;
+        }
         if (space_at(text, p)) {
             p += character_at(text, p).length;
             continue;
         }
-        // The closing quote of a quoted key; a quoted value is the key-value pass's.
+        // The closing quote of a quoted key, or the opening quote of the value after the mark. A
+        // value quoted with entities is the key-value pass's.
         if (in("\"'", c) || text.substr(p).starts_with("&quot;") || text.substr(p).starts_with("&#39;")) {
             if (gap.mark) {
-                gap.open = false;
+                gap.quoted = c != '&';
+                gap.open = gap.quoted;
                 return gap;
             }
             p += c == '&' ? text.substr(p, 6).find(';') + 1 : 1;
@@ -147,7 +158,7 @@ Gap gap_after(std::string_view text, std::size_t at) {
                 gap.open = false;
                 return gap;
             }
-            if (cell_tag(tag->name)) cell = gap.mark = true;
+            if (cell_tag(tag->name)) cell = gap.mark = gap.tab = true;
             ++tags;
             p = tag->end;
             continue;
@@ -316,10 +327,94 @@ private:
     std::unordered_map<std::size_t, ClauseWord> words_;
 };
 
+// Words around "hasło" that make it a phrase searched for or an entry of a dictionary ("hasło" is
+// both), not a password: their beginnings, folded.
+constexpr std::array<std::string_view, 14> kPhraseWords = {
+    "wyszuk", "szuka", "wynik", "search", "result", "filtr", "encyklopedi", "słownik", "slownik",
+    "leksykon", "wikipedi", "glosariusz", "krzyżówk", "krzyzowk"};
+
+// Where the phrase words of a text stand, found in one pass over it when first asked: a label
+// may stand every few bytes, and each then asks of the words around it.
+class PhraseWords {
+public:
+    // Whether a phrase word stands on the line of `at`, within a sentence's reach of it.
+    bool near(std::string_view text, std::size_t at) {
+        constexpr std::size_t kReach = 120;
+        if (!found_) find(text);
+        const std::size_t from = at > kReach ? at - kReach : 0;
+        for (auto it = std::lower_bound(starts_.begin(), starts_.end(), from); it != starts_.end() && *it <= at + kReach; ++it) {
+            const std::size_t low = std::min(*it, at), high = std::max(*it, at);
+            if (text.substr(low, high - low).find('\n') == std::string_view::npos) return true;
+        }
+        return false;
+    }
+
+private:
+    void find(std::string_view text) {
+        found_ = true;
+        constexpr std::size_t kLongest = 32;
+        const auto letter = [&](std::size_t p) {
+            return utf8::ascii_letter(static_cast<unsigned char>(text[p])) || static_cast<unsigned char>(text[p]) >= 0x80;
+        };
+        for (std::size_t p = 0; p < text.size();) {
+            if (!letter(p)) {
+                ++p;
+                continue;
+            }
+            std::size_t end = p;
+            while (end < text.size() && letter(end)) ++end;
+            if (end - p >= 5) {
+                const std::string lower = utf8::folded(text.substr(p, std::min(end - p, kLongest)));
+                if (std::any_of(kPhraseWords.begin(), kPhraseWords.end(), [&](std::string_view w) { return lower.starts_with(w); }))
+                    starts_.push_back(p);
+            }
+            p = end;
+        }
+    }
+
+    bool found_ = false;
+    std::vector<std::size_t> starts_;
+};
+
+// Whether a value that ends at `end` ends its line, its cell or the text: after it come at most the
+// marks that close a sentence or a quote. Or a comma and the next key ("hasło: Czekolada, login: jan").
+// `row_end`: only the line's end or the text's counts, not the next cell.
+bool ends_line(std::string_view text, std::size_t end, bool row_end) {
+    std::size_t at = end;
+    while (at < text.size() && in(".,;!?)\"'`*", text[at])) ++at;
+    const bool comma = at > end && in(",;", text[at - 1]);
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\r')) ++at;
+    if (at >= text.size() || in(row_end ? "\n<" : "\n<\t", text[at])) return true;
+    if (!comma) return false;
+    const Word next = word_at(text, at);
+    return next.key && !next.cut;
+}
+
+// A quoted value after a label's mark: the inside of the quotes, closed on the label's line.
+std::optional<LabelledValue> quoted_value(std::string_view text, std::size_t open, Family family, Verdicts& verdicts) {
+    const std::size_t limit = std::min(text.size(), open + kGapBytes);
+    std::size_t close = open + 1;
+    while (close < limit && text[close] != text[open] && text[close] != '\n') ++close;
+    if (close >= limit || text[close] != text[open] || close == open + 1) return std::nullopt;
+    const Span inner{open + 1, close};
+    const std::string_view value = text.substr(inner.start, inner.end - inner.start);
+    if (family == Family::Passphrase) return LabelledValue{inner, true};
+    const bool blank = std::any_of(value.begin(), value.end(), [](char c) { return c == ' ' || c == '\t'; });
+    if (blank) return std::nullopt;
+    if (credential(value, family, Place::Value, true, verdicts) || (family == Family::Password && value_in_its_place(value)))
+        return LabelledValue{inner, password_family(family)};
+    return std::nullopt;
+}
+
 std::optional<LabelledValue> value_after(std::string_view text, std::size_t label_end, Family family, bool needs_mark,
-                                         ClauseWords& words, bool verb = false) {
+                                         ClauseWords& words, bool verb = false, bool starts_line = false,
+                                         PhraseWords* phrase = nullptr) {
     const Gap gap = gap_after(text, label_end);
     if (!gap.open) return std::nullopt;
+    // "Po wpisaniu hasła faktura2024 wyszukiwarka …": a searched phrase or a dictionary's entry,
+    // unless a mark makes the next word the label's value.
+    if (phrase != nullptr && !gap.mark && phrase->near(text, label_end)) return std::nullopt;
+    if (gap.quoted) return quoted_value(text, gap.end, family, words.verdicts());
     if (gap.broken) {
         // The value's line holds it alone: "sudo passwords:" over "ansible-playbook site.yml" is a command.
         const Word word = word_at(text, gap.end);
@@ -340,6 +435,8 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
     }
     bool mark = gap.mark;
     bool value_place = gap.mark;
+    // The value's place was made by a mark (":", "-", "=", a cell's edge), not by a word ("is").
+    bool marked = gap.mark;
     bool comma = false;
     bool located = false;  // the word before said where: "w KeePassie", "in 1Password"
     bool qualified = false;  // the label's first word says which: "hasło jednorazowe z9k2p7"
@@ -359,7 +456,7 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
             const std::string_view written = text.substr(word.written.start, word.written.end - word.written.start);
             if (!mark && (written == "-" || written == "\u2013" || written == "\u2014" || written == "=" ||
                           written == ":" || written == "=>" || written == "->" || written == "\u2192")) {
-                mark = value_place = true;
+                mark = value_place = marked = true;
             }
             continue;
         }
@@ -371,7 +468,7 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
                 continue;
             }
             if (word.key) {
-                mark = value_place = true;
+                mark = value_place = marked = true;
                 continue;
             }
         } else if (word.key && !value_place) {
@@ -406,7 +503,12 @@ std::optional<LabelledValue> value_after(std::string_view text, std::size_t labe
         }
         const bool alone = word.sentence_end || word.comma ||
                            ClauseWords::known(judged.alone, [&] { return alone_in_clause(text, word.written.end); });
-        if (words.credential(judged, family, place, alone)) {
+        // A password's key takes the word in the value's place whatever its letters, where the word
+        // is all its line or cell holds ("Hasło: Czekolada"); a word that words follow is prose. In
+        // a row of cells, only the cell beside the row's first: a header row names its columns.
+        const bool as_value = family == Family::Password && marked && place == Place::Value && !word.cut &&
+                              (!gap.tab || starts_line) && ends_line(text, word.core.end, gap.tab) && value_in_its_place(core);
+        if (as_value || words.credential(judged, family, place, alone)) {
             if (word.cut) return LabelledValue{{word.core.start, word_end(text, word.core.start, text.size())}, password_family(family)};
             // A "!" or "?" after the value may be its own last character.
             std::size_t end = word.core.end;
@@ -472,6 +574,22 @@ std::string_view word_before(std::string_view text, std::size_t end) {
     return text.substr(start, end - start);
 }
 
+// Whether only blanks and tags stand between the line's start and `at` (a row's first cell);
+// reads back a short indent's length.
+bool starts_line(std::string_view text, std::size_t at) {
+    constexpr std::size_t kIndent = 64;
+    std::size_t p = at;
+    bool tag = false;  // inside a tag, read from its end
+    for (; p > 0 && at - p < kIndent; --p) {
+        const char c = text[p - 1];
+        if (c == '\n') return true;
+        if (c == '>') tag = true;
+        else if (c == '<') tag = false;
+        else if (!tag && c != ' ' && c != '\t' && c != '\r') return false;
+    }
+    return p == 0;
+}
+
 bool searched_by(std::string_view text, std::size_t label_start) {
     const std::string_view by = word_before(text, label_start);
     if (utf8::folded(by) != "po" && utf8::folded(by) != "by") return false;
@@ -501,6 +619,7 @@ std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& l
     std::vector<LabelledValue> out;
     Verdicts own;
     ClauseWords words(text, verdicts != nullptr ? *verdicts : own);
+    PhraseWords phrase_words;
     Span match;
     std::size_t from = 0;
     // The label is told from the match: placing the pattern's groups would cost many times the search.
@@ -519,8 +638,10 @@ std::vector<LabelledValue> labelled_values(std::string_view text, const Regex& l
         const std::string_view written = text.substr(found.start, found.end - found.start);
         const std::string lower = utf8::folded(written);
         const bool needs_mark = lower == "pass" || lower == "pwd" || lower == "pw" || lower == "psw";
+        const bool polish = lower.starts_with("has") || lower.starts_with("haś");
         if (const std::optional<LabelledValue> value =
-                value_after(text, found.end, family_of(written), needs_mark, words, lower == "pass")) {
+                value_after(text, found.end, family_of(written), needs_mark, words, lower == "pass",
+                            starts_line(text, found.start), polish ? &phrase_words : nullptr)) {
             out.push_back(*value);
             out.back().label = found;
             from = std::max(from, value->span.end);

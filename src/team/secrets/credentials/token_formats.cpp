@@ -133,9 +133,15 @@ bool handed_password(std::string_view text, std::size_t start, std::size_t end) 
 bool random_tail(std::string_view text, std::size_t start, std::size_t end) {
     if (!mixed(text, start, end)) return false;
     // A name of code after the prefix: "hf_accessTokenKeyForKeychainStore", an Objective-C
-    // category's selector, is words run together, which a random tail never is.
+    // category's selector, is words run together of letters alone, which a random tail never is.
+    // A tail of the token's own length is the token, unless code calls it or names a member by it.
+    constexpr std::size_t kTokenTail = 34;
     const std::size_t joint = text.find('_', start);
-    return joint >= end || !code_name(text.substr(joint + 1, end - joint - 1));
+    if (joint >= end) return true;
+    const std::string_view tail = text.substr(joint + 1, end - joint - 1);
+    if (!code_name(tail)) return true;
+    const bool called = end < text.size() && (text[end] == '(' || text[end] == ':');
+    return tail.size() == kTokenTail && !called;
 }
 
 // Base64 of a DER structure with no PEM frame is a key or a keystore unless it reads as a

@@ -26,6 +26,7 @@
 #include "team/mcp/tools/guard_corpus_phones8.h"
 #include "team/mcp/tools/guard_corpus_governors.h"
 #include "team/mcp/tools/guard_corpus_whole_values.h"
+#include "team/mcp/tools/guard_corpus_key_values.h"
 #include "team/mcp/tools/guard_corpus_formats.h"
 #include "team/mcp/tools/guard_corpus_documents.h"
 #include "team/mcp/tools/guard_corpus_numbered.h"
@@ -62,6 +63,7 @@ const std::vector<Positive>& positives() {
         for (Positive& row : guard_corpus::phones8_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::governors_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::whole_values_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::key_values_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::written_formats_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::documents_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::neighbours_positives()) out.push_back(std::move(row));
@@ -84,6 +86,7 @@ const std::vector<Lookalike>& lookalikes() {
         for (Lookalike& row : guard_corpus::phones8_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::governors_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::whole_values_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::key_values_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::written_formats_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::documents_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::neighbours_lookalikes()) out.push_back(std::move(row));

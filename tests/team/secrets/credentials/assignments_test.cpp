@@ -108,6 +108,26 @@ TEST(CredentialKey, ValuesThatStandForNone) {
         EXPECT_FALSE(secrets::stands_for_none(value, "password", false)) << value;
 }
 
+// What documentation writes where the reader's own password goes is no password, under any
+// password key; a value that is a word of the language still is.
+TEST(CredentialKey, PlaceholdersAreNoPassword) {
+    const std::vector<Case> cases = {
+        {"password: changeme", "password: changeme"},
+        {"password3: ~", "password3: ~"},
+        {"db_password: secret", "db_password: secret"},
+        {"password: password", "password: password"},
+        {"password: xxx", "password: xxx"},
+        {"password: <your password>", "password: <your password>"},
+        {"password: ${DB_PASS}", "password: ${DB_PASS}"},
+        {"password: null", "password: null"},
+        {"DB_PASSWORD=changeit", "DB_PASSWORD=changeit"},
+        {"\"password\": \"CHANGEME\"", "\"password\": \"CHANGEME\""},
+        {"password: Butterfly", "password: [password]"},
+        {"db_password\t\"moje_tajne_haslo_produkcja\"", "db_password\t\"[password]\""},
+    };
+    expect_shown(cases);
+}
+
 // In code an identifier, a reference, a zero, a numbered example word, a hashed file's name and a
 // package's coordinates are no credential; a value that only resembles one still is.
 TEST(CredentialKey, NamesOfCodeStandForNone) {

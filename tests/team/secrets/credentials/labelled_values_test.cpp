@@ -221,3 +221,60 @@ TEST(LabelledValues, TheLabelWhateverStandsBeforeIt) {
 }
 
 }  // namespace team_secrets_labelled_values_test
+
+namespace team_secrets_labelled_values_test {
+
+// A password's key takes the value after it whatever its letters: a word of the language, a name,
+// words run together, in every writing of the key (":", "-", "=", the cell beside the key's cell,
+// which the reading lays as a tab, a quoted value). Prose is told by what follows the word, and a
+// word that tells the password's state gives none.
+TEST(LabelledValues, APasswordKeyTakesTheWordAfterItWhateverItsLetters) {
+    const std::vector<Case> cases = {
+        {"Hasło: KotekMruczekZielony", "Hasło: [password]"},
+        {"password: zimowyWieczorPrzyKominku", "password: [password]"},
+        {"Hasło: Słoneczko", "Hasło: [password]"},
+        {"Hasło: Czekolada", "Hasło: [password]"},
+        {"password: Butterfly", "password: [password]"},
+        {"Hasło: Krakow", "Hasło: [password]"},
+        {"hasło: tajne", "hasło: [password]"},
+        {"Hasło - Piekarnia", "Hasło - [password]"},
+        {"Hasło = Piekarnia", "Hasło = [password]"},
+        {"Login: jan, hasło: Czekolada, serwer: 10.0.0.5", "Login: jan, hasło: [password], serwer: 10.0.0.5"},
+        {"Hasło do bazy: Czekolada", "Hasło do bazy: [password]"},
+        {"Hasło: \"tajne_haslo_kadry\"", "Hasło: \"[password]\""},
+        {"hasło\tkotekmruczek", "hasło\t[password]"},
+        {"Konto: jan\nHasło\tzimowywieczor\n", "Konto: jan\nHasło\t[password]\n"},
+        {"Hasło\t\"tajne_haslo_kadry\"", "Hasło\t\"[password]\""},
+        {"passphrase\tzielony kon biega po lace", "passphrase\t[password]"},
+        {"<table><tr><td>hasło</td><td>kotekmruczek</td></tr></table>",
+         "<table><tr><td>hasło</td><td>[password]</td></tr></table>"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shown(c.text), c.shown) << c.text;
+}
+
+TEST(LabelledValues, WhatFollowsAPasswordsKeyAndIsNoPassword) {
+    const std::vector<std::string> texts = {
+        // Prose: words or a comma and words after the first.
+        "Hasło: zmienione, klient może się logować",
+        "password: see the vault",
+        "Hasło: nie działa",
+        "Hasło: wysłane SMS-em do klienta",
+        // A word that tells the state, and a reply.
+        "Hasło: wygasło",
+        "Password: expired",
+        "Hasło: nieprawidłowe.",
+        "The password is incorrect.",
+        "Hasło: OK",
+        // A row of cells that names its columns: the key's cell is not the row's first.
+        "Login\tHasło\tUwagi",
+        "Nr\tHasło\tStatus",
+        // "Hasło" as a phrase searched for or a dictionary's entry, with no mark after it.
+        "Po wpisaniu hasła faktura2024 wyszukiwarka zwraca 0 wyników",
+        "Wyszukiwarka nie znajduje hasła Kontrahent2024 w indeksie",
+        "Hasło Kraków2024 w encyklopedii firmowej ma literówkę",
+        "W słowniku brakuje hasła Faktura2024",
+    };
+    for (const std::string& text : texts) EXPECT_EQ(shown(text), text);
+}
+
+}  // namespace team_secrets_labelled_values_test

@@ -300,6 +300,11 @@ TEST(TokenFormats, KeysKnownByWhatCarriesThem) {
         {"- (void)hf_setupConstraintsForSubviewsAnimated;", "- (void)hf_setupConstraintsForSubviewsAnimated;"},
         {"NSString *hf_accessTokenKeyForKeychainStore;", "NSString *hf_accessTokenKeyForKeychainStore;"},
         {"hf_" + body(34), "[secret: Hugging Face token]"},
+        {"[self hf_configureCellsForSectionWithPath:path];", "[self hf_configureCellsForSectionWithPath:path];"},
+        {"HF_PREFIX_LENGTH = hf_computeTokenPrefixLength();", "HF_PREFIX_LENGTH = hf_computeTokenPrefixLength();"},
+        // Words run together to the token's length are the token, wherever they stand.
+        {"token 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", "token [secret: Hugging Face token]"},
+        {"HF_TOKEN=hf_AbcdefghijkLmnopqrstuVwxyzabcdEfgh", "HF_TOKEN=[secret: Hugging Face token]"},
     };
     for (const Case& c : cases) EXPECT_EQ(masked(c.text), c.shown) << c.text;
 }
