@@ -465,7 +465,7 @@ bool not_a_phone(std::string_view text, std::size_t start, std::size_t end) {
     if (identifier_label_before(text, start) || key_siblings(text, start, end) == Governs::Other ||
         structure_over(text, start, end) == Governs::Other)
         return true;
-    return count_after(text, end) || governed_by_word(text, start) == Numbered::Thing;
+    return count_after(text, end) || (one_number(text, start, end) && governed_by_word(text, start) == Numbered::Thing);
 }
 
 namespace {
@@ -1232,6 +1232,23 @@ bool plainly_before(std::string_view text, std::size_t from, std::size_t to) {
     return true;
 }
 
+}  // namespace
+
+bool one_number(std::string_view text, std::size_t start, std::size_t end) {
+    if (start >= end || end > text.size() || end - start > 16) return false;
+    int digits = 0;
+    for (std::size_t p = start; p < end; ++p) {
+        if (ascii_digit(text[p])) {
+            ++digits;
+        } else if (text[p] != ' ' && text[p] != '-') {
+            return false;
+        }
+    }
+    return digits >= 9 && digits <= 11;
+}
+
+namespace {
+
 // A Polish adjective by its stems: each is a masculine adjective's lemma ("kredytowa" gives
 // "kredytowy"), and it is written in small letters, as an adjective after its noun is.
 bool adjective(const BackWord& word) {
@@ -1256,19 +1273,13 @@ Numbered governed_by_word(std::string_view text, std::size_t start) {
         if (!plainly_before(text, word_end, to)) return Numbered::Nothing;
         if (utf8::characters(word->text) < 2) return Numbered::Nothing;
         const std::string& reduced_word = word->reduced;
+        // A word of the table was read by the readings before this one, which know when it gives
+        // way to the person it belongs to ("Odbiorca paczki", "nr do reklamacji").
         if (const std::optional<Names> names = names_of(reduced_word, word->text)) {
-            switch (*names) {
-                case Names::Contact:
-                case Names::Login:
-                case Names::Source: return Numbered::Contact;
-                case Names::Document:
-                case Names::Quantity:
-                case Names::Amount:
-                case Names::Record: return Numbered::Thing;
-                default: return Numbered::Nothing;
-            }
+            const bool contact = *names == Names::Contact || *names == Names::Login || *names == Names::Source;
+            return contact ? Numbered::Contact : Numbered::Nothing;
         }
-        if (role(reduced_word) || honorific(reduced_word) || link_word(reduced_word) || party(reduced_word) ||
+        if (person_of_label(reduced_word) || role(reduced_word) || honorific(reduced_word) || link_word(reduced_word) || party(reduced_word) ||
             call_noun(reduced_word) || person_noun(reduced_word) || transparent(reduced_word))
             return Numbered::Contact;
         if (std::find(kNotNumbered.begin(), kNotNumbered.end(), reduced_word) != kNotNumbered.end() ||
@@ -1420,7 +1431,7 @@ bool said_otherwise(std::string_view text, std::size_t start, std::size_t end, K
             !in_person_row(text, start, end))
             return true;
     }
-    return governed_by_word(text, start) == Numbered::Thing;
+    return one_number(text, start, end) && governed_by_word(text, start) == Numbered::Thing;
 }
 
 bool login_before(std::string_view text, std::size_t start) {

@@ -42,6 +42,10 @@ bool count_after(std::string_view text, std::size_t end);
 // (Ukraina) 380671234567 – dzwonić po 16". Someone abroad is called on it.
 bool country_then_call(std::string_view text, std::size_t start, std::size_t end);
 
+// The stretch [start, end) is one number of nine to eleven digits, ungrouped or grouped by spaces
+// or hyphens: not a date's or another number's tail read with it ("15.01.2026 601234567").
+bool one_number(std::string_view text, std::size_t start, std::size_t end);
+
 // A person beside a mobile number that has no phone label: a name ("Jan Kowalski", "Pan Jan",
 // "J. Kowalski", "Herrn Becker unter") right before or after it, in brackets, in the next table cell
 // or on the lines of a signature above it; or a role ("kierownik sklepu:", "Dyżur w weekend:",

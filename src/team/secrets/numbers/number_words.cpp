@@ -217,7 +217,7 @@ constexpr std::string_view kParties[] = {
     "warsztat", "salon", "aptek", "szkol", "hotel", "recepcj", "portiern", "ochron", "dyspozytorni", "pogotowi",
     "pomoc", "wsparci", "helpdesk", "support", "service", "shop", "store", "warehouse", "office", "desk", "dispatch",
     "reception", "front", "team", "zespol", "ekip", "centrum", "center", "centre", "infolini", "kancelari", "biur",
-    "dom", "home", "praca", "pracy", "work", "prywatn", "private", "sluzbow", "komork", "stacjonarn", "numer", "nr"};
+    "dom", "home", "praca", "pracy", "work", "prywatn", "private", "sluzbow", "komork", "stacjonarn", "numer", "nr", "zapis"};
 
 bool starts_one_of(std::string_view word, std::span<const std::string_view> starts) {
     return std::any_of(starts.begin(), starts.end(), [&](std::string_view start) { return word.starts_with(start); });
