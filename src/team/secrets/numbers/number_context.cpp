@@ -1206,8 +1206,8 @@ bool plainly_before(std::string_view text, std::size_t from, std::size_t to) {
     for (std::size_t p = from; p < to; ++p) {
         const char c = text[p];
         if (c == '<') {
-            const std::size_t close = text.find('>', p);
-            if (close == std::string_view::npos || close >= to) return false;
+            const std::size_t close = text.substr(0, to).find('>', p);
+            if (close == std::string_view::npos) return false;
             const std::string_view tag = text.substr(p, close - p + 1);
             // Only an inline element: a block's tag, a line's break or a cell's parts the two.
             static constexpr std::array<std::string_view, 12> kInline = {
