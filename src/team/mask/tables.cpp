@@ -31,7 +31,7 @@ using View = std::u32string_view;
 // sentence's start as well ("marek", the brands' genitive plural; "Marek poprawił" is the person):
 // never a pattern in small letters, and left out of everyday_form, which gives way at a capital.
 bool small_letter_word(View lower) {
-    static constexpr std::u32string_view kForms[] = {U"marek"};
+    static constexpr std::u32string_view kForms[] = {U"marek", U"markę", U"marką", U"marce", U"marko"};
     return std::find(std::begin(kForms), std::end(kForms), lower) != std::end(kForms);
 }
 
