@@ -49,7 +49,11 @@ done
 # for only when no npm is on the path.
 command -v npm >/dev/null 2>&1 || missing+=(npm)
 if [ "$dry_run" = true ]; then
-  echo "setup.sh: would install: ${missing[*]}"
+  if [ ${#missing[@]} -eq 0 ]; then
+    echo "setup.sh: nothing to install"
+  else
+    echo "setup.sh: would install: ${missing[*]}"
+  fi
   exit 0
 fi
 if [ ${#missing[@]} -gt 0 ]; then

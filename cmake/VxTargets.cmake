@@ -6,10 +6,12 @@
 function(vx_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(VX_WERROR)
-    # GCC 12 at -O3 warns of overlapping copies inside std::string's own operator+ on a literal
-    # (its bug 105329): a warning about the library's code, not ours, kept visible but not fatal.
-    # Which calls it warns of depends on its inlining, and so on the order the headers come in;
-    # with the precompiled headers first it reports the same copy as an overflow as well.
+    # GCC 12 at -O3 warns of overlapping copies inside std::string's own operator+ when a string
+    # goes before a temporary one ("x" + std::to_string(n), a + b.substr(..)): its bug 105329, a
+    # warning about the library's code, not ours. The calls it warned of append to the string
+    # instead, so a build raises none; one that new code brings back stays visible but not
+    # fatal. Which calls it warns of depends on its inlining, and so on the order the headers
+    # come in; with the precompiled headers first it reports the same copy as an overflow too.
     target_compile_options(${target} PRIVATE -Werror -Wno-error=restrict -Wno-error=stringop-overflow)
   endif()
 endfunction()

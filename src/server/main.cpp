@@ -74,6 +74,10 @@ int main(int argc, char** argv) {
     // A client that closes its end of standard output must get exit code 1 and a line on standard
     // error, not a silent death by signal.
     std::signal(SIGPIPE, SIG_IGN);
+    // Likewise a file that would grow past the size limit (ulimit -f): ignored, the write fails
+    // with EFBIG instead, and the tool that wrote refuses with that error, as on a full disk,
+    // leaving the file it was replacing as it was.
+    std::signal(SIGXFSZ, SIG_IGN);
 #ifdef __GLIBC__
     // Blocks of up to 32 MiB come from the heap and stay there between calls (64 MiB of free heap
     // top is kept): a call's lists of thousands of rows would otherwise take fresh pages from the

@@ -15,6 +15,7 @@
 #include "core/json/writer.h"
 #include "scratch_dir.h"
 #include "server/child.h"
+#include "team/mcp/harness.h"
 
 namespace examples_dated_demo_test {
 
@@ -88,6 +89,31 @@ TEST(DatedDemo, MovesEveryDateByWholeWeeksAndNothingElse) {
     EXPECT_NE(date_demo(dir / "missing", dir / "other"), 0);
     EXPECT_NE(date_demo(dir / "demo", dir / "other", "2025-6-1"), 0);
     EXPECT_FALSE(fs::exists(dir / "other"));
+}
+
+// Whichever day of the week the demo is laid and tried on, the team board shows someone away that
+// day: the copy's sync may fall on any of the seven days up to it.
+TEST(DatedDemo, TheBoardShowsSomeoneAwayOnEveryDayOfTheWeek) {
+    using namespace std::chrono;
+    const sys_days monday = sys_days{year{2026} / December / 14};
+    for (int offset = 0; offset < 7; ++offset) {
+        const sys_days today = monday + days{offset};
+        const std::string day = dates::format(year_month_day{today});
+        ScratchDir dir;
+        ASSERT_EQ(date_demo(kDemo, dir / "demo", day), 0) << day;
+        testing_harness::Harness harness(dir / "demo" / "data", dir / "demo" / "shared", today + hours{9});
+        const json::Value board = harness.answer("team_stuck", "{}");
+        const json::Value* rows = board.find("result") ? board.find("result")->find("structuredContent") : nullptr;
+        ASSERT_TRUE(rows != nullptr && rows->find("rows") != nullptr) << day << ": " << json::dump(board);
+        std::vector<std::string> away;
+        for (const json::Value& row : rows->find("rows")->as_array()) {
+            if (const json::Value* until = row.find("absentUntil"); until != nullptr && until->is_string()) {
+                away.push_back(until->as_string());
+            }
+        }
+        ASSERT_FALSE(away.empty()) << day << ": " << json::dump(*rows);
+        for (const std::string& until : away) EXPECT_GE(until, day);
+    }
 }
 
 // The server on the dated demo, at the real today: stuck ages of days, the demo's week in my_day,

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,8 @@ public:
         std::map<std::string, std::optional<std::string>> environment;
         // Standard input from this file instead of a pipe.
         std::optional<std::filesystem::path> stdin_file;
+        // The largest file, in bytes, the child may write (as `ulimit -f` sets it).
+        std::optional<rlim_t> file_size_limit;
     };
 
     Child(const std::filesystem::path& program, const Options& options) {
@@ -60,6 +63,11 @@ public:
             ::dup2(err[1], 2);
             for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
             ::signal(SIGPIPE, SIG_DFL);
+            ::signal(SIGXFSZ, SIG_DFL);
+            if (options.file_size_limit) {
+                const rlimit limit{*options.file_size_limit, *options.file_size_limit};
+                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+            }
             ::execve(argv[0], argv.data(), envp.data());
             ::_exit(127);
         }

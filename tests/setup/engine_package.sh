@@ -28,7 +28,12 @@ failures=0
 # installed packages | architecture | what setup.sh must ask for
 while IFS='|' read -r installed architecture expected; do
   said=$(FAKE_INSTALLED="$installed" FAKE_ARCH="$architecture" PATH="$fake:$PATH" "$root/setup.sh" --dry-run)
-  asked=${said#setup.sh: would install: }
+  # Nothing missing is said in words rather than as an empty list.
+  case "$said" in
+    "setup.sh: nothing to install") asked= ;;
+    "setup.sh: would install: "?*) asked=${said#setup.sh: would install: } ;;
+    *) asked="unexpected output: $said" ;;
+  esac
   if [ "$asked" != "$expected" ]; then
     echo "installed [$installed] on $architecture: setup.sh asks for [$asked], expected [$expected]"
     failures=$((failures + 1))

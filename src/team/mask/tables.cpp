@@ -378,7 +378,7 @@ void add_run_together(Collector& collector, View name, Id id, Member member) {
             if (utf8::count_alphabetic(surname) < 4) continue;
             if (member == Member::Team) add(first.substr(0, 1) + surname);
             else add_yielding(first.substr(0, 1) + surname);
-            add_yielding(surname + first.substr(0, 1));
+            add_yielding(surname + first.front());
         }
     }
 }

@@ -54,7 +54,11 @@ bool shows(const ask::Who& who, const NoteView& row) {
 // of a row left out enters the process's vault.
 std::string searched(const mask::Mask& mask, const NoteView& row) {
     const std::string subject(row.subject.value_or(""));
-    const std::string ticket = row.ticket ? "#" + std::to_string(*row.ticket) : "";
+    std::string ticket;
+    if (row.ticket) {
+        ticket = "#";
+        ticket += std::to_string(*row.ticket);
+    }
     switch (mask.level) {
         case mask::Level::Full:
         case mask::Level::NoPeople: return mask.probe(row.text) + " " + mask.probe(subject) + " " + ticket;

@@ -563,9 +563,11 @@ private:
 std::string command_pattern() {
     std::string names;
     for (const CommandRow& row : kTable) {
-        const std::string_view name = command_name(row.command);
-        if (names.find("|" + std::string(name) + "|") != std::string::npos) continue;
-        names += "|" + std::string(name) + "|";
+        std::string fenced(1, '|');
+        fenced += command_name(row.command);
+        fenced += '|';
+        if (names.find(fenced) != std::string::npos) continue;
+        names += fenced;
     }
     std::string alternation;
     for (std::size_t p = 1; p < names.size();) {

@@ -599,7 +599,9 @@ std::string gate_pattern(std::string_view pattern) {
             out += c;
             continue;
         }
-        out += "{" + std::to_string(std::min(least, kGateCount)) + ",}";
+        out += '{';
+        out += std::to_string(std::min(least, kGateCount));
+        out += ",}";
         p = close;
     }
     return out;

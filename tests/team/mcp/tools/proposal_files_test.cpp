@@ -208,6 +208,61 @@ TEST(ProposalFiles, FourProcessesProposingAtOnceLoseNothing) {
     }
 }
 
+// Under a file-size limit (ulimit -f) a write that would pass it is refused with the write's own
+// error, as a full disk is: the process lives on with the client's connection, and the file it was
+// replacing keeps its bytes, with no temporary file left beside it.
+TEST(ProposalFiles, AFileSizeLimitRefusesTheWriteAndTheConnectionStays) {
+    namespace fs = std::filesystem;
+    struct Case {
+        std::string what;
+        fs::path file;                 // relative to the session's directory
+        std::string first_call;        // made without the limit, to lay the file; none when empty
+        std::pair<std::string, std::string> call;
+        std::string refusal;
+    };
+    const std::vector<Case> cases = {
+        {"proposals.json grows past the limit", "shared/proposals.json", R"({"issueId":101,"text":"t","why":"w"})",
+         {"propose_comment", R"({"issueId":101,"text":"A longer text than the first proposal's","why":"w"})"},
+         "The proposals file can't be written: File too large"},
+        {"the pseudonyms are written afresh", "data/pseudonyms.json", "", {"ticket", R"({"id":101})"},
+         "Velmora could not save its pseudonyms: pseudonyms.high: File too large"},
+    };
+    for (const Case& c : cases) {
+        Session session;
+        session.cache(tickets(101, 1));
+        if (!c.first_call.empty()) {
+            ASSERT_TRUE(session.call("propose_comment", c.first_call).starts_with("value ")) << c.what;
+        }
+        const fs::path file = session.data().parent_path() / c.file;
+        const bool existed = fs::exists(file);
+        const std::string before = existed ? testing_session::read(file) : "";
+        Child::Options options = session.options();
+        options.file_size_limit = std::max<std::size_t>(before.size(), 1);
+        Child child(VX_MCP_EXE, options);
+        child.write(fmt::format(R"({{"jsonrpc":"2.0","id":1,"method":"tools/call","params":{{"name":"{}","arguments":{}}}}})",
+                                c.call.first, c.call.second) +
+                    "\n" R"({"jsonrpc":"2.0","id":2,"method":"ping"})" "\n");
+        const std::optional<std::string> refused = child.read_line(60);
+        const std::optional<std::string> pong = child.read_line(60);
+        child.close_input();
+        EXPECT_EQ(child.wait(), 0) << c.what << ": " << child.errors();
+        ASSERT_TRUE(refused) << c.what;
+        const auto answer = json::parse(*refused);
+        ASSERT_TRUE(answer && answer->find("result")) << c.what << ": " << *refused;
+        const json::Value& result = *answer->find("result");
+        EXPECT_TRUE(result.find("isError") != nullptr && result.find("isError")->as_bool()) << c.what << ": " << *refused;
+        EXPECT_EQ(result.find("content")->as_array().front().find("text")->as_string(), c.refusal) << c.what;
+        EXPECT_EQ(pong, R"({"jsonrpc":"2.0","id":2,"result":{}})") << c.what;
+        EXPECT_EQ(fs::exists(file), existed) << c.what;
+        EXPECT_EQ(existed ? testing_session::read(file) : "", before) << c.what;
+        for (const fs::path& dir : {session.data(), session.shared()}) {
+            for (const auto& entry : fs::directory_iterator(dir)) {
+                EXPECT_NE(entry.path().extension(), ".tmp") << c.what << ": " << entry.path();
+            }
+        }
+    }
+}
+
 // A ticket outside the cache is waited for: fetched by Velmora meanwhile, it takes a proposal; with
 // nobody taking the request, the lookup's message after the wait, and nothing stored.
 TEST(ProposalFiles, ATicketFetchedOnDemandTakesAProposalOneNeverFetchedNothing) {
