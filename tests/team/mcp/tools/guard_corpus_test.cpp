@@ -445,11 +445,11 @@ void measure_form(cache_forms::Form form, Rows rows, std::size_t least_caught, s
 
 using cache_forms::Form;
 
-TEST(GuardCorpusForms, CorpusInAParagraph) { measure_form(Form::Paragraph, Rows::Corpus, 1052, 0); }
-TEST(GuardCorpusForms, CorpusPreformatted) { measure_form(Form::Preformatted, Rows::Corpus, 1054, 0); }
-TEST(GuardCorpusForms, CorpusPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Corpus, 1054, 0); }
-TEST(GuardCorpusForms, CorpusInListItems) { measure_form(Form::ListItems, Rows::Corpus, 1052, 0); }
-TEST(GuardCorpusForms, CorpusAsTheSubject) { measure_form(Form::Subject, Rows::Corpus, 926, 0); }
+TEST(GuardCorpusForms, CorpusInAParagraph) { measure_form(Form::Paragraph, Rows::Corpus, 1072, 0); }
+TEST(GuardCorpusForms, CorpusPreformatted) { measure_form(Form::Preformatted, Rows::Corpus, 1074, 0); }
+TEST(GuardCorpusForms, CorpusPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Corpus, 1074, 0); }
+TEST(GuardCorpusForms, CorpusInListItems) { measure_form(Form::ListItems, Rows::Corpus, 1072, 0); }
+TEST(GuardCorpusForms, CorpusAsTheSubject) { measure_form(Form::Subject, Rows::Corpus, 935, 0); }
 TEST(GuardCorpusForms, BlindRowsInAParagraph) { measure_form(Form::Paragraph, Rows::Blind, 1517, 30); }
 TEST(GuardCorpusForms, BlindRowsPreformatted) { measure_form(Form::Preformatted, Rows::Blind, 1517, 30); }
 TEST(GuardCorpusForms, BlindRowsPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Blind, 1517, 30); }
