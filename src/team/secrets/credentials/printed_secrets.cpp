@@ -154,8 +154,12 @@ std::size_t after_prompt(std::string_view written) {
     const std::size_t end = written.find_first_of(" \t", p);
     if (end == std::string_view::npos || end == p) return std::string_view::npos;
     const std::string_view first = written.substr(p, end - p);
-    if (std::none_of(kPromptMarks.begin(), kPromptMarks.end(), [&](std::string_view mark) { return first.ends_with(mark); }))
-        return std::string_view::npos;
+    const auto mark = std::find_if(kPromptMarks.begin(), kPromptMarks.end(), [&](std::string_view one) { return first.ends_with(one); });
+    if (mark == kPromptMarks.end()) return std::string_view::npos;
+    // A database shell's prompt ("sqlite>", "mysql>", "shop=#"): its queries' rows are read elsewhere.
+    const std::string_view before = first.substr(0, first.size() - mark->size());
+    const bool letters = !before.empty() && std::all_of(before.begin(), before.end(), utf8::ascii_letter);
+    if ((letters && (*mark == ">" || *mark == "&gt;")) || before.ends_with('=')) return std::string_view::npos;
     std::size_t command = end;
     while (command < written.size() && blank(written[command])) ++command;
     return command;
