@@ -34,7 +34,7 @@ inline constexpr std::array<Rule, 33> kRules = {{
      "[secret: bearer token]", Kind::Secret},
     {R"re((?i)(?-u:\b)authorization["']?[ \t]*[:=][ \t]*["']?basic[ \t]+(?P<v>[A-Za-z0-9+/=]+))re", any,
      "[credentials]", Kind::Secret},
-    {R"re((?i)(?-u:\b)(?:x-api-key|x-redmine-api-key)["']?[ \t]*:[ \t]*(?P<v>[^\s"'<>,;]+))re", any,
+    {R"re((?i)(?-u:\b)(?:x-api-key|x-redmine-api-key|x-functions-key)["']?[ \t]*:[ \t]*(?P<v>[^\s"'<>,;]+))re", any,
      "[secret: API key]", Kind::Secret},
     {R"re((?i)(?-u:\b)(?:api|access)[ \t]+key[ \t]+(?P<v>[0-9a-f]{40})(?-u:\b))re", any, "[secret: API key]",
      Kind::Secret},

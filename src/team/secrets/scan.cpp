@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/utf8.h"
+#include "team/secrets/credentials/account_lists.h"
 #include "team/secrets/credentials/argument_lists.h"
 #include "team/secrets/credentials/assignments.h"
 #include "team/secrets/credentials/bech32.h"
@@ -941,10 +942,12 @@ private:
     }
 
     // Values that stand apart from their names: the next item of an argument list, the output line
-    // of a command that prints a secret, the sibling field or column of a name.
+    // of a command that prints a secret, the sibling field or column of a name, an account's item
+    // under its label.
     void neighbours() {
         const std::vector<Span> lines = text_lines(text_);
-        for (const auto& found : {argument_list_values(text_, lines), printed_secrets(text_, lines), sibling_field_values(text_, lines)})
+        for (const auto& found : {argument_list_values(text_, lines), printed_secrets(text_, lines),
+                                  sibling_field_values(text_, lines), account_list_passwords(text_, lines)})
             for (const SlotValue& value : found)
                 add(value.span.start, value.span.end, kKeyValueOrder, value.password ? kPasswordLabel : kSecretLabel,
                     Kind::Secret);

@@ -7,6 +7,7 @@
 #include <re2/filtered_re2.h>
 #include <re2/re2.h>
 
+#include "team/secrets/credentials/account_lists.h"
 #include "team/secrets/credentials/argument_lists.h"
 #include "team/secrets/credentials/block_scalars.h"
 #include "team/secrets/credentials/credential_key.h"
@@ -51,6 +52,7 @@ std::vector<Trigger> triggers() {
     for (const std::string_view word : number_structure_triggers()) add(TriggerKind::Word, std::string(word));
     for (const std::string_view word : credential_key_triggers()) add(TriggerKind::Word, std::string(word));
     for (const std::string_view word : argument_list_triggers()) add(TriggerKind::Word, std::string(word));
+    for (const std::string_view word : account_list_triggers()) add(TriggerKind::Word, std::string(word));
     for (const std::string_view word : printed_secret_triggers()) add(TriggerKind::Word, std::string(word));
     for (const std::string_view word : sibling_field_triggers()) add(TriggerKind::Word, std::string(word));
     for (const std::string_view indicator : block_indicator_triggers()) add(TriggerKind::Indicator, std::string(indicator));

@@ -17,6 +17,8 @@ namespace argument_reading {
 
 constexpr std::size_t kListReach = 2048;
 constexpr std::size_t kListItems = 64;
+// The items of a call a nested list keeps, from the call's end: enough to hold the command's name.
+constexpr std::size_t kEnclosingItems = 8;
 
 enum class Takes : std::uint8_t {
     Next,   // the next item: "-p", "x"
@@ -45,7 +47,7 @@ struct Bracket {
     char open;
     char close;
 };
-constexpr std::array<Bracket, 2> kBrackets = {{{'[', ']'}, {'(', ')'}}};
+constexpr std::array<Bracket, 3> kBrackets = {{{'[', ']'}, {'(', ')'}, {'{', '}'}}};
 
 // One item of a list: its text without quotes, and whether it was quoted.
 struct Item {
@@ -62,7 +64,11 @@ public:
     // A bracketed list at `open`: its items, then where reading resumes.
     std::size_t bracketed(std::size_t open, char close) {
         const std::size_t limit = std::min(text_.size(), open + kListReach);
-        std::vector<Item> items;
+        // A list nested in a call goes on with the call's items: "spawn('mysqldump', ['-u', 'x', '-py'])".
+        std::vector<Item> items = open == nested_at_ ? std::move(enclosing_) : std::vector<Item>{};
+        enclosing_.clear();
+        nested_at_ = std::string_view::npos;
+        const std::size_t own = items.size();
         std::size_t p = open + 1;
         while (p < limit && items.size() < kListItems) {
             while (p < limit && gap(text_[p])) ++p;
@@ -79,7 +85,13 @@ public:
                 const std::size_t start = p;
                 while (p < limit && text_[p] != ',' && text_[p] != close && text_[p] != '\n') {
                     if (text_[p] == '[' || text_[p] == '(' || text_[p] == '{' || text_[p] == '"' || text_[p] == '\'') {
-                        judge(items);
+                        judge(items, own);
+                        if (text_[p] != '"' && text_[p] != '\'') {
+                            if (p > start) items.push_back(Item{Span{start, p}, false});
+                            if (items.size() > kEnclosingItems) items.erase(items.begin(), items.end() - kEnclosingItems);
+                            enclosing_ = std::move(items);
+                            nested_at_ = p;
+                        }
                         return p;
                     }
                     ++p;
@@ -97,7 +109,7 @@ public:
             }
             break;  // no list of items: what follows is read on its own
         }
-        judge(items);
+        judge(items, own);
         return p;
     }
 
@@ -139,8 +151,37 @@ private:
         return nullptr;
     }
 
-    void judge(const std::vector<Item>& items) {
+    // A string that holds several arguments ("-S sql01 -U sa -P x") is read as the words a shell
+    // would split it into.
+    std::vector<Item> split(const std::vector<Item>& items, std::size_t& first) const {
+        std::vector<Item> out;
+        const std::size_t own = first;
         for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i == own) first = out.size();
+            const Item& item = items[i];
+            const std::string_view word = of(item.inner);
+            const bool several = item.quoted && word.find(' ') != std::string_view::npos &&
+                                 (word.starts_with('-') || word.find(" -") != std::string_view::npos);
+            if (!several) {
+                out.push_back(item);
+                continue;
+            }
+            for (std::size_t p = item.inner.start; p < item.inner.end;) {
+                while (p < item.inner.end && gap(text_[p])) ++p;
+                const std::size_t start = p;
+                while (p < item.inner.end && !gap(text_[p])) ++p;
+                if (p > start) out.push_back(Item{Span{start, p}, false});
+            }
+        }
+        if (own >= items.size()) first = out.size();
+        return out;
+    }
+
+    // The items from `own` on are the list's; those before it, of the call around it, only name its command.
+    void judge(const std::vector<Item>& listed, std::size_t own = 0) {
+        std::size_t first = own;
+        const std::vector<Item> items = split(listed, first);
+        for (std::size_t i = first; i < items.size(); ++i) {
             const std::string_view word = of(items[i].inner);
             if (word.size() < 2 || word[0] != '-' || word.find_first_of(" =") != std::string_view::npos) continue;
             const bool next = i + 1 < items.size() && !of(items[i + 1].inner).starts_with('-');
@@ -170,6 +211,8 @@ private:
 
     std::string_view text_;
     std::vector<SlotValue>& out_;
+    std::vector<Item> enclosing_;
+    std::size_t nested_at_ = std::string_view::npos;
 };
 
 }  // namespace argument_reading

@@ -103,8 +103,8 @@ bool lookup_call(std::string_view callee) {
     return false;
 }
 
-// The name of a session cookie: "laravel_session", "PHPSESSID", "JSESSIONID", "connect.sid",
-// "ASP.NET_SessionId", "session".
+}  // namespace
+
 bool session_cookie(std::string_view name) {
     const std::vector<std::string> words = key_words(name);
     if (words.empty()) return false;
@@ -113,6 +113,8 @@ bool session_cookie(std::string_view name) {
     if (last == "sid") return words.size() > 1;
     return last == "id" && words.size() > 1 && words[words.size() - 2].ends_with("session");
 }
+
+namespace {
 
 class AssignmentReader {
 public:

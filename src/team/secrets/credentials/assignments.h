@@ -40,6 +40,10 @@ std::optional<Span> assignment_key_in(std::string_view text, Span match);
 std::vector<Assigned> assignments(std::string_view text, const Regex& key, Searcher& searcher,
                                   Verdicts* verdicts = nullptr);
 
+// The name of a session cookie: "laravel_session", "PHPSESSID", "JSESSIONID", "connect.sid",
+// "ASP.NET_SessionId", "session". Its value is a credential only beside it, never by the name alone.
+bool session_cookie(std::string_view name);
+
 // Where an unquoted value that starts at `start` ends: at white space, a quote, a tag, or the
 // ";", "&" or "," that goes on to the next key of a connection string, form body or option list.
 std::size_t bare_value_end(std::string_view text, std::size_t start, std::size_t limit);

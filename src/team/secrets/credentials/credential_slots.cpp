@@ -724,7 +724,7 @@ std::string slot_pattern() {
         R"re(|\{(?:SSHA|SHA|SSHA256|SSHA512|SHA256|SHA512|SMD5|MD5|CRYPT)\}[A-Za-z0-9+/$.]{16,}={0,2})re"
         // Keys of network devices, up to where the key starts ("key 7 …" keeps its type).
         R"re(|(?i:(?-u:\b)(?:tacacs-server(?:[ \t][^\n]{0,80}?)?[ \t]key|radius-server(?:[ \t][^\n]{0,80}?)?[ \t]key)re"
-        R"re(|isakmp[ \t]+key|snmp-server[ \t]+community|set[ \t]+psksecret|plain-text-password-value)re"
+        R"re(|isakmp[ \t]+key|snmp-server[ \t]+community|r[ow]community6?|set[ \t]+psksecret|plain-text-password-value)re"
         R"re(|pre-shared-key[ \t]+ascii-text|wpa_passphrase|wpa-psk)re"
         // The community of SNMP named in prose or a list: "SNMP community: x", "community string na x".
         R"re(|snmp[ \t]+community(?:[ \t]+string)?[ \t]*(?::|=|[ \t]na|[ \t]to|[ \t]is|[ \t]jest)?)[ \t]+(?:[07][ \t]+)?))re"

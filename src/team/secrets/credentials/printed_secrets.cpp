@@ -61,6 +61,10 @@ constexpr std::array<Printing, 22> kPrintings = {{
     {"netsh wlan show profile", Needs::Mark, "key=clear", "Zawarto\u015b\u0107 klucza"},
 }};
 
+// The prompts a copied command line starts with ("$ ", "user@host:~$ ", "PS C:\\> ", "C:\\> ", "# "):
+// a first word that ends in one of these marks, with "PS " before it in PowerShell.
+constexpr std::array<std::string_view, 5> kPromptMarks = {"$", "#", "%", ">", "&gt;"};
+
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
 // Where the command starts on its line: after the line's start, a prompt ("$ ", "# ", "> ",
@@ -135,6 +139,120 @@ const Printing* printing(std::string_view text, Span line) {
     return nullptr;
 }
 
+// Where the command after a line's prompt starts, or npos for a line with no prompt. Markup before
+// the prompt is passed over ("<pre>$ …", "<code>PS C:\\> …").
+std::size_t after_prompt(std::string_view written) {
+    std::size_t p = 0;
+    for (;;) {
+        while (p < written.size() && blank(written[p])) ++p;
+        if (p >= written.size() || written[p] != '<') break;
+        const std::size_t close = written.find('>', p);
+        if (close == std::string_view::npos) return std::string_view::npos;
+        p = close + 1;
+    }
+    if (written.substr(p).starts_with("PS ")) p += 3;
+    const std::size_t end = written.find_first_of(" \t", p);
+    if (end == std::string_view::npos || end == p) return std::string_view::npos;
+    const std::string_view first = written.substr(p, end - p);
+    const auto mark = std::find_if(kPromptMarks.begin(), kPromptMarks.end(), [&](std::string_view one) { return first.ends_with(one); });
+    if (mark == kPromptMarks.end()) return std::string_view::npos;
+    // A database shell's prompt ("sqlite>", "mysql>", "shop=#"): its queries' rows are read elsewhere.
+    const std::string_view before = first.substr(0, first.size() - mark->size());
+    const bool letters = !before.empty() && std::all_of(before.begin(), before.end(), utf8::ascii_letter);
+    if ((letters && (*mark == ">" || *mark == "&gt;")) || before.ends_with('=')) return std::string_view::npos;
+    std::size_t command = end;
+    while (command < written.size() && blank(written[command])) ++command;
+    return command;
+}
+
+// A command's name as a shell or PowerShell runs it: "cat", "./show.sh", "/usr/bin/jq", "Get-Secret".
+bool command_name(std::string_view word) {
+    if (word.empty() || !(utf8::ascii_letter(word[0]) || word[0] == '.' || word[0] == '/')) return false;
+    const bool verb_noun = word[0] >= 'A' && word[0] <= 'Z' && std::count(word.begin(), word.end(), '-') == 1;
+    return std::all_of(word.begin(), word.end(), [&](char c) {
+        return (c >= 'a' && c <= 'z') || utf8::ascii_digit(c) || c == '-' || c == '_' || c == '.' || c == '/' ||
+               (verb_noun && utf8::ascii_letter(c));
+    });
+}
+
+// Whether the command's output goes to a file: a ">" outside quotes that is not the error
+// stream's ("2>/dev/null").
+bool redirected(std::string_view command) {
+    char quote = 0;
+    for (std::size_t p = 0; p < command.size(); ++p) {
+        const char c = command[p];
+        if (quote) {
+            if (c == quote) quote = 0;
+            continue;
+        }
+        if (c == '"' || c == '\'') quote = c;
+        const bool greater = c == '>' || command.substr(p).starts_with("&gt;");
+        if (greater && (p == 0 || command[p - 1] != '2')) return true;
+    }
+    return false;
+}
+
+// Whether a part of a command's word names a credential by its key words: a path
+// ("/run/secrets/db_password"), a key (".database.password", "[\"db\"][\"password\"]"), an
+// option's value ("--name=smtp-pass") or the command itself ("Get-Secret"). An option's own name
+// says how the command runs, not what it reads.
+bool word_names_credential(std::string_view word) {
+    if (word.starts_with('-')) {
+        const std::size_t equals = word.find('=');
+        if (equals == std::string_view::npos) return false;
+        word.remove_prefix(equals + 1);
+    }
+    for (std::size_t p = 0; p < word.size();) {
+        while (p < word.size() && !(utf8::ascii_letter(word[p]) || utf8::ascii_digit(word[p]) || word[p] == '_' || word[p] == '-'))
+            ++p;
+        const std::size_t start = p;
+        while (p < word.size() && (utf8::ascii_letter(word[p]) || utf8::ascii_digit(word[p]) || word[p] == '_' || word[p] == '-'))
+            ++p;
+        const std::string_view part = word.substr(start, p - start);
+        if (part.empty()) continue;
+        const Holds holds = key_holds(part);
+        if ((holds == Holds::Password || holds == Holds::Secret) && !key_about_credential(part)) return true;
+    }
+    return false;
+}
+
+// A command at a prompt that reads something a credential's name names, its output not sent to a
+// file: "$ cat /run/secrets/db_password", "$ jq -r '.database.password' prod.json",
+// "PS C:\\> Get-Secret -Name SqlSa -AsPlainText".
+bool names_secret_command(std::string_view written) {
+    const std::size_t start = after_prompt(written);
+    if (start == std::string_view::npos) return false;
+    const std::string_view command = written.substr(start);
+    const std::size_t name_end = std::min(command.find_first_of(" \t"), command.size());
+    if (!command_name(command.substr(0, name_end)) || redirected(command)) return false;
+    // A tool named after what it keeps: "secret-tool", "Get-Secret".
+    for (const std::string& word : key_words(command.substr(0, name_end))) {
+        const Holds holds = key_holds(word);
+        if (holds == Holds::Password || holds == Holds::Secret) return true;
+    }
+    for (std::size_t p = name_end; p < command.size();) {
+        while (p < command.size() && blank(command[p])) ++p;
+        const std::size_t word = p;
+        while (p < command.size() && !blank(command[p])) ++p;
+        if (p > word && word_names_credential(command.substr(word, p - word))) return true;
+    }
+    return false;
+}
+
+// A file's or key's name in small letters that names a credential ("db_password", "smtp-pass.txt"):
+// what a command that lists them prints.
+bool listed_name(std::string_view value) {
+    const bool name = std::all_of(value.begin(), value.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || utf8::ascii_digit(c) || c == '_' || c == '-' || c == '.';
+    });
+    return name && key_holds(value) != Holds::Nothing;
+}
+
+// A number a command counts with ("grep -c password"): up to eight digits.
+bool counted_number(std::string_view value) {
+    return value.size() <= 8 && std::all_of(value.begin(), value.end(), utf8::ascii_digit);
+}
+
 // The value of the report's line labelled `label`: "Key Content            : x".
 Span labelled_value(std::string_view text, Span line, std::string_view label) {
     std::size_t p = line.start;
@@ -154,6 +272,7 @@ std::vector<std::string_view> printed_secret_triggers() {
         for (const std::string_view word : {row.command, row.mark, row.label, row.also})
             if (!word.empty()) out.push_back(word);
     }
+    for (const std::string_view mark : printed_reading::kPromptMarks) out.push_back(mark);
     return out;
 }
 
@@ -162,11 +281,14 @@ std::vector<SlotValue> printed_secrets(std::string_view text, const std::vector<
     std::vector<SlotValue> out;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         const Printing* row = printing(text, lines[i]);
-        if (!row) continue;
-        if (row->label.empty()) {
+        const bool named = !row && names_secret_command(text.substr(lines[i].start, lines[i].end - lines[i].start));
+        if (!row && !named) continue;
+        if (named || row->label.empty()) {
             const Span word = only_word(text, lines[i + 1]);
             const std::string_view value = text.substr(word.start, word.end - word.start);
+            // A name the command lists ("db_password" under "ls /run/secrets") is no output of a value.
             if (word.end > word.start && value.front() != '$' && value.front() != '#' &&
+                (!named || !(listed_name(value) || counted_number(value))) &&
                 key_value_credential(value, "password", Holds::Password, false)) {
                 out.push_back(SlotValue{word, true});
                 ++i;

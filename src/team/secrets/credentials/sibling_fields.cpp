@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/utf8.h"
+#include "team/secrets/credentials/assignments.h"
 #include "team/secrets/credentials/call_arguments.h"
 #include "team/secrets/credentials/credential_key.h"
 #include "team/secrets/text_spans.h"
@@ -21,12 +22,17 @@ constexpr std::size_t kDumpRows = 1000;
 constexpr std::size_t kItemLines = 6;
 
 // Fields that hold a setting's name, and those that hold its value, in objects and tables.
-constexpr std::array<std::string_view, 14> kNameFields = {
+constexpr std::array<std::string_view, 15> kNameFields = {
     "name", "key", "parametername", "secretname", "variable", "setting", "settingname", "optionname",
-    "option_name", "setting_name", "config_key", "param", "property", "parameter"};
+    "option_name", "setting_name", "config_key", "param", "property", "parameter", "path"};
 constexpr std::array<std::string_view, 9> kValueFields = {
     "value", "secretvalue", "secretstring", "val", "option_value", "setting_value", "config_value", "parametervalue",
     "settingvalue"};
+
+// The attributes of a named block of configuration that give its value ("variable \"db_password\"
+// { default = \"x\" }" in Terraform), and the lines a block is read over.
+constexpr std::array<std::string_view, 2> kBlockValueFields = {"default", "value"};
+constexpr std::size_t kBlockLines = 12;
 
 // A command's option that names a setting and the one that gives its value.
 struct OptionPair {
@@ -177,8 +183,10 @@ public:
             const std::size_t where = folded.find(" where ", update);
             if (set == std::string::npos || where == std::string::npos || where < set) return;
             const std::vector<std::pair<Span, Span>> assigned = assignments(line.start + set + 5, line.start + where);
-            const std::vector<std::pair<Span, Span>> conditions = assignments(line.start + where + 7, line.end);
-            pair_up(assigned, conditions);
+            std::vector<std::pair<Span, Span>> named = assignments(line.start + where + 7, line.end);
+            // The name may be set beside the value: "SET name = 'smtp_password', value = 'x' WHERE id = 7".
+            named.insert(named.begin(), assigned.begin(), assigned.end());
+            pair_up(assigned, named);
             return;
         }
         const std::size_t insert = folded.find("insert into ");
@@ -196,6 +204,40 @@ public:
         pair_up(pairs, pairs);
     }
 
+    // "variable \"db_password\" {" and, on a line of the block below it, "default = \"x\"": a block
+    // whose label names a credential and the attribute that gives its value, up to the block's
+    // "}" or kBlockLines lines.
+    void labelled_block(const std::vector<Span>& lines, std::size_t at) {
+        const Span line = trimmed(lines[at]);
+        const std::string_view written = of(line);
+        if (!written.ends_with('{') || written.size() < 4 || written[written.size() - 2] != ' ') return;
+        std::size_t close = written.size() - 2;
+        while (close > 0 && written[close - 1] == ' ') --close;
+        if (close == 0 || written[close - 1] != '"') return;
+        const std::size_t open = written.rfind('"', close - 2);
+        if (open == std::string_view::npos || close - 1 <= open + 1) return;
+        const std::string_view label = written.substr(open + 1, close - 2 - open);
+        const Holds holds = std::all_of(label.begin(), label.end(), name_char) ? credential_name(label) : Holds::Nothing;
+        if (holds == Holds::Nothing) return;
+        for (std::size_t i = at + 1; i < lines.size() && i <= at + kBlockLines; ++i) {
+            const Span inner = trimmed(lines[i]);
+            if (of(inner).starts_with('}')) return;
+            std::size_t p = inner.start;
+            while (p < inner.end && (utf8::ascii_letter(text_[p]) || text_[p] == '_')) ++p;
+            const std::string_view attribute = text_.substr(inner.start, p - inner.start);
+            if (std::find(kBlockValueFields.begin(), kBlockValueFields.end(), attribute) == kBlockValueFields.end()) continue;
+            while (p < inner.end && blank(text_[p])) ++p;
+            if (p >= inner.end || text_[p] != '=') continue;
+            ++p;
+            while (p < inner.end && blank(text_[p])) ++p;
+            const auto literal = quoted_at(text_, p, inner.end);
+            if (!literal || literal->first.end <= literal->first.start) return;
+            if (field_credential(of(literal->first), label, holds, true))
+                out_.push_back(SlotValue{literal->first, holds == Holds::Password});
+            return;
+        }
+    }
+
     // "smtp_password | x", "/erp/ftp_pass<tab>x": a row's cell that names a credential and the cell
     // after it.
     void row(Span line) {
@@ -211,7 +253,8 @@ public:
         for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
             const std::string_view name = of(cells[i]);
             if (name.empty() || !std::all_of(name.begin(), name.end(), name_char)) continue;
-            const Holds holds = credential_name(name);
+            // A copied table of cookies: the cookie's name, then its value.
+            const Holds holds = session_cookie(name) ? Holds::Secret : credential_name(name);
             if (holds == Holds::Nothing) continue;
             const std::string_view value = of(cells[i + 1]);
             if (value.find_first_of(" \t") != std::string_view::npos || !credential_literal(value, false) ||
@@ -412,6 +455,7 @@ private:
 std::vector<std::string_view> sibling_field_triggers() {
     std::vector<std::string_view> out(sibling_reading::kNameFields.begin(), sibling_reading::kNameFields.end());
     out.insert(out.end(), sibling_reading::kValueFields.begin(), sibling_reading::kValueFields.end());
+    out.insert(out.end(), sibling_reading::kBlockValueFields.begin(), sibling_reading::kBlockValueFields.end());
     for (const sibling_reading::OptionPair& pair : sibling_reading::kOptionPairs) {
         out.push_back(pair.name);
         out.push_back(pair.value);
@@ -426,6 +470,7 @@ std::vector<SlotValue> sibling_field_values(std::string_view text, const std::ve
     for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) fields.object(open);
     for (std::size_t i = 0; i < lines.size();) {
         fields.yaml_item(lines, i);
+        fields.labelled_block(lines, i);
         fields.option_pair(lines[i]);
         fields.statement(lines[i]);
         fields.row(lines[i]);

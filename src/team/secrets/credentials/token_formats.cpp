@@ -404,13 +404,23 @@ bool vendor_value(std::string_view text, std::size_t start, std::size_t end) {
     return quoted_random(text, start, end) && !stands_for_none(value, "key", true) && !code_name(value);
 }
 
+// A merchant's CRC key: sixteen hexadecimal digits as issued, or a key of the merchant's own
+// choosing with letters of both cases and a digit; a checksum's value ("crc: 3f2a…" of eight) is none.
+bool crc_key(std::string_view text, std::size_t start, std::size_t end) {
+    const std::string_view value = text.substr(start, end - start);
+    const bool issued = value.size() == 16 && std::all_of(value.begin(), value.end(), [](char c) {
+                            return ascii_digit(c) || (c >= 'a' && c <= 'f');
+                        });
+    return issued || quoted_random(text, start, end);
+}
+
 // Writings of keys and passwords that carry no vendor's prefix, known by the command, file or
 // label around them as their makers document them.
 constexpr Rule kWritings[] = {
     // Przelewy24's CRC key of a merchant: sixteen hexadecimal digits after its label.
     // In PHP its key is an array's index or member: "$config['p24_crc'] = '…'", "'crc' => '…'".
-    {R"re((?i)(?:(?-u:\b)P24_CRC|(?:^|[^A-Za-z0-9_])["']?crc)["']?\]?[ \t]*(?:=>|=&gt;|[:=])[ \t]*["']?(?P<v>[0-9a-f]{16})(?-u:\b))re", any,
-     "[secret: CRC key]"},
+    {R"re((?i)(?:(?-u:\b)P24_CRC|(?:^|[^A-Za-z0-9_])["']?crc)["']?\]?[ \t]*(?:=>|=&gt;|[:=])[ \t]*["']?(?P<v>[0-9a-f]{16}|[A-Za-z0-9]{12,64})(?-u:\b))re",
+     crc_key, "[secret: CRC key]"},
     // A Java keystore in base64 opens with its own magic bytes (0xFEEDFEED, or 0xCECECECE of
     // JCEKS), not with a DER frame.
     {R"re((?:^|[^A-Za-z0-9+/])(?P<v>(?:/u3\+7Q|zs7Ozg)[A-Za-z0-9+/]{40,}={0,2}(?:\r?\n[ \t]*[A-Za-z0-9+/]{16,}={0,2})*))re", any,

@@ -18,6 +18,7 @@
 #include "team/mcp/tools/guard_corpus.h"
 #include "team/mcp/tools/guard_corpus_credentials.h"
 #include "team/mcp/tools/guard_corpus_numbers.h"
+#include "team/mcp/tools/guard_corpus_named_secrets.h"
 #include "team/mcp/tools/guard_corpus_names.h"
 #include "team/mcp/tools/guard_corpus_neighbours.h"
 #include "team/mcp/tools/guard_corpus_slots.h"
@@ -70,6 +71,7 @@ const std::vector<Positive>& positives() {
         for (Positive& row : guard_corpus::neighbours_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::numbered_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::governed_ids_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::named_secrets_positives()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -94,6 +96,7 @@ const std::vector<Lookalike>& lookalikes() {
         for (Lookalike& row : guard_corpus::neighbours_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::numbered_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::governed_ids_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::named_secrets_lookalikes()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -448,11 +451,11 @@ void measure_form(cache_forms::Form form, Rows rows, std::size_t least_caught, s
 
 using cache_forms::Form;
 
-TEST(GuardCorpusForms, CorpusInAParagraph) { measure_form(Form::Paragraph, Rows::Corpus, 1052, 0); }
-TEST(GuardCorpusForms, CorpusPreformatted) { measure_form(Form::Preformatted, Rows::Corpus, 1054, 0); }
-TEST(GuardCorpusForms, CorpusPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Corpus, 1054, 0); }
-TEST(GuardCorpusForms, CorpusInListItems) { measure_form(Form::ListItems, Rows::Corpus, 1052, 0); }
-TEST(GuardCorpusForms, CorpusAsTheSubject) { measure_form(Form::Subject, Rows::Corpus, 926, 0); }
+TEST(GuardCorpusForms, CorpusInAParagraph) { measure_form(Form::Paragraph, Rows::Corpus, 1072, 0); }
+TEST(GuardCorpusForms, CorpusPreformatted) { measure_form(Form::Preformatted, Rows::Corpus, 1074, 0); }
+TEST(GuardCorpusForms, CorpusPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Corpus, 1074, 0); }
+TEST(GuardCorpusForms, CorpusInListItems) { measure_form(Form::ListItems, Rows::Corpus, 1072, 0); }
+TEST(GuardCorpusForms, CorpusAsTheSubject) { measure_form(Form::Subject, Rows::Corpus, 935, 0); }
 TEST(GuardCorpusForms, BlindRowsInAParagraph) { measure_form(Form::Paragraph, Rows::Blind, 1517, 30); }
 TEST(GuardCorpusForms, BlindRowsPreformatted) { measure_form(Form::Preformatted, Rows::Blind, 1517, 30); }
 TEST(GuardCorpusForms, BlindRowsPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Blind, 1517, 30); }

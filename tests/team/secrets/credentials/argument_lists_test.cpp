@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "team/secrets/credentials/every_form.h"
 #include "team/secrets/scan_shown.h"
 
 namespace team_secrets_argument_lists_test {
@@ -58,6 +59,31 @@ TEST(ArgumentLists, WhatNoCredentialOptionHolds) {
         {R"(["mysqladmin", "-proot_pass_file"])", R"(["mysqladmin", "-proot_pass_file"])"},
         {"Flags:\n  - --password\n  - --token\n", "Flags:\n  - --password\n  - --token\n"},
         {"(see the --password option, and the next one)", "(see the --password option, and the next one)"},
+    });
+}
+
+}  // namespace team_secrets_argument_lists_test
+
+namespace team_secrets_argument_lists_test {
+
+// The lists of other languages: a list nested in the call that names the command, a brace list,
+// and one string that holds several arguments.
+TEST(ArgumentLists, ListsOfAnyLanguage) {
+    every_form::hidden({
+        {"spawn('mysqldump', ['-u', 'backup', '-pNodeDump0Pw2026x', 'shop'])", "NodeDump0Pw2026x", "'-u', 'backup', '-p"},
+        {"Runtime.getRuntime().exec(new String[]{\"mysql\", \"-u\", \"root\", \"--password\", \"JavaExec0Pw2026x\"})",
+         "JavaExec0Pw2026x", "\"--password\", \""},
+        {"new ProcessStartInfo(\"sqlcmd\", \"-S sql01 -U sa -P CsArgs0Pw2026x -i fix.sql\")", "CsArgs0Pw2026x",
+         "-U sa -P "},
+        {"execFile(\"redis-cli\", [\"-h\", \"cache01\", \"-a\", \"RedisNode0Pw2026x\", \"ping\"])", "RedisNode0Pw2026x",
+         "\"-a\", \""},
+    });
+    every_form::kept({
+        // An option's value that is no password, and a short option of a command that takes none.
+        "spawn('mysqldump', ['-u', 'backup', '--single-transaction', 'shop'])",
+        "exec(new String[]{\"docker\", \"run\", \"-p\", \"8080:80\", \"nginx\"})",
+        "new ProcessStartInfo(\"robocopy\", \"-S C:\\\\src D:\\\\dst -P Mirror2026x\")",
+        "{\"--password\", \"${DB_PASSWORD}\"}",
     });
 }
 

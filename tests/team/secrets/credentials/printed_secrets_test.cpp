@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "team/secrets/credentials/every_form.h"
 #include "team/secrets/scan_shown.h"
 
 namespace team_secrets_printed_secrets_test {
@@ -70,6 +71,43 @@ TEST(PrintedSecrets, OutputsThatAreNoSecret) {
         {"Run op read to print it, then\nRestart2024x the service.", "Run op read to print it, then\nRestart2024x the service."},
         {"> netsh wlan show profile name=\"Biuro\"\n    Key Content            : Absent",
          "> netsh wlan show profile name=\"Biuro\"\n    Key Content            : Absent"},
+    });
+}
+
+}  // namespace team_secrets_printed_secrets_test
+
+namespace team_secrets_printed_secrets_test {
+
+// Commands no table names, whose words name what they print: a path, a key, a field, an option's
+// value or the command itself.
+TEST(PrintedSecrets, ACommandWhoseWordsNameASecret) {
+    every_form::hidden({
+        {"$ cat /run/secrets/db_password\nRunSec0Pw2026x", "RunSec0Pw2026x", "$ cat /run/secrets/db_password"},
+        {"$ jq -r '.database.password' config/prod.json\nJqPw0Prod2026x", "JqPw0Prod2026x", "config/prod.json"},
+        {"$ yq '.auth.password' values-prod.yaml\nYqPw0Prod2026x", "YqPw0Prod2026x", "values-prod.yaml"},
+        {"PS C:\\> Get-Secret -Name SqlSa -AsPlainText\nPsSec0Pw2026x", "PsSec0Pw2026x", "-AsPlainText"},
+        {"$ sops -d --extract '[\"db\"][\"password\"]' secrets.enc.yaml\nSopsPw0Prod2026x", "SopsPw0Prod2026x",
+         "secrets.enc.yaml"},
+        {"$ secret-tool lookup service smtp user sklep\nStoolPw0Smtp2026x", "StoolPw0Smtp2026x", "user sklep"},
+        {"$ aws ssm get-parameter --name /prod/shop/db_password --with-decryption --query Parameter.Value --output text\n"
+         "SsmTxt0Pw2026x",
+         "SsmTxt0Pw2026x", "--output text"},
+        {"deploy@web01:~$ docker exec api cat /run/secrets/api_token 2>/dev/null\nTkn0Web01AbCd2026x", "Tkn0Web01AbCd2026x",
+         "2>/dev/null"},
+    });
+}
+
+TEST(PrintedSecrets, ACommandThatNamesASecretButPrintsNone) {
+    every_form::kept({
+        // The output goes to a file.
+        "$ cat /run/secrets/db_password > /tmp/pw.txt\nDone2026xAb",
+        // A sentence, a count, a name the command lists.
+        "$ cat /run/secrets/db_password\nThe file is empty, nothing printed.",
+        "$ grep -c password config/app.yaml\n42",
+        "$ ls /run/secrets\ndb_password",
+        // Words that name no secret, and a secret named in prose.
+        "$ cat config/app.yaml\nProduction2026x",
+        "Run cat on /run/secrets/db_password to check it\nRestart2026x was done.",
     });
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "team/secrets/credentials/every_form.h"
 #include "team/secrets/scan_shown.h"
 
 namespace team_secrets_sibling_fields_test {
@@ -105,6 +106,34 @@ TEST(SiblingFields, ElementsOfAnEntry) {
         {"<key>ApiToken</key>\n<string>Plist9TokAbCd2024x</string>", "<key>ApiToken</key>\n<string>[secret]</string>"},
         {"<entry><string>smtp.host</string><string>smtp9.example.com</string></entry>",
          "<entry><string>smtp.host</string><string>smtp9.example.com</string></entry>"},
+    });
+}
+
+}  // namespace team_secrets_sibling_fields_test
+
+namespace team_secrets_sibling_fields_test {
+
+// The name set beside the value or held by another column, a block's label and its default, an
+// element's key and value attributes, a cookie's name and its value in a copied table.
+TEST(SiblingFields, NameAndValueInEverySyntax) {
+    every_form::hidden({
+        {"UPDATE core_config_data SET value = 'Mage0Smtp2026x' WHERE path = 'system/smtp/password';", "Mage0Smtp2026x",
+         "WHERE path = 'system/smtp/password';"},
+        {"UPDATE settings SET name = 'smtp_password', value = 'SqlRev0Pw2026x' WHERE id = 7;", "SqlRev0Pw2026x",
+         "WHERE id = 7;"},
+        {"variable \"db_password\" {\n  type    = string\n  default = \"TfDef0Pw2026x\"\n}", "TfDef0Pw2026x",
+         "default = \""},
+        {"<add key=\"ClearTextPassword\" value=\"NuGet0Pw2026x\" />", "NuGet0Pw2026x", "ClearTextPassword"},
+        // A table of cookies copied from a browser: its cells joined by tabs.
+        {"Name\tValue\tDomain\tPath\nJSESSIONID\t8F3A2B1C9D0E7F6A5B4C3D2E1F0A9B8C\tshop.example.pl\t/",
+         "8F3A2B1C9D0E7F6A5B4C3D2E1F0A9B8C", "shop.example.pl"},
+    });
+    every_form::kept({
+        "UPDATE core_config_data SET value = 'smtp.example.com' WHERE path = 'system/smtp/host';",
+        "UPDATE settings SET name = 'smtp_host', value = 'Mail0Host2026x' WHERE id = 7;",
+        "variable \"db_password\" {\n  type      = string\n  sensitive = true\n}",
+        "variable \"db_host\" {\n  default = \"Db0Host2026x\"\n}",
+        "Name\tValue\tDomain\nJSESSIONID\tSession\tshop.example.pl",
     });
 }
 
