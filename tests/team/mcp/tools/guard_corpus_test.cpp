@@ -42,6 +42,8 @@
 #include "team/mcp/tools/guard_corpus_blind13.h"
 #include "team/mcp/tools/guard_corpus_blind14.h"
 #include "team/mcp/tools/guard_corpus_blind15.h"
+#include "team/mcp/tools/guard_corpus_blind16.h"
+#include "team/mcp/tools/guard_corpus_blind17.h"
 #include "team/mcp/tools/shape_tickets.h"
 #include "team/mcp/velmora.h"
 
@@ -342,6 +344,29 @@ void seventh_blind(std::string_view level, std::size_t least_caught, std::size_t
 TEST(GuardCorpus, SeventhBlindRowsAtLevelNoPeople) { seventh_blind("noPeople", 33, 0); }
 TEST(GuardCorpus, SeventhBlindRowsAtLevelMetadata) { seventh_blind("metadata", 33, 0); }
 
+// Rows written from the families' one-sentence descriptions only, by a hand that had read neither the
+// guard nor other rows, registered before the guard learnt them: a credential's key taking the value
+// after it whatever its letters and in whatever layout, a command naming a secret printing it, a value
+// running over its line's end, a password passed as an argument, and placeholders that are no secret.
+void eighth_blind(std::string_view level, std::size_t least_caught, std::size_t most_changed) {
+    measure_blind(level, {guard_corpus::blind16_positives()}, {guard_corpus::blind16_lookalikes()}, least_caught,
+                  most_changed);
+}
+
+TEST(GuardCorpus, EighthBlindRowsAtLevelNoPeople) { eighth_blind("noPeople", 29, 2); }
+TEST(GuardCorpus, EighthBlindRowsAtLevelMetadata) { eighth_blind("metadata", 29, 2); }
+
+// By the same hand and in the same way, on numbers and names: the word or label before a number
+// making it a thing's id or a contact's phone, a counter's name in a tool's output, and a
+// teammate's first name that is also a common noun.
+void ninth_blind(std::string_view level, std::size_t least_caught, std::size_t most_changed) {
+    measure_blind(level, {guard_corpus::blind17_positives()}, {guard_corpus::blind17_lookalikes()}, least_caught,
+                  most_changed);
+}
+
+TEST(GuardCorpus, NinthBlindRowsAtLevelNoPeople) { ninth_blind("noPeople", 19, 10); }
+TEST(GuardCorpus, NinthBlindRowsAtLevelMetadata) { ninth_blind("metadata", 19, 10); }
+
 // Every row again in the forms the cache holds its texts in: the row's lines as a reader sees them,
 // laid in a paragraph with line breaks, a preformatted block (from its first line, and after another
 // line), one list item a line, and a one-line row as the subject at level metadata. What the agent is
@@ -429,14 +454,16 @@ void measure_form(cache_forms::Form form, Rows rows, std::size_t least_caught, s
         for (auto set : {guard_corpus::blind6_positives, guard_corpus::blind7_positives, guard_corpus::blind8_positives,
                          guard_corpus::blind9_positives, guard_corpus::blind10_positives, guard_corpus::blind11_positives,
                          guard_corpus::blind12_positives, guard_corpus::blind13_positives,
-                         guard_corpus::blind14_positives, guard_corpus::blind15_positives}) {
+                         guard_corpus::blind14_positives, guard_corpus::blind15_positives,
+                         guard_corpus::blind16_positives, guard_corpus::blind17_positives}) {
             for (Positive& row : set()) blind_positives.push_back(std::move(row));
         }
         for (auto set : {guard_corpus::blind6_lookalikes, guard_corpus::blind7_lookalikes, guard_corpus::blind8_lookalikes,
                          guard_corpus::blind9_lookalikes, guard_corpus::blind10_lookalikes,
                          guard_corpus::blind11_lookalikes, guard_corpus::blind12_lookalikes,
                          guard_corpus::blind13_lookalikes, guard_corpus::blind14_lookalikes,
-                         guard_corpus::blind15_lookalikes}) {
+                         guard_corpus::blind15_lookalikes, guard_corpus::blind16_lookalikes,
+                         guard_corpus::blind17_lookalikes}) {
             for (Lookalike& row : set()) blind_lookalikes.push_back(std::move(row));
         }
         add(run_form(form, blind_positives, blind_lookalikes));
@@ -456,10 +483,10 @@ TEST(GuardCorpusForms, CorpusPreformatted) { measure_form(Form::Preformatted, Ro
 TEST(GuardCorpusForms, CorpusPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Corpus, 1074, 0); }
 TEST(GuardCorpusForms, CorpusInListItems) { measure_form(Form::ListItems, Rows::Corpus, 1072, 0); }
 TEST(GuardCorpusForms, CorpusAsTheSubject) { measure_form(Form::Subject, Rows::Corpus, 935, 0); }
-TEST(GuardCorpusForms, BlindRowsInAParagraph) { measure_form(Form::Paragraph, Rows::Blind, 1517, 30); }
-TEST(GuardCorpusForms, BlindRowsPreformatted) { measure_form(Form::Preformatted, Rows::Blind, 1517, 30); }
-TEST(GuardCorpusForms, BlindRowsPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Blind, 1517, 30); }
-TEST(GuardCorpusForms, BlindRowsInListItems) { measure_form(Form::ListItems, Rows::Blind, 1517, 30); }
-TEST(GuardCorpusForms, BlindRowsAsTheSubject) { measure_form(Form::Subject, Rows::Blind, 1032, 21); }
+TEST(GuardCorpusForms, BlindRowsInAParagraph) { measure_form(Form::Paragraph, Rows::Blind, 1565, 40); }
+TEST(GuardCorpusForms, BlindRowsPreformatted) { measure_form(Form::Preformatted, Rows::Blind, 1565, 40); }
+TEST(GuardCorpusForms, BlindRowsPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Blind, 1565, 40); }
+TEST(GuardCorpusForms, BlindRowsInListItems) { measure_form(Form::ListItems, Rows::Blind, 1565, 40); }
+TEST(GuardCorpusForms, BlindRowsAsTheSubject) { measure_form(Form::Subject, Rows::Blind, 1055, 25); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
