@@ -161,7 +161,8 @@ std::optional<json::Value> mask_previous(const mask::Mask& mask, const Action& a
     return out;
 }
 
-json::Value mask_proposal(const mask::Mask& mask, proposals::Proposal proposal, std::string_view base) {
+json::Value mask_proposal(const mask::Mask& mask, proposals::Proposal proposal, std::string_view base,
+                          const json::Value* kept) {
     const std::string link = std::string(base) + "/issues/" + std::to_string(proposal.issue_id);
     MaskedAction masked = mask_action(mask, proposal.action, AgentTexts::Left);
     std::optional<json::Value> earlier;
@@ -175,7 +176,7 @@ json::Value mask_proposal(const mask::Mask& mask, proposals::Proposal proposal, 
     json::Value out = json::Codec<proposals::Proposal>::encode(proposal);
     if (masked.person) out.set(masked.person->key, mask.person_id(masked.person->id));
     // Numbered as typed_values numbers them: the earlier texts first.
-    secrets::Typed typed;
+    secrets::Typed typed = kept != nullptr ? secrets::Typed::kept(*kept) : secrets::Typed();
     if (earlier) shown(mask, mask.vault, *earlier, copies.is_object() ? copies.find("previous") : nullptr, typed);
     shown(mask, mask.vault, out, &copies, typed);
     if (earlier) out.push("previous", std::move(*earlier));
@@ -227,10 +228,10 @@ void shown(const mask::Mask& mask, const secrets::Vault& vault, json::Value& obj
     }
 }
 
-secrets::Typed typed_values(const mask::Mask& mask, const proposals::Proposal& proposal) {
+secrets::Typed typed_values(const mask::Mask& mask, const proposals::Proposal& proposal, secrets::Typed from) {
     // A vault of its own: the call's vault is not the place of values nobody was shown.
     const secrets::Vault own;
-    secrets::Typed typed;
+    secrets::Typed typed = std::move(from);
     const json::Value* copies = proposal.masked.is_object() ? &proposal.masked : nullptr;
     // The texts before the last revision first: a value keeps the number the echo the agent
     // revised from gave it, so a second revision from that echo still puts each value in its place.
