@@ -926,7 +926,7 @@ private:
     }
 
     void commands() {
-        for (const Span& value : command_passwords(text_, scanner_.command, searcher_))
+        for (const Span& value : command_passwords(text_, scanner_.command, searcher_, &verdicts_))
             add(value.start, value.end, kKeyValueOrder, kPasswordLabel, Kind::Secret);
     }
 
