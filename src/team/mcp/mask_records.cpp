@@ -8,6 +8,7 @@
 #include "core/attachments.h"
 #include "core/json/decode.h"
 #include "team/mcp/schema.h"
+#include "team/mask/bare_numbers.h"
 #include "team/secrets/found.h"
 
 namespace mcp {
@@ -204,7 +205,7 @@ secrets::OneWayText shown_text(const mask::Mask& mask, const secrets::Vault& vau
     // unchanged: they stand for what the echo found, in order.
     const secrets::OneWayText echoed = mask.echoed(stored);
     const secrets::Vault bare;
-    out = secrets::one_way_held(secrets::mask_bare_numbers(echoed.text, bare), bare);
+    out = secrets::one_way_held(mask::with_bare_numbers_held(echoed.text, bare), bare);
     auto from_echo = echoed.stands_for.begin();
     for (secrets::OneWay& one : out.stands_for) {
         if (one.value || from_echo == echoed.stands_for.end()) continue;

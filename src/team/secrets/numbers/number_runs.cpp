@@ -251,8 +251,8 @@ private:
         }
     }
 
-    // "PL61 1090 1014<br>0000 0712 1981 2874": an account number in groups of four wrapped over
-    // lines, by a line break or an HTML one. Only a run of three groups or more ending in four
+    // "PL61 1090 1014⏎0000 0712 1981 2874": an account number in groups of four wrapped over
+    // lines (an HTML line break reads as a line feed). Only a run of three groups or more ending in four
     // digits goes on over the break, and only to four digits more.
     Separator wrap_at(std::size_t at) const {
         if (groups_.size() < 3 || groups_.back().size() != 4) return {};
@@ -262,10 +262,7 @@ private:
         } else if (text_.substr(p).starts_with("\n")) {
             p += 1;
         } else {
-            bool html = false;
-            for (const std::string_view br : {"<br>", "<br/>", "<br />", "<BR>"})
-                if (!html && text_.substr(p).starts_with(br)) p += br.size(), html = true;
-            if (!html) return {};
+            return {};
         }
         for (int k = 0; k < 8 && p < text_.size() && text_[p] == ' '; ++k) ++p;
         std::size_t q = p;

@@ -624,24 +624,18 @@ Governs structure_over(std::string_view text, std::size_t start, std::size_t end
 
 namespace {
 
-// The start of a line break, "\n" or an HTML "<br>", that ends at `at` after blanks; npos if none.
+// The start of a line break that ends at `at` after blanks; npos if none. A "<br>", and the
+// edges of blocks, read as line feeds already.
 std::size_t break_before(std::string_view text, std::size_t at) {
     while (at > 0 && blank(text[at - 1])) --at;
-    const std::string_view head = text.substr(0, at);
-    if (head.ends_with('\n')) return at - 1;
-    for (const std::string_view br : {"<br>", "<br/>", "<br />", "<BR>"})
-        if (head.ends_with(br)) return at - br.size();
+    if (at > 0 && text[at - 1] == '\n') return at - 1;
     return std::string_view::npos;
 }
 
-// The number stands before a line break, "\n" or "<br>", or at the text's end.
+// The number stands before a line break or at the text's end.
 bool break_after(std::string_view text, std::size_t at) {
     while (at < text.size() && blank(text[at])) ++at;
-    if (at == text.size() || text[at] == '\n') return true;
-    // A line break, or the end of the block the line closes ("…\n221234567</pre>").
-    static constexpr std::array<std::string_view, 7> kBreaks = {"<br", "<BR", "</p>", "</pre>", "</div>", "</li>", "</td>"};
-    const std::string_view rest = text.substr(at);
-    return std::any_of(kBreaks.begin(), kBreaks.end(), [&](std::string_view tag) { return rest.starts_with(tag); });
+    return at == text.size() || text[at] == '\n';
 }
 
 }  // namespace
@@ -654,7 +648,7 @@ bool ends_address(std::string_view text, std::size_t start, std::size_t end) {
     const std::size_t floor = line > 120 ? line - 120 : 0;
     std::size_t from = floor;
     for (std::size_t p = line; p > floor; --p) {
-        if (text[p - 1] == '\n' || (text[p - 1] == '>' && break_before(text, p) != std::string_view::npos)) {
+        if (text[p - 1] == '\n') {
             from = p;
             break;
         }
