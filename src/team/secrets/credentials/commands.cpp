@@ -640,11 +640,17 @@ std::vector<Span> command_passwords(std::string_view text, const Regex& command,
         line.read(named[i].rows, named[i].start, std::min(named[i].after, next), next);
     }
     if (!option_hits.empty()) CommandOptions(text, verdicts, out).read(option_hits);
-    // A value the table's row and an option's grammar both find is one password.
+    // A value the table's row and an option's grammar both find is one password, and so is a part
+    // of it that one reading cut short where another read it whole: the whole value is kept.
     std::sort(out.begin(), out.end(),
-              [](const Span& a, const Span& b) { return a.start != b.start ? a.start < b.start : a.end < b.end; });
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
+              [](const Span& a, const Span& b) { return a.start != b.start ? a.start < b.start : a.end > b.end; });
+    std::vector<Span> whole;
+    whole.reserve(out.size());
+    for (const Span& span : out) {
+        if (!whole.empty() && span.end <= whole.back().end) continue;
+        whole.push_back(span);
+    }
+    return whole;
 }
 
 }  // namespace secrets

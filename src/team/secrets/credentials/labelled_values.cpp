@@ -389,6 +389,9 @@ std::optional<LabelledValue> quoted_value(std::string_view text, std::size_t ope
     const Span inner{open + 1, close};
     const std::string_view value = text.substr(inner.start, inner.end - inner.start);
     if (family == Family::Passphrase) return LabelledValue{inner, true};
+    // A bare "klucz" names a door's or a table's key as often as a credential: its quoted value
+    // stays the key-value pass's, which judges it by its shape alone.
+    if (family == Family::Key) return std::nullopt;
     const bool blank = std::any_of(value.begin(), value.end(), [](char c) { return c == ' ' || c == '\t'; });
     if (blank) return std::nullopt;
     if (credential(value, family, Place::Value, true, verdicts) || (family == Family::Password && value_in_its_place(value)))
