@@ -14,11 +14,17 @@
 // Times are each thread's own processor time, so the threads that share the writings do not
 // slow each other's figures much on a busy machine.
 //
+// What a user waits for is the call, not the masking alone: with --exe, the worst are read once
+// more at the largest of the worst sizes through the server executable, each a ticket's
+// description read whole by the ticket tool, timed on the wall clock against prose's ticket in
+// the same process (a fresh process per round, median of three).
+//
 // Usage: bench_growth_audit [--sizes 50000,200000] [--worst-sizes 50000,200000,800000] [--threads N]
-//                           [--only WORD] [--worst N] [--list yes]
+//                           [--only WORD] [--worst N] [--list yes] [--exe PATH]...
 //   --only   only the writings whose label holds WORD
 //   --worst  how many of the worst by growth and by x prose are read again (12 each)
 //   --list   print every writing's figures, not only the worst
+//   --exe    a server to read the worst through (VX_MCP_EXE for this build's), each in turn
 #include <time.h>
 #include <unistd.h>
 
@@ -43,6 +49,7 @@
 #include "cache_generator.h"
 #include "hand_timing.h"
 #include "prose_text.h"
+#include "ticket_server.h"
 #include "core/lang.h"
 #include "core/model/cache.h"
 #include "team/mask/mask.h"
@@ -199,6 +206,62 @@ void shared_out(std::size_t count, unsigned threads, const std::function<void(st
     for (std::thread& thread : running) thread.join();
 }
 
+// The worst writings at `size`, each a ticket's description, read through each executable by the
+// ticket tool after prose's ticket of the same length; sets `past` when a call misses the goal.
+void through_executables(const std::vector<std::string>& executables, const std::vector<std::size_t>& worst,
+                         const std::vector<Writing>& all, std::size_t size, bool& past) {
+    constexpr std::size_t kProse = 2, kFirst = 10;
+    constexpr int kRounds = 3;
+    std::string issues = fmt::format(R"("{}":{})", kProse, ticket_server::ticket(kProse, "Prose", bench_text::prose(size)));
+    for (std::size_t w = 0; w < worst.size(); ++w)
+        issues += fmt::format(R"(,"{}":{})", kFirst + w, ticket_server::ticket(kFirst + w, "Audit", written(all[worst[w]], size)));
+    const ticket_server::Files files(fmt::format("audit-{}", size), issues);
+    // Per executable, per ticket (prose first), the seconds of every round.
+    std::vector<std::vector<std::vector<double>>> times(executables.size(),
+                                                        std::vector<std::vector<double>>(worst.size() + 1));
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t e = 0; e < executables.size(); ++e) {
+            Child child(executables[e], files.options());
+            ticket_server::handshake(child);
+            ticket_server::read_ticket(child, 1);
+            times[e][0].push_back(ticket_server::read_ticket(child, kProse));
+            for (std::size_t w = 0; w < worst.size(); ++w) times[e][w + 1].push_back(ticket_server::read_ticket(child, kFirst + w));
+        }
+    }
+    std::printf("\nthe worst through the executable: each a ticket's description of %zu characters read by the ticket tool, "
+                "wall clock, median of %d rounds, a fresh process each (goal: time <= max(2 s, 5 x prose))\n\n| writing |",
+                size, kRounds);
+    for (std::size_t e = 0; e < executables.size(); ++e) std::printf(" %zu: ms | x prose |", e + 1);
+    std::printf("\n|---|");
+    for (std::size_t e = 0; e < executables.size(); ++e) std::printf("---|---|");
+    std::printf("\n| ordinary prose |");
+    for (std::size_t e = 0; e < executables.size(); ++e) std::printf(" %.1f | 1.0 |", median(times[e][0]) * 1e3);
+    std::printf("\n");
+    std::vector<double> worst_ratio(executables.size()), slowest(executables.size());
+    std::vector<std::string> worst_label(executables.size()), slowest_label(executables.size());
+    for (std::size_t w = 0; w < worst.size(); ++w) {
+        std::printf("| %s |", all[worst[w]].label.c_str());
+        for (std::size_t e = 0; e < executables.size(); ++e) {
+            const double took = median(times[e][w + 1]), prose_took = median(times[e][0]);
+            const bool over = took > std::max(2.0, 5 * prose_took);
+            past = past || (e + 1 == executables.size() && over);
+            std::printf(" %.1f | %.1f%s |", took * 1e3, took / prose_took, over ? " !" : "");
+            if (took / prose_took > worst_ratio[e]) {
+                worst_ratio[e] = took / prose_took;
+                worst_label[e] = all[worst[w]].label;
+            }
+            if (took > slowest[e]) {
+                slowest[e] = took;
+                slowest_label[e] = all[worst[w]].label;
+            }
+        }
+        std::printf("\n");
+    }
+    for (std::size_t e = 0; e < executables.size(); ++e)
+        std::printf("executable %zu (%s): worst x prose %.1f (%s), slowest %.0f ms (%s)\n", e + 1, executables[e].c_str(),
+                    worst_ratio[e], worst_label[e].c_str(), slowest[e] * 1e3, slowest_label[e].c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -208,6 +271,7 @@ int main(int argc, char** argv) {
     std::size_t worst = 12;
     std::string only;
     bool list = false;
+    std::vector<std::string> executables;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--sizes") sizes = numbers(argv[i + 1]);
@@ -216,6 +280,7 @@ int main(int argc, char** argv) {
         if (option == "--worst") worst = std::stoul(argv[i + 1]);
         if (option == "--only") only = argv[i + 1];
         if (option == "--list") list = std::string_view(argv[i + 1]) == "yes";
+        if (option == "--exe") executables.emplace_back(std::string_view(argv[i + 1]) == "VX_MCP_EXE" ? VX_MCP_EXE : argv[i + 1]);
     }
     const auto wall_start = std::chrono::steady_clock::now();
     const Setting setting;
@@ -320,6 +385,7 @@ int main(int argc, char** argv) {
             worst_growth_label = all[again[w]].label;
         }
     }
+    if (!executables.empty()) through_executables(executables, again, all, worst_sizes.back(), past);
     std::printf("\nsummary: %zu writings at %zu sizes; worst growth per fourfold length %.2f (%s); worst x prose %.1f (%s); "
                 "%s; %.0f s on the wall\n",
                 all.size(), sizes.size(), worst_growth, worst_growth_label.c_str(), worst_ratio, worst_ratio_label.c_str(),

@@ -22,12 +22,23 @@
 // tickets on to 5 x prose.
 //
 // Usage: bench_guard_writings [--sizes 50000,200000,800000] [--tickets 800,1600] [--rounds 3] [--exe PATH]...
-//                             [--only WORD] [--keep yes]
-//   --exe      the servers to time (this build's when none is given), each in turn in every round,
-//              so that a build before a change can be compared with it in one run
-//   --only     only the writings whose label holds WORD (prose is always read)
-//   --tickets  the counts of the many-tickets call (empty: none)
-//   --keep     leave the generated files in the temporary directory
+//                             [--only WORD] [--place journal] [--memory yes] [--subjects commands] [--keep yes]
+//   --exe       the servers to time (this build's when none is given), each in turn in every round,
+//               so that a build before a change can be compared with it in one run
+//   --only      only the writings whose label holds WORD (prose is always read)
+//   --place     journal: each text is one journal note of its ticket (a short subject, no
+//               description) rather than its subject and description
+//   --memory    yes: each ticket is read by a process of its own, and the server's peak resident
+//               memory is shown beside prose's (goal <= 3 x)
+//   --tickets   the counts of the many-tickets call (empty: none)
+//   --subjects  commands: the many tickets' subjects are the command table's rows with their
+//               option, each named again and again, a fourth of the tickets a teammate's
+//   --keep      leave the generated files in the temporary directory
+//
+// The writings of a command named again and again, in a journal note at 800 000 characters and in
+// 8 000 subjects, with the server's memory:
+//   bench_guard_writings --sizes 200000,800000 --only command --place journal --memory yes --tickets ""
+//   bench_guard_writings --sizes 50000 --only command --tickets 8000 --subjects commands --rounds 1
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,6 +52,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -50,14 +62,18 @@
 #include "hand_timing.h"
 #include "prose_text.h"
 #include "random_text.h"
-#include "../tests/server/child.h"
-#include "core/json/writer.h"
-#include "team/mcp/kept_cache.h"
+#include "ticket_server.h"
 
 namespace {
 
-using bench_files::write;
 using bench_files::median;
+using ticket_server::Assigned;
+using ticket_server::call_tool;
+using ticket_server::Files;
+using ticket_server::handshake;
+using ticket_server::peak_megabytes;
+using ticket_server::read_ticket;
+using ticket_server::ticket;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -128,6 +144,11 @@ constexpr std::array<std::string_view, 55> kTokenPrefixes = {
     "glrt-", "gldt-", "sq0atp-", "sq0csp-", "EAAC", "ya29.", "AGE-SECRET-KEY-", "hvs.", "dckr_pat_", "sntrys_",
     "lin_api_", "pk_live_", "whsec_", "rzp_live_", "sk_test_", "ATATT", "xapp-1-", "glsa_", "glc_", "ops_",
     "sl.", "figd_"};
+
+// A command of the table with its password option, as a user writes it.
+constexpr std::array<std::string_view, 11> kCommandUnits = {"redis-cli -a ", "osql -P ",   "cqlsh -p ",  "mongo -p ",
+                                                            "ldapsearch -w ", "7z -pXk9#a ", "zip -P ",    "bcp -P ",
+                                                            "net use ",       "sshpass -p ", "docker login -p "};
 
 std::vector<Writing> writings() {
     std::vector<Writing> out;
@@ -271,8 +292,7 @@ std::vector<Writing> writings() {
     out.push_back(bounded(same("reference names never closed", "${API_KEY_API_KEY_")));
     // A command of the table and its password option, named again and again with nothing that
     // ends the command: each command's words end where the next is named.
-    for (const std::string_view unit : {"redis-cli -a ", "osql -P ", "cqlsh -p ", "mongo -p ", "ldapsearch -w ", "7z -pXk9#a ",
-                                        "zip -P ", "bcp -P ", "net use ", "sshpass -p ", "docker login -p "})
+    for (const std::string_view unit : kCommandUnits)
         out.push_back(bounded(same(fmt::format("command repeated: '{}'", unit), std::string(unit))));
     out.push_back(bounded(same("command repeated with its value: 'redis-cli -a Rd1s#Pw25 '", "redis-cli -a Rd1s#Pw25 ")));
     // A slot's opener on one line, then lines that end in a tag's ">" with no "<" on them: the
@@ -283,124 +303,70 @@ std::vector<Writing> writings() {
 }
 
 
-// A ticket of the subject and description given, each ticket changed at a minute of its own;
-// assigned to the user when `mine`.
-std::string ticket(std::size_t id, const std::string& text, const std::string& description, bool mine = false) {
-    return fmt::format(
-        R"({{"id":{0},"project":{{"id":1,"name":"Portal"}},"tracker":{{"id":1,"name":"Bug"}},"status":{{"id":1,"name":"New"}},)"
-        R"("priority":{{"id":2,"name":"Normal"}},"author":{{"id":12,"name":"Emily Brown"}},{3}"subject":{1},"description":{2},)"
-        R"("created_on":"2024-02-05T09:00:00Z","updated_on":"2024-02-06T{4:02}:{5:02}:00Z"}})",
-        id, json::dump(json::Value(text)), json::dump(json::Value(description)),
-        mine ? R"("assigned_to":{"id":3,"name":"Agnieszka Nowak"},)" : "", id / 60 % 24, id % 60);
-}
-
-std::string ticket(std::size_t id, const std::string& text) { return ticket(id, text, text); }
-
 constexpr std::size_t kWarm = 1;   // a short ticket read first: the load, the rule sets, the dictionaries
 constexpr std::size_t kProse = 2;  // prose of the length
 constexpr std::size_t kFirstWriting = 10;
 
-bool keep_files = false;
+// Where a ticket holds the text: its subject and description, or one journal's note under a short
+// subject and no description.
+enum class Place : std::uint8_t { Description, Journal };
 
-// Velmora's files around a cache's tickets (the members of "issues", each "id":{ticket}).
-struct Files {
-    fs::path dir;
-    Files(std::string_view name, const std::string& issues)
-        : dir(fs::temp_directory_path() / fmt::format("vx-bench-guard-{}-{}", ::getpid(), name)) {
-        write(dir / "data" / "agents.json", R"({"level":"noPeople"})");
-        write(dir / "data" / "team.json",
-              R"({"people":[{"id":3,"name":"Agnieszka Nowak","login":"anowak"},{"id":5,"name":"James Smith","login":"jsmith"},)"
-              R"({"id":8,"name":"Katarzyna Wiśniewska","login":"kwisniewska"},{"id":12,"name":"Emily Brown","login":"ebrown"},)"
-              R"({"id":21,"name":"Paweł Zieliński","login":"pzielinski"}]})");
-        write(dir / "shared" / "instance.json", R"({"url": "https://tickets.example.com", "kind": "redmine"})");
-        write(dir / "data" / "cache.json",
-              R"({"baseUrl":"https://tickets.example.com","fetchedAt":"2026-03-02T08:00:00Z","openStatusIds":[1],"issues":{)" +
-                  fmt::format(R"("{}":{},)", kWarm, ticket(kWarm, "Short ticket by Agnieszka Nowak. pw: zorblatek")) + issues +
-                  R"(},"me":{"id":3,"login":"anowak","name":"Agnieszka Nowak"},)"
-                  R"("lookups":{"users":{"3":"Agnieszka Nowak","5":"James Smith","8":"Katarzyna Wiśniewska","12":"Emily Brown",)"
-                  R"("21":"Paweł Zieliński"},"members":{"1":[3,5,8,12,21]},"issue_people":[3,5,8,12,21]}})");
-        // A cache.json younger than this may still be being written: the server waits for it.
-        std::this_thread::sleep_for(mcp::KeptCache::kSettled + std::chrono::milliseconds(200));
-    }
-    ~Files() {
-        if (!keep_files) fs::remove_all(dir);
-    }
-    Files(const Files&) = delete;
-    Files& operator=(const Files&) = delete;
-
-    Child::Options options() const {
-        Child::Options options;
-        options.arguments = {"--data", (dir / "data").string(), "--shared", (dir / "shared").string()};
-        options.environment = {{"HOME", (dir / "home").string()}, {"XDG_DATA_HOME", std::nullopt}};
-        return options;
-    }
-};
+std::string text_ticket(std::size_t id, const std::string& text, Place place) {
+    if (place == Place::Journal) return ticket(id, "A note below", "", Assigned::Nobody, text);
+    return ticket(id, text, text);
+}
 
 // Every writing a ticket of its own at one length, beside prose of that length.
-std::string writings_issues(std::size_t length, const std::vector<Writing>& all) {
-    std::string issues = fmt::format(R"("{}":{})", kProse, ticket(kProse, bench_text::prose(length)));
+std::string writings_issues(std::size_t length, const std::vector<Writing>& all, Place place) {
+    std::string issues = fmt::format(R"("{}":{})", kProse, text_ticket(kProse, bench_text::prose(length), place));
     for (std::size_t n = 0; n < all.size(); ++n)
-        issues += fmt::format(R"(,"{}":{})", kFirstWriting + n, ticket(kFirstWriting + n, repeated(all[n], length)));
+        issues += fmt::format(R"(,"{}":{})", kFirstWriting + n, text_ticket(kFirstWriting + n, repeated(all[n], length), place));
     return issues;
 }
 
-int call_id = 0;
-
-// One tool call over the pipe, in seconds; negative when the answer is no result, or does not hold
-// `holds`.
-double call_tool(Child& child, std::string_view tool, std::string_view arguments, std::string_view holds = "") {
-    const std::string line =
-        fmt::format(R"({{"jsonrpc":"2.0","id":{},"method":"tools/call","params":{{"name":"{}","arguments":{}}}}})", ++call_id,
-                    tool, arguments) +
-        "\n";
-    const auto start = Clock::now();
-    child.write(line);
-    const std::optional<std::string> answer = child.read_line(600);
-    const double took = std::chrono::duration<double>(Clock::now() - start).count();
-    if (!answer || answer->find(R"("result")") == std::string::npos || answer->find(R"("isError":true)") != std::string::npos ||
-        answer->find(holds) == std::string::npos) {
-        std::fprintf(stderr, "%.*s %.*s failed: %.300s\n", static_cast<int>(tool.size()), tool.data(),
-                     static_cast<int>(arguments.size()), arguments.data(), answer ? answer->c_str() : "(no answer)");
-        return -1;
-    }
-    return took;
-}
-
-double read_ticket(Child& child, std::size_t id) { return call_tool(child, "ticket", fmt::format(R"({{"id":{}}})", id)); }
-
-void handshake(Child& child) {
-    child.write(R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{"protocolVersion":"2025-06-18","capabilities":{},"clientInfo":{"name":"bench","version":"0"}}})"
-                "\n");
-    child.read_line(60);
-    child.write(R"({"jsonrpc":"2.0","method":"notifications/initialized"})"
-                "\n");
-}
-
-// Seconds per executable, per ticket: the median of the rounds.
+// Seconds per executable, per ticket: the median of the rounds; and with `memory`, the server's
+// peak resident megabytes.
 using Times = std::vector<std::map<std::size_t, double>>;
 
-Times measure(const std::vector<std::string>& executables, const Files& files, const std::vector<std::size_t>& ids, int rounds) {
-    std::vector<std::map<std::size_t, std::vector<double>>> all(executables.size());
+// With `memory`, each ticket is read by a process of its own (after the warm ticket), whose peak
+// is then that ticket's.
+std::pair<Times, Times> measure(const std::vector<std::string>& executables, const Files& files,
+                                const std::vector<std::size_t>& ids, int rounds, bool memory) {
+    std::vector<std::map<std::size_t, std::vector<double>>> all(executables.size()), peaks(executables.size());
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t e = 0; e < executables.size(); ++e) {
+            if (memory) {
+                for (const std::size_t id : ids) {
+                    Child child(executables[e], files.options());
+                    handshake(child);
+                    read_ticket(child, kWarm);
+                    all[e][id].push_back(read_ticket(child, id));
+                    peaks[e][id].push_back(peak_megabytes(child));
+                }
+                continue;
+            }
             Child child(executables[e], files.options());
             handshake(child);
             read_ticket(child, kWarm);
             for (const std::size_t id : ids) all[e][id].push_back(read_ticket(child, id));
         }
     }
-    Times out(executables.size());
-    for (std::size_t e = 0; e < executables.size(); ++e)
+    Times out(executables.size()), peak(executables.size());
+    for (std::size_t e = 0; e < executables.size(); ++e) {
         for (const auto& [id, times] : all[e]) out[e][id] = median(times);
-    return out;
+        for (const auto& [id, megabytes] : peaks[e]) peak[e][id] = median(megabytes);
+    }
+    return {out, peak};
 }
 
 // The many-tickets call: `count` open tickets of the user, each subject kSubjectLength characters
 // of a password label and a made-up word per line (or of prose, for the floor), read by one call.
+// With `commands`, each subject is instead one command of the table with its option, named again
+// and again (the commands in turn, ticket by ticket), and every fourth ticket is a teammate's.
 constexpr std::size_t kSubjectLength = 250;
 constexpr std::size_t kFirstListed = 100;
 
-std::string listing_issues(std::size_t count, bool writing) {
+std::string listing_issues(std::size_t count, bool writing, bool commands) {
     // Prose cut into subjects at different places, so that they differ as the writing's do.
     const std::string text = bench_text::prose(kSubjectLength * 64);
     std::string issues;
@@ -408,13 +374,17 @@ std::string listing_issues(std::size_t count, bool writing) {
         const std::size_t id = kFirstListed + n;
         Random random(id);
         std::string subject;
-        if (writing) {
+        if (writing && commands) {
+            const std::string_view unit = kCommandUnits[n % kCommandUnits.size()];
+            while (subject.size() + unit.size() <= kSubjectLength) subject += unit;
+        } else if (writing) {
             const auto unit = [&] { return "pw: " + made_up_word(random) + "\n"; };
             for (std::string next = unit(); subject.size() + next.size() <= kSubjectLength; next = unit()) subject += next;
         } else {
             subject = text.substr(random.next() % (text.size() - kSubjectLength), kSubjectLength);
         }
-        issues += fmt::format(R"({}"{}":{})", n == 0 ? "" : ",", id, ticket(id, subject, "", true));
+        const Assigned assigned = commands && n % 4 == 3 ? Assigned::Teammate : Assigned::User;
+        issues += fmt::format(R"({}"{}":{})", n == 0 ? "" : ",", id, ticket(id, subject, "", assigned));
     }
     return issues;
 }
@@ -431,9 +401,16 @@ constexpr std::array<ListingCall, 3> kListingCalls = {
     ListingCall{"team_stuck", R"({"limit":100000})", R"(\"personId\": \"Person-0\")"}};
 
 // Seconds per executable, per call of kListingCalls: the median of the rounds, each call the first
-// of a fresh process after the warm ticket.
-std::vector<std::vector<double>> measure_listing(const std::vector<std::string>& executables, const Files& files, int rounds) {
-    std::vector<std::vector<std::vector<double>>> all(executables.size(), std::vector<std::vector<double>>(kListingCalls.size()));
+// of a fresh process after the warm ticket; and that process's peak resident megabytes.
+struct Listed {
+    std::vector<std::vector<double>> seconds, megabytes;
+};
+
+Listed measure_listing(const std::vector<std::string>& executables, const Files& files, int rounds) {
+    const auto per_call = [&] {
+        return std::vector<std::vector<std::vector<double>>>(executables.size(), std::vector<std::vector<double>>(kListingCalls.size()));
+    };
+    auto all = per_call(), peaks = per_call();
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t e = 0; e < executables.size(); ++e) {
             for (std::size_t c = 0; c < kListingCalls.size(); ++c) {
@@ -441,45 +418,55 @@ std::vector<std::vector<double>> measure_listing(const std::vector<std::string>&
                 handshake(child);
                 read_ticket(child, kWarm);
                 all[e][c].push_back(call_tool(child, kListingCalls[c].tool, kListingCalls[c].arguments, kListingCalls[c].holds));
+                peaks[e][c].push_back(peak_megabytes(child));
             }
         }
     }
-    std::vector<std::vector<double>> out(executables.size());
-    for (std::size_t e = 0; e < executables.size(); ++e)
-        for (const std::vector<double>& times : all[e]) out[e].push_back(median(times));
+    Listed out{std::vector<std::vector<double>>(executables.size()), std::vector<std::vector<double>>(executables.size())};
+    for (std::size_t e = 0; e < executables.size(); ++e) {
+        for (const std::vector<double>& times : all[e]) out.seconds[e].push_back(median(times));
+        for (const std::vector<double>& megabytes : peaks[e]) out.megabytes[e].push_back(median(megabytes));
+    }
     return out;
 }
 
 // The listing table: for each count, the call on prose subjects and on the writing's.
-void listings(const std::vector<std::string>& executables, const std::vector<std::size_t>& counts, int rounds) {
-    std::map<std::size_t, std::array<std::vector<std::vector<double>>, 2>> every;  // per count: prose, writing
+void listings(const std::vector<std::string>& executables, const std::vector<std::size_t>& counts, int rounds, bool commands) {
+    std::map<std::size_t, std::array<Listed, 2>> every;  // per count: prose, writing
     std::map<std::size_t, std::array<std::size_t, 2>> lengths;
     for (const std::size_t count : counts) {
         for (const bool writing : {false, true}) {
-            const std::string issues = listing_issues(count, writing);
+            const std::string issues = listing_issues(count, writing, commands);
             const Files files(fmt::format("{}-{}", writing ? "labels" : "prose", count), issues);
             every[count][writing] = measure_listing(executables, files, rounds);
             lengths[count][writing] = issues.size();
         }
     }
-    std::printf("\nthe many-tickets call: that many open tickets of the user, each subject %zu characters of \"pw: \" and a "
-                "made-up word per line, against subjects of prose of the same length; the call first in a fresh process "
-                "after the warm ticket, median of %d rounds; goal: time <= max(2 s, 5 x prose), and <= 5 x prose from "
-                "1 600 tickets on\n\n",
-                kSubjectLength, rounds);
+    std::printf("\nthe many-tickets call: that many open tickets, each subject %zu characters of %s, against subjects of "
+                "prose of the same length; the call first in a fresh process after the warm ticket, median of %d rounds; "
+                "goal: time <= max(2 s, 5 x prose), and <= 5 x prose from 1 600 tickets on; peak = the server's most "
+                "resident memory (goal <= 3 x prose's)\n\n",
+                kSubjectLength,
+                commands ? "one command of the table and its option named again and again (every fourth ticket a "
+                           "teammate's, the others the user's)"
+                         : "\"pw: \" and a made-up word per line (the user's)",
+                rounds);
     std::printf("| tickets | call |");
-    for (std::size_t e = 0; e < executables.size(); ++e) std::printf(" %zu: prose ms | %zu: writing ms | x prose |", e + 1, e + 1);
+    for (std::size_t e = 0; e < executables.size(); ++e)
+        std::printf(" %zu: prose ms | %zu: writing ms | x prose | peak MB: prose | writing |", e + 1, e + 1);
     std::printf("\n|---|---|");
-    for (std::size_t e = 0; e < executables.size(); ++e) std::printf("---|---|---|");
+    for (std::size_t e = 0; e < executables.size(); ++e) std::printf("---|---|---|---|---|");
     std::printf("\n");
     for (const std::size_t count : counts) {
         for (std::size_t c = 0; c < kListingCalls.size(); ++c) {
             std::printf("| %zu | %.*s |", count, static_cast<int>(kListingCalls[c].tool.size()), kListingCalls[c].tool.data());
             for (std::size_t e = 0; e < executables.size(); ++e) {
-                const double prose_took = every[count][0][e][c], took = every[count][1][e][c];
+                const double prose_took = every[count][0].seconds[e][c], took = every[count][1].seconds[e][c];
                 const double ratio = took / prose_took;
                 const bool past = count >= 1600 ? ratio > 5 : took > std::max(2.0, 5 * prose_took);
-                std::printf(" %.1f | %.1f | %.1f%s |", prose_took * 1e3, took * 1e3, ratio, past ? " !" : "");
+                const double prose_peak = every[count][0].megabytes[e][c], peak = every[count][1].megabytes[e][c];
+                std::printf(" %.1f | %.1f | %.1f%s | %.0f | %.0f%s |", prose_took * 1e3, took * 1e3, ratio, past ? " !" : "",
+                            prose_peak, peak, peak > 3 * prose_peak ? " !" : "");
             }
             std::printf("\n");
         }
@@ -499,14 +486,19 @@ int main(int argc, char** argv) {
     int rounds = 3;
     std::vector<std::string> executables;
     std::string only;
+    Place place = Place::Description;
+    bool memory = false, commands = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--rounds") rounds = std::atoi(argv[i + 1]);
         if (option == "--exe") executables.emplace_back(argv[i + 1]);
         if (option == "--only") only = argv[i + 1];
-        if (option == "--keep") keep_files = std::string_view(argv[i + 1]) == "yes";
+        if (option == "--keep") ticket_server::keep_files = std::string_view(argv[i + 1]) == "yes";
         if (option == "--sizes") sizes = numbers(argv[i + 1]);
         if (option == "--tickets") counts = numbers(argv[i + 1]);
+        if (option == "--place") place = std::string_view(argv[i + 1]) == "journal" ? Place::Journal : Place::Description;
+        if (option == "--memory") memory = std::string_view(argv[i + 1]) == "yes";
+        if (option == "--subjects") commands = std::string_view(argv[i + 1]) == "commands";
     }
     if (executables.empty()) executables.emplace_back(VX_MCP_EXE);
     const std::vector<Writing> all = writings();
@@ -514,18 +506,19 @@ int main(int argc, char** argv) {
     for (std::size_t n = 0; n < all.size(); ++n)
         if (only.empty() || all[n].label.find(only) != std::string::npos) ids.push_back(kFirstWriting + n);
 
-    std::map<std::size_t, Times> every;  // per length
+    std::map<std::size_t, Times> every, peaks;  // per length
     for (const std::size_t size : sizes) {
-        const Files files(std::to_string(size), writings_issues(size, all));
-        every[size] = measure(executables, files, ids, rounds);
+        const Files files(std::to_string(size), writings_issues(size, all, place));
+        std::tie(every[size], peaks[size]) = measure(executables, files, ids, rounds, memory);
     }
     for (std::size_t e = 0; e < executables.size(); ++e) std::printf("executable %zu: %s\n", e + 1, executables[e].c_str());
     // Growth is read over the last two lengths, each four times the one before.
     const std::size_t from = sizes.size() > 1 ? sizes[sizes.size() - 2] : sizes.back();
-    std::printf("the ticket tool at noPeople, subject and description the writing; median of %d rounds, each the first read "
+    std::printf("the ticket tool at noPeople, %s the writing; median of %d rounds, each the first read "
                 "in a fresh process; x prose = time / prose's of the same length in the same run (goal <= 20; for the "
                 "writings marked *, time <= max(2 s, 5 x prose)), growth = time at %zu / at %zu (goal <= 4.5; in brackets "
                 "over prose's own growth, which a busy machine moves too)\n\n",
+                place == Place::Journal ? "one journal note (a short subject, no description)" : "subject and description",
                 rounds, sizes.back(), from);
     std::printf("| writing |");
     for (std::size_t e = 0; e < executables.size(); ++e) {
@@ -556,7 +549,26 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
     }
-    if (!counts.empty()) listings(executables, counts, rounds);
+    if (memory) {
+        std::printf("\nthe server's peak resident memory, a process of its own per ticket (goal <= 3 x prose's)\n\n| writing |");
+        for (std::size_t e = 0; e < executables.size(); ++e)
+            for (const std::size_t size : sizes) std::printf(" %zu: %zu MB | x prose |", e + 1, size);
+        std::printf("\n|---|");
+        for (std::size_t e = 0; e < executables.size(); ++e)
+            for (std::size_t s = 0; s < sizes.size(); ++s) std::printf("---|---|");
+        std::printf("\n");
+        for (const std::size_t id : ids) {
+            std::printf("| %s |", id == kProse ? "ordinary prose" : all[id - kFirstWriting].label.c_str());
+            for (std::size_t e = 0; e < executables.size(); ++e) {
+                for (const std::size_t size : sizes) {
+                    const double peak = peaks[size][e].at(id), ratio = peak / peaks[size][e].at(kProse);
+                    std::printf(" %.0f | %.2f%s |", peak, ratio, ratio > 3 ? " !" : "");
+                }
+            }
+            std::printf("\n");
+        }
+    }
+    if (!counts.empty()) listings(executables, counts, rounds, commands);
     std::printf("(! past its goal)\n");
     return 0;
 }
