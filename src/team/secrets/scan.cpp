@@ -19,6 +19,7 @@
 #include "team/secrets/credentials/credential_slots.h"
 #include "team/secrets/credentials/jwk_members.h"
 #include "team/secrets/credentials/key_blocks.h"
+#include "team/secrets/credentials/label_lines.h"
 #include "team/secrets/credentials/labelled_values.h"
 #include "team/secrets/credentials/verdicts.h"
 #include "team/secrets/credentials/printed_secrets.h"
@@ -886,11 +887,12 @@ private:
 
     // Values that stand apart from their names: the next item of an argument list, the output line
     // of a command that prints a secret, the sibling field or column of a name, an account's item
-    // under its label.
+    // under its label, the line under a label.
     void neighbours() {
         const std::vector<Span> lines = text_lines(text_);
         for (const auto& found : {argument_list_values(text_, lines), printed_secrets(text_, lines),
-                                  sibling_field_values(text_, lines), account_list_passwords(text_, lines)})
+                                  sibling_field_values(text_, lines), account_list_passwords(text_, lines),
+                                  values_under_labels(text_, lines)})
             for (const SlotValue& value : found)
                 add(value.span.start, value.span.end, kKeyValueOrder, value.password ? kPasswordLabel : kSecretLabel,
                     Kind::Secret);

@@ -14,10 +14,14 @@ namespace wrap_reading {
 constexpr std::size_t kWrapWidth = 60;
 constexpr std::size_t kLineReach = 200;
 constexpr std::size_t kWraps = 4;
+// A block of lines of one width runs on this far at most.
+constexpr std::size_t kBlockLines = 64;
 constexpr std::size_t kLongestPart = 512;
 // A part shorter than this may be a word of its own, not a wrapped value's.
 constexpr std::size_t kShortestPart = 4;
 constexpr std::size_t kShortestWrapped = 16;
+// A continuation's indent is never deeper.
+constexpr std::size_t kLongestIndent = 16;
 constexpr std::size_t kRandomChanges = 3;
 
 bool alnum(char c) { return utf8::ascii_letter(c) || utf8::ascii_digit(c); }
@@ -66,7 +70,10 @@ std::size_t wrapped_end(std::string_view text, std::size_t start, std::size_t en
     using namespace wrap_reading;
     // The part of the value on the line being read: the value's start, then each rest in turn.
     std::size_t part_start = start;
-    for (std::size_t wraps = 0; wraps < kWraps && end > start; ++wraps) {
+    bool in_block = false;  // the last part was a line of a block of one width
+    std::string own;
+    std::size_t own_read = start;
+    for (std::size_t wraps = 0; (wraps < kWraps || (in_block && wraps < kBlockLines)) && end > start; ++wraps) {
         const std::string_view value = text.substr(start, end - start);
         std::size_t p = end;
         // A hyphen or backslash the value's own pass left before the break continues it.
@@ -76,8 +83,8 @@ std::size_t wrapped_end(std::string_view text, std::size_t start, std::size_t en
             ++p;
         }
         // A JSON Web Token's header and payload with its signature still to come.
-        const std::size_t dots = static_cast<std::size_t>(std::count(value.begin(), value.end(), '.'));
         if (value.starts_with("eyJ")) {
+            const std::size_t dots = static_cast<std::size_t>(std::count(value.begin(), value.end(), '.'));
             if (value.back() == '.' && dots == 2) mark = true;
             else if (dots == 1 && p < text.size() && text[p] == '.' && past_break(text, p + 1) != p + 1) {
                 mark = true;
@@ -95,28 +102,68 @@ std::size_t wrapped_end(std::string_view text, std::size_t start, std::size_t en
             if (text.substr(next, quote.size()) != quote) break;
             next += quote.size();
         }
-        // The value's own characters: letters, digits and the marks it holds.
-        std::string own;
-        for (const char c : value)
+        // The value's own characters: letters, digits and the marks it holds, read once each.
+        for (; own_read < end; ++own_read) {
+            const char c = text[own_read];
             if (!alnum(c) && own.find(c) == std::string::npos && std::string_view("-_+/.~!@#$%^&*:").find(c) != std::string_view::npos)
                 own.push_back(c);
+        }
         // Base64's two alphabets come whole: a part may hold the mark the other part happens not to.
         if (value.starts_with("eyJ") || own.find_first_of("-_") != std::string::npos) own += "-_";
         if (own.find_first_of("+/") != std::string::npos) own += "+/";
-        std::size_t rest = next;
+        // The rest indented under the value's line, deeper than that line: a header or a key
+        // folded onto the next line.
+        bool indented = false;
+        {
+            std::size_t indent = next;
+            while (indent < text.size() && indent - next < kLongestIndent && (text[indent] == ' ' || text[indent] == '\t'))
+                ++indent;
+            const std::size_t line = line_start(text, part_start);
+            std::size_t own_indent = line;
+            while (own_indent < part_start && (text[own_indent] == ' ' || text[own_indent] == '\t')) ++own_indent;
+            if (indent > next && indent - next > own_indent - line) {
+                indented = true;
+                next = indent;
+            }
+        }
+        // A next line that starts with one of the value's own separators goes on with it: a JSON
+        // Web Token's signature after its dot, a key's groups after a hyphen.
+        std::size_t from = next;
+        if (!mark && from < text.size() && (text[from] == '.' || text[from] == '-') &&
+            own.find(text[from]) != std::string::npos && from + 1 < text.size() && alnum(text[from + 1])) {
+            mark = true;
+            ++from;
+        }
+        // A block of lines of one width, the value's alone on its line and each of the next in a
+        // token's alphabet: a key or token laid out at 40, 64 or 76 columns runs on to the block's
+        // end, whichever of the alphabet's marks a line happens to hold.
+        const std::size_t width = end - part_start;
+        bool block = false;
+        if (!indented && from == next && width >= kShortestWrapped &&
+            blank_or_markup(text, line_start(text, part_start), part_start)) {
+            std::size_t q = next;
+            while (q < text.size() && q - next <= width &&
+                   (alnum(text[q]) || std::string_view("+/=_-").find(text[q]) != std::string_view::npos))
+                ++q;
+            const std::size_t feed = q < text.size() && text[q] == '\r' ? q + 1 : q;
+            block = q - next == width && (feed >= text.size() || text[feed] == '\n');
+        }
+        in_block = block;
+        std::size_t rest = from;
         const std::size_t limit = std::min(text.size(), next + kLongestPart + 1);
-        while (rest < limit && (alnum(text[rest]) || own.find(text[rest]) != std::string::npos)) ++rest;
+        if (block) rest = next + width;
+        while (!block && rest < limit && (alnum(text[rest]) || own.find(text[rest]) != std::string::npos)) ++rest;
         // Base64's padding only ends the value: "NAME=" on the next line is a key of its own.
-        while (rest < limit && text[rest] == '=') ++rest;
+        while (!block && rest < limit && text[rest] == '=') ++rest;
         if (rest == limit && limit < text.size()) break;
         // Punctuation that closes a sentence is no part of the rest.
-        while (rest > next && std::string_view(".,;!").find(text[rest - 1]) != std::string_view::npos &&
+        while (!block && rest > from && std::string_view(".,;!").find(text[rest - 1]) != std::string_view::npos &&
                !(value.starts_with("eyJ") && text[rest - 1] == '.'))
             --rest;
-        const std::string_view part = text.substr(next, rest - next);
+        const std::string_view part = text.substr(from, rest - from);
         if (part.size() < kShortestPart || part.front() == '=' || !alnum(part.front())) break;
         // A name before ":" or "=" starts a key of its own: "msFVE-RecoveryGuid: …".
-        if (rest < text.size() && (text[rest] == ':' || text[rest] == '=')) break;
+        if (!block && rest < text.size() && (text[rest] == ':' || text[rest] == '=')) break;
         std::size_t after = rest;
         while (after < text.size() && std::string_view(".,;!)\"'").find(text[after]) != std::string_view::npos) ++after;
         const bool line_ends = after >= text.size() || text[after] == '\r' || text[after] == '\n' || text[after] == '<';
@@ -126,11 +173,12 @@ std::size_t wrapped_end(std::string_view text, std::size_t start, std::size_t en
                                 std::any_of(part.begin(), part.end(), [&](char c) { return !alnum(c); });
         if (!token_like) break;
         const std::size_t line = line_start(text, part_start);
-        const std::size_t written = end - part_start;
-        const bool width = end - line >= kWrapWidth && written >= kShortestWrapped;
+        const std::size_t written = width;
+        const bool filled = end - line >= kWrapWidth && written >= kShortestWrapped;
         const bool alone = blank_or_markup(text, line, part_start) && line_ends && part.size() <= written &&
                            written >= kShortestWrapped;
-        if (!mark && !width && !alone) break;
+        const bool folded = indented && line_ends && written >= kShortestWrapped;
+        if (!mark && !filled && !alone && !folded && !block) break;
         // Without a mark, only a part as random as a token's continues it: "Release2024" is a word.
         if (!mark && kind_changes(part) < kRandomChanges) break;
         part_start = next;
