@@ -606,7 +606,8 @@ private:
         stretch_digits(i, j);
         // "Status: 601234567 nie odbiera": the call's outcome after the number outweighs a label before it.
         const Cue before = cue(i);
-        const Cue said = before != Cue::Phone && called_after(text_, end) ? Cue::Phone : before;
+        const Cue said =
+            before != Cue::Phone && (called_after(text_, end) || country_then_call(text_, start, end)) ? Cue::Phone : before;
         int amount = -1;
         const auto is_amount = [&] {
             if (amount < 0) amount = amount_beside(text_, start, end) ? 1 : 0;
@@ -692,7 +693,8 @@ private:
         // "512 345 678 rekordów": a count; "601234567 bytes": a size.
         // "Store manager 601 234 567 says": after a role an English word in "-s" is its verb.
         if (said != Cue::Phone && count_after(text_, end) &&
-            !(grouped_mobile && english_s_after(end) && (beside_person(text_, start, end) || login_before(text_, start))))
+            !(grouped_mobile && english_s_after(end) && (beside_person(text_, start, end) || login_before(text_, start))) &&
+            !(grouped_mobile && person_before(text_, start)))
             return std::nullopt;
         // A number that fits the plan only by chance may still be another country's: "06 12 34 56 78".
         // "Pan Jan Nowicki, 221234567", an address whose last line is a landline: a landline's nine

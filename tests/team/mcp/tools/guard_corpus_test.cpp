@@ -32,6 +32,7 @@
 #include "team/mcp/tools/guard_corpus_formats.h"
 #include "team/mcp/tools/guard_corpus_documents.h"
 #include "team/mcp/tools/guard_corpus_numbered.h"
+#include "team/mcp/tools/guard_corpus_governed_ids.h"
 #include "team/mcp/tools/guard_corpus_blind6.h"
 #include "team/mcp/tools/guard_corpus_blind7.h"
 #include "team/mcp/tools/guard_corpus_blind8.h"
@@ -72,6 +73,7 @@ const std::vector<Positive>& positives() {
         for (Positive& row : guard_corpus::documents_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::neighbours_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::numbered_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::governed_ids_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::named_secrets_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::next_lines_positives()) out.push_back(std::move(row));
         return out;
@@ -97,6 +99,7 @@ const std::vector<Lookalike>& lookalikes() {
         for (Lookalike& row : guard_corpus::documents_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::neighbours_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::numbered_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::governed_ids_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::named_secrets_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::next_lines_lookalikes()) out.push_back(std::move(row));
         return out;
@@ -364,8 +367,8 @@ void ninth_blind(std::string_view level, std::size_t least_caught, std::size_t m
                   most_changed);
 }
 
-TEST(GuardCorpus, NinthBlindRowsAtLevelNoPeople) { ninth_blind("noPeople", 19, 10); }
-TEST(GuardCorpus, NinthBlindRowsAtLevelMetadata) { ninth_blind("metadata", 19, 10); }
+TEST(GuardCorpus, NinthBlindRowsAtLevelNoPeople) { ninth_blind("noPeople", 19, 7); }
+TEST(GuardCorpus, NinthBlindRowsAtLevelMetadata) { ninth_blind("metadata", 19, 7); }
 
 // Every row again in the forms the cache holds its texts in: the row's lines as a reader sees them,
 // laid in a paragraph with line breaks, a preformatted block (from its first line, and after another
@@ -478,15 +481,15 @@ void measure_form(cache_forms::Form form, Rows rows, std::size_t least_caught, s
 
 using cache_forms::Form;
 
-TEST(GuardCorpusForms, CorpusInAParagraph) { measure_form(Form::Paragraph, Rows::Corpus, 1072, 0); }
-TEST(GuardCorpusForms, CorpusPreformatted) { measure_form(Form::Preformatted, Rows::Corpus, 1074, 0); }
-TEST(GuardCorpusForms, CorpusPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Corpus, 1074, 0); }
-TEST(GuardCorpusForms, CorpusInListItems) { measure_form(Form::ListItems, Rows::Corpus, 1072, 0); }
-TEST(GuardCorpusForms, CorpusAsTheSubject) { measure_form(Form::Subject, Rows::Corpus, 935, 0); }
-TEST(GuardCorpusForms, BlindRowsInAParagraph) { measure_form(Form::Paragraph, Rows::Blind, 1565, 40); }
-TEST(GuardCorpusForms, BlindRowsPreformatted) { measure_form(Form::Preformatted, Rows::Blind, 1565, 40); }
-TEST(GuardCorpusForms, BlindRowsPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Blind, 1565, 40); }
-TEST(GuardCorpusForms, BlindRowsInListItems) { measure_form(Form::ListItems, Rows::Blind, 1565, 40); }
-TEST(GuardCorpusForms, BlindRowsAsTheSubject) { measure_form(Form::Subject, Rows::Blind, 1055, 25); }
+TEST(GuardCorpusForms, CorpusInAParagraph) { measure_form(Form::Paragraph, Rows::Corpus, 1109, 0); }
+TEST(GuardCorpusForms, CorpusPreformatted) { measure_form(Form::Preformatted, Rows::Corpus, 1111, 0); }
+TEST(GuardCorpusForms, CorpusPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Corpus, 1111, 0); }
+TEST(GuardCorpusForms, CorpusInListItems) { measure_form(Form::ListItems, Rows::Corpus, 1109, 0); }
+TEST(GuardCorpusForms, CorpusAsTheSubject) { measure_form(Form::Subject, Rows::Corpus, 970, 0); }
+TEST(GuardCorpusForms, BlindRowsInAParagraph) { measure_form(Form::Paragraph, Rows::Blind, 1576, 37); }
+TEST(GuardCorpusForms, BlindRowsPreformatted) { measure_form(Form::Preformatted, Rows::Blind, 1576, 37); }
+TEST(GuardCorpusForms, BlindRowsPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Blind, 1576, 37); }
+TEST(GuardCorpusForms, BlindRowsInListItems) { measure_form(Form::ListItems, Rows::Blind, 1576, 37); }
+TEST(GuardCorpusForms, BlindRowsAsTheSubject) { measure_form(Form::Subject, Rows::Blind, 1055, 23); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
