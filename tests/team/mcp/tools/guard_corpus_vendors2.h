@@ -49,7 +49,7 @@ inline constexpr LookalikeRow vendors2_lookalikes_rows[] = {
         {"vendor formats",
          "<pre>\"integrity\": \"sha512-Xk2pQ9vL4mZ8rT1wYb6NcH3sJd7FgA0eUi5oKqWnXk2pQ9vL4mZ8rT1wYb6NcH3sJd7FgA0eUi5oKqWnXk2pQ9==\",</pre>"},
         {"vendor formats", "<p>cosmo_config_loader_module_for_all_the_things</p>"},
-        {"vendor formats", "<table><tr><td>123456789012345</td><td>name</td></tr></table>"},
+        {"vendor formats", "<p>| 123456789012345 | name |</p>"},
         {"vendor formats", "<p>cloudflare: ray 0123456789abcdef</p>"},
         {"code writings", "<pre>if passed == \"yes\":</pre>"},
         {"code writings", "<pre>private static final int MAX_TOKEN_REFRESH_RETRY_COUNT_FOR_SERVICE = 5;</pre>"},
