@@ -1,6 +1,7 @@
 // The growth audit: what the guard costs on writings made from its readers' own triggers. Every
 // trigger the tables and patterns of the readers hold (secrets::triggers(): the words that decide a
-// value's kind, a block's indicators, the literals each pattern of the scanner looks for) and every
+// value's kind, a block's indicators, the literals each pattern of the scanner looks for, each row
+// of the command table written with its option as a user writes it) and every
 // name of the team is written into texts that repeat it with nothing that closes it, nest it, give
 // it a value and then repeat, end it with every indicator in a word, and interleave it with the
 // other triggers. Each text is masked as a ticket's text is (Mask::text_with at noPeople, a Mask
@@ -89,6 +90,8 @@ std::vector<std::string> openers(const secrets::Trigger& trigger) {
         case secrets::TriggerKind::Indicator:
             return {"password : " + trigger.text + " x ", "a : " + trigger.text + " x "};
         case secrets::TriggerKind::Format: return {trigger.text, trigger.text + " "};
+        // A command of the table as a user writes it: with its option, then with a value too.
+        case secrets::TriggerKind::Command: return {trigger.text + " ", trigger.text + " Xk9#mPq2 "};
     }
     return {};
 }
@@ -228,7 +231,8 @@ int main(int argc, char** argv) {
         setting.mask_seconds(prose[size]);
         prose_seconds[size] = setting.median_seconds(prose[size], 5);
     }
-    std::printf("growth audit: %zu triggers (%zu words, %zu indicators, %zu pattern literals) and %zu names, %zu writings, "
+    std::printf("growth audit: %zu triggers (%zu words, %zu indicators, %zu pattern literals, %zu command rows) and %zu names, "
+                "%zu writings, "
                 "%u threads\n",
                 triggers.size(),
                 static_cast<std::size_t>(std::count_if(triggers.begin(), triggers.end(),
@@ -237,6 +241,8 @@ int main(int argc, char** argv) {
                                                        [](const auto& t) { return t.kind == secrets::TriggerKind::Indicator; })),
                 static_cast<std::size_t>(std::count_if(triggers.begin(), triggers.end(),
                                                        [](const auto& t) { return t.kind == secrets::TriggerKind::Format; })),
+                static_cast<std::size_t>(std::count_if(triggers.begin(), triggers.end(),
+                                                       [](const auto& t) { return t.kind == secrets::TriggerKind::Command; })),
                 setting.names.size(), all.size(), threads);
 
     // Every writing at every size.

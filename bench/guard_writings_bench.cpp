@@ -269,6 +269,12 @@ std::vector<Writing> writings() {
     out.push_back(bounded(same("new password words, no colon", "Nowe hasło wysłałem SMS-em ")));
     out.push_back(bounded(same("cookie table rows without a domain", "PHPSESSID\tk8f2hq9m3n5p7r1t\t")));
     out.push_back(bounded(same("reference names never closed", "${API_KEY_API_KEY_")));
+    // A command of the table and its password option, named again and again with nothing that
+    // ends the command: each command's words end where the next is named.
+    for (const std::string_view unit : {"redis-cli -a ", "osql -P ", "cqlsh -p ", "mongo -p ", "ldapsearch -w ", "7z -pXk9#a ",
+                                        "zip -P ", "bcp -P ", "net use ", "sshpass -p ", "docker login -p "})
+        out.push_back(bounded(same(fmt::format("command repeated: '{}'", unit), std::string(unit))));
+    out.push_back(bounded(same("command repeated with its value: 'redis-cli -a Rd1s#Pw25 '", "redis-cli -a Rd1s#Pw25 ")));
     // A slot's opener on one line, then lines that end in a tag's ">" with no "<" on them: the
     // lines of a description, and those a subject's own ">" lines make.
     out.push_back(bounded(same("password, then a> lines", "a>\n", "password\n")));

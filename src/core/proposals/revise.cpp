@@ -14,13 +14,15 @@ using json::Value;
 
 // The stored action's members whose values the new action lacks or holds differently, in the
 // stored order. Numbers differ across kinds (1 and 1.0), objects are equal in any member order.
-Value replaced_values(const Action& stored, const Action& revised) {
+// A rewritten text counts as replaced whatever its value.
+Value replaced_values(const Action& stored, const Action& revised, const std::vector<std::string>& rewritten) {
     const Value before = json::encode(stored);
     const Value after = json::encode(revised);
     Value out = Value::object();
     for (const json::Member& member : before.as_object()) {
         const Value* now = after.find(member.key);
-        if (now == nullptr || !(*now == member.value)) out.push(member.key, member.value);
+        const bool written = std::find(rewritten.begin(), rewritten.end(), member.key) != rewritten.end();
+        if (now == nullptr || !(*now == member.value) || written) out.push(member.key, member.value);
     }
     return out;
 }
@@ -45,7 +47,7 @@ void swap_remove(Value& object, std::string_view key) {
 
 void apply(Proposal& proposal, Revision revision, std::chrono::system_clock::time_point now) {
     if (!proposal.masked.is_object()) proposal.masked = Value::object();
-    const Value replaced = replaced_values(proposal.action, revision.action);
+    const Value replaced = replaced_values(proposal.action, revision.action, revision.rewritten);
     const Value replaced_stored = replaced_texts(proposal.masked, replaced);
     proposal.why = std::move(revision.why);
     proposal.action = std::move(revision.action);
@@ -86,11 +88,19 @@ Revised revise_in(Proposals& proposals, std::uint64_t id, const Reviser& change,
 }  // namespace detail
 
 core::Result<Revised, StoreError> revise(const std::filesystem::path& shared_dir, std::uint64_t id,
-                                         const Reviser& change, const Clock& clock, std::vector<Proposal>* written) {
+                                         const Reviser& change, const Clock& clock, std::vector<Proposal>* written,
+                                         const Kept* kept) {
     // A refusal is the change's result, not the edit's: the file is still written back.
     std::optional<Revised> outcome;
-    TRY(detail::edit(shared_dir, [&](Proposals& proposals) {
+    TRY(detail::edit(shared_dir, [&](Proposals& proposals, Numbers& numbers) {
+        if (kept != nullptr && kept->read) {
+            const auto entry = numbers.entries.find(id);
+            kept->read(entry == numbers.entries.end() ? Value() : entry->second);
+        }
         outcome = detail::revise_in(proposals, id, change, clock());
+        if (kept != nullptr && kept->write) {
+            if (const auto* revised = std::get_if<Proposal>(&*outcome)) numbers.entries[id] = kept->write(*revised);
+        }
         if (written != nullptr) *written = proposals.list;
     }));
     return std::move(*outcome);

@@ -39,11 +39,23 @@ struct Refusal {
 // shown a text that is no longer there (an earlier wording stays under "previous" when recorded).
 // `texts` are the revision's texts in stored form, keyed by argument name, merged into "masked":
 // the change function gives them, since what they hold may depend on the stored proposal.
+// `rewritten` names the texts the agent wrote anew as it sees them: they count as replaced even
+// where their values read alike, since a text that restores to its stored value must not tell a
+// right guess of a hidden value from a wrong one.
 struct Revision {
     std::string why;
     Action action;
     std::vector<std::string> cleared;
     json::Value texts = json::Value::object();
+    std::vector<std::string> rewritten = {};
+};
+
+// The server's entry for the revised proposal beside proposals.json, both called inside the
+// locked edit: `read` before the change function with the entry as kept (null when none), `write`
+// after a revision was made, with the proposal as revised; what it returns is kept.
+struct Kept {
+    std::function<void(const json::Value& entry)> read;
+    std::function<json::Value(const Proposal& revised)> write;
 };
 
 // Called at most once, inside the locked edit, with the stored proposal, which it only reads; a
@@ -56,7 +68,7 @@ using Revised = std::variant<Proposal, Refusal>;
 // `written`, when given, receives the known pending proposals as the edit wrote them.
 core::Result<Revised, StoreError> revise(const std::filesystem::path& shared_dir, std::uint64_t id,
                                          const Reviser& change, const Clock& clock = system_now,
-                                         std::vector<Proposal>* written = nullptr);
+                                         std::vector<Proposal>* written = nullptr, const Kept* kept = nullptr);
 
 namespace detail {
 // What the locked edit of `revise` decides on the file's contents, without the file.

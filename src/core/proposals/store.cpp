@@ -62,6 +62,10 @@ std::optional<std::uint64_t> next_id(const Proposals& proposals) {
 
 StoreError unreadable(shared::IoError error) { return {StoreError::Kind::Unreadable, std::move(error.message)}; }
 StoreError unwritable(shared::IoError error) { return {StoreError::Kind::Unwritable, std::move(error.message)}; }
+// A fault of the numbers file names it: it is not the file the user knows from Velmora.
+StoreError numbers_fault(StoreError::Kind kind, shared::IoError error) {
+    return {kind, fmt::format("{}.json: {}", kNumbersStem, error.message)};
+}
 
 }  // namespace
 
@@ -70,6 +74,11 @@ namespace detail {
 // The steps of the shared layer's locked edit, taken one by one so that each failure is sorted by
 // the step that failed.
 core::Status<StoreError> edit(const std::filesystem::path& shared_dir, const std::function<void(Proposals&)>& change) {
+    return edit(shared_dir, [&](Proposals& proposals, Numbers&) { change(proposals); });
+}
+
+core::Status<StoreError> edit(const std::filesystem::path& shared_dir,
+                              const std::function<void(Proposals&, Numbers&)>& change) {
     auto lock = shared::locked(shared_dir, kStem);
     if (!lock) return core::fail(unwritable(std::move(lock).error()));
     auto loaded = shared::load<Proposals>(shared_dir, kStem, shared::Links::Refuse);
@@ -81,7 +90,19 @@ core::Status<StoreError> edit(const std::filesystem::path& shared_dir, const std
         }
         return core::fail(unreadable(std::move(loaded).error()));
     }
-    change(*loaded);
+    auto numbers = shared::load<Numbers>(shared_dir, kNumbersStem, shared::Links::Refuse);
+    if (!numbers) return core::fail(numbers_fault(StoreError::Kind::Unreadable, std::move(numbers).error()));
+    const Numbers before = *numbers;
+    change(*loaded, *numbers);
+    std::erase_if(numbers->entries, [&](const auto& entry) {
+        return std::none_of(loaded->list.begin(), loaded->list.end(),
+                            [&](const Proposal& proposal) { return proposal.id == entry.first; });
+    });
+    // First, so that a proposal never stands in its file without the numbers it was revised by.
+    if (*numbers != before) {
+        auto kept = shared::detail::write(shared_dir, kNumbersStem, *numbers);
+        if (!kept) return core::fail(numbers_fault(StoreError::Kind::Unwritable, std::move(kept).error()));
+    }
     auto written = shared::detail::write(shared_dir, kStem, *loaded);
     if (!written) return core::fail(unwritable(std::move(written).error()));
     return core::Ok{};
@@ -146,8 +167,10 @@ core::Result<Added, StoreError> add(const std::filesystem::path& shared_dir, con
                                     const Clock& clock, std::vector<Proposal>* written) {
     // A refusal is the change's result, not the edit's: the file is still written back.
     std::optional<core::Result<Added, StoreError>> outcome;
-    TRY(detail::edit(shared_dir, [&](Proposals& proposals) {
+    TRY(detail::edit(shared_dir, [&](Proposals& proposals, Numbers& numbers) {
         outcome = detail::add_to(proposals, proposal, clock());
+        // An entry under a new id is one a failed write left behind: never this proposal's.
+        if (*outcome) numbers.entries.erase((*outcome)->id);
         if (written != nullptr) *written = proposals.list;
     }));
     return std::move(*outcome);
@@ -163,6 +186,12 @@ core::Result<std::vector<Proposal>, StoreError> list(const std::filesystem::path
     auto loaded = shared::load<Proposals>(shared_dir, kStem);
     if (!loaded) return core::fail(unreadable(std::move(loaded).error()));
     return std::move(loaded->list);
+}
+
+core::Result<Numbers, StoreError> numbers(const std::filesystem::path& shared_dir) {
+    auto loaded = shared::load<Numbers>(shared_dir, kNumbersStem);
+    if (!loaded) return core::fail(numbers_fault(StoreError::Kind::Unreadable, std::move(loaded).error()));
+    return std::move(loaded).value();
 }
 
 core::Result<bool, StoreError> from_newer_build(const std::filesystem::path& shared_dir, std::uint64_t id) {

@@ -16,6 +16,7 @@
 
 #include "core/json/value.h"
 #include "core/proposals/file.h"
+#include "core/proposals/numbers.h"
 #include "core/proposals/proposal.h"
 #include "core/proposals/timestamp.h"
 #include "core/result.h"
@@ -69,10 +70,16 @@ core::Result<Added, StoreError> add(const std::filesystem::path& shared_dir, con
 bool same_slot(const Proposal& existing, const NewProposal& proposal);
 
 // Takes the first known proposal with the id out of the file; none when there is none.
+// (Every change also drops the kept entries of proposals no longer in the file: answered in
+// Velmora, withdrawn or replaced.)
 core::Result<std::optional<Proposal>, StoreError> remove(const std::filesystem::path& shared_dir, std::uint64_t id);
 
 // The known pending proposals in file order, read without the lock.
 core::Result<std::vector<Proposal>, StoreError> list(const std::filesystem::path& shared_dir);
+
+// The server's kept entries of the pending proposals, read without the lock; none when the file is
+// missing. Read after the proposals: an edit writes this file first, so it never lags behind them.
+core::Result<Numbers, StoreError> numbers(const std::filesystem::path& shared_dir);
 
 // Whether an entry kept aside (of a kind this build does not know) has the id, read without the lock.
 core::Result<bool, StoreError> from_newer_build(const std::filesystem::path& shared_dir, std::uint64_t id);
@@ -82,6 +89,11 @@ namespace detail {
 // lock, temporary file or rename that fails is Unwritable, a file that cannot be read or is
 // rejected is Unreadable. The file is written back after every run of the change.
 core::Status<StoreError> edit(const std::filesystem::path& shared_dir, const std::function<void(Proposals&)>& change);
+// The same with the server's kept entries beside them, loaded after the proposals and written
+// before them when changed, under the same lock and as durably; after the change an entry whose
+// proposal is not in the list is dropped.
+core::Status<StoreError> edit(const std::filesystem::path& shared_dir,
+                              const std::function<void(Proposals&, Numbers&)>& change);
 
 // What the locked edits decide on the file's contents, without the file.
 // Stores the proposal as `add` does, created at `now`; a refusal changes nothing.

@@ -479,30 +479,6 @@ bool month_after_day(View text, std::size_t start, std::size_t length) {
     return (digits == 1 || digits == 2) && (p == 0 || !letter_or_digit(text[p - 1]));
 }
 
-// Whether the word at `start`, a first name's form that is also an everyday noun ("Marka", a
-// brand's genitive), stands as the object of a noun before it that takes one: "pole Marka", "lista
-// marek", "słownik Marki". There it is the brand, the field or the entry, not the person. Reads
-// back over one word only.
-bool object_of_noun(const Pattern& pattern, View text, std::size_t start) {
-    static constexpr std::u32string_view kGoverning[] = {
-        U"pole",     U"pola",      U"polu",     U"lista",     U"listy",    U"liście",    U"listę",   U"słownik",
-        U"słownika", U"słowniku",  U"kolumna",  U"kolumny",   U"kolumnie", U"nazwa",     U"nazwy",   U"nazwę",
-        U"logo",     U"filtr",     U"filtra",   U"filtrze",   U"katalog",  U"katalogu",  U"wybór",   U"wyboru",
-        U"kategoria", U"kategorii", U"strona",  U"strony",    U"stronie",  U"opis",      U"opisu",   U"kod",
-        U"kodu",     U"zmiana",    U"zmiany",   U"edycja",    U"edycji",   U"dodanie",   U"usunięcie", U"produkty",
-        U"produktów", U"model",    U"modelu",   U"symbol",    U"symbolu",  U"wartość",   U"wartości", U"tabela",
-        U"tabeli",   U"sekcja",    U"sekcji",   U"menu",      U"rejestr",  U"rejestru",  U"indeks",  U"indeksu"};
-    if (pattern.lower || pattern.mention || !everyday_form(key(View(pattern.chars)))) return false;
-    std::size_t p = start;
-    while (p > 0 && start - p < 3 && space_like(text[p - 1])) --p;
-    if (p == start) return false;
-    const std::size_t end = p;
-    while (p > 0 && end - p < 16 && utf8::alphabetic(text[p - 1])) --p;
-    if (p == end || (p > 0 && letter_or_digit(text[p - 1]))) return false;
-    const Chars word = key(text.substr(p, end - p));
-    return std::find(std::begin(kGoverning), std::end(kGoverning), View(word)) != std::end(kGoverning);
-}
-
 // Whether the pattern is no surname of anybody: a first name, a nickname, one of their forms.
 bool no_surname(const Mask& mask, const Pattern& pattern) {
     return !mask.tables().surname_words.contains(key(View(pattern.chars)));
@@ -547,7 +523,6 @@ std::optional<Hit> first_pattern(const Mask& mask, View text, std::size_t i, std
         }
         if (pattern.yields && !surname && ordinary_word_at(mask.tables(), text, start, pattern.chars.size())) return false;
         if (!surname && capitalised_by_place(mask, pattern, text, start)) return false;
-        if (!surname && object_of_noun(pattern, text, start)) return false;
         if (!surname && month_after_day(text, start, pattern.chars.size())) return false;
         if (surname) {
             out = Hit{Hit::Kind::Name, surname->ids, end - i + 1 + surname->length, false, {}};

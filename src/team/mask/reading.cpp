@@ -142,9 +142,21 @@ bool inline_element(std::string_view name) {
 
 bool space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
+// How a tag's element lays out the lines, when the element is known to: its attributes may only
+// shape how the block looks (editors and pasted documents write "<td style=…>", "<table
+// border=1>"), as no value of such an attribute is ever text to read.
+bool presentational(std::string_view name) {
+    static constexpr std::array<std::string_view, 15> kLooks = {
+        "style", "class", "width", "height", "align", "valign", "border", "cellpadding", "cellspacing",
+        "colspan", "rowspan", "bgcolor", "scope", "nowrap", "start"};
+    return std::any_of(kLooks.begin(), kLooks.end(), [&](std::string_view look) { return equal_folded(name, look); });
+}
+
 // An attribute that carries nothing to read: a link (masked by the link's own pass), or a fixed
-// word of markup in lowercase ASCII (no name is written that way and stays unread).
-bool silent_attribute(std::string_view name, std::string_view value, bool quoted) {
+// word of markup in lowercase ASCII (no name is written that way and stays unread); for a tag that
+// makes the layout, any attribute of its looks as well.
+bool silent_attribute(std::string_view name, std::string_view value, bool quoted, bool layout) {
+    if (layout && presentational(name)) return true;
     if (equal_folded(name, "href") || equal_folded(name, "src")) return quoted;
     static constexpr std::array<std::string_view, 6> kWords = {"rel", "class", "lang", "hreflang", "dir", "target"};
     if (std::none_of(kWords.begin(), kWords.end(), [&](std::string_view word) { return equal_folded(name, word); }))
@@ -160,7 +172,8 @@ struct SilentTag {
 };
 
 // The silent tag at `at` ("<" there), opening, closing or empty ("<br/>"); none for anything else.
-std::optional<SilentTag> silent_tag(std::string_view text, std::size_t at) {
+// `layout`: the tag is read for the layout it makes, whose looks are silent too.
+std::optional<SilentTag> silent_tag(std::string_view text, std::size_t at, bool layout = false) {
     constexpr std::size_t kLongest = 4096;
     std::size_t p = at + 1;
     const bool closing = p < text.size() && text[p] == '/';
@@ -200,7 +213,7 @@ std::optional<SilentTag> silent_tag(std::string_view text, std::size_t at) {
                 value = text.substr(start, p - start);
             }
         }
-        if (!silent_attribute(attribute_name, value, quoted)) return std::nullopt;
+        if (!silent_attribute(attribute_name, value, quoted, layout)) return std::nullopt;
     }
     return std::nullopt;
 }
@@ -248,7 +261,7 @@ std::optional<LayoutRun> layout_run(std::string_view text, std::size_t at, std::
     // is read as written.
     constexpr std::size_t kReach = 256;
     const auto layout_tag = [&](std::size_t p) -> std::optional<std::pair<std::size_t, Layout>> {
-        const std::optional<SilentTag> tag = silent_tag(text, p);
+        const std::optional<SilentTag> tag = silent_tag(text, p, true);
         if (!tag) return std::nullopt;
         const Layout layout = layout_of(tag->name);
         if (layout == Layout::None) return std::nullopt;

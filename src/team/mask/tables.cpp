@@ -52,14 +52,6 @@ namespace {
 
 using View = std::u32string_view;
 
-// A first name's form in small letters that is an everyday word but, capitalised, is the name at a
-// sentence's start as well ("marek", the brands' genitive plural; "Marek poprawił" is the person):
-// never a pattern in small letters, and left out of everyday_form, which gives way at a capital.
-bool small_letter_word(View lower) {
-    static constexpr std::u32string_view kForms[] = {U"marek", U"markę", U"marką", U"marce", U"marko"};
-    return std::find(std::begin(kForms), std::end(kForms), lower) != std::end(kForms);
-}
-
 // A name part as the tables use it: trailing full stops and commas dropped ("J." and "Nowak,").
 View trimmed(View part) {
     while (!part.empty() && (part.back() == U'.' || part.back() == U',')) part.remove_suffix(1);
@@ -154,7 +146,7 @@ private:
     // An open-addressing index over the list: each (characters, lower, mention) once, found without
     // copying the characters of a pattern already held.
     void put(View chars, Id id, bool lower, bool mention, bool yields = false) {
-        if (!lower && (everyday_form(chars) || small_letter_word(chars))) return;  // never an exact pattern in small letters
+        if (!lower && everyday_form(chars)) return;  // never an exact pattern in small letters
         yields = yields || yielding_;
         if ((list_.size() + 1) * 2 > slots_.size()) grow();
         const std::size_t hashed = hash(chars, lower, mention);

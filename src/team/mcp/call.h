@@ -23,6 +23,7 @@
 #include "core/learn/store.h"
 #include "core/model/cache.h"
 #include "core/on_demand/requests.h"
+#include "core/proposals/numbers.h"
 #include "core/proposals/proposal.h"
 #include "core/signals.h"
 #include "core/ticket_reminders.h"
@@ -155,6 +156,9 @@ public:
     // revises replaces the list with the file as written (`stored`).
     Part<std::vector<proposals::Proposal>> pending();
     void stored(std::vector<proposals::Proposal> written);
+    // The numbers the server keeps for the pending proposals (proposal-numbers.json), read after
+    // them; none when the file does not read, the proposals then numbered from their texts alone.
+    const proposals::Numbers& kept_numbers();
     // The user's saved week (my_week.json); none before Velmora saved one.
     const std::optional<timesheet::MyWeek>& week();
     // The user's notes on tickets and free notes (data directory).
@@ -223,6 +227,7 @@ private:
     std::optional<accepted::Map> accepted_;
     std::optional<team::SideFiles> sides_;
     std::optional<std::vector<proposals::Proposal>> pending_;
+    std::optional<proposals::Numbers> kept_numbers_;
     std::optional<std::optional<timesheet::MyWeek>> week_;
     std::optional<notes::Notes> notes_;
     std::optional<notes::FreeNotes> free_notes_;

@@ -26,7 +26,18 @@ Part<std::vector<proposals::Proposal>> Call::pending() {
     return std::cref(*pending_);
 }
 
-void Call::stored(std::vector<proposals::Proposal> written) { pending_ = std::move(written); }
+void Call::stored(std::vector<proposals::Proposal> written) {
+    pending_ = std::move(written);
+    kept_numbers_.reset();
+}
+
+const proposals::Numbers& Call::kept_numbers() {
+    if (!kept_numbers_) {
+        auto loaded = proposals::numbers(process_.shared_dir);
+        kept_numbers_ = loaded ? std::move(loaded).value() : proposals::Numbers{};
+    }
+    return *kept_numbers_;
+}
 
 const std::optional<timesheet::MyWeek>& Call::week() {
     if (!week_) week_ = timesheet::load_my_week(process_.data_dir);

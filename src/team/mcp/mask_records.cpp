@@ -8,6 +8,7 @@
 #include "core/attachments.h"
 #include "core/json/decode.h"
 #include "team/mcp/schema.h"
+#include "team/mask/bare_numbers.h"
 #include "team/secrets/found.h"
 
 namespace mcp {
@@ -161,7 +162,8 @@ std::optional<json::Value> mask_previous(const mask::Mask& mask, const Action& a
     return out;
 }
 
-json::Value mask_proposal(const mask::Mask& mask, proposals::Proposal proposal, std::string_view base) {
+json::Value mask_proposal(const mask::Mask& mask, proposals::Proposal proposal, std::string_view base,
+                          const json::Value* kept) {
     const std::string link = std::string(base) + "/issues/" + std::to_string(proposal.issue_id);
     MaskedAction masked = mask_action(mask, proposal.action, AgentTexts::Left);
     std::optional<json::Value> earlier;
@@ -175,7 +177,7 @@ json::Value mask_proposal(const mask::Mask& mask, proposals::Proposal proposal, 
     json::Value out = json::Codec<proposals::Proposal>::encode(proposal);
     if (masked.person) out.set(masked.person->key, mask.person_id(masked.person->id));
     // Numbered as typed_values numbers them: the earlier texts first.
-    secrets::Typed typed;
+    secrets::Typed typed = kept != nullptr ? secrets::Typed::kept(*kept) : secrets::Typed();
     if (earlier) shown(mask, mask.vault, *earlier, copies.is_object() ? copies.find("previous") : nullptr, typed);
     shown(mask, mask.vault, out, &copies, typed);
     if (earlier) out.push("previous", std::move(*earlier));
@@ -203,7 +205,7 @@ secrets::OneWayText shown_text(const mask::Mask& mask, const secrets::Vault& vau
     // unchanged: they stand for what the echo found, in order.
     const secrets::OneWayText echoed = mask.echoed(stored);
     const secrets::Vault bare;
-    out = secrets::one_way_held(secrets::mask_bare_numbers(echoed.text, bare), bare);
+    out = secrets::one_way_held(mask::with_bare_numbers_held(echoed.text, bare), bare);
     auto from_echo = echoed.stands_for.begin();
     for (secrets::OneWay& one : out.stands_for) {
         if (one.value || from_echo == echoed.stands_for.end()) continue;
@@ -227,10 +229,10 @@ void shown(const mask::Mask& mask, const secrets::Vault& vault, json::Value& obj
     }
 }
 
-secrets::Typed typed_values(const mask::Mask& mask, const proposals::Proposal& proposal) {
+secrets::Typed typed_values(const mask::Mask& mask, const proposals::Proposal& proposal, secrets::Typed from) {
     // A vault of its own: the call's vault is not the place of values nobody was shown.
     const secrets::Vault own;
-    secrets::Typed typed;
+    secrets::Typed typed = std::move(from);
     const json::Value* copies = proposal.masked.is_object() ? &proposal.masked : nullptr;
     // The texts before the last revision first: a value keeps the number the echo the agent
     // revised from gave it, so a second revision from that echo still puts each value in its place.

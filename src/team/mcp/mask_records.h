@@ -59,8 +59,10 @@ MaskedAction mask_action(const mask::Mask& mask, const proposals::Action& action
 // longer read as an action of its kind.
 std::optional<json::Value> mask_previous(const mask::Mask& mask, const proposals::Action& action,
                                          const json::Value& previous);
-// The object shown for one stored proposal.
-json::Value mask_proposal(const mask::Mask& mask, proposals::Proposal proposal, std::string_view base);
+// The object shown for one stored proposal; its typed values numbered from `kept`, the numbers the
+// server keeps for it (none for a proposal never revised since they were kept).
+json::Value mask_proposal(const mask::Mask& mask, proposals::Proposal proposal, std::string_view base,
+                          const json::Value* kept = nullptr);
 // A text of a stored proposal as the agent is shown it, and what each one-way placeholder in it
 // stands for. With the agent's copy (`copy`, a string), its own wording: the sealed values held in
 // `vault` again, what it typed echoed; without, the stored text echoed, its bare personal numbers
@@ -73,9 +75,9 @@ secrets::OneWayText shown_text(const mask::Mask& mask, const secrets::Vault& vau
 void shown(const mask::Mask& mask, const secrets::Vault& vault, json::Value& object, const json::Value* masked,
            secrets::Typed& typed);
 // The typed values of a stored proposal, numbered as mask_proposal shows them: the texts before
-// its last revision, then its own, each in the order of `kTextKeys`. The call's vault is left
-// alone.
-secrets::Typed typed_values(const mask::Mask& mask, const proposals::Proposal& proposal);
+// its last revision, then its own, each in the order of `kTextKeys`, going on from the numbers
+// `from` gives. The call's vault is left alone.
+secrets::Typed typed_values(const mask::Mask& mask, const proposals::Proposal& proposal, secrets::Typed from = {});
 // The object with every text's numbered placeholders sealed, for storing as a proposal's copies.
 json::Value sealed(const secrets::Vault& vault, const json::Value& object);
 

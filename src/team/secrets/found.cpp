@@ -1,6 +1,6 @@
 #include "team/secrets/found.h"
 
-#include "team/secrets/bare_numbers.h"
+#include "team/secrets/scan.h"
 
 namespace secrets {
 namespace {
@@ -38,10 +38,6 @@ std::string apply(std::string_view text, const std::vector<Found>& found) {
     }
     out.append(text.substr(at));
     return out;
-}
-
-std::string mask_bare_numbers(std::string_view text, const Vault& vault) {
-    return secrets::apply(text, held(text, bare_numbers(text), vault));
 }
 
 }  // namespace secrets

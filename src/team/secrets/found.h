@@ -28,7 +28,5 @@ std::vector<Found> find_beside(std::string_view text, const Vault& vault, Source
 std::string mask_beside(std::string_view text, const Vault& vault, Keywords keywords);
 // The text with every Found span replaced, the bytes between them copied unchanged.
 std::string apply(std::string_view text, const std::vector<Found>& found);
-// A stored proposal text shown back: bare nine-digit numbers and valid NIPs as numbered placeholders.
-std::string mask_bare_numbers(std::string_view text, const Vault& vault);
 
 }  // namespace secrets

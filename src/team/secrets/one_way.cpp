@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
+
+#include "core/utf8.h"
 
 namespace secrets {
 
@@ -125,6 +128,117 @@ void each_placeholder(std::string_view text, Each&& each) {
     }
 }
 
+// ---- the agent's placeholders, however it wrote them ------------------------------------------
+
+// The byte length of what stands at `at` if it is one of the given characters, else 0.
+std::size_t blank_at(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return 0;
+    if (text[at] == ' ' || text[at] == '\t') return 1;
+    if (text.substr(at, 2) == "\xC2\xA0") return 2;      // no-break space
+    if (text.substr(at, 3) == "\xE3\x80\x80") return 3;  // ideographic space
+    return 0;
+}
+std::size_t past_blanks(std::string_view text, std::size_t at) {
+    while (const std::size_t blank = blank_at(text, at)) at += blank;
+    return at;
+}
+std::size_t open_at(std::string_view text, std::size_t at) {
+    if (at < text.size() && text[at] == '[') return 1;
+    return text.substr(at, 3) == "\xEF\xBC\xBB" ? 3 : 0;  // full-width "["
+}
+std::size_t close_at(std::string_view text, std::size_t at) {
+    if (at < text.size() && text[at] == ']') return 1;
+    return text.substr(at, 3) == "\xEF\xBC\xBD" ? 3 : 0;  // full-width "]"
+}
+std::size_t hash_at(std::string_view text, std::size_t at) {
+    if (at < text.size() && text[at] == '#') return 1;
+    return text.substr(at, 3) == "\xEF\xBC\x83" ? 3 : 0;  // full-width "#"
+}
+
+bool same_letters(std::string_view text, std::string_view name) {
+    if (text.size() != name.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+        if (c != name[i]) return false;
+    }
+    return true;
+}
+
+// A placeholder as the agent wrote it, read as `filled` reads it.
+struct Written {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    const Form* form = nullptr;
+    bool numbered = false;  // the vault's "[phone 2]", left to the vault
+    bool hashed = false;    // "#<digits>" after the name
+    std::size_t number = 0; // those digits' number, the largest value past it (no proposal shows that many)
+    std::string bare;       // "[phone]", "[secret: GitHub token]"
+};
+
+Written written_of(std::string_view text, const Placeholder& found) {
+    return Written{found.start, found.end,       found.form,       found.numbered,
+                   found.typed != 0, found.typed, found.bare(text)};
+}
+
+// A one-way placeholder in another case, with blanks inside its brackets, or in full-width
+// brackets. The vault's numbered shape is left to the vault. The digits of a number are read to
+// their end, so every "[" costs at most its own run of them.
+std::optional<Written> loosely_at(std::string_view text, std::size_t at) {
+    const std::size_t open = open_at(text, at);
+    if (open == 0) return std::nullopt;
+    const std::size_t name = past_blanks(text, at + open);
+    for (const Form& form : kForms) {
+        const std::string_view word = form.shape == Shape::Named ? form.name.substr(0, form.name.size() - 1) : form.name;
+        if (!same_letters(text.substr(name, word.size()), word)) continue;
+        std::size_t end = past_blanks(text, name + word.size());
+        std::string bare = fmt::format("[{}]", form.name);
+        if (form.shape == Shape::Named) {
+            const std::size_t label = end;
+            while (end < text.size() && end - label < kLongestName && name_character(text[end])) ++end;
+            const std::string_view said = utf8::trimmed(text.substr(label, end - label));
+            if (said.empty()) continue;
+            bare = fmt::format("[{}{}]", form.name, said);
+        }
+        Written found{at, 0, &form, false, false, 0, std::move(bare)};
+        if (const std::size_t hash = hash_at(text, end)) {
+            end = past_blanks(text, end + hash);
+            const std::size_t digits = end;
+            for (; end < text.size() && text[end] >= '0' && text[end] <= '9'; ++end) {
+                const auto digit = static_cast<std::size_t>(text[end] - '0');
+                found.number = found.number > (std::numeric_limits<std::size_t>::max() - digit) / 10
+                                   ? std::numeric_limits<std::size_t>::max()
+                                   : found.number * 10 + digit;
+            }
+            if (end == digits) continue;
+            found.hashed = true;
+            end = past_blanks(text, end);
+        }
+        const std::size_t close = close_at(text, end);
+        if (close == 0) continue;
+        found.end = end + close;
+        return found;
+    }
+    return std::nullopt;
+}
+
+// Calls each(placeholder) for the agent's placeholders in order, exact ones first.
+template <class Each>
+void each_written(std::string_view text, Each&& each) {
+    for (std::size_t at = text.find_first_of("[\xEF"); at != std::string_view::npos; at = text.find_first_of("[\xEF", at)) {
+        std::optional<Written> found;
+        if (text[at] == '[') {
+            if (const std::optional<Placeholder> exact = placeholder_at(text, at)) found = written_of(text, *exact);
+        }
+        if (!found) found = loosely_at(text, at);
+        if (!found) {
+            ++at;
+            continue;
+        }
+        each(*found);
+        at = found->end;
+    }
+}
+
 std::string with_number(std::string_view bare, std::size_t number) {
     return fmt::format("{} #{}]", bare.substr(0, bare.size() - 1), number);
 }
@@ -139,9 +253,9 @@ std::string numbered_range(std::string_view bare, std::size_t count) {
 // stands for nothing. A label a ticket shows ("[password]", "[email]") was never the agent's: its
 // value is hidden from it. A bare number's form, and any numbered form, can only come from a
 // proposal's echo.
-std::string stands_for_nothing(std::string_view written, const Placeholder& found) {
+std::string stands_for_nothing(std::string_view written, const Written& found) {
     const Form& form = *found.form;
-    if (form.shape != Shape::Numbered && found.typed == 0) {
+    if (form.shape != Shape::Numbered && !found.hashed) {
         return fmt::format("{} stands for {} hidden from you; ask the user for it, or leave it out.", written, form.one);
     }
     return fmt::format("{} stands for {} typed earlier; write the {} again, or leave it out.", written, form.one,
@@ -195,16 +309,18 @@ std::string Typed::number(const OneWayText& shown, Source source) {
             out.append(one.form);
             return;
         }
+        const bool shared = source == Source::Typed;
         std::size_t number = 0;
-        if (source == Source::Typed) {
-            while (number < of.values.size() && !(of.shared[number] && of.values[number] == *one.value)) ++number;
-        } else {
-            number = of.values.size();
+        while (number < of.values.size() &&
+               !(of.shared[number] == shared && (shared || !of.taken[number]) && of.values[number] == *one.value)) {
+            ++number;
         }
         if (number == of.values.size()) {
             of.values.push_back(*one.value);
-            of.shared.push_back(source == Source::Typed);
+            of.shared.push_back(shared);
+            of.taken.push_back(false);
         }
+        if (!shared) of.taken[number] = true;
         out.append(with_number(one.form, number + 1));
     });
     out.append(text.substr(copied));
@@ -216,31 +332,31 @@ core::Result<std::string> filled(std::string_view text, const Typed& typed) {
     std::string out;
     out.reserve(text.size());
     std::size_t copied = 0;
-    each_placeholder(text, [&](const Placeholder& found) {
+    each_written(text, [&](const Written& found) {
         if (found.numbered || refused) return;
-        const std::string_view written = found.text(text);
-        const std::string bare = found.bare(text);
+        const std::string_view written = text.substr(found.start, found.end - found.start);
+        const std::string& bare = found.bare;
         const Form& form = *found.form;
         const auto shown = typed.forms_.find(bare);
         const std::size_t count = shown == typed.forms_.end() ? 0 : shown->second.values.size();
         const std::string* value = nullptr;
-        if (count == 0 || (found.typed == 0 && shown->second.valueless)) {
+        if (count == 0 || (!found.hashed && shown->second.valueless)) {
             refused = shown == typed.forms_.end() ? stands_for_nothing(written, found)
                                                   : fmt::format("{} stands for {} typed earlier; write the {} again, or leave it out.",
                                                                 written, form.one, form.value);
-        } else if (found.typed == 0 && count > 1) {
+        } else if (!found.hashed && count > 1) {
             // Which of them a bare one means can't be told: taken by rank, a reordered sentence
             // would give one person's value to another.
             refused = fmt::format("{} could be any of the {} {} this proposal shows as {}; write the one you mean, type "
                                   "the {} again, or leave it out.",
                                   written, count, form.values, numbered_range(bare, count), form.value);
-        } else if (found.typed > count) {
+        } else if (found.hashed && (found.number == 0 || found.number > count)) {
             refused = fmt::format("{} is not in this proposal, which shows {}; write one of those, type the {} again, "
                                   "or leave it out.",
                                   written, count == 1 ? "only " + with_number(bare, 1) : numbered_range(bare, count),
                                   form.value);
         } else {
-            value = &shown->second.values[found.typed == 0 ? 0 : found.typed - 1];
+            value = &shown->second.values[found.hashed ? found.number - 1 : 0];
         }
         if (value == nullptr) return;
         out.append(text.substr(copied, found.start - copied));
@@ -250,6 +366,47 @@ core::Result<std::string> filled(std::string_view text, const Typed& typed) {
     if (refused) return core::fail(std::move(*refused));
     out.append(text.substr(copied));
     return out;
+}
+
+Typed Typed::kept(const json::Value& saved) {
+    Typed out;
+    if (!saved.is_object()) return out;
+    for (const json::Member& form : saved.as_object()) {
+        if (!form.value.is_array()) continue;
+        Values& of = out.forms_[form.key];
+        for (const json::Value& entry : form.value.as_array()) {
+            const json::Value* value = entry.is_object() ? entry.find("value") : nullptr;
+            if (value == nullptr || !value->is_string()) break;  // later numbers would shift: keep those before
+            const json::Value* shared = entry.find("shared");
+            of.values.push_back(value->as_string());
+            of.shared.push_back(shared == nullptr || !shared->is_bool() || shared->as_bool());
+            of.taken.push_back(false);
+        }
+    }
+    return out;
+}
+
+json::Value Typed::saved() const {
+    json::Value out = json::Value::object();
+    for (const auto& [form, of] : forms_) {
+        if (of.values.empty()) continue;
+        json::Value values = json::Value::array();
+        for (std::size_t i = 0; i < of.values.size(); ++i) {
+            json::Value entry = json::Value::object();
+            entry.push("value", of.values[i]);
+            if (!of.shared[i]) entry.push("shared", false);
+            values.push(std::move(entry));
+        }
+        out.push(form, std::move(values));
+    }
+    return out;
+}
+
+void Typed::again() {
+    for (auto& [form, of] : forms_) {
+        std::fill(of.taken.begin(), of.taken.end(), false);
+        of.valueless = false;
+    }
 }
 
 }  // namespace secrets

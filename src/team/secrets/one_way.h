@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/json/value.h"
 #include "core/result.h"
 #include "team/secrets/vault.h"
 
@@ -58,8 +59,22 @@ OneWayText one_way_held(std::string_view text, const Vault& vault, const std::ve
 // The values one proposal's texts show one-way, numbered per form in the order they first appear
 // across its texts; an equal value typed twice keeps its one number. The numbers count the agent's
 // own values only, never the vault's, so whether a typed value equals a hidden one changes none.
+// Kept for the proposal's life (`saved`, `kept`), a number is never given to another value, nor
+// its value another number, whatever a revision drops or adds: any echo the agent was shown means
+// what it meant.
 class Typed {
 public:
+    Typed() = default;
+    // The numbers an earlier `saved` gave; what does not read as one (a file of another shape) is
+    // left out, and numbering goes on from the texts.
+    static Typed kept(const json::Value& saved);
+    // The numbers as a JSON object, by form: each value in number order, with "shared": false for
+    // one that no equal value may take the number of.
+    json::Value saved() const;
+    // Starts a new pass over the proposal's texts: a value that takes no equal one's number takes
+    // again, in order, the numbers it took in an earlier pass.
+    void again();
+
     // Whether a shown text's one-way values are all the agent typed (the agent's own wording was
     // kept), or may hold values it copied from a placeholder that hid them (a text stored without
     // its wording, where the two can't be told apart).
@@ -75,6 +90,7 @@ private:
     struct Values {
         std::vector<std::string> values;  // value k-1 is "#k"
         std::vector<bool> shared;         // whether an equal value takes the same number
+        std::vector<bool> taken;          // an unshared number given in this pass
         bool valueless = false;
     };
     std::map<std::string, Values, std::less<>> forms_;  // by the bare placeholder, "[phone]"
@@ -84,6 +100,9 @@ private:
 
 // The agent's text with each numbered one-way placeholder ("[phone #2]") replaced by the value
 // `typed` numbers so, and a bare one ("[phone]") by the one value of its form the proposal shows.
+// One written in another case, with blanks inside its brackets or in full-width brackets
+// ("[Phone #1]", "[ phone #1 ]", "［phone #1］") is read as that placeholder; "#0" or a number
+// past any the proposal shows is refused by name, however many digits it has.
 // Otherwise the sentence refusing the text, which names the placeholder only: a number the
 // proposal does not show, a bare form it shows more than one value of (which one was meant can't
 // be told), a form it shows without a value. With nothing typed (a new text), any one-way

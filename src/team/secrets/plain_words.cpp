@@ -80,27 +80,6 @@ public:
         return found;
     }
 
-    bool proper(std::string_view word) {
-        if (!loaded() || word.empty() || word.size() > kLongestWordBytes) return false;
-        const std::lock_guard<std::mutex> lock(mutex_);
-        const std::string key(word);
-        if (const auto known = proper_memo_.find(key); known != proper_memo_.end()) return known->second;
-        if (in_force != nullptr && in_force->left() < kMostPerWord) return false;
-        bool found = false;
-        for (const team::Dictionary* dictionary : {polish_, english_}) {
-            if (dictionary == nullptr || found) continue;
-            ++lookups;
-            if (in_force != nullptr) in_force->spend(1);
-            for (const std::string& stem : dictionary->stems(word)) {
-                const utf8::Chars first = utf8::decode(utf8::first_characters(stem, 1));
-                found = found || (!first.empty() && utf8::uppercase(first[0]));
-            }
-        }
-        if (proper_memo_.size() >= kMemoWords) proper_memo_.clear();
-        proper_memo_.emplace(key, found);
-        return found;
-    }
-
     bool english(std::string_view word) {
         if (english_ == nullptr || word.empty() || word.size() > kLongestWordBytes) return false;
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -205,7 +184,6 @@ private:
     std::mutex mutex_;
     std::unordered_map<std::string, bool> memo_;
     std::unordered_map<std::string, std::vector<std::string>> stem_memo_;
-    std::unordered_map<std::string, bool> proper_memo_;
 };
 
 Words& words() {
@@ -220,7 +198,6 @@ bool plain_word(std::string_view word) { return words().plain(word); }
 bool english_word(std::string_view word) { return words().english(word); }
 std::vector<std::string> word_stems(std::string_view word) { return words().stems(word); }
 bool has_word_list() { return words().loaded(); }
-bool proper_noun(std::string_view word) { return words().proper(word); }
 
 WordBudget::Spending::Spending(WordBudget& budget) : outer_(in_force == nullptr) {
     if (outer_) in_force = &budget;

@@ -30,11 +30,6 @@ bool english_word(std::string_view word);
 // the word that governs a number, never of every word of a text.
 std::vector<std::string> word_stems(std::string_view word);
 
-// Whether a dictionary knows the word, as written, as a proper noun: a stem of it starts with a
-// capital ("Marek", "Anna", "Kraków"), whatever other words it is a form of ("marka"). Asked only
-// of a capitalised word that would govern a number.
-bool proper_noun(std::string_view word);
-
 // Whether any dictionary was found (loads them on first use).
 bool has_word_list();
 

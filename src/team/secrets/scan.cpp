@@ -154,21 +154,6 @@ bool url_end_at(std::string_view text, std::size_t at) {
     return c == '"' || c == '\'' || c == '<' || c == '>' || white_space_at(text, at) > 0;
 }
 
-// The end of an HTML tag at `at` of one of the elements, opening or closing; `at` when there is none.
-std::size_t tag_end(std::string_view text, std::size_t at, std::initializer_list<std::string_view> names) {
-    if (at >= text.size() || text[at] != '<') return at;
-    std::size_t p = at + 1;
-    if (p < text.size() && text[p] == '/') ++p;
-    const std::size_t name = p;
-    while (p < text.size() && ascii_letter(text[p])) ++p;
-    const std::string_view written = text.substr(name, p - name);
-    if (std::none_of(names.begin(), names.end(), [&](std::string_view one) { return one == written; })) return at;
-    const std::size_t close = text.substr(0, std::min(text.size(), at + 80)).find('>', p);
-    if (close == std::string_view::npos) return at;
-    if (text.substr(p, close - p).find_first_of("<\n") != std::string_view::npos) return at;
-    return close + 1;
-}
-
 // White space, tags and nothing else between `from` and `to`.
 bool blank_markup(std::string_view text, std::size_t from, std::size_t to) {
     for (std::size_t p = from; p < to;) {
@@ -214,34 +199,6 @@ Row pipe_cells(std::string_view text, std::size_t start, std::size_t end) {
     if (!out.empty() && blank_markup(text, out.front().start, out.front().end)) out.erase(out.begin());
     if (!out.empty() && blank_markup(text, out.back().start, out.back().end)) out.pop_back();
     return out;
-}
-
-// The rows of the HTML table that starts at `at` ("<table"), up to its end.
-std::vector<Row> html_rows(std::string_view text, std::size_t at, std::size_t& table_end) {
-    std::vector<Row> rows;
-    const std::size_t close = text.find("</table>", at);
-    table_end = close == std::string_view::npos ? text.size() : close;
-    const std::string_view table = text.substr(0, table_end);
-    // The next closing "</t" of the table, found once and kept while the cells read stay before
-    // it: cells never closed do not each search the rest of their row.
-    std::size_t closing = 0;
-    bool closing_found = false;
-    for (std::size_t p = table.find("<tr", at); p != std::string_view::npos; p = table.find("<tr", p + 3)) {
-        const std::string_view row_text = table.substr(0, std::min(table.find("<tr", p + 3), table_end));
-        Row row;
-        for (std::size_t c = row_text.find("<t", p + 3); c != std::string_view::npos; c = row_text.find("<t", c + 2)) {
-            const std::size_t open_end = tag_end(row_text, c, {"td", "th"});
-            if (open_end == c) continue;
-            if (!closing_found || closing < open_end) {
-                closing = table.find("</t", open_end);
-                closing_found = true;
-            }
-            const std::size_t content_end = std::min({closing, row_text.find("<t", open_end), row_text.size()});
-            row.push_back(Span{open_end, content_end});
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
 }
 
 class Scan {
@@ -565,7 +522,7 @@ private:
             if (!searcher_.find(line_value, text_, line, value, Anchor::Start)) continue;
             const Span span = value.span(text_, v);
             // A key of the line's own that comes before the value takes it; one that comes only
-            // after it ("<p>Hasło:</p>\n<p>value</p><p>Hasło:<br>…") leaves it to this keyword.
+            // after it ("Hasło:\nvalue Hasło:\n…") leaves it to this keyword.
             if (searcher_.find(own_key, text_, line, own, Anchor::None, line_end) &&
                 own.span(text_, own.took_part(own_p) ? own_p : own_k).start < span.end)
                 continue;
@@ -706,20 +663,6 @@ private:
                 rows = true;
             }
             start = end + 1;
-        }
-        // HTML tables.
-        for (std::size_t at = text_.find("<table"); at != std::string_view::npos; at = text_.find("<table", at + 1)) {
-            std::size_t table_end = 0;
-            const std::vector<Row> rows = html_rows(text_, at, table_end);
-            Naming named;
-            for (const Row& row : rows) {
-                if (named.column == Naming::kNone) {
-                    named = naming_cell(row);
-                } else if (named.column < row.size()) {
-                    column_value(named.cell, row[named.column]);
-                }
-            }
-            at = table_end;
         }
     }
 
@@ -926,7 +869,7 @@ private:
     }
 
     void commands() {
-        for (const Span& value : command_passwords(text_, scanner_.command, searcher_))
+        for (const Span& value : command_passwords(text_, scanner_.command, searcher_, &verdicts_))
             add(value.start, value.end, kKeyValueOrder, kPasswordLabel, Kind::Secret);
     }
 

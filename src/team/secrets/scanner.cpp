@@ -28,9 +28,9 @@ constexpr std::string_view kSecret =
     R"(|(?:[?&]|&amp;)(?:key|sig|auth)))";
 constexpr std::string_view kWord = R"([^\s:=<>"'`*\[\],;.!?()|]{1,24})";
 constexpr std::string_view kDecor = R"((?:<[^<>\n]{0,40}>|`|\*+|[ \t\x{00A0}])*)";
-// Table cells may stand on lines of their own.
-constexpr std::string_view kCell =
-    R"((?:</t[dh]>[ \t\r\n]*<t[dh][^<>\n]{0,40}>|</dt>[ \t\r\n]*<dd[^<>\n]{0,40}>|\|))";
+// A Markdown table's cell, or a definition list's definition after its term (which the reading
+// leaves as written), may stand on a line of its own.
+constexpr std::string_view kCell = R"((?:</dt>[ \t\r\n]*<dd[^<>\n]{0,40}>|\|))";
 constexpr std::string_view kQuoted = R"((?:"[^"\n]*"|'[^'\n]*'|&quot;.*?&quot;|&#39;.*?&#39;))";
 constexpr std::string_view kValue = R"([^\s<>"'`\[=:][^\s<>"'`]*)";
 constexpr std::string_view kLinkValue = R"([^\s<>"'`\[=:&][^\s<>"'`&]*)";

@@ -10,6 +10,7 @@
 #include "team/secrets/credentials/account_lists.h"
 #include "team/secrets/credentials/argument_lists.h"
 #include "team/secrets/credentials/block_scalars.h"
+#include "team/secrets/credentials/commands.h"
 #include "team/secrets/credentials/credential_key.h"
 #include "team/secrets/credentials/printed_secrets.h"
 #include "team/secrets/credentials/sibling_fields.h"
@@ -56,6 +57,7 @@ std::vector<Trigger> triggers() {
     for (const std::string_view word : printed_secret_triggers()) add(TriggerKind::Word, std::string(word));
     for (const std::string_view word : sibling_field_triggers()) add(TriggerKind::Word, std::string(word));
     for (const std::string_view indicator : block_indicator_triggers()) add(TriggerKind::Indicator, std::string(indicator));
+    for (std::string& row : command_row_triggers()) add(TriggerKind::Command, std::move(row));
     for (const std::string& literal : pattern_literals(rule_set_patterns())) {
         add(TriggerKind::Format, literal);
         std::string capitals = literal;

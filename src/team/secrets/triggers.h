@@ -14,6 +14,7 @@ enum class TriggerKind : std::uint8_t {
     Word,       // a word of a table that decides a value's kind: a number's label, a credential's key
     Indicator,  // a block scalar's indicator, written after a key
     Format,     // a literal a pattern of the scanner must find (a token's prefix, a label, an opener)
+    Command,    // a row of the command table as written: the command with its option
 };
 
 struct Trigger {

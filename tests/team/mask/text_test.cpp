@@ -179,7 +179,8 @@ TEST(MaskText, VaultsOfTextAndProbe) {
 // A Mask is one call's: every text it masks, each echo and probe too, draws on one budget of
 // dictionary lookups, so a call that reads many tickets costs what one text would. Once texts of
 // new words after password labels have spent it, a plain word after a label in a later text stays
-// masked; the next call's Mask finds it.
+// masked; the next call's Mask finds it. The label is linked by "to": after a mark, a key takes any
+// word without asking the dictionary.
 TEST(MaskText, TheTextsOfOneCallShareOneBudgetOfTheDictionary) {
     if (!secrets::has_word_list()) GTEST_SKIP() << "no dictionary on this system";
     const People people;
@@ -194,16 +195,16 @@ TEST(MaskText, TheTextsOfOneCallShareOneBudgetOfTheDictionary) {
     std::size_t texts = 0;
     for (; call.words_left() >= 52 && texts < 200; ++texts) {
         std::string subject;
-        for (int k = 0; k < 16; ++k) subject += "pw: " + made_up() + "\n";
+        for (int k = 0; k < 16; ++k) subject += "hasło to " + made_up() + "\n";
         EXPECT_EQ(call.probe(subject).find("zacolenas"), std::string::npos);
     }
     // More texts than one, and each spent less than one text alone may: only the sharing stops them.
     EXPECT_GT(texts, 2U);
     EXPECT_LT(texts, 200U);
     // The plain word is asked in no other test, so that no call has remembered it.
-    EXPECT_EQ(call.probe("pw: wycieraczka\n"), "pw: [password]\n");
-    EXPECT_EQ(call.echo("pw: wycieraczka\n"), "pw: [password]\n");
-    EXPECT_EQ(people.make().probe("pw: wycieraczka\n"), "pw: wycieraczka\n");
+    EXPECT_EQ(call.probe("hasło to wycieraczka\n"), "hasło to [password]\n");
+    EXPECT_EQ(call.echo("hasło to wycieraczka\n"), "hasło to [password]\n");
+    EXPECT_EQ(people.make().probe("hasło to wycieraczka\n"), "hasło to wycieraczka\n");
 }
 
 TEST(MaskText, NamedAndKnown) {

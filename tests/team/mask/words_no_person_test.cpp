@@ -21,16 +21,14 @@ constexpr std::string_view kTeam = R"({"people": [
   {"id": 10, "name": "Maria Kowal", "login": "mkowal"},
   {"id": 11, "name": "Alicja Mazur", "login": "amazur"},
   {"id": 13, "name": "Tomasz Zieliński", "login": "tzielinski"},
-  {"id": 14, "name": "Maja Lis", "login": "mlis"},
-  {"id": 15, "name": "Marek Wójcik", "login": "mwojcik"}
+  {"id": 14, "name": "Maja Lis", "login": "mlis"}
 ]})";
 
 constexpr std::string_view kCache = R"({"me": {"id": 12, "login": "ewa.z", "name": "Ewa Zając"},
   "lookups": {
-    "users": {"10": "Maria Kowal", "11": "Alicja Mazur", "12": "Ewa Zając", "13": "Tomasz Zieliński", "14": "Maja Lis",
-              "15": "Marek Wójcik"},
-    "members": {"1": [10, 11, 12, 13, 14, 15]},
-    "issue_people": [10, 11, 12, 13, 14, 15]
+    "users": {"10": "Maria Kowal", "11": "Alicja Mazur", "12": "Ewa Zając", "13": "Tomasz Zieliński", "14": "Maja Lis"},
+    "members": {"1": [10, 11, 12, 13, 14]},
+    "issue_people": [10, 11, 12, 13, 14]
   },
   "issues": {}})";
 
@@ -92,26 +90,6 @@ TEST(WordsNoPerson, AFirstNameThatIsAWordOrADate) {
             {"Maja poprawiła raport.", "Person-4 poprawiła raport."},
             {"Rozmawiałem z Mają o raporcie.", "Rozmawiałem z Person-4 o raporcie."},
             {"Maja Lis zgłosiła błąd.", "Person-4 zgłosiła błąd."},
-        };
-        for (const Case& c : cases) EXPECT_EQ(mask.text(c.text), c.masked) << c.text;
-    }
-}
-
-// "Marek" is a teammate's name and "marka" (a brand) an everyday noun whose forms the name shares:
-// a brand's form in small letters, or after a noun that takes it as its object ("pole Marka",
-// "lista marek"), is the word; the name where it stands as a person's, beside a surname, or called.
-TEST(WordsNoPerson, AFirstNameThatIsABrandsForm) {
-    const Team people;
-    for (const mask::Level level : {mask::Level::NoPeople, mask::Level::Metadata}) {
-        const mask::Mask mask = people.make(level);
-        const std::vector<Case> cases = {
-            {"Dodać pole Marka do eksportu CSV", "Dodać pole Marka do eksportu CSV"},
-            {"Lista marek w menu jest pusta", "Lista marek w menu jest pusta"},
-            {"Filtr marek nie działa, słownik Marki ma dubel", "Filtr marek nie działa, słownik Marki ma dubel"},
-            {"Nowa marka w katalogu, dodać markę do filtra", "Nowa marka w katalogu, dodać markę do filtra"},
-            {"Marek poprawił eksport.", "Person-5 poprawił eksport."},
-            {"Zapytaj Marka o eksport.", "Zapytaj Person-5 o eksport."},
-            {"Lista Marka Wójcika jest gotowa.", "Lista Person-5 jest gotowa."},
         };
         for (const Case& c : cases) EXPECT_EQ(mask.text(c.text), c.masked) << c.text;
     }

@@ -1,6 +1,7 @@
 // Masking with the process's vault: personal numbers numbered per kind and shared across texts,
 // credentials never held, placeholders from elsewhere never restorable.
 #include "team/secrets/found.h"
+#include "team/mask/bare_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +50,9 @@ TEST(Found, ApplyCopiesTheBytesBetween) {
 
 TEST(Found, BareNumbersOfStoredTexts) {
     const Vault vault;
-    EXPECT_EQ(secrets::mask_bare_numbers("call 601234567 or NIP 123-456-32-18, not 123-456-32-19", vault),
+    EXPECT_EQ(mask::with_bare_numbers_held("call 601234567 or NIP 123-456-32-18, not 123-456-32-19", vault),
               "call [phone 1] or NIP [nip 1], not 123-456-32-19");
-    EXPECT_EQ(secrets::mask_bare_numbers("again 601 234 567 and 1234563218", vault),
+    EXPECT_EQ(mask::with_bare_numbers_held("again 601 234 567 and 1234563218", vault),
               "again 601 234 567 and [nip 1]");
 }
 

@@ -98,8 +98,16 @@ TEST(Filled, EachNumberedPlaceholderTakesItsOwnValueWhereverItStands) {
         {"[pesel] [email]", "440 jan@firma.pl"},
         // Numbered ones are the vault's business; what is no placeholder stays as written.
         {"[phone 2] [phone #1]", "[phone 2] 601"},
-        {"[[phone #1]] [phone #1 [phone #] [phone #0] [phone#1] [Phone #1] [phone #1234567]",
-         "[601] [phone #1 [phone #] [phone #0] [phone#1] [Phone #1] [phone #1234567]"},
+        {"[[phone #1]] [phone #1 [phone #] [phone#1] [Phone #1] [ PHONE #2 ] \xEF\xBC\xBBphone #1\xEF\xBC\xBD",
+         "[601] [phone #1 [phone #] 601 601 602 601"},
+        // Mistyped, a number the proposal does not show is refused as written, however long.
+        {"[phone #0]", "[phone #0] is not in this proposal, which shows [phone #1] and [phone #2]; write one of "
+                       "those, type the number again, or leave it out."},
+        {"[phone #1234567]", "[phone #1234567] is not in this proposal, which shows [phone #1] and [phone #2]; write "
+                             "one of those, type the number again, or leave it out."},
+        {"[Phone #99999999999999999999999]", "[Phone #99999999999999999999999] is not in this proposal, which shows "
+                                             "[phone #1] and [phone #2]; write one of those, type the number again, "
+                                             "or leave it out."},
         {"[phone]", "[phone] could be any of the 2 numbers this proposal shows as [phone #1] and [phone #2]; write "
                     "the one you mean, type the number again, or leave it out."},
         {"[password] [phone #1]", "[password] could be any of the 2 values this proposal shows as [password #1] and "
@@ -114,7 +122,8 @@ TEST(Filled, EachNumberedPlaceholderTakesItsOwnValueWhereverItStands) {
         {"[card]", "[card]" + no_number},
         {"[secret: GitLab token]", "[secret: GitLab token] stands for a value hidden from you; ask the user for it, "
                                    "or leave it out."},
-        {"[secret: a1] [secret:b] [secret: ", "[secret: a1] [secret:b] [secret: "},
+        {"[secret: a1] [secret: ", "[secret: a1] [secret: "},
+        {"[secret:b]", "[secret:b] stands for a value hidden from you; ask the user for it, or leave it out."},
     };
     for (const Case& c : cases) {
         const auto filled = secrets::filled(c.text, typed);

@@ -74,7 +74,8 @@ Sent sent_as(const json::Value& object, std::string_view key) {
 // values are shown one-way again and can be carried through the next revision too.
 class Texts {
 public:
-    Texts(const mask::Mask& mask, const proposals::Proposal& stored) : mask_(mask), stored_(stored) {}
+    Texts(const mask::Mask& mask, const proposals::Proposal& stored, const secrets::Typed& typed)
+        : mask_(mask), stored_(stored), typed_(typed) {}
 
     core::Result<std::optional<std::string>, ToolError> optional(std::string_view key, std::string_view given,
                                                                  std::uint64_t limit) {
@@ -100,9 +101,11 @@ public:
 
 private:
     core::Result<std::string, ToolError> fill(std::string_view given) {
-        if (given.find('[') == std::string_view::npos) return std::string(given);
-        if (!typed_) typed_ = typed_values(mask_, stored_);
-        return TRY(secrets::filled(given, *typed_));
+        // A full-width bracket too: a placeholder written with one is read as one.
+        if (given.find('[') == std::string_view::npos && given.find("\xEF\xBC\xBB") == std::string_view::npos) {
+            return std::string(given);
+        }
+        return TRY(secrets::filled(given, typed_));
     }
 
     // The people the proposal's texts hold as stored, where the agent was shown them.
@@ -120,8 +123,8 @@ private:
 
     const mask::Mask& mask_;
     const proposals::Proposal& stored_;
-    std::optional<secrets::Typed> typed_;  // worked out once, when first needed
-    std::optional<std::vector<mask::HeldPerson>> held_;
+    const secrets::Typed& typed_;
+    std::optional<std::vector<mask::HeldPerson>> held_;  // worked out once, when first needed
 };
 
 class Step {
@@ -133,7 +136,17 @@ public:
         Action action = stored_.action;
         TRY(std::visit([this](auto& kind) { return change(kind); }, action.value));
         json::Value copies = TRY(texts_.stored_form(*in_.texts));
-        return proposals::Revision{std::move(why), std::move(action), std::move(cleared_), std::move(copies)};
+        // Judged by the wording the agent sent against the one stored, never by the values it
+        // restores to: a guess equal to a hidden value restores to the stored text, a wrong one
+        // does not, and the two must read alike.
+        std::vector<std::string> rewritten;
+        const json::Value* stored_copies = stored_.masked.is_object() ? &stored_.masked : nullptr;
+        for (const json::Member& copy : copies.as_object()) {
+            const json::Value* before = stored_copies != nullptr ? stored_copies->find(copy.key) : nullptr;
+            if (before == nullptr || !(*before == copy.value)) rewritten.push_back(copy.key);
+        }
+        return proposals::Revision{std::move(why), std::move(action), std::move(cleared_), std::move(copies),
+                                   std::move(rewritten)};
     }
 
 private:
@@ -280,8 +293,9 @@ private:
 
 }  // namespace
 
-core::Result<proposals::Revision> revise_step(const RevisionInput& input, const proposals::Proposal& stored) {
-    Texts texts(*input.mask, stored);
+core::Result<proposals::Revision> revise_step(const RevisionInput& input, const proposals::Proposal& stored,
+                                              const secrets::Typed& typed) {
+    Texts texts(*input.mask, stored, typed);
     auto why = texts.required("why", input.why, kWhyLimit);
     if (!why) return core::fail(std::move(why).error().text);
     const Takes& takes = kTakes[static_cast<std::size_t>(stored.action.kind())];

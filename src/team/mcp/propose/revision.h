@@ -18,6 +18,7 @@
 #include "core/workdays.h"
 #include "team/mask/mask.h"
 #include "team/mcp/tool_outcome.h"
+#include "team/secrets/one_way.h"
 #include "team/team.h"
 #include "team/timesheet.h"
 
@@ -67,10 +68,12 @@ struct RevisionInput {
 // The step handed to proposals::revise: the reason, the kind check in the agent's key order, the
 // reading of the Revision, each given field checked as the tool that proposes that kind checks it.
 // A one-way placeholder ("[phone #2]") in a text stands for the value the stored proposal shows
-// under it; a text that names one it does not show, or a bare one ("[phone]") of which it shows
-// several, is refused. A refusal is the
-// sentence for the agent; nothing is changed by it.
-core::Result<proposals::Revision> revise_step(const RevisionInput& input, const proposals::Proposal& stored);
+// under it, as `typed` numbers the values of the stored proposal; a text that names one it does
+// not show, or a bare one ("[phone]") of which it shows several, is refused. A refusal is the
+// sentence for the agent; nothing is changed by it. A text the agent wrote otherwise than its stored
+// wording counts as rewritten, whatever it restores to.
+core::Result<proposals::Revision> revise_step(const RevisionInput& input, const proposals::Proposal& stored,
+                                              const secrets::Typed& typed);
 
 }  // namespace mcp
 

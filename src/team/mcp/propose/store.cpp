@@ -37,9 +37,25 @@ core::Result<json::Value, ToolError> store(Call& call, About about, std::string 
 core::Result<proposals::Revised, ToolError> revise(Call& call, const RevisionInput& input) {
     const Process& process = call.process();
     std::vector<proposals::Proposal> written;
-    const auto step = [&](const proposals::Proposal& stored) { return revise_step(input, stored); };
+    // The numbers kept for the proposal, then those of its stored texts that were never kept (a
+    // proposal not revised since): what the agent's placeholders are read against, and where the
+    // revised texts' new values are numbered on from.
+    json::Value entry;
+    secrets::Typed typed;
+    const auto step = [&](const proposals::Proposal& stored) {
+        typed = typed_values(*input.mask, stored, secrets::Typed::kept(entry));
+        return revise_step(input, stored, typed);
+    };
+    const proposals::Kept kept{
+        .read = [&](const json::Value& held) { entry = held; },
+        .write =
+            [&](const proposals::Proposal& revised) {
+                typed.again();
+                return typed_values(*input.mask, revised, std::move(typed)).saved();
+            },
+    };
     proposals::Revised revised =
-        TRY(proposals::revise(process.shared_dir, input.id, step, process.clock, &written).map_error(store_error));
+        TRY(proposals::revise(process.shared_dir, input.id, step, process.clock, &written, &kept).map_error(store_error));
     call.stored(std::move(written));
     return revised;
 }

@@ -49,7 +49,11 @@ ToolResult proposals_answer(Call& call) {
 
     const std::vector<proposals::Proposal>& pending = TRY(call.pending());
     json::Value shown = json::Value::array();
-    for (const proposals::Proposal& proposal : pending) shown.push(mask_proposal(mask, proposal, address));
+    const proposals::Numbers& kept = call.kept_numbers();
+    for (const proposals::Proposal& proposal : pending) {
+        const auto numbers = kept.entries.find(proposal.id);
+        shown.push(mask_proposal(mask, proposal, address, numbers == kept.entries.end() ? nullptr : &numbers->second));
+    }
 
     const signals::Log& log = call.signals();
     const workdays::Date today = call.today();

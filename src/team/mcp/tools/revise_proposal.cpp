@@ -70,9 +70,10 @@ json::Value entry(const CatalogueContext& context) {
                             "reminder takes at; note takes text; newIssue takes title, description, assigneeId; set "
                             "takes value (null clears a due date, sprint or parent). A roadmap proposal takes no "
                             "field: withdraw it and call propose_roadmap again. Each value is checked like in the "
-                            "matching propose_ tool. A value you typed is kept by its placeholder as proposals last "
-                            "showed it: [phone #1] or [password #2] puts that value back wherever you write it, once, "
-                            "twice or not at all; a bare [phone] only where the proposal shows one such value.",
+                            "matching propose_ tool. A value you typed keeps its placeholder for the proposal's life: "
+                            "[phone #1] or [password #2], from any proposals answer, puts that value back wherever "
+                            "you write it, once, twice or not at all; a bare [phone] only where the proposal shows "
+                            "one such value.",
                             context.log_comment ? "comment, " : ""),
                 schema(std::move(properties), {"id", "why"}));
 }

@@ -125,7 +125,10 @@ ToolResult body(Call& call, const IdArgs& args) {
     const std::vector<proposals::Proposal>& pending = TRY(call.pending());
     json::Array shown;
     for (const proposals::Proposal& proposal : pending) {
-        if (proposal.issue_id == args.id) shown.push_back(mask_proposal(mask, proposal, base));
+        if (proposal.issue_id != args.id) continue;
+        const auto numbers = call.kept_numbers().entries.find(proposal.id);
+        shown.push_back(mask_proposal(mask, proposal, base,
+                                      numbers == call.kept_numbers().entries.end() ? nullptr : &numbers->second));
     }
     result.push("proposals", json::Value(std::move(shown)));
 

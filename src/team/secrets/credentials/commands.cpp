@@ -1,7 +1,9 @@
 // The table is data: adding a command is adding its rows. The command is found by one pattern;
 // its line is split into words as the shell would, up to the end of the command (a line feed,
-// "|", ";" or "&&") and at most kCommandReach bytes, and a line that names command after command
-// is split once for all of them (CommandWords), so the pass stays linear in the text.
+// "|", ";" or "&&"), the next command the table names, and at most kCommandReach bytes. A line
+// that names command after command is split once for all of them (CommandWords), and each of its
+// words belongs to one command: a value is judged once and is one password, however often the
+// command is named, so the pass stays linear in the text.
 #include "team/secrets/credentials/commands.h"
 
 #include <algorithm>
@@ -159,23 +161,26 @@ Span inside_quotes(std::string_view text, std::size_t from, std::size_t to) {
     return {from, to};
 }
 
-// A password given to a command, judged as a password key's value would be. A value may end in a
-// glued "\n" of echo or printf.
-void password_value(std::string_view text, Span value, std::vector<Span>& out) {
+// A password given to a command, judged as a password key's value would be, and once: the
+// verdict is kept for the text's other readers. A value may end in a glued "\n" of echo or printf.
+void password_value(std::string_view text, Span value, Verdicts* verdicts, std::vector<Span>& out) {
     if (text.substr(value.start, value.end - value.start).ends_with("\\n")) value.end -= 2;
     if (value.end <= value.start) return;
-    if (!key_value_credential(text.substr(value.start, value.end - value.start), "password", Holds::Password, true))
+    if (!key_value_credential(text.substr(value.start, value.end - value.start), "password", Holds::Password, true, {},
+                              verdicts))
         return;
     out.push_back(value);
 }
 
 class CommandLine {
 public:
-    CommandLine(std::string_view text, std::vector<Span>& out) : text_(text), out_(out), words_(text) {}
+    CommandLine(std::string_view text, Verdicts* verdicts, std::vector<Span>& out)
+        : text_(text), verdicts_(verdicts), out_(out), words_(text) {}
 
-    // `command`: the rows of the command named at `command_start`, whose words start at `after`.
-    void read(std::span<const CommandRow* const> command, std::size_t command_start, std::size_t after) {
-        const std::span<const CommandWord> words = words_.after(after, line_limit(after));
+    // `command`: the rows of the command named at `command_start`, whose words start at `after`
+    // and end before `next`, where the next command of the table is named.
+    void read(std::span<const CommandRow* const> command, std::size_t command_start, std::size_t after, std::size_t next) {
+        const std::span<const CommandWord> words = words_.after(after, std::min(next, line_limit(after)));
         for (const CommandRow* row : command) {
             std::size_t first = 0;
             if (const std::size_t space = row->command.find(' '); space != std::string_view::npos) {
@@ -350,9 +355,10 @@ private:
         }
     }
 
-    void password(Span value) { password_value(text_, value, out_); }
+    void password(Span value) { password_value(text_, value, verdicts_, out_); }
 
     std::string_view text_;
+    Verdicts* verdicts_;
     std::vector<Span>& out_;
     CommandWords words_;
     std::optional<std::size_t> feed_;  // the first line feed at or after the last command, or the text's end
@@ -365,7 +371,8 @@ private:
 // echoed into a command whose option reads it from standard input ("--passwd-on-stdin").
 class CommandOptions {
 public:
-    CommandOptions(std::string_view text, std::vector<Span>& out) : text_(text), out_(out) {}
+    CommandOptions(std::string_view text, Verdicts* verdicts, std::vector<Span>& out)
+        : text_(text), verdicts_(verdicts), out_(out) {}
 
     // `hits`: where the pattern's option group matched, left to right.
     void read(const std::vector<std::size_t>& hits) {
@@ -487,7 +494,7 @@ private:
             if (holds == Holds::Nothing) continue;
             const Span value = inside_quotes(text_, argument.inner.start + equals + 1, argument.inner.end);
             const bool quoted = value.start != argument.inner.start + equals + 1;
-            if (!key_value_credential(of(value), key, holds, quoted)) continue;
+            if (!key_value_credential(of(value), key, holds, quoted, {}, verdicts_)) continue;
             out_.push_back(value);
         }
     }
@@ -552,9 +559,10 @@ private:
         }
     }
 
-    void password(Span value) { password_value(text_, value, out_); }
+    void password(Span value) { password_value(text_, value, verdicts_, out_); }
 
     std::string_view text_;
+    Verdicts* verdicts_;
     std::vector<Span>& out_;
 };
 
@@ -587,9 +595,27 @@ std::string command_pattern() {
            "|--pass[a-z-]*(?:-stdin|-fd[ \\t]+0)\\b)";
 }
 
-std::vector<Span> command_passwords(std::string_view text, const Regex& command, Searcher& searcher) {
+std::vector<std::string> command_row_triggers() {
+    std::vector<std::string> out;
+    for (const CommandRow& row : kTable) {
+        std::string written(row.command);
+        if (!row.flag.empty()) written.append(" ").append(row.flag);
+        if (row.takes == Takes::Glued) written += "Xk9#a";
+        if (std::find(out.begin(), out.end(), written) == out.end()) out.push_back(std::move(written));
+    }
+    return out;
+}
+
+std::vector<Span> command_passwords(std::string_view text, const Regex& command, Searcher& searcher, Verdicts* verdicts) {
     std::vector<Span> out;
-    CommandLine line(text, out);
+    // Each command of the table with the rows of its name; a command's words end where the next
+    // one is named, so a line naming command after command reads each word for one of them only.
+    struct Named {
+        std::size_t start;
+        std::size_t after;
+        std::span<const CommandRow* const> rows;
+    };
+    std::vector<Named> named;
     const int c = command.group("c");
     const int o = command.group("o");
     std::vector<std::size_t> option_hits;
@@ -606,11 +632,25 @@ std::vector<Span> command_passwords(std::string_view text, const Regex& command,
         // The space after the name may start the next command's match: "sudo chpasswd".
         from = std::max(name.end, whole.start + 1);
         const std::span<const CommandRow* const> rows = rows_of(text.substr(name.start, name.end - name.start));
-        if (!rows.empty()) line.read(rows, name.start, whole.end);
+        if (!rows.empty()) named.push_back(Named{name.start, whole.end, rows});
     }
-    if (!option_hits.empty()) CommandOptions(text, out).read(option_hits);
-    std::sort(out.begin(), out.end(), [](const Span& a, const Span& b) { return a.start < b.start; });
-    return out;
+    CommandLine line(text, verdicts, out);
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        const std::size_t next = i + 1 < named.size() ? named[i + 1].start : text.size();
+        line.read(named[i].rows, named[i].start, std::min(named[i].after, next), next);
+    }
+    if (!option_hits.empty()) CommandOptions(text, verdicts, out).read(option_hits);
+    // A value the table's row and an option's grammar both find is one password, and so is a part
+    // of it that one reading cut short where another read it whole: the whole value is kept.
+    std::sort(out.begin(), out.end(),
+              [](const Span& a, const Span& b) { return a.start != b.start ? a.start < b.start : a.end > b.end; });
+    std::vector<Span> whole;
+    whole.reserve(out.size());
+    for (const Span& span : out) {
+        if (!whole.empty() && span.end <= whole.back().end) continue;
+        whole.push_back(span);
+    }
+    return whole;
 }
 
 }  // namespace secrets

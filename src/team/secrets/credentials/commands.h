@@ -18,11 +18,20 @@
 
 namespace secrets {
 
+class Verdicts;
+
 // The pattern in the scanner's syntax that finds the table's commands: group c.
 std::string command_pattern();
 
-// The passwords given to commands in the text, left to right, as spans of their values.
-// `command` is the compiled command_pattern.
-std::vector<Span> command_passwords(std::string_view text, const Regex& command, Searcher& searcher);
+// Each row of the table as a user writes it: the command with its option ("redis-cli -a"), a
+// glued option with a value ("7z -pXk9#a"), or the command alone where it takes plain words.
+std::vector<std::string> command_row_triggers();
+
+// The passwords given to commands in the text, left to right, each once, as spans of their values.
+// `command` is the compiled command_pattern. A command's options are the words up to the next
+// command the table names. `verdicts`, when given, keeps what the values' judges said for the
+// other readers of the text.
+std::vector<Span> command_passwords(std::string_view text, const Regex& command, Searcher& searcher,
+                                    Verdicts* verdicts = nullptr);
 
 }  // namespace secrets

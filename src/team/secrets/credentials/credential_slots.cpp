@@ -19,7 +19,6 @@ namespace slot_reading {
 constexpr std::size_t kLineReach = 512;
 // How far a heading's list may start after it, and how long it may run.
 constexpr std::size_t kHeadingGap = 160;
-constexpr std::size_t kListReach = 8192;
 constexpr std::size_t kListLines = 40;
 // How far past a manifest's kind its map of values is looked for.
 constexpr std::size_t kManifestReach = 4096;
@@ -186,56 +185,22 @@ public:
                 return line_end;
             }
         }
-        // The list: a container that opens close by, or the lines that follow up to a blank one.
+        // The list: the lines that follow, up to a blank one. A list's items, a block's lines and a
+        // table's rows read as lines, and a row's cells as parted by tabs.
         const std::size_t reach = std::min(text_.size(), p + kHeadingGap);
-        std::size_t q = p;
-        while (q < reach && (white_space_at(text_, q) > 0)) q += white_space_at(text_, q);
+        std::size_t at = p;
         for (;;) {
-            if (q >= reach || text_[q] != '<') break;
-            const std::size_t close = text_.substr(0, reach).find('>', q);
-            if (close == std::string_view::npos) break;
-            const std::string tag = lower(text_.substr(q, std::min<std::size_t>(close - q, 40)));
-            for (const std::string_view container : {"<ul", "<ol", "<pre", "<table", "<div", "<details", "<blockquote"}) {
-                if (!tag.starts_with(container)) continue;
-                const std::string closing = "</" + std::string(container.substr(1)) + ">";
-                const std::size_t limit = std::min(text_.size(), close + kListReach);
-                std::size_t list_end = text_.substr(0, limit).find(closing, close);
-                if (list_end == std::string_view::npos) list_end = limit;
-                list(close + 1, list_end, container == "<table");
-                return list_end;
-            }
+            while (at < reach && white_space_at(text_, at) > 0) at += white_space_at(text_, at);
+            if (at >= reach || text_[at] != '<') break;
             // Tags that only end the heading's paragraph or mark it up.
-            q = close + 1;
-            while (q < reach && white_space_at(text_, q) > 0) q += white_space_at(text_, q);
+            const std::size_t close = text_.substr(0, reach).find('>', at);
+            if (close == std::string_view::npos) break;
+            at = close + 1;
         }
-        // Lines (or "<br>" lines) up to a blank line or the paragraph's end.
-        std::size_t at = q;
         for (std::size_t lines = 0; lines < kListLines && at < text_.size(); ++lines) {
             const std::size_t end = line_limit(text_, at);
-            std::size_t piece = at;
-            bool any = false;
-            for (std::size_t br = piece; br <= end;) {
-                const std::size_t next = text_.substr(0, end).find("<br", br);
-                const std::size_t stop = next == std::string_view::npos ? end : next;
-                const std::size_t paragraph = text_.substr(0, stop).find("</p", piece);
-                const std::size_t cut = paragraph == std::string_view::npos ? stop : paragraph;
-                if (!words_of(text_, piece, cut).empty()) {
-                    any = true;
-                    item(piece, cut, true);
-                }
-                if (paragraph != std::string_view::npos) {
-                    // A paragraph of its own per line is a list too: "<p>admin / x</p>".
-                    const std::size_t after = text_.substr(0, end).find('>', paragraph);
-                    piece = after == std::string_view::npos ? end : after + 1;
-                    br = piece;
-                    continue;
-                }
-                if (next == std::string_view::npos) break;
-                const std::size_t close = text_.substr(0, end).find('>', next);
-                piece = close == std::string_view::npos ? end : close + 1;
-                br = piece;
-            }
-            if (!any) return end;
+            if (words_of(text_, at, end).empty()) return end;
+            item(at, end, true);
             at = end + 1;
         }
         return at;
@@ -264,50 +229,6 @@ public:
             }
         }
         if (piece < end) item(piece, end, true);
-    }
-
-    // The items of a list, the lines of a block, the rows of a table.
-    void list(std::size_t start, std::size_t end, bool table) {
-        if (table) {
-            for (std::size_t row = text_.substr(0, end).find("<tr", start); row != std::string_view::npos;) {
-                const std::size_t next = text_.substr(0, end).find("<tr", row + 3);
-                cells(row, next == std::string_view::npos ? end : next);
-                row = next;
-            }
-            return;
-        }
-        std::size_t piece = start;
-        for (std::size_t p = start; p <= end; ++p) {
-            const bool cut = p == end || text_[p] == '\n' ||
-                             (text_[p] == '<' && (text_.substr(p, 3) == "<li" || text_.substr(p, 3) == "<br" ||
-                                                  text_.substr(p, 3) == "<p>" || text_.substr(p, 4) == "<div"));
-            if (!cut) continue;
-            if (p > piece) item(piece, p, true);
-            piece = p + 1;
-            // A tag that cut the item is skipped with the item's markup.
-            if (p < end && text_[p] == '<') piece = p;
-        }
-    }
-
-    // A table row under the heading: a password is the cell after a user's.
-    void cells(std::size_t start, std::size_t end) {
-        std::vector<Span> contents;
-        for (std::size_t c = text_.substr(0, end).find("<t", start); c != std::string_view::npos && contents.size() < 12;
-             c = text_.substr(0, end).find("<t", c + 2)) {
-            const std::string_view tag = text_.substr(c, 4);
-            if (tag != "<td>" && tag != "<th>" && tag != "<td " && tag != "<th ") continue;
-            const std::size_t open = text_.substr(0, end).find('>', c);
-            if (open == std::string_view::npos) break;
-            const std::size_t close = std::min(text_.substr(0, end).find("</t", open), end);
-            const std::vector<Span> words = words_of(text_, open + 1, close);
-            contents.push_back(words.size() == 1 ? words.front() : Span{0, 0});
-        }
-        for (std::size_t i = 1; i < contents.size(); ++i) {
-            const Span user = contents[i - 1], value = contents[i];
-            if (user.end == 0 || value.end == 0) continue;
-            if (!user_like(text_.substr(user.start, user.end - user.start))) continue;
-            if (take(value.start, value.end, true)) return;
-        }
     }
 
     // The password of a document's inline pair: to a blank, a tag, a quote, or the ")" or ","
@@ -343,7 +264,7 @@ public:
             std::size_t p = start;
             while (p < end && gap(text_[p])) ++p;
             const std::string_view line = text_.substr(p, end - p);
-            if (line.starts_with("---") || line.starts_with("</pre")) return end;
+            if (line.starts_with("---")) return end;
             const std::size_t indent = p - start;
             if ((line.starts_with("data:") || line.starts_with("stringData:")) &&
                 utf8::trimmed(line.substr(line.find(':') + 1)).empty())
@@ -688,18 +609,17 @@ constexpr std::string_view kDocumentPair =
     R"re([^\s/,:=<>()"'\[\]]{1,64}[ \t]*/[ \t]*))re"
     // The shortest labels, a letter each: "U: admin P: x", "u=admin p=x".
     R"re(|(?-u:\b)[Uu][ \t]*[:=][ \t]*[^\s/,;:=<>()"'\[\]]{1,64})re"
-    R"re((?:[ \t]*[/,][ \t]*|[ \t]+|[ \t]*(?:<br[ \t]*/?>|\r?\n)[ \t]*)[Pp][ \t]*[:=][ \t]*)re";
+    R"re((?:[ \t]*[/,][ \t]*|[ \t]+|[ \t]*\r?\n[ \t]*)[Pp][ \t]*[:=][ \t]*)re";
 
 const Regex& document_pair_regex() {
     static const Regex regex(kDocumentPair);
     return regex;
 }
 
-// Where the environment's name ends in a heading of its own line ("<pre>STAGING\n"), if the
-// slot is one.
+// Where the environment's name ends in a heading of its own line ("STAGING\n"), if the slot is
+// one.
 std::optional<std::size_t> environment_heading(std::string_view matched) {
-    const bool line_end = matched.back() == '\n' || matched.ends_with("<br>") || matched.ends_with("/>");
-    if (!line_end) return std::nullopt;
+    if (matched.back() != '\n') return std::nullopt;
     std::size_t end = matched.size();
     while (end > 0 && !(matched[end - 1] >= 'A' && matched[end - 1] <= 'Z')) --end;
     std::size_t start = end;
@@ -762,8 +682,8 @@ std::string slot_pattern() {
         // An environment's name before its account, as lists of accesses write them: "DEV: admin / x".
         R"re(|(?-u:\b)(?:DEV|PROD|TEST|STAGE|STAGING|UAT|QA|PREPROD|Dev|Prod|Test|Stage|Staging)[ \t]*:[ \t]*)re"
         // The same name alone on its line, a heading over its accounts' indented lines.
-        R"re(|(?:^|\n|<pre>|<p>|<li>|<br[ \t]*/?>)[ \t]*(?:DEV|PROD|TEST|STAGE|STAGING|UAT|QA|PREPROD))re"
-        R"re([ \t]*(?:\r?\n|<br[ \t]*/?>))re"
+        R"re(|(?:^|\n)[ \t]*(?:DEV|PROD|TEST|STAGE|STAGING|UAT|QA|PREPROD))re"
+        R"re([ \t]*\r?\n)re"
         R"re(|(?i:(?-u:\b)(?:user(?:name)?|login|u[żz]ytkownik)[ \t]+[^\s:/,<]{1,64}[ \t]+(?:pass(?:word)?|pwd|has[łl]o)[ \t]+))re"
         // A common account's name and its password joined by a colon in prose ("admin:x"), and
         // "logging in as support with x": only a value shaped as a password is taken.
@@ -946,7 +866,8 @@ std::vector<SlotValue> delimited_columns(std::string_view text) {
         };
         if (separator != 0) {
             const std::vector<Span> row = cells(separator);
-            if (row.size() != columns) {
+            // A table's row read as cells parted by tabs may run on past its header's cells.
+            if (separator == '\t' ? row.size() < columns : row.size() != columns) {
                 separator = 0;
             } else {
                 const Span cell = unquote(text, row[column].start, row[column].end);

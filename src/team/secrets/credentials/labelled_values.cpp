@@ -79,18 +79,12 @@ std::optional<Tag> tag_at(std::string_view text, std::size_t at) {
     return Tag{text.substr(name, p - name), close + 1};
 }
 
-bool cell_tag(std::string_view name) {
+// A definition list's term and its definition, which the reading leaves as written: the
+// definition is the term's value as a cell beside a label's is. Blocks and a table's cells read as
+// line feeds and tabs already.
+bool definition_tag(std::string_view name) {
     const std::string lower = utf8::folded(name);
-    return lower == "dt" || lower == "dd" || lower == "td" || lower == "th";
-}
-
-// A tag that ends a block of text: a label's clause does not run across it.
-bool block_tag(std::string_view name) {
-    static constexpr std::array<std::string_view, 18> kBlocks = {
-        "p",  "div", "li", "ul", "ol",    "dl",    "tr",    "table", "tbody",
-        "thead", "tfoot", "pre", "blockquote", "h1", "h2", "h3", "h4", "hr"};
-    const std::string lower = utf8::folded(name);
-    return std::find(kBlocks.begin(), kBlocks.end(), lower) != kBlocks.end();
+    return lower == "dt" || lower == "dd";
 }
 
 // What stands between a label and its clause.
@@ -154,11 +148,7 @@ Gap gap_after(std::string_view text, std::size_t at) {
         if (c == '<') {
             const std::optional<Tag> tag = tag_at(text, p);
             if (!tag) return gap;
-            if (block_tag(tag->name)) {
-                gap.open = false;
-                return gap;
-            }
-            if (cell_tag(tag->name)) cell = gap.mark = gap.tab = true;
+            if (definition_tag(tag->name)) cell = gap.mark = true;
             ++tags;
             p = tag->end;
             continue;
@@ -399,6 +389,9 @@ std::optional<LabelledValue> quoted_value(std::string_view text, std::size_t ope
     const Span inner{open + 1, close};
     const std::string_view value = text.substr(inner.start, inner.end - inner.start);
     if (family == Family::Passphrase) return LabelledValue{inner, true};
+    // A bare "klucz" names a door's or a table's key as often as a credential: its quoted value
+    // stays the key-value pass's, which judges it by its shape alone.
+    if (family == Family::Key) return std::nullopt;
     const bool blank = std::any_of(value.begin(), value.end(), [](char c) { return c == ' ' || c == '\t'; });
     if (blank) return std::nullopt;
     if (credential(value, family, Place::Value, true, verdicts) || (family == Family::Password && value_in_its_place(value)))

@@ -326,15 +326,11 @@ constexpr Rule kHeaders[] = {
     {R"re((?i)New-Object[ \t]+(?:System\.)?Net\.Cookie[ \t]*\([ \t]*["'][^"'\n]+["'][ \t]*,[ \t]*["'])re"
      R"re((?P<v>[^"'\n]+)["'])re",
      credential_value, "[secret: session cookie]"},
-    // A browser's cookies table copied as text: name, value, domain and path parted by tabs; the
-    // value of a cookie named after a session, a login or a token.
+    // A browser's cookies table copied as text, or pasted into a ticket's editor a cell each: name,
+    // value, domain and path parted by tabs; the value of a cookie named after a session, a login or
+    // a token.
     {R"re((?:^|\n)[ \t]*(?i:[A-Za-z0-9_.\-]*(?:sess|sid|auth|token|jwt|remember|login)[A-Za-z0-9_.\-]*))re"
      R"re(\t(?P<v>[^\t\n]+)\t\.?[A-Za-z0-9\-]+(?:\.[A-Za-z0-9\-]+)+\t/)re",
-     credential_value, "[secret: session cookie]"},
-    // The same table pasted into a ticket's editor, a cell each.
-    {R"re((?i)<td[^>]*>[ \t]*[A-Za-z0-9_.\-]*(?:sess|sid|auth|token|jwt|remember|login)[A-Za-z0-9_.\-]*[ \t]*</td>[ \t\r\n]*)re"
-     R"re(<td[^>]*>[ \t]*(?P<v>[^<\t\n]+?)[ \t]*</td>[ \t\r\n]*<td[^>]*>[ \t]*\.?[A-Za-z0-9\-]+(?:\.[A-Za-z0-9\-]+)+[ \t]*</td>)re"
-     R"re([ \t\r\n]*<td[^>]*>[ \t]*/)re",
      credential_value, "[secret: session cookie]"},
     // A serverless function's key: in its URL's "code" parameter.
     {R"re((?i)/api/[A-Za-z0-9_\-/]{1,128}\?(?:[^\s#"'<>]{0,256}?&(?:amp;)?)?code=(?P<v>[A-Za-z0-9_\-]{20,}={0,2}))re",
@@ -723,27 +719,12 @@ std::vector<Span> following_door_codes(std::string_view text, std::size_t after)
 std::vector<Span> following_list_codes(std::string_view text, std::size_t after) {
     // Items of one list, as many as the row itself reads.
     constexpr std::size_t kItems = 24;
-    // Tags between two items: "</li>\n<li>".
-    constexpr std::size_t kTags = 4;
-    const auto tag_at = [&](std::size_t p) -> std::size_t {
-        for (const std::string_view tag : {"<li>", "</li>", "<br>", "<br/>", "<br />", "</ul>", "</ol>"})
-            if (text.substr(p, tag.size()) == tag) return tag.size();
-        return 0;
-    };
     std::vector<Span> out;
     std::size_t p = after;
     while (out.size() < kItems) {
         const std::size_t gap = p;
-        std::size_t tags = 0;
-        bool closed = false;  // the list's end: no code after it
-        for (;;) {
-            while (p < text.size() && std::string_view(" \t\r\n,;").find(text[p]) != std::string_view::npos) ++p;
-            const std::size_t tag = p < text.size() ? tag_at(p) : 0;
-            if (tag == 0 || ++tags > kTags) break;
-            closed = closed || text[p + 2] == 'u' || text[p + 2] == 'o';
-            p += tag;
-        }
-        if (p == gap || closed) return out;
+        while (p < text.size() && std::string_view(" \t\r\n,;").find(text[p]) != std::string_view::npos) ++p;
+        if (p == gap) return out;
         const std::size_t start = p;
         while (p < text.size() && (utf8::ascii_letter(text[p]) || ascii_digit(text[p]) || text[p] == '-') && p - start <= 25)
             ++p;

@@ -9,10 +9,11 @@
 namespace secrets {
 namespace {
 
-// Elements a description's HTML puts around a value on its line.
-constexpr std::array<std::string_view, 30> kInlineTags = {
-    "a",   "abbr", "b",  "br",  "code", "em",  "i",  "kbd",  "mark", "p",     "pre",   "s",  "samp", "small", "span",
-    "strong", "sub", "sup", "u", "del", "ins", "div", "tt", "font", "li", "td", "th", "dd", "dt", "strike"};
+// Elements a description's HTML puts around a value on its line. Blocks and cells read as the
+// line's ends already; a definition list's term and definition stay as written.
+constexpr std::array<std::string_view, 23> kInlineTags = {
+    "a",   "abbr", "b",  "code", "em",  "i",  "kbd",  "mark", "s",  "samp", "small", "span",
+    "strong", "sub", "sup", "u", "del", "ins", "tt", "font", "dd", "dt", "strike"};
 
 
 }  // namespace

@@ -22,36 +22,20 @@ constexpr std::size_t kRandomChanges = 3;
 
 bool alnum(char c) { return utf8::ascii_letter(c) || utf8::ascii_digit(c); }
 
-// The end of the line break at `at` ("\n", "\r\n", "<br>", "<br/>" and a line feed after it),
-// `at` when there is none.
+// The end of the line break at `at` ("\n", "\r\n"), `at` when there is none. A "<br>" reads as a
+// line feed already.
 std::size_t past_break(std::string_view text, std::size_t at) {
     std::size_t p = at;
     if (p < text.size() && text[p] == '\r') ++p;
     if (p < text.size() && text[p] == '\n') return p + 1;
-    if (text.substr(p, 3) != "<br" || p + 3 >= text.size()) return at;
-    const char after = text[p + 3];
-    if (after != '>' && after != '/' && after != ' ') return at;
-    const std::size_t close = text.substr(0, std::min(text.size(), p + 16)).find('>', p);
-    if (close == std::string_view::npos) return at;
-    p = close + 1;
-    if (p < text.size() && text[p] == '\r') ++p;
-    if (p < text.size() && text[p] == '\n') ++p;
-    return p;
+    return at;
 }
 
 // Where the line that holds `at` starts, read back no further than the reach.
 std::size_t line_start(std::string_view text, std::size_t at) {
     const std::size_t floor = at > kLineReach ? at - kLineReach : 0;
-    const std::string_view before = text.substr(floor, at - floor);
-    const std::size_t feed = before.rfind('\n');
-    const std::size_t br = before.rfind("<br");
-    std::size_t start = floor;
-    if (feed != std::string_view::npos) start = std::max(start, floor + feed + 1);
-    if (br != std::string_view::npos) {
-        const std::size_t close = before.find('>', br);
-        if (close != std::string_view::npos) start = std::max(start, floor + close + 1);
-    }
-    return start;
+    const std::size_t feed = text.substr(floor, at - floor).rfind('\n');
+    return feed == std::string_view::npos ? floor : floor + feed + 1;
 }
 
 // Only blanks and markup between `from` and `to`.

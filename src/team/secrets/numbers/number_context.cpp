@@ -240,7 +240,6 @@ Cue tag_label(std::string_view tag) {
 bool person_of_label_before(std::string_view text, std::size_t at);
 bool number_to_call(std::string_view text, std::size_t at);
 bool identifier_label_before(std::string_view text, std::size_t start);
-Numbered governed_by_word(std::string_view text, std::size_t start);
 
 Cue cue_within(std::string_view text, std::size_t at, int words_between) {
     // "Zgłoszenie: klient podał nr 601234567": the verb governs its number before any label farther back.
@@ -259,8 +258,6 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
     bool account = false;
     // A preposition that points to a person was read nearer the number than any label.
     bool source = false;
-    // A call's direction was read right before: the word before it says whether a call is meant.
-    bool direction = false;
     const auto none = [&] { return card ? Cue::Card : account ? Cue::Account : Cue::None; };
     std::size_t p = at;
     while (p > floor) {
@@ -351,13 +348,6 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
         const std::string_view written = text.substr(word_start, p - word_start);
         p = word_start;
         if (ascii_digit(word.front())) return none();
-        // "Połączenie przychodzące: ...": a call's direction names a phone only after a call's
-        // noun; after a transfer's or a document's ("Przelew przychodzący") it is an adjective.
-        if (!card && !account && call_direction(word)) {
-            direction = true;
-            continue;
-        }
-        if (std::exchange(direction, false) && call_noun(word)) return Cue::Phone;
         const NumberWord* entry = cue_entry(word, written);
         // "Przelewy24": digits glued to a word make a name, which no row's declensions cover.
         if (entry != nullptr && entry->word != word && ascii_digit(word.back())) entry = nullptr;
@@ -424,11 +414,8 @@ Cue cue_within(std::string_view text, std::size_t at, int words_between) {
 Cue cue_before(std::string_view text, std::size_t at) { return cue_within(text, at, kWordsBetween); }
 
 bool amount_beside(std::string_view text, std::size_t start, std::size_t end) {
-    // Decimal places: "250 000,00". Three digits or more after the comma are the next field of a
-    // comma-separated row ("603456730,200,45"), not its decimals.
-    if (end + 1 < text.size() && text[end] == ',' && ascii_digit(text[end + 1]) &&
-        !(end + 3 < text.size() && ascii_digit(text[end + 2]) && ascii_digit(text[end + 3])))
-        return true;
+    // Decimal places: "250 000,00".
+    if (end + 1 < text.size() && text[end] == ',' && ascii_digit(text[end + 1])) return true;
     const std::size_t after = end + space_length_at(text, end);
     const std::string_view rest = text.substr(std::min(after, text.size()));
     // Most numbers are followed by nothing a currency begins with.
@@ -465,7 +452,7 @@ bool not_a_phone(std::string_view text, std::size_t start, std::size_t end) {
     if (identifier_label_before(text, start) || key_siblings(text, start, end) == Governs::Other ||
         structure_over(text, start, end) == Governs::Other)
         return true;
-    return count_after(text, end) || (one_number(text, start, end) && governed_by_word(text, start) == Numbered::Thing);
+    return count_after(text, end);
 }
 
 namespace {
@@ -1163,199 +1150,6 @@ bool sent_to_before(BackWords back) {
     return sent && std::find(kSentTo.begin(), kSentTo.end(), sent->reduced) != kSentTo.end();
 }
 
-// Words that govern no number as a thing does, lower case without marks: prepositions, pronouns,
-// particles and the words of a request, after which a number is someone's to call.
-constexpr std::string_view kNoGovernor[] = {
-    "pod",   "na",    "do",     "od",     "przy",   "za",     "przed", "nad",   "dla",    "przez",  "to",
-    "jest",  "sa",    "mnie",   "mi",     "nam",    "nas",    "go",    "jej",   "ich",    "mu",     "jego",
-    "oraz",  "lub",   "albo",   "czy",    "tak",    "nie",    "tez",   "juz",   "jeszcze", "tylko", "prosze",
-    "pilnie", "dzis", "jutro",  "teraz",  "tutaj",  "tam",    "oto",   "wg",    "np",     "tj",     "jak",
-    "this",  "that",  "is",     "are",    "me",     "us",     "our",   "your",  "his",    "her",    "their",
-    "via",   "for",   "with",   "please", "thanks", "here",   "now",   "asap",  "urgent"};
-
-// People by what they are to someone, lower case without marks, each the start of its forms: a
-// number after them is theirs. The roles of a business are `role`'s.
-constexpr std::string_view kPeople[] = {
-    "mama",     "mamy",      "matk",      "tata",     "taty",     "ojc",      "ojciec",   "zona",     "zony",
-    "maz",      "meza",      "brat",      "siostr",   "syn",      "corka",    "corki",    "babci",    "dziad",
-    "wujek",    "ciocia",    "sasiad",    "sasiadk",  "kolega",   "kolezank", "znajom",   "przyjaci", "gosc",
-    "pacjent",  "student",   "agent",     "uczen",    "kandydat", "doktor",   "pielegniar", "wlascicielk", "partner",
-    "mother",   "father",    "wife",      "husband",  "brother",  "sister",   "son",      "daughter", "neighbour",
-    "neighbor", "friend",    "landlord",  "tenant",   "patient",  "guest",    "visitor",  "nurse",    "assistant",
-    "applicant", "consultant", "accountant", "boss",  "mom",      "mum",      "dad",      "emergency", "rodzic",
-    "krewn",    "kuzyn",     "narzeczon", "chlopak",  "dziewczyn", "szwagr",  "tesc",     "ziec",     "synow",
-    "wnuk",     "wnucz",     "ciotk",     "wujk",     "parent",   "guardian", "relative", "cousin",   "uncle",
-    "aunt",     "girlfriend", "boyfriend"};
-
-// Endings of nouns that name a person ("specjalista", "nauczyciel", "handlowiec", "lekarka",
-// "dostawca", "mechanik", "informatyk", "dealer", "operator"). A thing's noun with such an ending
-// is read as a person's: its number stays masked, as it was.
-constexpr std::string_view kPersonEndings[] = {"ista", "ysta", "ciel", "owiec", "arka", "arz", "nik",
-                                                            "ca",   "ik",   "yk",   "er",    "or",   "ant"};
-
-bool person_noun(std::string_view reduced_word) {
-    if (std::any_of(std::begin(kPeople), std::end(kPeople), [&](std::string_view start) { return reduced_word.starts_with(start); }))
-        return true;
-    return std::any_of(std::begin(kPersonEndings), std::end(kPersonEndings),
-                       [&](std::string_view ending) { return reduced_word.ends_with(ending); });
-}
-
-// Only spaces, a colon or inline tags between the word that ends at `from` and the number at `to`.
-bool plainly_before(std::string_view text, std::size_t from, std::size_t to) {
-    int colons = 0;
-    for (std::size_t p = from; p < to; ++p) {
-        const char c = text[p];
-        if (c == '<') {
-            const std::size_t close = text.substr(0, to).find('>', p);
-            if (close == std::string_view::npos) return false;
-            const std::string_view tag = text.substr(p, close - p + 1);
-            // Only an inline element: a block's tag, a line's break or a cell's parts the two.
-            static constexpr std::array<std::string_view, 12> kInline = {
-                "<b>", "</b>", "<strong>", "</strong>", "<code>", "</code>", "<em>", "</em>", "<i>", "</i>", "<span", "</span>"};
-            if (std::none_of(kInline.begin(), kInline.end(), [&](std::string_view one) { return tag.starts_with(one); }))
-                return false;
-            p = close;
-            continue;
-        }
-        if (c == ':' && ++colons == 1) continue;
-        if (c == ' ' || c == '\t') continue;
-        if (text.substr(p).starts_with("\xC2\xA0")) {
-            ++p;
-            continue;
-        }
-        if (text.substr(p).starts_with("&nbsp;")) {
-            p += 5;
-            continue;
-        }
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-bool one_number(std::string_view text, std::size_t start, std::size_t end) {
-    if (start >= end || end > text.size() || end - start > 16) return false;
-    int digits = 0;
-    for (std::size_t p = start; p < end; ++p) {
-        if (ascii_digit(text[p])) {
-            ++digits;
-        } else if (text[p] != ' ' && text[p] != '-') {
-            return false;
-        }
-    }
-    return digits >= 9 && digits <= 11;
-}
-
-namespace {
-
-// A Polish adjective by its stems: each is a masculine adjective's lemma ("kredytowa" gives
-// "kredytowy"), and it is written in small letters, as an adjective after its noun is.
-bool adjective(const BackWord& word) {
-    if (!lower_initial(word.text) || utf8::characters(word.text) < 4) return false;
-    const std::vector<std::string> stems = word_stems(word.text);
-    return !stems.empty() && std::all_of(stems.begin(), stems.end(), [](const std::string& stem) {
-        return stem.ends_with('y') || stem.ends_with('i');
-    });
-}
-
-// What the word right before the number makes it where no label of the table stands there, judged
-// by its dictionary stems as the word before "nr" is: a noun in its own form ("Raport", "Wypłata",
-// "Refund") names the thing the number is the id of; a contact's word, a person, a party one calls,
-// a name, a verb, a word of a phrase or a word no dictionary knows leave it a phone. One adjective
-// after the noun ("Nota kredytowa", "Przelew przychodzący") is read through.
-Numbered governed_by_word(std::string_view text, std::size_t start) {
-    BackWords back(text, start, 80, 0, Keys::Split);
-    std::size_t to = start;
-    std::optional<BackWord> word = back.next();
-    for (int adjectives = 0; word; ++adjectives) {
-        const std::size_t word_end = static_cast<std::size_t>(word->text.data() - text.data()) + word->text.size();
-        if (!plainly_before(text, word_end, to)) return Numbered::Nothing;
-        if (utf8::characters(word->text) < 2) return Numbered::Nothing;
-        const std::string& reduced_word = word->reduced;
-        // A word of the table was read by the readings before this one, which know when it gives
-        // way to the person it belongs to ("Odbiorca paczki", "nr do reklamacji").
-        if (const std::optional<Names> names = names_of(reduced_word, word->text)) {
-            const bool contact = *names == Names::Contact || *names == Names::Login || *names == Names::Source;
-            return contact ? Numbered::Contact : Numbered::Nothing;
-        }
-        if (person_of_label(reduced_word) || role(reduced_word) || honorific(reduced_word) || link_word(reduced_word) || party(reduced_word) ||
-            call_noun(reduced_word) || person_noun(reduced_word) || transparent(reduced_word))
-            return Numbered::Contact;
-        if (std::find(kNotNumbered.begin(), kNotNumbered.end(), reduced_word) != kNotNumbered.end() ||
-            std::find(std::begin(kNoGovernor), std::end(kNoGovernor), reduced_word) != std::end(kNoGovernor))
-            return Numbered::Nothing;
-        if (adjectives == 0 && (call_direction(reduced_word) || adjective(*word))) {
-            to = static_cast<std::size_t>(word->text.data() - text.data());
-            word = back.next();
-            continue;
-        }
-        // "Jan Kowalski", "Marek": a person's name, whose number it is.
-        if (name_like(word->text) && proper_noun(word->text)) return Numbered::Nothing;
-        if (const std::optional<BackWord> before = BackWords(back).next(); before && name_pair(*before, *word))
-            return Numbered::Nothing;
-        const std::vector<std::string> stems = word_stems(word->text);
-        if (stems.empty() || contact_verb_form(stems)) return Numbered::Nothing;
-        const std::string folded = utf8::folded(word->text);
-        // "Pobranie", "Obciążenie": a verbal noun the dictionary stems only to its verb names the
-        // act, a thing with an id.
-        const bool verbal_noun = (folded.ends_with("nie") || folded.ends_with("cie")) && utf8::characters(folded) >= 6;
-        if (verbal_noun && verb_form(folded, stems)) return Numbered::Thing;
-        if (verb_form(folded, stems)) return Numbered::Nothing;
-        // The noun in its own form, not a case another word governs ("W razie pytań ...").
-        if (std::find(stems.begin(), stems.end(), folded) == stems.end()) return Numbered::Nothing;
-        return Numbered::Thing;
-    }
-    return Numbered::Nothing;
-}
-
-// "SmsGateway delivery 601234567 DELIVERED": a text message's delivery word before the number and
-// its status right after it, as a gateway logs the number it delivered to.
-bool delivered_to(std::string_view text, std::size_t start, std::size_t end) {
-    static constexpr std::array<std::string_view, 8> kDelivery = {"delivery", "delivered", "dostarczenie", "dostarczono",
-                                                                  "doreczenie", "sms",      "recipient",    "msisdn"};
-    static constexpr std::array<std::string_view, 12> kStatuses = {"delivered", "undelivered", "failed",  "sent",
-                                                                   "queued",    "pending",     "expired", "rejected",
-                                                                   "accepted",  "status",      "dostarczon", "niedostarczon"};
-    BackWords back(text, start, 40, 0, Keys::Split);
-    const std::optional<BackWord> word = back.next();
-    if (!word || !word->spaced || std::find(kDelivery.begin(), kDelivery.end(), word->reduced) == kDelivery.end())
-        return false;
-    std::size_t at = end;
-    while (at < text.size() && at - end < 3 && (text[at] == ' ' || text[at] == '\t')) ++at;
-    if (at == end) return false;
-    const std::string_view next = letters_at(text, at);
-    if (next.empty()) return false;
-    const std::string status = reduced(next);
-    return std::any_of(kStatuses.begin(), kStatuses.end(), [&](std::string_view one) { return status.starts_with(one); });
-}
-
-// "/klienci/601234567/zamowienia": a path's segment naming customers or contacts right before the
-// number, which is then a person's, most often the phone they sign in with.
-bool under_people_path(std::string_view text, std::size_t start) {
-    static constexpr std::array<std::string_view, 12> kPeoplePaths = {
-        "klienci", "klient", "klientow", "customers", "customer", "clients", "kontakty", "contacts", "subscribers",
-        "abonenci", "pacjenci", "patients"};
-    if (start < 2 || text[start - 1] != '/') return false;
-    std::size_t from = start - 1;
-    while (from > 0 && start - from < 24 && (ascii_letter(text[from - 1]) || text[from - 1] == '-' || text[from - 1] == '_')) --from;
-    if (from == 0 || text[from - 1] != '/') return false;
-    const std::string segment = reduced(text.substr(from, start - 1 - from));
-    return std::find(kPeoplePaths.begin(), kPeoplePaths.end(), segment) != kPeoplePaths.end();
-}
-
-}  // namespace
-
-bool person_before(std::string_view text, std::size_t start) {
-    BackWords back(text, start, 40, 0, Keys::Split);
-    const std::optional<BackWord> word = back.next();
-    if (!word || !plainly_before(text, static_cast<std::size_t>(word->text.data() - text.data()) + word->text.size(), start))
-        return false;
-    return role(word->reduced) || person_noun(word->reduced) || names_of(word->reduced) == Names::Login;
-}
-
-namespace {
-
 bool identifier_label_before(std::string_view text, std::size_t start) {
     if (numbered_by(text, start) == Numbered::Thing) return true;
     BackWords back(text, start, kLookBack, 0, Keys::Split);
@@ -1402,7 +1196,7 @@ bool said_otherwise(std::string_view text, std::size_t start, std::size_t end, K
     // "klientka podała nr 601234578": a verb, a person or a contact before "nr" makes it a phone
     // whatever the words farther back name.
     const Numbered numbered = numbered_by(text, start);
-    if (numbered == Numbered::Contact || delivered_to(text, start, end) || under_people_path(text, start)) return false;
+    if (numbered == Numbered::Contact) return false;
     if (numbered == Numbered::Thing || hash_before(text, start) || joined_to_word(text, start, end)) return true;
     // A generic key is read from its siblings before the key itself.
     if (const Governs governs = siblings(start, end); governs != Governs::Nothing) return governs == Governs::Other;
@@ -1431,7 +1225,7 @@ bool said_otherwise(std::string_view text, std::size_t start, std::size_t end, K
             !in_person_row(text, start, end))
             return true;
     }
-    return one_number(text, start, end) && governed_by_word(text, start) == Numbered::Thing;
+    return false;
 }
 
 bool login_before(std::string_view text, std::size_t start) {
@@ -1466,41 +1260,6 @@ bool called_after(std::string_view text, std::size_t end) {
                        [&](std::string_view words) { return std::string_view(reduced_next).starts_with(words); });
 }
 
-bool country_then_call(std::string_view text, std::size_t start, std::size_t end) {
-    // The country in brackets right before: "(Ukraina)", "(UA)", "(Germany)".
-    std::size_t p = start;
-    while (p > 0 && start - p < 3 && text[p - 1] == ' ') --p;
-    if (p == start || p == 0 || text[p - 1] != ')') return false;
-    const std::size_t close = p - 1;
-    std::size_t open = close;
-    while (open > 0 && close - open < 24 && text[open - 1] != '(') --open;
-    if (open == 0 || text[open - 1] != '(' || open == close) return false;
-    const std::string_view country = text.substr(open, close - open);
-    const utf8::Chars chars = utf8::decode(country);
-    if (chars.size() < 2 || !utf8::uppercase(chars[0]) ||
-        !std::all_of(chars.begin(), chars.end(), [](char32_t c) { return utf8::alphabetic(c); }))
-        return false;
-    // A call's instruction after it on the line: "– dzwonić po 16", ", please call after 4pm".
-    static constexpr std::array<std::string_view, 9> kCallWords = {"dzwon", "zadzwon", "oddzwon", "call", "ring",
-                                                                   "phone", "kontakt", "contact", "tel"};
-    const std::size_t limit = std::min(text.size(), end + 40);
-    std::size_t at = end;
-    for (int words = 0; words < 4 && at < limit; ++words) {
-        std::size_t size = 1;
-        while (at < limit && !unicode_letter_at(text, at, &size)) {
-            if (text[at] == '\n' || text[at] == '<') return false;
-            at += size;
-        }
-        const std::string_view word = letters_at(text, at);
-        if (word.empty()) return false;
-        const std::string base = reduced(word);
-        if (std::any_of(kCallWords.begin(), kCallWords.end(), [&](std::string_view one) { return base.starts_with(one); }))
-            return true;
-        at += word.size();
-    }
-    return false;
-}
-
 bool beside_person(std::string_view text, std::size_t start, std::size_t end) {
     return beside_person_words(text, start, end) || in_person_row(text, start, end);
 }
@@ -1514,14 +1273,6 @@ Cue column_cue(std::string_view text, std::size_t start, std::size_t end) {
     if (!header) return Cue::None;
     const std::string& over = header->cells[header->column];
     if (over.empty() || over.size() > 40) return Cue::None;
-    // A call-detail export ("calldate,src,dst,duration,disposition"): its source and caller
-    // columns hold the numbers that called.
-    const auto has = [&](std::string_view cell) {
-        return std::find(header->cells.begin(), header->cells.end(), cell) != header->cells.end();
-    };
-    if ((over == "src" || over == "clid" || over == "callerid" || over == "caller_id") && has("dst") &&
-        (has("calldate") || has("disposition") || has("duration") || has("billsec")))
-        return Cue::Phone;
     const Cue named = tag_label("<" + over);
     return named == Cue::Nip || named == Cue::Pesel || named == Cue::Identity || named == Cue::Account ? named : Cue::None;
 }

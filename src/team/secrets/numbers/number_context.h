@@ -38,14 +38,6 @@ bool not_a_phone(std::string_view text, std::size_t start, std::size_t end);
 // "601234567 rows". A number that counts something is no phone.
 bool count_after(std::string_view text, std::size_t end);
 
-// A number after a country in brackets and before a call's instruction on its line: "Kierowca
-// (Ukraina) 380671234567 – dzwonić po 16". Someone abroad is called on it.
-bool country_then_call(std::string_view text, std::size_t start, std::size_t end);
-
-// The stretch [start, end) is one number of nine to eleven digits, ungrouped or grouped by spaces
-// or hyphens: not a date's or another number's tail read with it ("15.01.2026 601234567").
-bool one_number(std::string_view text, std::size_t start, std::size_t end);
-
 // A person beside a mobile number that has no phone label: a name ("Jan Kowalski", "Pan Jan",
 // "J. Kowalski", "Herrn Becker unter") right before or after it, in brackets, in the next table cell
 // or on the lines of a signature above it; or a role ("kierownik sklepu:", "Dyżur w weekend:",
@@ -56,11 +48,6 @@ bool beside_person(std::string_view text, std::size_t start, std::size_t end);
 // A person's account or login right before the number: "Customer 601234567 reports", "user
 // 601234567 logs". A word in "-s" after it is the person's verb, not what the number counts.
 bool login_before(std::string_view text, std::size_t start);
-
-// A person's role, a person ("sąsiadka", "landlord") or a person's account right before the
-// number, nothing but spaces or a colon between: the word after the number is the person's verb
-// ("odbierze", "wants"), not what the number counts.
-bool person_before(std::string_view text, std::size_t start);
 
 // What right after the number at `end` says someone is called on it: a call's outcome ("601234567
 // nie odbiera", "no answer") or a messenger in brackets ("380671234567 (Viber)").

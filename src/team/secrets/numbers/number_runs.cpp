@@ -251,8 +251,8 @@ private:
         }
     }
 
-    // "PL61 1090 1014<br>0000 0712 1981 2874": an account number in groups of four wrapped over
-    // lines, by a line break or an HTML one. Only a run of three groups or more ending in four
+    // "PL61 1090 1014⏎0000 0712 1981 2874": an account number in groups of four wrapped over
+    // lines (an HTML line break reads as a line feed). Only a run of three groups or more ending in four
     // digits goes on over the break, and only to four digits more.
     Separator wrap_at(std::size_t at) const {
         if (groups_.size() < 3 || groups_.back().size() != 4) return {};
@@ -262,10 +262,7 @@ private:
         } else if (text_.substr(p).starts_with("\n")) {
             p += 1;
         } else {
-            bool html = false;
-            for (const std::string_view br : {"<br>", "<br/>", "<br />", "<BR>"})
-                if (!html && text_.substr(p).starts_with(br)) p += br.size(), html = true;
-            if (!html) return {};
+            return {};
         }
         for (int k = 0; k < 8 && p < text_.size() && text_[p] == ' '; ++k) ++p;
         std::size_t q = p;
@@ -609,8 +606,7 @@ private:
         stretch_digits(i, j);
         // "Status: 601234567 nie odbiera": the call's outcome after the number outweighs a label before it.
         const Cue before = cue(i);
-        const Cue said =
-            before != Cue::Phone && (called_after(text_, end) || country_then_call(text_, start, end)) ? Cue::Phone : before;
+        const Cue said = before != Cue::Phone && called_after(text_, end) ? Cue::Phone : before;
         int amount = -1;
         const auto is_amount = [&] {
             if (amount < 0) amount = amount_beside(text_, start, end) ? 1 : 0;
@@ -696,8 +692,7 @@ private:
         // "512 345 678 rekordów": a count; "601234567 bytes": a size.
         // "Store manager 601 234 567 says": after a role an English word in "-s" is its verb.
         if (said != Cue::Phone && count_after(text_, end) &&
-            !(grouped_mobile && english_s_after(end) && (beside_person(text_, start, end) || login_before(text_, start))) &&
-            !(grouped_mobile && person_before(text_, start)))
+            !(grouped_mobile && english_s_after(end) && (beside_person(text_, start, end) || login_before(text_, start))))
             return std::nullopt;
         // A number that fits the plan only by chance may still be another country's: "06 12 34 56 78".
         // "Pan Jan Nowicki, 221234567", an address whose last line is a landline: a landline's nine

@@ -111,10 +111,7 @@ Governs named_by(std::string_view name) {
 Governs label_above(std::string_view text, const Line& line, std::size_t start, std::size_t end) {
     if (!only_blanks(text.substr(line.start, start - line.start)) || !only_blanks(text.substr(end, line.end - end)))
         return Governs::Nothing;
-    const std::size_t top = line.start > 80 ? line.start - 80 : 0;
-    std::optional<Line> above = line_above(text, line, top);
-    // "Nr zamówienia:⏎⏎601234567": one blank line between the label and its number.
-    if (above && only_blanks(text.substr(above->start, above->end - above->start))) above = line_above(text, *above, top);
+    const std::optional<Line> above = line_above(text, line, line.start > 80 ? line.start - 80 : 0);
     if (!above || above->end - above->start > 60) return Governs::Nothing;
     std::string_view label = text.substr(above->start, above->end - above->start);
     while (!label.empty() && (blank(label.back()) || label.back() == ':')) label.remove_suffix(1);
@@ -260,85 +257,6 @@ bool under_command(std::string_view text, const Line& line, std::size_t start, s
     if (command.starts_with("sudo ")) command.remove_prefix(5);
     const std::string_view name = command.substr(0, command.find(' '));
     return std::find(kMeasuringCommands.begin(), kMeasuringCommands.end(), name) != kMeasuringCommands.end();
-}
-
-// `docker inspect -f "{{.Size}}" shop:1.4.2⏎601234567`: a number alone on its line under a command
-// whose output template names a measure or a record as its last field.
-bool under_template(std::string_view text, const Line& line, std::size_t start, std::size_t end) {
-    if (!only_blanks(text.substr(line.start, start - line.start)) || !only_blanks(text.substr(end, line.end - end)))
-        return false;
-    const std::optional<Line> above = line_above(text, line, line.start > 200 ? line.start - 200 : 0);
-    if (!above) return false;
-    const std::string_view command = text.substr(above->start, above->end - above->start);
-    const std::size_t close = command.rfind("}}");
-    if (close == std::string_view::npos) return false;
-    const std::size_t open = command.substr(0, close).rfind("{{");
-    if (open == std::string_view::npos) return false;
-    const std::string_view field = command.substr(open + 2, close - open - 2);
-    const std::size_t dot = field.rfind('.');
-    if (dot == std::string_view::npos) return false;
-    return named_by(field.substr(dot + 1)) == Governs::Other || measured_key(field.substr(dot + 1));
-}
-
-// "/dev/mapper/vg-data  786432000 601234567 184997433  77% /data": a row of `df`, its sizes between
-// the filesystem and the use's percent before the mount point.
-bool df_row(std::string_view line, std::size_t start, std::size_t end) {
-    std::vector<std::pair<std::size_t, std::size_t>> tokens;
-    for (std::size_t p = 0; p < line.size() && tokens.size() < 10;) {
-        while (p < line.size() && blank(line[p])) ++p;
-        const std::size_t from = p;
-        while (p < line.size() && !blank(line[p])) ++p;
-        if (p > from) tokens.emplace_back(from, p);
-    }
-    const auto token = [&](std::size_t k) { return line.substr(tokens[k].first, tokens[k].second - tokens[k].first); };
-    const auto digits = [](std::string_view part) { return !part.empty() && std::all_of(part.begin(), part.end(), ascii_digit); };
-    // The filesystem (and perhaps its type), three sizes, the percent and the mount point.
-    if (tokens.size() < 6 || tokens.size() > 7) return false;
-    const std::size_t k = tokens.size() - 2;
-    const std::string_view percent = token(k);
-    if (percent.size() < 2 || percent.back() != '%' || !digits(percent.substr(0, percent.size() - 1)) ||
-        !token(k + 1).starts_with('/'))
-        return false;
-    for (std::size_t n = k - 3; n < k; ++n)
-        if (!digits(token(n))) return false;
-    return tokens[k - 3].first <= start && end <= tokens[k - 1].second;
-}
-
-// "server accepts handled requests⏎ 601234567 601234568 512345678": a line of numbers alone under a
-// line of words alone, each number under the word as far from the line's end as it is, the way
-// status pages print their counters. The word over it says what it counts.
-Governs counted_row(std::string_view text, const Line& line, std::size_t start, std::size_t end) {
-    const auto words_in = [](std::string_view part) {
-        std::vector<std::string_view> out;
-        for (std::size_t p = 0; p < part.size() && out.size() <= 12;) {
-            while (p < part.size() && blank(part[p])) ++p;
-            const std::size_t from = p;
-            while (p < part.size() && !blank(part[p])) ++p;
-            if (p > from) out.push_back(part.substr(from, p - from));
-        }
-        return out;
-    };
-    const std::vector<std::string_view> numbers = words_in(without_block_tags(text.substr(line.start, line.end - line.start)));
-    if (numbers.size() < 2 || numbers.size() > 12) return Governs::Nothing;
-    // The numbers the stretch [start, end) covers: a run of them read as one is judged whole.
-    std::size_t first = numbers.size(), last = 0;
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
-        if (!std::all_of(numbers[k].begin(), numbers[k].end(), ascii_digit)) return Governs::Nothing;
-        const auto at = static_cast<std::size_t>(numbers[k].data() - text.data());
-        if (at >= start && at + numbers[k].size() <= end) first = std::min(first, k), last = k;
-    }
-    if (first == numbers.size()) return Governs::Nothing;
-    const std::optional<Line> above = line_above(text, line, line.start > 200 ? line.start - 200 : 0);
-    if (!above) return Governs::Nothing;
-    const std::vector<std::string_view> words = words_in(without_block_tags(text.substr(above->start, above->end - above->start)));
-    if (words.size() < numbers.size() || words.size() > numbers.size() + 1) return Governs::Nothing;
-    if (!std::all_of(words.begin(), words.end(), [](std::string_view word) {
-            return std::all_of(word.begin(), word.end(), [](char c) { return ascii_letter(c) || c == '_'; });
-        }))
-        return Governs::Nothing;
-    for (std::size_t k = first; k <= last; ++k)
-        if (named_by(words[words.size() - numbers.size() + k]) != Governs::Other) return Governs::Nothing;
-    return Governs::Other;
 }
 
 // A rule under a header: "-----", "----------+---------", "|---|---|", "=====".
@@ -610,38 +528,25 @@ Governs structure_over(std::string_view text, std::size_t start, std::size_t end
     if (start > line->start && text[start - 1] == '[' && end < line->end && text[end] == ']' &&
         only_blanks(text.substr(line->start, start - 1 - line->start)))
         return Governs::Other;
-    if (measured_path(text, *line, start, end) || under_command(text, *line, start, end) ||
-        under_template(text, *line, start, end))
-        return Governs::Other;
-    if (const std::string_view row = without_block_tags(text.substr(line->start, line->end - line->start));
-        row.data() <= text.data() + start && text.data() + end <= row.data() + row.size() &&
-        df_row(row, static_cast<std::size_t>(text.data() + start - row.data()), static_cast<std::size_t>(text.data() + end - row.data())))
-        return Governs::Other;
+    if (measured_path(text, *line, start, end) || under_command(text, *line, start, end)) return Governs::Other;
     if (const Governs above = label_above(text, *line, start, end); above != Governs::Nothing) return above;
-    if (const Governs counted = counted_row(text, *line, start, end); counted != Governs::Nothing) return counted;
     return column_header(text, *line, start, end);
 }
 
 namespace {
 
-// The start of a line break, "\n" or an HTML "<br>", that ends at `at` after blanks; npos if none.
+// The start of a line break that ends at `at` after blanks; npos if none. A "<br>", and the
+// edges of blocks, read as line feeds already.
 std::size_t break_before(std::string_view text, std::size_t at) {
     while (at > 0 && blank(text[at - 1])) --at;
-    const std::string_view head = text.substr(0, at);
-    if (head.ends_with('\n')) return at - 1;
-    for (const std::string_view br : {"<br>", "<br/>", "<br />", "<BR>"})
-        if (head.ends_with(br)) return at - br.size();
+    if (at > 0 && text[at - 1] == '\n') return at - 1;
     return std::string_view::npos;
 }
 
-// The number stands before a line break, "\n" or "<br>", or at the text's end.
+// The number stands before a line break or at the text's end.
 bool break_after(std::string_view text, std::size_t at) {
     while (at < text.size() && blank(text[at])) ++at;
-    if (at == text.size() || text[at] == '\n') return true;
-    // A line break, or the end of the block the line closes ("…\n221234567</pre>").
-    static constexpr std::array<std::string_view, 7> kBreaks = {"<br", "<BR", "</p>", "</pre>", "</div>", "</li>", "</td>"};
-    const std::string_view rest = text.substr(at);
-    return std::any_of(kBreaks.begin(), kBreaks.end(), [&](std::string_view tag) { return rest.starts_with(tag); });
+    return at == text.size() || text[at] == '\n';
 }
 
 }  // namespace
@@ -654,7 +559,7 @@ bool ends_address(std::string_view text, std::size_t start, std::size_t end) {
     const std::size_t floor = line > 120 ? line - 120 : 0;
     std::size_t from = floor;
     for (std::size_t p = line; p > floor; --p) {
-        if (text[p - 1] == '\n' || (text[p - 1] == '>' && break_before(text, p) != std::string_view::npos)) {
+        if (text[p - 1] == '\n') {
             from = p;
             break;
         }

@@ -25,7 +25,8 @@ constexpr NumberWord kNumberWords[] = {
     {"msisdn", false, Names::Contact}, {"caller", true, Names::Contact}, {"callback", false, Names::Contact},
     {"r\xC3\xBC" "ckruf", true, Names::Contact}, {"ruckruf", true, Names::Contact}, {"anruf", true, Names::Contact},
     {"appel", true, Names::Contact}, {"rappel", true, Names::Contact},
-    // The messengers people give a number for.
+    // A call's direction and the messengers people give a number for.
+    {"przychodzac", true, Names::Contact}, {"wychodzac", true, Names::Contact},
     {"viber", true, Names::Contact}, {"telegram", true, Names::Contact},
     // Documents: what follows is their number.
     {"fv", false, Names::Document}, {"faktur", true, Names::Document}, {"invoice", true, Names::Document},
@@ -160,14 +161,6 @@ constexpr NumberWord kNumberWords[] = {
     {"iphone", false, Names::Record}, {"ipad", false, Names::Record}, {"device", true, Names::Record},
     {"urzadzeni", true, Names::Record},
     {"gid", false, Names::Record}, {"retry", true, Names::Record}, {"kontrahent", true, Names::Record},
-    // Things whose id the dictionary's stems cannot tell: a word it lacks, or a plural it reads
-    // as another lemma.
-    {"inode", false, Names::Record}, {"zaleglosc", true, Names::Amount}, {"zaleglosci", false, Names::Amount},
-    {"arrears", false, Names::Amount}, {"wynik", true, Names::Record}, {"result", true, Names::Record},
-    // Counters of command output and their keys: "RX packets", nginx's "accepts handled requests",
-    // redis's "EX" and "PX".
-    {"packets", false, Names::Quantity}, {"accepts", false, Names::Quantity}, {"handled", false, Names::Quantity},
-    {"requests", false, Names::Quantity}, {"EX", false, Names::Quantity}, {"PX", false, Names::Quantity},
 };
 
 // Stems of verbs whose "nr" is a phone: "klientka podała nr ...", "dostałem nr ... od recepcji".
@@ -199,29 +192,8 @@ constexpr std::string_view kKeyUnits[] = {
     "sent", "received", "recv", "rx", "tx", "written", "read", "reads", "writes", "bytessent", "bytesreceived",
     "seq", "ack", "sequence", "offset", "lsn", "xid", "epoch", "generation", "checkpoint", "watermark",
     "count", "cnt", "total", "sum", "size", "len", "length", "rows", "records", "items", "hits", "misses",
-    "czas", "rozmiar", "liczba", "suma", "taken", "packets", "requests", "handled", "accepts",
+    "czas", "rozmiar", "liczba", "suma",
 };
-
-// A call's direction, lower case without marks, each the start of the word and its forms: it names
-// a phone only after a call's noun ("Połączenie przychodzące"), and is an adjective like any other
-// after a transfer's or a document's ("Przelew przychodzący").
-constexpr std::string_view kCallDirections[] = {"przychodzac", "wychodzac", "odebran", "nieodebran"};
-
-// The nouns of a call or a text message, lower case without marks, each the start of its forms.
-constexpr std::string_view kCallNouns[] = {"polaczeni", "rozmow", "sms", "telefon", "call", "dzwonk", "wiadomosc"};
-
-// Parties one calls, whose name before a number makes it their phone, not an id: the dictionary
-// reads them as nouns like any thing's. Lower case without marks, each the start of its forms.
-constexpr std::string_view kParties[] = {
-    "serwis", "sklep", "magazyn", "hurtowni", "punkt", "oddzial", "filia", "filii", "dzial", "firma", "firmy",
-    "warsztat", "salon", "aptek", "szkol", "hotel", "recepcj", "portiern", "ochron", "dyspozytorni", "pogotowi",
-    "pomoc", "wsparci", "helpdesk", "support", "service", "shop", "store", "warehouse", "office", "desk", "dispatch",
-    "reception", "front", "team", "zespol", "ekip", "centrum", "center", "centre", "infolini", "kancelari", "biur",
-    "dom", "home", "praca", "pracy", "work", "prywatn", "private", "sluzbow", "komork", "stacjonarn", "numer", "nr", "zapis"};
-
-bool starts_one_of(std::string_view word, std::span<const std::string_view> starts) {
-    return std::any_of(starts.begin(), starts.end(), [&](std::string_view start) { return word.starts_with(start); });
-}
 
 bool capitals(std::string_view word) { return !word.empty() && word.front() >= 'A' && word.front() <= 'Z'; }
 
@@ -309,21 +281,12 @@ std::vector<std::string_view> number_word_triggers() {
     for (const NumberWord& entry : kNumberWords) out.push_back(entry.word);
     out.insert(out.end(), std::begin(kContactVerbs), std::end(kContactVerbs));
     out.insert(out.end(), std::begin(kKeyUnits), std::end(kKeyUnits));
-    out.insert(out.end(), std::begin(kCallDirections), std::end(kCallDirections));
-    out.insert(out.end(), std::begin(kCallNouns), std::end(kCallNouns));
-    out.insert(out.end(), std::begin(kParties), std::end(kParties));
     return out;
 }
 
 bool key_unit(std::string_view reduced_word) {
     return std::find(std::begin(kKeyUnits), std::end(kKeyUnits), reduced_word) != std::end(kKeyUnits);
 }
-
-bool call_direction(std::string_view reduced_word) { return starts_one_of(reduced_word, kCallDirections); }
-
-bool call_noun(std::string_view reduced_word) { return starts_one_of(reduced_word, kCallNouns); }
-
-bool party(std::string_view reduced_word) { return starts_one_of(reduced_word, kParties); }
 
 bool contact_verb(std::string_view reduced_stem) {
     return std::find(std::begin(kContactVerbs), std::end(kContactVerbs), reduced_stem) != std::end(kContactVerbs);

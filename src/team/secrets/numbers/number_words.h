@@ -56,16 +56,6 @@ bool key_unit(std::string_view reduced_word);
 // and aspect of the verb is one row: "podała", "podałem", "podano" all stem to "podac".
 bool contact_verb(std::string_view reduced_stem);
 
-// A call's direction ("przychodzący", "wychodząca"): a phone's cue only after a call's noun
-// ("Połączenie", "Rozmowa", "SMS", "Telefon"), which `call_noun` tells. Lower case, Polish letters
-// without their marks.
-bool call_direction(std::string_view reduced_word);
-bool call_noun(std::string_view reduced_word);
-
-// A party one calls ("serwis", "magazyn", "helpdesk") or the kind of a phone ("prywatny", "domowy"):
-// a noun before a number that keeps it a phone. Lower case, Polish letters without their marks.
-bool party(std::string_view reduced_word);
-
 // Every word of the tables (the number words, the contact verbs' stems, the key units), as written
 // in them: the triggers the growth audit repeats.
 std::vector<std::string_view> number_word_triggers();

@@ -56,7 +56,7 @@ inline constexpr LookalikeRow key_values_lookalikes_rows[] = {
         {"key values", "W encyklopedii firmowej brakuje hasła Kontrahent2024."},
         {"key values", "Hasło „faktura” w słowniku pojęć jest opisane błędnie."},
         // A table's header row: the key's cell is not the row's first.
-        {"key values", "<table><tr><th>Login</th><th>Hasło</th><th>Uwagi</th></tr></table>"},
+        {"key values", "<table><tbody><tr><th>Login</th><th>Hasło</th><th>Uwagi</th></tr></tbody></table>"},
         // A selector of code after the token's prefix.
         {"key values", "<pre>[self hf_configureCellsForSectionWithPath:path];</pre>"},
 };

@@ -32,7 +32,6 @@
 #include "team/mcp/tools/guard_corpus_formats.h"
 #include "team/mcp/tools/guard_corpus_documents.h"
 #include "team/mcp/tools/guard_corpus_numbered.h"
-#include "team/mcp/tools/guard_corpus_governed_ids.h"
 #include "team/mcp/tools/guard_corpus_blind6.h"
 #include "team/mcp/tools/guard_corpus_blind7.h"
 #include "team/mcp/tools/guard_corpus_blind8.h"
@@ -73,7 +72,6 @@ const std::vector<Positive>& positives() {
         for (Positive& row : guard_corpus::documents_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::neighbours_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::numbered_positives()) out.push_back(std::move(row));
-        for (Positive& row : guard_corpus::governed_ids_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::named_secrets_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::vendors2_positives()) out.push_back(std::move(row));
         return out;
@@ -99,7 +97,6 @@ const std::vector<Lookalike>& lookalikes() {
         for (Lookalike& row : guard_corpus::documents_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::neighbours_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::numbered_lookalikes()) out.push_back(std::move(row));
-        for (Lookalike& row : guard_corpus::governed_ids_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::named_secrets_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::vendors2_lookalikes()) out.push_back(std::move(row));
         return out;

@@ -593,8 +593,8 @@ TEST(ReviseProposal, EachRevisionStoresTheValuesInTheirPlaces) {
 }
 
 // A value keeps its number after a revision that moved it, so a second revision from the echo
-// the first was written from still puts each value in its place; the echo read afterwards numbers
-// from the text that revision replaced.
+// the first was written from still puts each value in its place, and so does the echo read
+// afterwards.
 TEST(ReviseProposal, NumbersOutliveARevisionThatMovedTheirValues) {
     Session session;
     fixture(session);
@@ -606,7 +606,7 @@ TEST(ReviseProposal, NumbersOutliveARevisionThatMovedTheirValues) {
     });
     EXPECT_TRUE(outcomes[2].starts_with("value ")) << outcomes[2];
     EXPECT_EQ(stored(session, 1, "text"), "Najpierw Bartek (512 345 678), potem Ola (698 552 702).");
-    EXPECT_EQ(shown(outcomes[3], 1, "text"), "Najpierw Bartek ([phone #1]), potem Ola ([phone #2]).");
+    EXPECT_EQ(shown(outcomes[3], 1, "text"), "Najpierw Bartek ([phone #2]), potem Ola ([phone #1]).");
 }
 
 // The echo numbers what the agent typed among its own values only: a guess equal to a number a

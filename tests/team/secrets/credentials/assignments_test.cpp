@@ -3,6 +3,7 @@
 // value is absent, its placeholder stands in its place and everything around it is unchanged.
 // The lookalikes beside them name a credential or sit where one might, and come back whole.
 #include "team/secrets/credentials/assignments.h"
+#include "team/secrets/credentials/commands.h"
 #include "team/secrets/credentials/credential_key.h"
 #include "team/secrets/scan_shown.h"
 
@@ -227,6 +228,44 @@ TEST(Assignments, CommandsFromTheirTable) {
         {"openssl pkcs12 -export -in a.crt -passout pass:Ossl2024x -out a.p12",
          "openssl pkcs12 -export -in a.crt -passout pass:[password] -out a.p12"},
     });
+}
+
+// Each command of a line keeps its own options: one command's reach ends where the next is named,
+// and neither loses its password to the other.
+TEST(Assignments, CommandsSharingALine) {
+    expect_shown({
+        {"mysql -u app -pMy5ql#Pw25; redis-cli -a Rd1s#Pw25 ping", "mysql -u app -p[password]; redis-cli -a [password] ping"},
+        {"sshpass -p Ssh#Pass25 ssh deploy@db01 mysql -pMy5ql#Pw25",
+         "sshpass -p [password] ssh deploy@db01 mysql -p[password]"},
+        {"redis-cli -a Rd1s#Pw25 ping && redis-cli -a Rd1s#Pw26 info", "redis-cli -a [password] ping && redis-cli -a [password] info"},
+        {"echo Sud0#Pw25 | sudo -S zip -P Z1p#Pw25 a.zip b", "echo [password] | sudo -S zip -P [password] a.zip b"},
+        {"sshpass -p Ssh#Pass25 redis-cli -a Rd1s#Pw25 ping", "sshpass -p [password] redis-cli -a [password] ping"},
+    });
+}
+
+// A command named again and again on one line, however its words are given, finds each password
+// once, where it stands, as the command read alone finds it: no value is taken twice nor lost.
+TEST(Assignments, ACommandNamedAgainFindsWhatItFindsAlone) {
+    const secrets::Scanner& scanner = secrets::Scanner::get();
+    const std::vector<std::string> units = {
+        "redis-cli -a ", "redis-cli -a Rd1s#Pw25 ", "osql -P ", "osql -S db -U sa -P Osq1#Pw25 ", "cqlsh -p ",
+        "cqlsh -u c -p Cql#Pw2025 ", "mongo -p ", "ldapsearch -w Ld4p#Pw25 ", "7z -pXk9#a ", "zip -P Z1p#Pw25 ",
+        "bcp -P ", "net use ", "net use Z: \\\\srv\\d Net#Pw2025 ", "sshpass -p ", "sshpass -p Ssh#Pass25 ",
+        "docker login -p ", "docker login -p Dck#Pw2025 ",
+    };
+    for (const std::string& unit : units) {
+        secrets::Searcher searcher;
+        const std::vector<secrets::Span> alone = secrets::command_passwords(unit, scanner.command, searcher);
+        for (const std::size_t k : {2, 3, 17, 64}) {
+            std::string text;
+            std::vector<secrets::Span> expected;
+            for (std::size_t n = 0; n < k; ++n) {
+                for (const secrets::Span& value : alone) expected.push_back({text.size() + value.start, text.size() + value.end});
+                text += unit;
+            }
+            EXPECT_EQ(secrets::command_passwords(text, scanner.command, searcher), expected) << "'" << unit << "' x " << k;
+        }
+    }
 }
 
 TEST(Assignments, SqlCallsAndPairs) {

@@ -121,7 +121,8 @@ TEST(LabelledValues, TheValueStandsWithinAFewTagsOfItsLabel) {
         {"<dt><strong>Hasło</strong></dt>\n<dd><code>Qwerty123!</code></dd>",
          "<dt><strong>Hasło</strong></dt>\n<dd><code>[password]</code></dd>"},
         {"Hasło: <b><i><u><code>Qwerty123!</code></u></i></b>", "Hasło: <b><i><u><code>[password]</code></u></i></b>"},
-        {"Hasło: <b><i><u><s><em><code><kbd><var><span>Qwerty123!", "Hasło: <b><i><u><s><em><code><kbd><var><span>Qwerty123!"},
+        // Inline tags read as nothing, however many: the value stands right after its label's mark.
+        {"Hasło: <b><i><u><s><em><code><kbd><var><span>Qwerty123!", "Hasło: <b><i><u><s><em><code><kbd><var><span>[password]"},
     };
     for (const Case& c : cases) EXPECT_EQ(shown(c.text), c.shown) << c.text;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "team/secrets/found.h"
+#include "team/secrets/scan_shown.h"
 #include "team/secrets/placeholder_prefix.h"
 #include "team/secrets/scanner.h"
 
@@ -28,7 +29,7 @@ struct Case {
     std::string shown;  // the whole text as masked
 };
 
-std::string masked(const std::string& text) { return secrets::mask_beside(text, secrets::Vault{}, {}); }
+std::string masked(const std::string& text) { return scan_shown::shown(text); }
 
 TEST(TokenFormats, ServiceTokensAreHiddenWhole) {
     const std::string sendgrid = "SG." + body(22) + "." + body(43);

@@ -11,6 +11,7 @@
 #include "team/secrets/found.h"
 #include "team/secrets/numbers/phone_plan.h"
 #include "team/secrets/plain_words.h"
+#include "team/mask/bare_numbers.h"
 
 namespace team_secrets_number_context_test {
 
@@ -176,9 +177,9 @@ TEST(NumberContext, TaxLabelBeforeTheNumber) {
 // A stored proposal's bare numbers: an amount or a document number is no phone there either.
 TEST(NumberContext, BareNumbersOfStoredTextsSkipAmountsAndDocuments) {
     const secrets::Vault vault;
-    EXPECT_EQ(secrets::mask_bare_numbers("Budżet 250000000 zł, FV 601234567, zamówienie nr 512345678", vault),
+    EXPECT_EQ(mask::with_bare_numbers_held("Budżet 250000000 zł, FV 601234567, zamówienie nr 512345678", vault),
               "Budżet 250000000 zł, FV 601234567, zamówienie nr 512345678");
-    EXPECT_EQ(secrets::mask_bare_numbers("oddzwonić na 601234567", vault), "oddzwonić na [phone 1]");
+    EXPECT_EQ(mask::with_bare_numbers_held("oddzwonić na 601234567", vault), "oddzwonić na [phone 1]");
 }
 
 TEST(NumberContext, TelephonePlan) {

@@ -416,67 +416,6 @@ TEST(NumberRuns, NumbersInTheirMedia) {
         EXPECT_EQ(shown(text), text) << text;
 }
 
-// The word right before a number governs it where no label of the table does, read by its
-// dictionary stems: a noun in its own form names the thing the number is the id of; a contact's
-// word, a person, a party one calls, a name, a verb, a case another word governs or a word no
-// dictionary knows leave it a phone. A call's direction names a call only after a call's noun.
-TEST(NumberRuns, TheWordBeforeGovernsTheNumber) {
-    expect_shown({
-        {"Połączenie przychodzące 601235806 odrzucone", "Połączenie przychodzące <phone> odrzucone"},
-        {"Rozmowa wychodząca: 601235807", "Rozmowa wychodząca: <phone>"},
-        {"SMS przychodzący 601235808", "SMS przychodzący <phone>"},
-        {"Serwis 601234561 czynny do 16", "Serwis <phone> czynny do 16"},
-        {"Sąsiadka 601234563 odbierze paczkę", "Sąsiadka <phone> odbierze paczkę"},
-        {"W razie pytań 601234564", "W razie pytań <phone>"},
-        {"Marek 601234565 oddzwoni", "Marek <phone> oddzwoni"},
-        {"Dzwonił 601234566 dwa razy", "Dzwonił <phone> dwa razy"},
-        {"Proszę o kontakt 601234567", "Proszę o kontakt <phone>"},
-        {"Zadzwoń do mnie 601234568", "Zadzwoń do mnie <phone>"},
-        {"Landlord 601234569 wants the keys back", "Landlord <phone> wants the keys back"},
-        {"Xyzzyq 601234570 prosi o fakturę", "Xyzzyq <phone> prosi o fakturę"},
-    });
-    for (const std::string text : {
-             "Przelew przychodzący 601235800 od KRZAK SP. Z O.O.", "Faktura przychodząca 601235802 z KSeF",
-             "Dokument przychodzący 601235803 zarejestrowany", "Płatność przychodząca 601235804 zaksięgowana",
-             "Wypłata 601234617 odrzucona przez bank", "Obciążenie 601234621 z dnia 12.12", "Rata 601236003 opłacona",
-             "Kaucja 601236007 zwrócona", "Raport 601234567 nie generuje się", "inode 601234567 has bad extent",
-             "Refund 601234569 processed twice", "Wdrożenie 601234571 wycofane", "Nota kredytowa 601234573",
-             "Wynik: 512345678", "Zaległość: 512 345 678", "UNB+UNOC:3+5900000000001:14+261214:1022+601234567'"})
-        EXPECT_EQ(shown(text), text) << text;
-}
-
-// A counter's name governs its number in tool output as a unit key does; a label governs the
-// number under it past a blank line.
-TEST(NumberRuns, CountersOfToolOutputAndALabelAbove) {
-    for (const std::string text : {
-             "2026-12-07 10:00:01 INFO GET /api time_taken=601234571 status=200",
-             "        RX packets 512345697  bytes 601234597 (601.2 MB)",
-             "docker inspect -f \"{{.Size}}\" shop:1.4.2\n601234605",
-             "server accepts handled requests\n 601234567 601234568 512345678",
-             "SET session:abc \"x\" EX 601234580",
-             "/dev/mapper/vg-data  786432000 601234567 184997433  77% /data",
-             "Nr zamówienia:\n\n601234609", "Nr zamówienia\n\n601234610"})
-        EXPECT_EQ(shown(text), text) << text;
-    // A phone's label above keeps its number a phone past a blank line too.
-    EXPECT_EQ(shown("Telefon klienta:\n\n601234611"), "Telefon klienta:\n\n<phone>");
-}
-
-// Phones the words around them give away although no label stands before them.
-TEST(NumberRuns, PhonesGivenAwayByWhatSurroundsThem) {
-    expect_shown({
-        {"2026-12-07 10:22:11 SmsGateway delivery 601234571 DELIVERED", "2026-12-07 10:22:11 SmsGateway delivery <phone> DELIVERED"},
-        {"sms delivery 601234572 status=FAILED", "sms delivery <phone> status=FAILED"},
-        {"https://crm.example.pl/klienci/601234573/zamowienia", "https://crm.example.pl/klienci/<phone>/zamowienia"},
-        {"GET /customers/601234574/orders", "GET /customers/<phone>/orders"},
-        {"Kierowca (Ukraina) 380671234575 – dzwonić po 16", "Kierowca (Ukraina) <phone> – dzwonić po 16"},
-        {"calldate,src,dst,duration,disposition\n2026-12-14 10:22:11,603456730,200,45,ANSWERED",
-         "calldate,src,dst,duration,disposition\n2026-12-14 10:22:11,<phone>,200,45,ANSWERED"},
-    });
-    for (const std::string text : {"delivery 601234567 z magazynu", "/orders/601234567/items", "(Ukraina) 380671234575 faktura",
-                                   "id,src,count\n1,601234567,3", "Kwota 512345678,50"})
-        EXPECT_EQ(shown(text), text) << text;
-}
-
 TEST(NumberRuns, NewLabelsArePlaceholders) {
     for (const std::string_view label : secrets::kNumberLabels) {
         EXPECT_EQ(shown(std::string(label)), std::string(label)) << label;
