@@ -525,8 +525,9 @@ constexpr Rule kWritings[] = {
     // An NTLM message in base64 carries a user's hashed response: its signature, then the rest.
     // Read after the headers: in an "Authorization: NTLM" header it is the header's credentials.
     {R"re((?-u:\b)TlRMTVNTUAA[A-Za-z0-9+/]{16,}={0,2})re", any, "[secret: NTLM message]"},
-    // Sumo Logic's access id under its key; a vendor's name alone as the key of a hexadecimal key.
-    {R"re((?i)(?-u:\b)access_?id["']?[ \t]*[:=][ \t]*["']?(?P<v>su[A-Za-z0-9]{12})(?-u:\b))re", mixed,
+    // Sumo Logic's access id under its key or in the cell beside it; a vendor's name alone as the
+    // key of a hexadecimal key.
+    {R"re((?i)(?-u:\b)access_?id["']?(?:[ \t]*[:=][ \t]*|\t[ \t]*)["']?(?P<v>su[A-Za-z0-9]{12})(?-u:\b))re", mixed,
      "[secret: Sumo Logic key]"},
     {R"re((?i)(?-u:\b)(?:cloudflare|sourcegraph)["']?[ \t]*[:=][ \t]*["']?(?P<v>[0-9a-f]{32,64})(?-u:\b))re", any,
      "[secret: API key]"},

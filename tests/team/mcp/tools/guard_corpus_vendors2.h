@@ -43,6 +43,22 @@ inline constexpr PositiveRow vendors2_positives_rows[] = {
         {"short keys", "<p>192.168.0.10/pw:Slash1Pw2026x</p>", {"Slash1Pw2026x"}, "/pw:[⟨*⟩]</p>"},
         {"short keys", "<p>Host name:db01/Password:Host1Pw2026x</p>", {"Host1Pw2026x"}, "/Password:[⟨*⟩]</p>"},
         {"short keys", "<p>PasswordForAdmin: Glued2Pw2026x</p>", {"Glued2Pw2026x"}, "PasswordForAdmin: [⟨*⟩]</p>"},
+        {"vendor formats", "<p>sourcegraph: 0123456789abcdef0123456789abcdef01234567</p>",
+         {"0123456789abcdef0123456789abcdef01234567"}, "sourcegraph: [⟨*⟩]</p>"},
+        {"vendor formats", "<pre>SRC_ACCESS_TOKEN=sgp_fedcba9876543210fedcba9876543210fedcba98</pre>",
+         {"fedcba9876543210fedcba9876543210fedcba98"}, "SRC_ACCESS_TOKEN=[⟨*⟩]</pre>"},
+        {"vendor formats", "<table><tr><td>sumo accessId</td><td>suQ9vL4mZ8rT1w</td></tr></table>", {"suQ9vL4mZ8rT1w"},
+         "[⟨*⟩]"},
+        {"configuration files",
+         "<pre>resource \"aws_db_instance\" \"main\" {\n  username = \"admin\"\n  password = \"zielonyogrod\"\n}</pre>",
+         {"zielonyogrod"}, "password = \"[⟨*⟩]\""},
+        {"configuration files",
+         "<pre>&lt;packageSourceCredentials&gt;\n  &lt;feed&gt;\n    &lt;add key=\"Username\" value=\"ci\" /&gt;\n"
+         "    &lt;add key=\"ClearTextPassword\" value=\"slonecznikpole\" /&gt;\n  &lt;/feed&gt;</pre>",
+         {"slonecznikpole"}, "value=\"[⟨*⟩]\""},
+        {"configuration files",
+         "<pre>kind: Secret\ndata:\n\tconfig: c3VwZXJzZWNyZXQxMjM=\n  \thost: ZGIuZXhhbXBsZS5jb20=\n</pre>",
+         {"c3VwZXJzZWNyZXQxMjM=", "ZGIuZXhhbXBsZS5jb20="}, "host: [⟨*⟩]"},
 };
 
 inline constexpr LookalikeRow vendors2_lookalikes_rows[] = {
@@ -55,6 +71,12 @@ inline constexpr LookalikeRow vendors2_lookalikes_rows[] = {
         {"code writings", "<pre>private static final int MAX_TOKEN_REFRESH_RETRY_COUNT_FOR_SERVICE = 5;</pre>"},
         {"short keys", "<p>PasswordPolicy: strict</p>"},
         {"short keys", "<pre>curl --user &lt;user&gt;:[PASSWORD] https://api.example.com</pre>"},
+        {"code writings", "<pre>MAX_TOKEN_REFRESH_INTERVAL_SECONDS: int = 3600</pre>"},
+        {"code writings", "<p>Dodałem io.jsonwebtoken:jjwt-api:0.11.5 do pom.xml.</p>"},
+        {"code writings", "<pre>secretsManagerRegion: eu-central-1\nnum_secrets_rotated: 4</pre>"},
+        {"links", "<p>Raport: https://cdn.example.com/files/report-3f9a0c1d2e4b5a6f7081920a1b2c3d4e.pdf</p>"},
+        {"links", "<p>Bundle: https://example.com/static/app.5d41402abc4b2a76b9719d911017c592.js</p>"},
+        {"links", "<p>https://ci.example.com/job?project=token-service&amp;branch=main</p>"},
 };
 
 inline std::vector<Positive> vendors2_positives() { return owned(vendors2_positives_rows); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "team/secrets/credentials/every_form.h"
 #include "team/secrets/found.h"
 #include "team/secrets/scan_shown.h"
 #include "team/secrets/placeholder_prefix.h"
@@ -400,6 +401,43 @@ TEST(TokenFormats, VendorFormatsAndCodeWritings) {
           std::string("curl --user admin:[PASSWORD] https://x"),
           std::string("private static final int MAX_TOKEN_REFRESH_RETRY_COUNT_FOR_SERVICE = 5;")})
         EXPECT_EQ(masked(clean), clean);
+}
+
+// Keys named by their vendor alone, ids under their own key, an app's token with no key, and
+// passwords in configuration files, in every form the cache holds; beside them, texts that only
+// name a token, a secret or a vendor, which come back as written.
+TEST(TokenFormats, VendorKeysAndConfigurationPasswordsInEveryForm) {
+    every_form::hidden({
+        {"cloudflare: \"" + hex(37) + "\"", hex(37), "cloudflare: \""},
+        {"sourcegraph: " + hex(40), hex(40), "sourcegraph: "},
+        {"SRC_ACCESS_TOKEN=sgp_" + hex(40), hex(40), "SRC_ACCESS_TOKEN="},
+        {"sumo:\n  accessId: su" + body(12), "su" + body(12), "accessId: "},
+        {"<table><tr><td>Sumo accessId</td><td>su" + body(12) + "</td></tr></table>", "su" + body(12), "Sumo accessId"},
+        {"facebook 123456789012345|" + body(27), body(27), "facebook "},
+        {"resource \"aws_db_instance\" \"main\" {\n  username = \"admin\"\n  password = \"zielonyogrod\"\n}", "zielonyogrod",
+         "username = \"admin\""},
+        {"<packageSourceCredentials>\n  <feed>\n    <add key=\"Username\" value=\"ci\" />\n"
+         "    <add key=\"ClearTextPassword\" value=\"zielonyogrod\" />\n  </feed>\n</packageSourceCredentials>",
+         "zielonyogrod", "key=\"ClearTextPassword\" value=\""},
+    });
+    every_form::kept({
+        "MAX_TOKEN_REFRESH_INTERVAL_SECONDS: int = 3600",
+        "    MAX_TOKEN_REFRESH_INTERVAL_SECONDS: Final[int] = 3600",
+        "<dependency>io.jsonwebtoken:jjwt-api:0.11.5</dependency>",
+        "implementation 'io.jsonwebtoken:jjwt-api:0.11.5'",
+        "secretsManagerRegion: eu-central-1",
+        "num_secrets_rotated: 4",
+        "curl --user <user>:[PASSWORD] https://api.example.com/v1/items",
+        "curl -u admin:[PASSWORD] https://api.example.com/v1/items",
+        "sourcegraph: v5.2.0 at https://sourcegraph.example.com",
+        "facebook page 123456789012345|about_us_and_contact_page",
+    });
+    // Links are masked in a pass of their own: a file's hash and a project's name in them stay.
+    for (const std::string& link :
+         {"https://cdn.example.com/files/report-" + hex(32) + ".pdf", "https://example.com/static/app." + hex(40) + ".js",
+          std::string("https://ci.example.com/job?project=token-service&branch=main"),
+          std::string("https://sonar.example.com/dashboard?id=secret-manager-api")})
+        EXPECT_EQ(scan_shown::shown(link, secrets::Source::Link), link);
 }
 
 TEST(TokenFormats, ChecksOfTheRows) {
