@@ -419,6 +419,8 @@ TEST(TokenFormats, VendorKeysAndConfigurationPasswordsInEveryForm) {
         {"<packageSourceCredentials>\n  <feed>\n    <add key=\"Username\" value=\"ci\" />\n"
          "    <add key=\"ClearTextPassword\" value=\"zielonyogrod\" />\n  </feed>\n</packageSourceCredentials>",
          "zielonyogrod", "key=\"ClearTextPassword\" value=\""},
+        // A password opened with a bracket is masked to its closing one: no "]" is left behind.
+        {"curl --user admin:[Pa55w0rd!] https://api.example.com", "Pa55w0rd", "--user [credentials] https://api"},
     });
     every_form::kept({
         "MAX_TOKEN_REFRESH_INTERVAL_SECONDS: int = 3600",
