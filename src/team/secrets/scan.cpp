@@ -300,6 +300,11 @@ private:
                     if ((pair.starts_with("&lt;") && pair.ends_with("&gt;")) || (pair.starts_with('<') && pair.ends_with('>')) ||
                         pair.find("://") != std::string_view::npos)
                         continue;
+                    // A password opened with a bracket ends with it: the trailing punctuation cut
+                    // from the value would be shown behind the mask as a stray "]".
+                    if (colon != std::string_view::npos && span.end < text_.size() && text_[span.end] == ']' &&
+                        std::count(pair.begin(), pair.end(), '[') > std::count(pair.begin(), pair.end(), ']'))
+                        ++span.end;
                 }
                 if (span.end > span.start && rule.check(text_, span.start, span.end))
                     add(span.start, span.end, static_cast<unsigned>(row + 1), rule.label, rule.kind);

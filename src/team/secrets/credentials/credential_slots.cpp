@@ -26,6 +26,18 @@ constexpr std::size_t kManifestReach = 4096;
 bool gap(char c) { return c == ' ' || c == '\t'; }
 bool name_char(char c) { return utf8::ascii_letter(c) || utf8::ascii_digit(c) || c == '_' || c == '.' || c == '-'; }
 
+// Whether a line led by the blanks `inner` lies inside a block whose key's line is led by `outer`.
+// A tab has no agreed width where a manifest mixes tabs and spaces: a line deeper with a tab read
+// as one column or as eight belongs to the block.
+bool deeper(std::string_view inner, std::string_view outer) {
+    const auto width = [](std::string_view blanks, std::size_t tab) {
+        std::size_t columns = 0;
+        for (const char c : blanks) columns += c == '\t' ? tab : 1;
+        return columns;
+    };
+    return width(inner, 1) > width(outer, 1) || width(inner, 8) > width(outer, 8);
+}
+
 std::size_t line_limit(std::string_view text, std::size_t at, std::size_t reach = kLineReach) {
     const std::size_t end = std::min(text.size(), at + reach);
     const std::size_t feed = text.substr(0, end).find('\n', at);
@@ -265,23 +277,22 @@ public:
             while (p < end && gap(text_[p])) ++p;
             const std::string_view line = text_.substr(p, end - p);
             if (line.starts_with("---")) return end;
-            const std::size_t indent = p - start;
             if ((line.starts_with("data:") || line.starts_with("stringData:")) &&
                 utf8::trimmed(line.substr(line.find(':') + 1)).empty())
-                return manifest_map(end, indent, reach);
+                return manifest_map(end, text_.substr(start, p - start), reach);
             at = end;
         }
         return at;
     }
 
-    // The members of a map whose key's line ends at `at`, each indented past `indent`.
-    std::size_t manifest_map(std::size_t at, std::size_t indent, std::size_t reach) {
+    // The members of a map whose key's line ends at `at`, each indented past the key's blanks `indent`.
+    std::size_t manifest_map(std::size_t at, std::string_view indent, std::size_t reach) {
         for (std::size_t lines = 0; lines < kListLines && at < reach; ++lines) {
             const std::size_t start = at + 1;
             const std::size_t end = line_limit(text_, start);
             std::size_t p = start;
             while (p < end && gap(text_[p])) ++p;
-            if (p - start <= indent || p >= end || text_[p] == '<') return at;
+            if (!deeper(text_.substr(start, p - start), indent) || p >= end || text_[p] == '<') return at;
             std::size_t key = p;
             while (key < end && (name_char(text_[key]) || text_[key] == '"' || text_[key] == '\'')) ++key;
             if (key == p || key >= end || text_[key] != ':') return at;

@@ -180,7 +180,7 @@ constexpr Rule kTokens[] = {
     {R"re((?-u:\b)ya29\.[A-Za-z0-9_\-]{30,})re", any, "[secret: Google token]"},
     {R"re((?-u:\b)GOCSPX-[A-Za-z0-9_\-]{24,})re", any, "[secret: Google token]"},
     {R"re((?-u:\b)1//0[A-Za-z0-9_\-]{40,})re", mixed, "[secret: Google token]"},
-    {R"re((?-u:\b)NR(?:AK|AA|II|IQ|JS|RA|SP)-[A-Za-z0-9]{19,})re", any, "[secret: New Relic key]"},
+    {R"re((?-u:\b)NR(?:AK|AA|BR|II|IQ|JS|RA|SP)-[A-Za-z0-9]{19,})re", any, "[secret: New Relic key]"},
     {R"re((?-u:\b)[a-f0-9]{36}NRAL(?-u:\b))re", any, "[secret: New Relic key]"},
     {R"re((?-u:\b)00D[A-Za-z0-9]{12,15}![A-Za-z0-9._]{40,})re", any, "[secret: Salesforce token]"},
     {R"re((?-u:\b)ph[cx]_[A-Za-z0-9]{30,})re", mixed, "[secret: PostHog key]"},
@@ -230,7 +230,14 @@ constexpr Rule kTokens[] = {
     {R"re((?-u:\b)tskey-(?:api|auth|client|webhook|scim)-[A-Za-z0-9]{6,}-[A-Za-z0-9]{20,})re", any,
      "[secret: Tailscale key]"},
     {R"re((?-u:\b)pcsk_[A-Za-z0-9_]{40,})re", any, "[secret: Pinecone key]"},
+    // Sourcegraph's hexadecimal token shares Segment's prefix: its own shape is read first.
+    {R"re((?-u:\b)(?:sgp_(?:[a-f0-9]{16}|local)_[a-f0-9]{40}|sgp_[a-f0-9]{40}(?-u:\b)))re", any, "[secret: Sourcegraph token]"},
     {R"re((?-u:\b)sgp_[A-Za-z0-9]{40,})re", mixed, "[secret: Segment token]"},
+    {R"re((?-u:\b)[0-9a-f]{32}-[0-9a-f]{8}-[0-9a-f]{8}(?-u:\b))re", any, "[secret: Mailgun key]"},
+    {R"re((?-u:\b)cosmo_[A-Za-z0-9]{32,})re", mixed, "[secret: WunderGraph token]"},
+    {R"re((?-u:\b)IGQ(?:VJ|WR)[A-Za-z0-9_\-]{60,})re", mixed, "[secret: Instagram token]"},
+    // An app's token is its id, "|" and the app's secret or a client token.
+    {R"re((?-u:\b)[0-9]{15,16}\|[A-Za-z0-9_\-]{26,})re", mixed, "[secret: Facebook token]"},
     {R"re((?-u:\b)[MNO][A-Za-z0-9_\-]{23,27}\.[A-Za-z0-9_\-]{6}\.[A-Za-z0-9_\-]{27,40}(?-u:\b))re", mixed,
      "[secret: Discord token]"},
     // Keys whose prefix is glued to the body or whose body is hexadecimal, which the shape row
@@ -242,7 +249,6 @@ constexpr Rule kTokens[] = {
     {R"re((?-u:\b)akab-[a-z0-9]{16}-[a-z0-9]{16}(?-u:\b))re", any, "[secret: Akamai token]"},
     {R"re((?-u:\b)sq[uap]_[a-f0-9]{40}(?-u:\b))re", any, "[secret: SonarQube token]"},
     {R"re((?-u:\b)dnkey-[a-z0-9=_\-]{26}-[a-z0-9=_\-]{52})re", any, "[secret: API key]"},
-    {R"re((?-u:\b)(?:sgp_(?:[a-f0-9]{16}|local)_[a-f0-9]{40}|sgp_[a-f0-9]{40}(?-u:\b)))re", any, "[secret: Sourcegraph token]"},
     // Service keys of AI, hosting and payment platforms, one label for all.
     {R"re((?-u:\b)(?:tvly-(?:dev-|prod-)?[A-Za-z0-9]{32}|llx-[A-Za-z0-9]{40,}|tgp_v1_[A-Za-z0-9_\-]{40,})re"
      R"re(|nvapi-[A-Za-z0-9_\-]{60,}|csk-[A-Za-z0-9]{40,}|fc-[a-f0-9]{32}|napi_[a-z0-9]{60,}|rnd_[A-Za-z0-9]{32})re"
@@ -516,6 +522,39 @@ constexpr Rule kWritings[] = {
     // A token's word, then whose it is at a label's length ("Token KSeF dla firmy Kowalski sp. z o.o.:"),
     // then a long run of hexadecimal digits: the token itself, however many words name its owner.
     {R"re((?i)(?-u:\b)token[^\n:<>]{0,80}:[ \t]*(?P<v>[0-9a-f]{32,128})(?-u:\b))re", any, "[secret]"},
+    // An NTLM message in base64 carries a user's hashed response: its signature, then the rest.
+    // Read after the headers: in an "Authorization: NTLM" header it is the header's credentials.
+    {R"re((?-u:\b)TlRMTVNTUAA[A-Za-z0-9+/]{16,}={0,2})re", any, "[secret: NTLM message]"},
+    // Sumo Logic's access id under its key or in the cell beside it; a vendor's name alone as the
+    // key of a hexadecimal key.
+    {R"re((?i)(?-u:\b)access_?id["']?(?:[ \t]*[:=][ \t]*|\t[ \t]*)["']?(?P<v>su[A-Za-z0-9]{12})(?-u:\b))re", mixed,
+     "[secret: Sumo Logic key]"},
+    {R"re((?i)(?-u:\b)(?:cloudflare|sourcegraph)["']?[ \t]*[:=][ \t]*["']?(?P<v>[0-9a-f]{32,64})(?-u:\b))re", any,
+     "[secret: API key]"},
+    // A storage account's key alone: 64 random bytes in base64. A package's integrity hash
+    // ("sha512-…") and a digest after "=" are the same length, and stay.
+    {R"re((?:^|[^A-Za-z0-9+/=\-])(?P<v>[A-Za-z0-9+/]{86}==)(?:[^A-Za-z0-9+/=]|$))re", mixed,
+     "[secret: Azure storage key]"},
+    // A MySQL account's stored hash: "IDENTIFIED WITH mysql_native_password AS '*…'".
+    {R"re((?i)(?-u:\b)IDENTIFIED[ \t]+WITH[ \t]+[A-Za-z0-9_]{1,64}[ \t]+AS[ \t]+'(?P<v>\*?[0-9A-Fa-f]{40})')re", any,
+     "[password]"},
+    // libcurl's options that hand over a password or a bearer token.
+    {R"re((?-u:\b)CURLOPT_(?:PASSWORD|PROXYPASSWORD|KEYPASSWD|TLSAUTH_PASSWORD|PROXY_TLSAUTH_PASSWORD))re"
+     R"re([ \t]*,[ \t]*"(?P<v>[^"\n]{1,128})")re",
+     handed_password, "[password]"},
+    {R"re((?-u:\b)CURLOPT_XOAUTH2_BEARER[ \t]*,[ \t]*"(?P<v>[^"\n]{1,512})")re", handed_password,
+     "[secret: bearer token]"},
+    // A password compared with a literal, its name misspelt as code often has it: "if passworsd == '…'".
+    {R"re((?i)(?-u:\b)(?:pas{1,2}w[o0]?r[a-z]?d|passwd)(?-u:\b)[ \t]*(?:===?|!==?)[ \t]*)re"
+     R"re(["'](?P<v>[^"'\n]{1,128})["'])re",
+     handed_password, "[password]"},
+    // A short password key after an address's "/", a bracket or a dash, as notes write it:
+    // "10.0.0.5/pw:…", "(PW:…)", "-pw:…", "Host name:db01/Password:…" ("ID/PW:" is a pair's key,
+    // read as such elsewhere); and a password key with words glued after it: "PasswordForAdmin: …".
+    {R"re((?i)(?:[0-9]/|\(|(?:^|[ \t])-)(?:pw|pwd|passwd|password)[ \t]*:[ \t]*(?P<v>[^\s"'<>()/]{1,128}))re",
+     announced_password, "[password]"},
+    {R"re((?-u:\b)(?:Password|PASSWORD)[A-Z][A-Za-z]{1,30}[ \t]*:[ \t]*(?P<v>[^\s"'<>]{1,128}))re",
+     announced_password, "[password]"},
 };
 
 #undef QUERY_KEY

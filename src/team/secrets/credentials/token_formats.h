@@ -21,7 +21,7 @@
 namespace secrets {
 
 // The number of added rows: the rule set reserves an index for each.
-inline constexpr std::size_t kAddedRuleCount = 125;
+inline constexpr std::size_t kAddedRuleCount = 139;
 
 // At least two of: an ASCII lower-case letter, an upper-case letter, a digit. A word or a number
 // written after a prefix ("hf_transfer", "key-value-store") is no token.

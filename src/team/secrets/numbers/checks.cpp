@@ -155,6 +155,17 @@ bool login(std::string_view text, std::size_t start, std::size_t end) {
     const std::string_view user = value.substr(0, colon);
     const std::string_view password = value.substr(colon + 1);
     if (user == password) return false;
+    // A stand-in already in brackets ("<user>:[PASSWORD]") names no password; taking it would
+    // leave its closing bracket behind the mask.
+    if (password.front() == '[') {
+        const std::size_t close = password.find(']');
+        const std::string_view inside = password.substr(1, close == std::string_view::npos ? close : close - 1);
+        const bool word = !inside.empty() && std::all_of(inside.begin(), inside.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '-';
+        });
+        const bool closed = close == password.size() - 1 || (close == std::string_view::npos && end < text.size() && text[end] == ']');
+        if (word && closed) return false;
+    }
     return user.empty() || !(all_digits(user) && all_digits(password));
 }
 

@@ -35,7 +35,8 @@ unsigned mod97(std::string_view characters, unsigned before = 0);
 
 bool any(std::string_view text, std::size_t start, std::size_t end);
 bool has_digit(std::string_view text, std::size_t start, std::size_t end);
-// "user:password" that is not a numeric uid:gid and not the same text twice.
+// "user:password" that is not a numeric uid:gid, not the same text twice, and not a stand-in
+// in brackets ("<user>:[PASSWORD]").
 bool login(std::string_view text, std::size_t start, std::size_t end);
 // Not glued to digits or letters, nor continuing a digit group across a hyphen or space.
 bool isolated(std::string_view text, std::size_t start, std::size_t end);

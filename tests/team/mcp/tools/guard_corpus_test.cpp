@@ -19,6 +19,7 @@
 #include "team/mcp/tools/guard_corpus_credentials.h"
 #include "team/mcp/tools/guard_corpus_numbers.h"
 #include "team/mcp/tools/guard_corpus_named_secrets.h"
+#include "team/mcp/tools/guard_corpus_vendors2.h"
 #include "team/mcp/tools/guard_corpus_names.h"
 #include "team/mcp/tools/guard_corpus_neighbours.h"
 #include "team/mcp/tools/guard_corpus_next_lines.h"
@@ -76,6 +77,7 @@ const std::vector<Positive>& positives() {
         for (Positive& row : guard_corpus::governed_ids_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::named_secrets_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::next_lines_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::vendors2_positives()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -102,6 +104,7 @@ const std::vector<Lookalike>& lookalikes() {
         for (Lookalike& row : guard_corpus::governed_ids_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::named_secrets_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::next_lines_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::vendors2_lookalikes()) out.push_back(std::move(row));
         return out;
     }();
     return all;

@@ -222,6 +222,15 @@ TEST(CredentialSlots, ValuesOfAKubernetesSecret) {
          "kind: ConfigMap\ndata:\n  config: c3VwZXJzZWNyZXRwYXNzd29yZDEyMw==\n  region: eu-central-1"},
         {"kind: Secret\ndata:\n  password: ENC[AES256_GCM,data:value1,iv:abc,tag:def,type:str]\nsops:\n  kms: []",
          "kind: Secret\ndata:\n  password: ENC[AES256_GCM,data:value1,iv:abc,tag:def,type:str]\nsops:\n  kms: []"},
+        // Tabs and spaces mixed in the map's lines (pasted from an editor): each member is still
+        // inside the map, whether a tab reads as one column or as eight.
+        {"kind: Secret\ndata:\n\tconfig: c3VwZXJzZWNyZXQxMjM=\n  \thost: ZGIuZXhhbXBsZS5jb20=\n\t  extra: "
+         "QWJDZEVmR2hJaktsTW5PcA==\nnext: 1",
+         "kind: Secret\ndata:\n\tconfig: [secret]\n  \thost: [secret]\n\t  extra: [secret]\nnext: 1"},
+        {"items:\n- apiVersion: v1\n  kind: Secret\n  data:\n    config: c3VwZXJzZWNyZXQxMjM=\n\thost: "
+         "ZGIuZXhhbXBsZS5jb20=\n  type: Opaque\n  other: cG9ydC01NDMyLXJlcGxpY2E=",
+         "items:\n- apiVersion: v1\n  kind: Secret\n  data:\n    config: [secret]\n\thost: [secret]\n  type: "
+         "Opaque\n  other: cG9ydC01NDMyLXJlcGxpY2E="},
         // The next document of the stream is read by its own kind.
         {"kind: Secret\nmetadata:\n  name: a\n---\nkind: ConfigMap\ndata:\n  config: c3VwZXJzZWNyZXRwYXNzd29yZDEyMw==",
          "kind: Secret\nmetadata:\n  name: a\n---\nkind: ConfigMap\ndata:\n  config: c3VwZXJzZWNyZXRwYXNzd29yZDEyMw=="},

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "team/secrets/credentials/every_form.h"
 #include "team/secrets/found.h"
 #include "team/secrets/scan_shown.h"
 #include "team/secrets/placeholder_prefix.h"
@@ -355,6 +356,90 @@ TEST(TokenFormats, RecoveryMaterialAndDoorCodes) {
          "const SECRET_KEY: [u8; 8] = [[secret]];"},
     };
     for (const Case& c : cases) EXPECT_EQ(masked(c.text), c.shown) << c.text;
+}
+
+// Formats of vendors and writings of code that outside scanners find, each beside a lookalike
+// that must come back as written.
+TEST(TokenFormats, VendorFormatsAndCodeWritings) {
+    const std::string azure = body(86, "Xk2pQ9vL4mZ8rT1wYb6NcH3sJd7FgA0eUi5oKqWn+/") + "==";
+    const std::vector<Case> cases = {
+        {"newrelic NRBR-" + body(27), "newrelic [secret: New Relic key]"},
+        {"mailgun " + hex(32) + "-0a1b2c3d-4e5f6a7b ok", "mailgun [secret: Mailgun key] ok"},
+        {"router " + hex(32) + "-us12", "router [secret: Mailchimp key]"},
+        {"export COSMO=cosmo_" + body(40), "export COSMO=[secret: WunderGraph token]"},
+        {"ig IGQVJ" + body(150) + " end", "ig [secret: Instagram token] end"},
+        {"facebook 123456789012345|" + body(27), "facebook [secret: Facebook token]"},
+        {"WWW-Authenticate: NTLM TlRMTVNTUAACAAAADAAMADgAAAAFgomiAAAAAA==", "NTLM [secret: NTLM message]"},
+        {"blob TlRMTVNTUAABAAAAB4IIogAAAAAAAAAAAAAAAAAAAAAKAPQ6AAAADw== sent", "blob [secret: NTLM message] sent"},
+        {"SRC_ACCESS_TOKEN=sgp_" + hex(40), "SRC_ACCESS_TOKEN=[secret: Sourcegraph token]"},
+        {"sumo:\n  accessId: su" + body(12) + "\n", "  accessId: [secret: Sumo Logic key]\n"},
+        {"cloudflare: \"" + hex(37) + "\"", "cloudflare: \"[secret: API key]\""},
+        {"sourcegraph: " + hex(40), "sourcegraph: [secret: API key]"},
+        {"key " + azure + " end", "key [secret: Azure storage key] end"},
+        {"CREATE USER 'app'@'%' IDENTIFIED WITH mysql_native_password AS '*6BB4837EB74329105EE4568DDA7DC67ED2CA2AD9';",
+         "AS '[password]';"},
+        {"curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, \"Curl0Proxy2026x\");", "CURLOPT_PROXYPASSWORD, \"[password]\");"},
+        {"curl_easy_setopt(h, CURLOPT_XOAUTH2_BEARER, \"Bear0Tok2026xAbCd\");",
+         "CURLOPT_XOAUTH2_BEARER, \"[secret: bearer token]\");"},
+        {"if passworsd == \"Cmp0Pw2026xq\":", "if passworsd == \"[password]\":"},
+        {"192.168.0.10/pw:Slash0Pw2026x", "192.168.0.10/pw:[password]"},
+        {"router -pw:Dash0Pw2026x", "router -pw:[password]"},
+        {"Host name:db01/Password:Host0Pw2026x", "Host name:db01/Password:[password]"},
+        {"PasswordForAdmin: Glued1Pw2026x", "PasswordForAdmin: [password]"},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = masked(c.text);
+        EXPECT_NE(shown.find(c.shown), std::string::npos) << c.text << "\n -> " << shown;
+    }
+    const std::string sha512 = "\"integrity\": \"sha512-" + azure + "\",";
+    for (const std::string& clean :
+         {sha512, std::string("cosmo_config_loader_module_for_all_the_things"), std::string("| 123456789012345 | name |"),
+          std::string("facebook app id 123456789012345"), std::string("cloudflare: \"ray 0123456789abcdef\""),
+          std::string("if passed == \"yes\":"), std::string("if [ \"$(pwd)\" == \"/home/user\" ]"),
+          std::string("PasswordPolicy: strict"), std::string("PasswordExpiryDays: 90"),
+          std::string("https://example.com/a/b/pw:settings"), std::string("curl --user <user>:[PASSWORD] https://x"),
+          std::string("curl --user admin:[PASSWORD] https://x"),
+          std::string("private static final int MAX_TOKEN_REFRESH_RETRY_COUNT_FOR_SERVICE = 5;")})
+        EXPECT_EQ(masked(clean), clean);
+}
+
+// Keys named by their vendor alone, ids under their own key, an app's token with no key, and
+// passwords in configuration files, in every form the cache holds; beside them, texts that only
+// name a token, a secret or a vendor, which come back as written.
+TEST(TokenFormats, VendorKeysAndConfigurationPasswordsInEveryForm) {
+    every_form::hidden({
+        {"cloudflare: \"" + hex(37) + "\"", hex(37), "cloudflare: \""},
+        {"sourcegraph: " + hex(40), hex(40), "sourcegraph: "},
+        {"SRC_ACCESS_TOKEN=sgp_" + hex(40), hex(40), "SRC_ACCESS_TOKEN="},
+        {"sumo:\n  accessId: su" + body(12), "su" + body(12), "accessId: "},
+        {"<table><tr><td>Sumo accessId</td><td>su" + body(12) + "</td></tr></table>", "su" + body(12), "Sumo accessId"},
+        {"facebook 123456789012345|" + body(27), body(27), "facebook "},
+        {"resource \"aws_db_instance\" \"main\" {\n  username = \"admin\"\n  password = \"zielonyogrod\"\n}", "zielonyogrod",
+         "username = \"admin\""},
+        {"<packageSourceCredentials>\n  <feed>\n    <add key=\"Username\" value=\"ci\" />\n"
+         "    <add key=\"ClearTextPassword\" value=\"zielonyogrod\" />\n  </feed>\n</packageSourceCredentials>",
+         "zielonyogrod", "key=\"ClearTextPassword\" value=\""},
+        // A password opened with a bracket is masked to its closing one: no "]" is left behind.
+        {"curl --user admin:[Pa55w0rd!] https://api.example.com", "Pa55w0rd", "--user [credentials] https://api"},
+    });
+    every_form::kept({
+        "MAX_TOKEN_REFRESH_INTERVAL_SECONDS: int = 3600",
+        "    MAX_TOKEN_REFRESH_INTERVAL_SECONDS: Final[int] = 3600",
+        "<dependency>io.jsonwebtoken:jjwt-api:0.11.5</dependency>",
+        "implementation 'io.jsonwebtoken:jjwt-api:0.11.5'",
+        "secretsManagerRegion: eu-central-1",
+        "num_secrets_rotated: 4",
+        "curl --user <user>:[PASSWORD] https://api.example.com/v1/items",
+        "curl -u admin:[PASSWORD] https://api.example.com/v1/items",
+        "sourcegraph: v5.2.0 at https://sourcegraph.example.com",
+        "facebook page 123456789012345|about_us_and_contact_page",
+    });
+    // Links are masked in a pass of their own: a file's hash and a project's name in them stay.
+    for (const std::string& link :
+         {"https://cdn.example.com/files/report-" + hex(32) + ".pdf", "https://example.com/static/app." + hex(40) + ".js",
+          std::string("https://ci.example.com/job?project=token-service&branch=main"),
+          std::string("https://sonar.example.com/dashboard?id=secret-manager-api")})
+        EXPECT_EQ(scan_shown::shown(link, secrets::Source::Link), link);
 }
 
 TEST(TokenFormats, ChecksOfTheRows) {
