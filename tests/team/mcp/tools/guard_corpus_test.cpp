@@ -19,6 +19,7 @@
 #include "team/mcp/tools/guard_corpus_credentials.h"
 #include "team/mcp/tools/guard_corpus_numbers.h"
 #include "team/mcp/tools/guard_corpus_named_secrets.h"
+#include "team/mcp/tools/guard_corpus_key_families.h"
 #include "team/mcp/tools/guard_corpus_names.h"
 #include "team/mcp/tools/guard_corpus_neighbours.h"
 #include "team/mcp/tools/guard_corpus_slots.h"
@@ -72,6 +73,7 @@ const std::vector<Positive>& positives() {
         for (Positive& row : guard_corpus::neighbours_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::numbered_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::named_secrets_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::key_families_positives()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -96,6 +98,7 @@ const std::vector<Lookalike>& lookalikes() {
         for (Lookalike& row : guard_corpus::neighbours_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::numbered_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::named_secrets_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::key_families_lookalikes()) out.push_back(std::move(row));
         return out;
     }();
     return all;
