@@ -143,10 +143,14 @@ public:
         if (holds == Holds::Nothing && !cookie) return end;
         if (cookie) holds = Holds::Secret;
         // A name right after "user:" or "user/" is the value of another pair ("username:password");
-        // a Ruby symbol (":password =>") is a key.
+        // a Ruby symbol (":password =>") is a key, and so is a name after a host's or a label's "/"
+        // with its own mark and value after it ("10.0.0.5/pw:x", "srv01/Password: x", "ID/PW: admin/x").
+        const bool after_slash = start > 1 && text_[start - 1] == '/' && !flag && marked_key(end);
         if (start > 1 && (text_[start - 1] == ':' || text_[start - 1] == '/' || text_[start - 1] == '@') &&
-            key_char(text_[start - 2]) && !line_before(text_, start).ends_with("env:"))
+            key_char(text_[start - 2]) && !line_before(text_, start).ends_with("env:") && !after_slash)
             return end;
+        // "ID/PW: admin/x", "user/pass = admin/x": a label naming a login and its password holds both.
+        login_pair_ = after_slash && slash_label(start - 1);
         key_ = name;
         holds_ = holds;
         // "--from-literal=password=x -n prod": a key written as an option's argument is followed
@@ -209,7 +213,9 @@ private:
     }
 
     std::size_t flag_value(std::size_t p, std::size_t limit) {
-        if (p < limit && text_[p] == '=') return value(p + 1, limit, false);
+        // "-pw:x", as some tools take an option's value glued after a colon.
+        if (p < limit && (text_[p] == '=' || (text_[p] == ':' && p + 1 < limit && !tab_or_space(text_[p + 1]))))
+            return value(p + 1, limit, false);
         const std::size_t v = past_blanks(text_, p, limit);
         if (v == p || v >= limit || text_[v] == '-') return p;
         return value(v, limit, false);
@@ -225,6 +231,10 @@ private:
             if (const std::optional<std::size_t> attribute = attribute_value(start - quote, p, limit)) return *attribute;
         }
         if (p < limit && text_[p] == ']') ++p;
+        // "Key(ClientSecret): x": the key's name in brackets after the word of its kind.
+        if (!quoted_key && p < limit && text_[p] == ')' && start > 0 && text_[start - 1] == '(' && p + 1 < limit &&
+            text_[p + 1] == ':')
+            ++p;
         // "aes_key[16] = {…}": the size of an array.
         if (!quoted_key && p < limit && text_[p] == '[') {
             std::size_t close = p + 1;
@@ -246,6 +256,13 @@ private:
             op = 5;  // "=>" in HTML
         } else if (rest.starts_with("=") && !rest.starts_with("==")) {
             op = 1;
+        } else if (rest.starts_with("==") && !quoted_key) {
+            // "if (password == \"x\")": a key compared with a literal is checked against the value.
+            const std::size_t v = past_blanks(text_, p + (rest.starts_with("===") ? 3 : 2), limit);
+            const std::optional<QuotedLiteral> literal = literal_at(text_, v, limit);
+            if (!literal) return end;
+            judge(literal->inner, true, literal->end, limit);
+            return literal->end;
         } else if (rest.starts_with(":") && !rest.starts_with("::")) {
             // "key : value" with a space before the colon is prose or a command line, not a key.
             if (p > after_key && !quoted_key) return end;
@@ -552,7 +569,7 @@ private:
     std::optional<std::size_t> element_content(std::size_t p, std::size_t limit) {
         std::size_t close = p;
         while (close < limit && text_[close] != '<' && !text_.substr(close).starts_with("&lt;")) ++close;
-        if (close >= limit) return std::nullopt;
+        if (close >= limit) return element_lines(p, limit);
         const std::size_t slash = close + (text_[close] == '<' ? 1 : 4);
         if (slash >= limit || text_[slash] != '/') return std::nullopt;
         std::size_t start = p, end = close;
@@ -561,6 +578,26 @@ private:
         // Words with blanks between them are a sentence, not a value.
         if (end > start && text_.substr(start, end - start).find(' ') == std::string_view::npos) judge({start, end}, true, close, limit);
         return close;
+    }
+
+    // "<token>" ⏎ "  x" ⏎ "</token>": the element's text alone on the line between its tags, quoted
+    // or not. Only the two lines after the opening tag are read.
+    std::optional<std::size_t> element_lines(std::size_t p, std::size_t limit) {
+        if (past_blanks(text_, p, limit) < limit || limit >= text_.size() || text_[limit] != '\n') return std::nullopt;
+        const std::size_t line = limit + 1;
+        const std::size_t line_end = reach_end(text_, line);
+        if (line_end >= text_.size() || text_[line_end] != '\n') return std::nullopt;
+        const std::size_t next = past_blanks(text_, line_end + 1, reach_end(text_, line_end + 1));
+        if (!text_.substr(next).starts_with("</") && !text_.substr(next).starts_with("&lt;/")) return std::nullopt;
+        std::size_t start = past_blanks(text_, line, line_end), end = line_end;
+        while (end > start && (tab_or_space(text_[end - 1]) || text_[end - 1] == '\r')) --end;
+        if (end <= start || text_.substr(start, end - start).find(' ') != std::string_view::npos) return std::nullopt;
+        if (const std::optional<QuotedLiteral> literal = literal_at(text_, start, end); literal && literal->end == end) {
+            judge(literal->inner, true, end, line_end);
+        } else {
+            judge({start, end}, true, end, line_end);
+        }
+        return line_end;
     }
 
     // Whether the literal at `q` is given as a default: "default=", "default:", "defaultValue =".
@@ -595,6 +632,18 @@ private:
                 out_.push_back(Assigned{{span.start + colon + 1, span.end}, true});
             return;
         }
+        if (login_pair_) {
+            // "admin/x" after "ID/PW:": the login stays, the password after its "/" is the value. A
+            // login alone ("user/pass: root / x") leaves the pair to the reading of pairs.
+            const std::size_t slash = value.find('/');
+            if (slash == std::string_view::npos || slash == 0 || slash + 1 >= value.size() ||
+                value.find('/', slash + 1) != std::string_view::npos ||
+                !std::all_of(value.begin(), value.begin() + static_cast<std::ptrdiff_t>(slash),
+                             [](char c) { return key_char(c) || c == '.' || c == '-' || c == '@'; }))
+                return;
+            span.start += slash + 1;
+            value = value.substr(slash + 1);
+        }
         // In the cell beside its key's cell a quoted password is the password whatever its letters.
         const bool as_written = cell_ && quoted && holds_ == Holds::Password && value_in_its_place(value) &&
                                 !stands_for_none(value, key_, true);
@@ -611,6 +660,27 @@ private:
     bool cell_ = false;  // the value stands in the cell beside its key's
     bool flag_ = false;
     bool word_ = false;  // "KEY=x" written as one word of a command line
+    bool login_pair_ = false;  // the key's label names a login before it: "ID/PW"
+
+    // Whether the key ending at `end` is followed by its own mark and a value: "pw:x", "Password: x",
+    // "pw = x". "admin/password" and "user:pass@host" are a pair's value, not a key.
+    bool marked_key(std::size_t end) const {
+        const std::size_t limit = std::min(text_.size(), end + 4);
+        const std::size_t p = past_blanks(text_, end, limit);
+        if (p >= limit || (text_[p] != ':' && text_[p] != '=')) return false;
+        if (p + 1 < text_.size() && (text_[p + 1] == '=' || text_[p + 1] == ':' || text_[p + 1] == '/')) return false;
+        const std::size_t v = past_blanks(text_, p + 1, std::min(text_.size(), p + 4));
+        return v < text_.size() && !tab_or_space(text_[v]) && text_[v] != '\n' && text_[v] != '\r';
+    }
+
+    // Whether the word before the "/" at `slash` names a login: "ID/PW", "user/pass", "login/hasło".
+    bool slash_label(std::size_t slash) const {
+        std::size_t p = slash;
+        while (p > 0 && slash - p < 10 && key_char(text_[p - 1])) --p;
+        if (p > 0 && key_char(text_[p - 1])) return false;
+        const std::string word = utf8::folded(text_.substr(p, slash - p));
+        return word == "id" || word == "user" || word == "login" || word == "username" || word == "uid" || word == "usr";
+    }
 };
 
 }  // namespace

@@ -31,8 +31,18 @@ constexpr PlacedCall kCalls[] = {
     {"ldap_bind", 3},              {"ftp_login", 3},          {"ssh2_auth_password", 3}, {"imap_open", 3},
     {"httpbasicauth", 2},          {"httpdigestauth", 2},     {"usernamepasswordcredentials", 2},
     {"passwordauthentication", 2}, {"basicauth", 2},          {"setpassword", 1},      {"set_password", 1},
-    {".login", 2},                 {"curlopt_userpwd", 0},    {"curlopt_proxyuserpwd", 0}, {"curlopt_password", -1},
+    {".login", 2},
 };
+
+// libcurl's options that take a credential, whatever their prefix ("CURLOPT_PROXYPASSWORD",
+// "CURLOPT_TLSAUTH_PASSWORD", "CURLOPT_XOAUTH2_BEARER"): a "user:password" pair (0) or the value (-1).
+std::optional<PlacedCall> curl_option(std::string_view lower) {
+    if (!lower.starts_with("curlopt_")) return std::nullopt;
+    if (lower.ends_with("userpwd")) return PlacedCall{lower, 0};
+    for (const std::string_view ending : {"password", "passwd", "bearer"})
+        if (lower.ends_with(ending)) return PlacedCall{lower, -1};
+    return std::nullopt;
+}
 
 bool gap(char c) { return c == ' ' || c == '\t'; }
 
@@ -51,6 +61,18 @@ class Placed {
 public:
     Placed(std::string_view text, std::vector<Span>& out) : text_(text), out_(out) {}
 
+    // A password's hash in its quotes after the statement's words: a long value without blanks that
+    // stands for nothing else. False when what stands there is no such hash, for the password's reading.
+    bool hash(std::size_t p) {
+        const std::size_t limit = placed_limit(text_, p);
+        const auto literal = quoted_at(text_, p, limit);
+        if (!literal) return false;
+        const std::string_view written = text_.substr(literal->first.start, literal->first.end - literal->first.start);
+        if (written.size() < 16 || written.find(' ') != std::string_view::npos) return false;
+        if (!stands_for_none(written, "password", true)) out_.push_back(literal->first);
+        return true;
+    }
+
     void sql(std::size_t start, std::size_t p, bool identified) {
         const std::size_t limit = placed_limit(text_, p);
         // "type=\"password\" name=…": the word in quotes is a value, and a literal right after
@@ -68,6 +90,7 @@ public:
     bool call(std::string_view name, std::size_t p) {
         read_call(name, p);
         const std::string lower = utf8::folded(name);
+        if (curl_option(lower)) return true;
         return std::any_of(std::begin(kCalls), std::end(kCalls), [&](const PlacedCall& one) {
             return lower == one.name || (one.name.starts_with('.') && lower == one.name.substr(1));
         });
@@ -75,10 +98,12 @@ public:
 
     void read_call(std::string_view name, std::size_t p) {
         const std::string lower = utf8::folded(name);
-        const auto row = std::find_if(std::begin(kCalls), std::end(kCalls), [&](const PlacedCall& one) {
+        const auto listed = std::find_if(std::begin(kCalls), std::end(kCalls), [&](const PlacedCall& one) {
             return lower == one.name || (one.name.starts_with('.') && lower == one.name.substr(1));
         });
-        if (row == std::end(kCalls)) return;
+        const std::optional<PlacedCall> curl = curl_option(lower);
+        if (listed == std::end(kCalls) && !curl) return;
+        const PlacedCall* row = curl ? &*curl : &*listed;
         if (row->name.starts_with('.') && (name.data() == text_.data() || *(name.data() - 1) != '.')) return;
         const std::size_t limit = placed_limit(text_, p);
         if (row->argument <= 0) {
@@ -294,7 +319,7 @@ private:
 std::string placed_pattern() {
     // No named groups: what matched tells which place it is. The pair comes before the calls, so
     // that "login/hasło:" is read as a pair and not as the call ".login(".
-    return R"((?i)(?-u:\b)IDENTIFIED[ \t]+(?:WITH[ \t]+[A-Za-z0-9_]+[ \t]+)?BY[ \t]+(?:PASSWORD[ \t]+)?)"
+    return R"((?i)(?-u:\b)IDENTIFIED[ \t]+(?:WITH[ \t]+[A-Za-z0-9_]+[ \t]+)?(?:BY[ \t]+(?:PASSWORD[ \t]+)?|AS[ \t]+))"
            R"(|(?-u:\b)PASSWORD[ \t]*(?:=[ \t]*)?(?:PASSWORD[ \t]*)?\(?[ \t]*)"
            R"(|(?-u:\b)(?:dane[ \t]+(?:logowania|dost[ęe]powe|do[ \t]+logowania)|kont[oaue]m?|koncie)"
            R"(|(?:login|user(?:name)?|u[żz]ytkownik)[ \t]*/[ \t]*(?:has[łl]o|password|pass|pwd))"
@@ -303,7 +328,7 @@ std::string placed_pattern() {
            R"(|(?-u:\b)(?:ConvertTo-SecureString|NetworkCredential|PSCredential|mysqli_connect|mysqli_real_connect)"
            R"(|mysql_connect|PDO|getConnection|ldap_bind|ftp_login|ssh2_auth_password|imap_open|HTTPBasicAuth)"
            R"(|HTTPDigestAuth|UsernamePasswordCredentials|PasswordAuthentication|BasicAuth|setPassword|set_password)"
-           R"(|login|CURLOPT_USERPWD|CURLOPT_PROXYUSERPWD|CURLOPT_PASSWORD)(?-u:\b))"
+           R"(|login|CURLOPT_[A-Z0-9_]*(?:USERPWD|PASSWORD|PASSWD|BEARER))(?-u:\b))"
            // Statements that sign in or add a login, the password in its place among the words.
            R"(|(?-u:\b)CONNECT[ \t]+TO[ \t]+[A-Za-z0-9_$.\-]{1,64}[ \t]+USER[ \t]+[A-Za-z0-9_$.\-]{1,64}[ \t]+USING[ \t]+)"
            R"(|(?-u:\b)sp_(?:addlogin|password)(?-u:\b))"
@@ -335,7 +360,11 @@ std::vector<Span> placed_passwords(std::string_view text, const Regex& placed, S
         const std::string lower = utf8::folded(matched);
         if (matched.find('/') != std::string_view::npos && reader.bare_pair(whole)) continue;
         if (lower.starts_with("identified")) {
-            reader.sql(whole.start, whole.end, true);
+            // "IDENTIFIED WITH mysql_native_password AS '*…'", "IDENTIFIED BY PASSWORD '*…'": the
+            // stored hash, which opens the account as well as the password does once it is cracked.
+            const std::string_view tail = utf8::trimmed_end(lower);
+            const bool hashed = tail.ends_with(" as") || tail.ends_with("\tas") || tail.ends_with("password");
+            if (!hashed || !reader.hash(whole.end)) reader.sql(whole.start, whole.end, true);
         } else if (lower.starts_with("password")) {
             reader.sql(whole.start, whole.end, false);
         } else if ((lower.starts_with("set") || lower.starts_with("launchctl") || lower.starts_with("env")) &&

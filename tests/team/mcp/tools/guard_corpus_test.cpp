@@ -20,6 +20,7 @@
 #include "team/mcp/tools/guard_corpus_numbers.h"
 #include "team/mcp/tools/guard_corpus_named_secrets.h"
 #include "team/mcp/tools/guard_corpus_vendors2.h"
+#include "team/mcp/tools/guard_corpus_key_families.h"
 #include "team/mcp/tools/guard_corpus_names.h"
 #include "team/mcp/tools/guard_corpus_neighbours.h"
 #include "team/mcp/tools/guard_corpus_next_lines.h"
@@ -78,6 +79,7 @@ const std::vector<Positive>& positives() {
         for (Positive& row : guard_corpus::named_secrets_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::next_lines_positives()) out.push_back(std::move(row));
         for (Positive& row : guard_corpus::vendors2_positives()) out.push_back(std::move(row));
+        for (Positive& row : guard_corpus::key_families_positives()) out.push_back(std::move(row));
         return out;
     }();
     return all;
@@ -105,6 +107,7 @@ const std::vector<Lookalike>& lookalikes() {
         for (Lookalike& row : guard_corpus::named_secrets_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::next_lines_lookalikes()) out.push_back(std::move(row));
         for (Lookalike& row : guard_corpus::vendors2_lookalikes()) out.push_back(std::move(row));
+        for (Lookalike& row : guard_corpus::key_families_lookalikes()) out.push_back(std::move(row));
         return out;
     }();
     return all;

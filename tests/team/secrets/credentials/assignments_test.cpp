@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "team/secrets/plain_words.h"
+#include "team/secrets/credentials/every_form.h"
 #include "team/secrets/credentials/matches_both_ways.h"
 
 namespace team_secrets_assignments_test {
@@ -551,6 +552,57 @@ TEST(Assignments, AKeyIsToldFromTheMatchAsThePatternsGroupPlacesIt) {
         });
         EXPECT_GE(matches, 2u) << text;
     }
+}
+
+// Keys written a way of their own, each with what it holds shown in its place in every form the
+// cache lays a text in: a key glued to other words, a short key after a host's or a label's "/", a
+// macro, a comparison, libcurl's options, an element's text on a line of its own, a stored hash.
+TEST(Assignments, KeysWrittenTheirOwnWay) {
+    every_form::hidden({
+        {"dbpassword=Gl1Db2026xQw", "Gl1Db2026xQw", "dbpassword="},
+        {"adminPasswordProd: Gl2Adm2026xQw", "Gl2Adm2026xQw", "adminPasswordProd: "},
+        {"PasswordSmtp: Gl3Smtp2026xQw", "Gl3Smtp2026xQw", "PasswordSmtp: "},
+        {"secret-access-key: Gl4AbCdEfGhIjKlMnOpQr2026", "Gl4AbCdEfGhIjKlMnOpQr2026", "secret-access-key: "},
+        {"Key(ClientSecret): Gl5AbCdEfGhIjKlMnOp2026", "Gl5AbCdEfGhIjKlMnOp2026", "Key(ClientSecret): "},
+        {"Router 10.0.0.5/pw:Sl1Rt2026xQw", "Sl1Rt2026xQw", "10.0.0.5/pw:"},
+        {"Panel 10.0.0.9 (ID/PW: admin/Sl2Pn2026xQw)", "Sl2Pn2026xQw", "(ID/PW: admin/"},
+        {"sync.exe -pw:Sl3Sy2026xQw -dir D:\\in", "Sl3Sy2026xQw", "sync.exe -pw:"},
+        {"Host name: srv01/Password: Sl4Srv2026xQw", "Sl4Srv2026xQw", "srv01/Password: "},
+        {"#define DB_PASSWORD \"Cc1Def2026xQw\"", "Cc1Def2026xQw", "#define DB_PASSWORD \""},
+        {"#define password \"Cc2Def2026xQw\"", "Cc2Def2026xQw", "#define password \""},
+        {"if (passworsd == \"Cc3Cmp2026xQw\") {", "Cc3Cmp2026xQw", "if (passworsd == \""},
+        {"if password === 'Cc4Cmp2026xQw':", "Cc4Cmp2026xQw", "if password === '"},
+        {"curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, \"Cc5Prx2026xQw\");", "Cc5Prx2026xQw", "CURLOPT_PROXYPASSWORD, \""},
+        {"curl_easy_setopt(h, CURLOPT_XOAUTH2_BEARER, \"Cc6BrAbCdEfGhIjKlMn2026\");", "Cc6BrAbCdEfGhIjKlMn2026",
+         "CURLOPT_XOAUTH2_BEARER, \""},
+        {"curl_easy_setopt(h, CURLOPT_TLSAUTH_PASSWORD, \"Cc7Tls2026xQw\");", "Cc7Tls2026xQw", "CURLOPT_TLSAUTH_PASSWORD, \""},
+        {"<token>\n  El1TkAbCdEfGhIjKlMnOp2026\n</token>", "El1TkAbCdEfGhIjKlMnOp2026", "</token>"},
+        {"<password>\n    \"El2Pw2026xQw\"\n</password>", "El2Pw2026xQw", "</password>"},
+        {"CREATE USER 'app'@'%' IDENTIFIED WITH mysql_native_password AS '*6C8989366EAF75BB670AD8EA7A7FC1176A95CEF4';",
+         "6C8989366EAF75BB670AD8EA7A7FC1176A95CEF4", "mysql_native_password AS '"},
+        {"GRANT ALL ON crm.* TO 'crm'@'%' IDENTIFIED BY PASSWORD '*2470C0C06DEE42FD1618BB99005ADCA2EC9D1E19';",
+         "2470C0C06DEE42FD1618BB99005ADCA2EC9D1E19", "IDENTIFIED BY PASSWORD '"},
+    });
+    // The login before the password stays.
+    EXPECT_EQ(shown("(ID/PW: admin/Sl2Pn2026xQw)"), "(ID/PW: admin/[password])");
+    EXPECT_EQ(shown("curl_easy_setopt(h, CURLOPT_USERPWD, \"admin:Cc8Usr2026xQw\");"),
+              "curl_easy_setopt(h, CURLOPT_USERPWD, \"admin:[password]\");");
+    every_form::kept({
+        "passwordless: true",
+        "password_min_length: 12",
+        "secretsManagerRegion: eu-west-1",
+        "resetPasswordUrl: /reset",
+        "Kopie na 10.0.0.5/backup: gotowe",
+        "curl -u admin:password http://localhost:8080/",
+        "#define PASSWORD_MAX_LEN 64",
+        "if (password == \"\") {",
+        "if (password == null) return;",
+        "if (password == confirm_password) {",
+        "curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, proxy_pw);",
+        "<token>\n  ${API_TOKEN}\n</token>",
+        "<password>\n  <!-- set in the vault -->\n</password>",
+        "CREATE USER 'app'@'localhost' IDENTIFIED WITH auth_socket;",
+    });
 }
 
 }  // namespace team_secrets_assignments_test
