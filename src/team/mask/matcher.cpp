@@ -933,7 +933,13 @@ std::vector<Part> Mask::replacement(const Hit& hit) const {
             }
             return out;
         }
-        case Hit::Kind::Name: return {Part{false, 0, 0, (hit.mention ? "@" : "") + tokens_of(hit.ids)}};
+        case Hit::Kind::Name: {
+            // Appended rather than joined with operator+: GCC 12 at -O3 warns of a bogus overlap in
+            // a join of a literal and a temporary string.
+            std::string text = hit.mention ? "@" : "";
+            text += tokens_of(hit.ids);
+            return {Part{false, 0, 0, std::move(text)}};
+        }
     }
     return {};
 }
