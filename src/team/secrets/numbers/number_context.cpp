@@ -241,6 +241,7 @@ bool person_of_label_before(std::string_view text, std::size_t at);
 bool number_to_call(std::string_view text, std::size_t at);
 bool identifier_label_before(std::string_view text, std::size_t start);
 Numbered governed_by_word(std::string_view text, std::size_t start);
+bool total_label_before(std::string_view text, std::size_t start);
 
 Cue cue_within(std::string_view text, std::size_t at, int words_between) {
     // "Zgłoszenie: klient podał nr 601234567": the verb governs its number before any label farther back.
@@ -462,9 +463,10 @@ bool not_a_phone(std::string_view text, std::size_t start, std::size_t end) {
     // With its country code a number is a phone whatever follows it.
     const bool country_code = text[start] == '+' || text.substr(start).starts_with("00");
     if (country_code || cue == Cue::Phone) return false;
-    // A total's or a record's label, a key's siblings, a header above: "Razem: 512 345 678".
-    if (identifier_label_before(text, start) || key_siblings(text, start, end) == Governs::Other ||
-        structure_over(text, start, end) == Governs::Other)
+    // A total's or a record's label, a key's siblings, a header above: "Razem: 512 345 678",
+    // "Unique visitors: 690 128 447".
+    if (identifier_label_before(text, start) || total_label_before(text, start) ||
+        key_siblings(text, start, end) == Governs::Other || structure_over(text, start, end) == Governs::Other)
         return true;
     return count_after(text, end) || (one_number(text, start, end) && governed_by_word(text, start) == Numbered::Thing);
 }
@@ -1169,6 +1171,8 @@ bool sent_to_before(BackWords back) {
 constexpr std::string_view kNoGovernor[] = {
     "pod",   "na",    "do",     "od",     "przy",   "za",     "przed", "nad",   "dla",    "przez",  "to",
     "jest",  "sa",    "mnie",   "mi",     "nam",    "nas",    "go",    "jej",   "ich",    "mu",     "jego",
+    "mna",   "toba",  "soba",   "nim",    "nia",    "niej",   "nich",  "nimi",  "nami",   "wami",   "tobie",
+    "sobie", "ciebie", "niego",
     "oraz",  "lub",   "albo",   "czy",    "tak",    "nie",    "tez",   "juz",   "jeszcze", "tylko", "prosze",
     "pilnie", "dzis", "jutro",  "teraz",  "tutaj",  "tam",    "oto",   "wg",    "np",     "tj",     "jak",
     "this",  "that",  "is",     "are",    "me",     "us",     "our",   "your",  "his",    "her",    "their",
@@ -1212,6 +1216,48 @@ bool person_noun(std::string_view reduced_word) {
         return true;
     return std::any_of(std::begin(kPersonEndings), std::end(kPersonEndings),
                        [&](std::string_view ending) { return reduced_word.ends_with(ending); });
+}
+
+// "Voucher", "Monitor", "Skaner": a noun that ends as an agent's does ("dealer", "operator") but
+// that Polish declines as a thing: its plural in "-y" is a form of it and none in "-rzy" is, as a
+// person's would be ("dealerzy", "operatorzy"). A word with neither plural stays a person's.
+bool thing_by_plural(std::string_view reduced_word) {
+    if (reduced_word.size() < 5 || !(reduced_word.ends_with("er") || reduced_word.ends_with("or")) ||
+        !std::all_of(reduced_word.begin(), reduced_word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        return false;
+    const auto plural = [&](std::string_view ending) {
+        const std::vector<std::string> stems = word_stems(std::string(reduced_word) + std::string(ending));
+        return std::find(stems.begin(), stems.end(), reduced_word) != stems.end();
+    };
+    return plural("y") && !plural("zy");
+}
+
+// A person's noun as `person_noun` reads it, unless only its ending made it one and Polish declines
+// it as a thing ("Voucher 514220693 was redeemed").
+bool person_noun_by_stems(std::string_view reduced_word) {
+    if (!person_noun(reduced_word)) return false;
+    return std::any_of(std::begin(kPeople), std::end(kPeople), [&](std::string_view start) { return reduced_word.starts_with(start); }) ||
+           !thing_by_plural(reduced_word);
+}
+
+// Prepositions of a place or a source, lower case without marks, that govern a thing's noun in
+// another case than its own: "Na palecie ...", "W partii ...", "Z deklaracji ...". Those that point
+// to whom one calls or writes ("do", "pod", "dla", "od", "u") or when ("po") are not among them.
+constexpr std::string_view kPlacePrepositions[] = {"na", "w", "we", "z", "ze", "przy"};
+
+// Nouns whose cases after such a preposition say when or why to call, or close a letter, rather
+// than what the number is: "W tygodniu 601...", "W nocy 601...", "Z poważaniem 601...". Their
+// lemmas, lower case with their marks, as the dictionary gives them.
+constexpr std::string_view kWhenNouns[] = {
+    "tydzień",    "noc",     "dzień",  "wieczór",  "ranek",    "rano",    "południe", "popołudnie", "przedpołudnie",
+    "godzina",    "weekend", "czas",   "termin",   "raz",      "chwila",  "moment",   "poniedziałek", "wtorek",
+    "środa",      "czwartek", "piątek", "sobota",  "niedziela", "sprawa", "przypadek", "potrzeba",  "wypadek",
+    "poważanie",  "pozdrowienie", "góra", "kontakt"};
+
+bool when_noun(const std::vector<std::string>& stems) {
+    return std::any_of(stems.begin(), stems.end(), [](const std::string& stem) {
+        return std::find(std::begin(kWhenNouns), std::end(kWhenNouns), stem) != std::end(kWhenNouns);
+    });
 }
 
 // Only spaces, a colon or inline tags between the word that ends at `from` and the number at `to`.
@@ -1300,7 +1346,8 @@ Numbered governed_by_word(std::string_view text, std::size_t start) {
             return contact ? Numbered::Contact : Numbered::Nothing;
         }
         if (person_of_label(reduced_word) || role(reduced_word) || honorific(reduced_word) || link_word(reduced_word) || party(reduced_word) ||
-            call_noun(reduced_word) || person_noun(reduced_word) || transparent(reduced_word))
+            call_noun(reduced_word) || person_noun_by_stems(reduced_word) ||
+            transparent(reduced_word))
             return Numbered::Contact;
         if (std::find(kNotNumbered.begin(), kNotNumbered.end(), reduced_word) != kNotNumbered.end() ||
             std::find(std::begin(kNoGovernor), std::end(kNoGovernor), reduced_word) != std::end(kNoGovernor))
@@ -1322,8 +1369,15 @@ Numbered governed_by_word(std::string_view text, std::size_t start) {
         const bool verbal_noun = (folded.ends_with("nie") || folded.ends_with("cie")) && utf8::characters(folded) >= 6;
         const bool verb = verb_form(folded, stems);
         if (verb && !verbal_noun) return Numbered::Nothing;
-        // The noun in its own form, not a case another word governs ("W razie pytań ...").
-        if (!verb && std::find(stems.begin(), stems.end(), folded) == stems.end()) return Numbered::Nothing;
+        // The noun in its own form, not a case another word governs ("W razie pytań ..."), unless a
+        // preposition of a place or a source governs it ("Na palecie ...", "Z deklaracji ...").
+        if (!verb && std::find(stems.begin(), stems.end(), folded) == stems.end()) {
+            const std::optional<BackWord> preposition = BackWords(back).next();
+            if (!preposition || !preposition->spaced || when_noun(stems) ||
+                std::find(std::begin(kPlacePrepositions), std::end(kPlacePrepositions), preposition->reduced) ==
+                    std::end(kPlacePrepositions))
+                return Numbered::Nothing;
+        }
         // "mój strzał 698 552 702": the speaker's own word for the number.
         if (const std::optional<BackWord> owner = BackWords(back).next();
             owner && std::find(std::begin(kPossessives), std::end(kPossessives), owner->reduced) != std::end(kPossessives))
@@ -1354,8 +1408,8 @@ bool delivered_to(std::string_view text, std::size_t start, std::size_t end) {
     return std::any_of(kStatuses.begin(), kStatuses.end(), [&](std::string_view one) { return status.starts_with(one); });
 }
 
-// "/klienci/601234567/zamowienia": a path's segment naming customers or contacts right before the
-// number, which is then a person's, most often the phone they sign in with.
+}  // namespace
+
 bool under_people_path(std::string_view text, std::size_t start) {
     static constexpr std::array<std::string_view, 12> kPeoplePaths = {
         "klienci", "klient", "klientow", "customers", "customer", "clients", "kontakty", "contacts", "subscribers",
@@ -1367,8 +1421,6 @@ bool under_people_path(std::string_view text, std::size_t start) {
     const std::string segment = reduced(text.substr(from, start - 1 - from));
     return std::find(kPeoplePaths.begin(), kPeoplePaths.end(), segment) != kPeoplePaths.end();
 }
-
-}  // namespace
 
 bool person_before(std::string_view text, std::size_t start) {
     BackWords back(text, start, 40, 0, Keys::Split);
@@ -1422,6 +1474,62 @@ bool identifier_label_before(std::string_view text, std::size_t start) {
     return false;
 }
 
+// The words of a label that names a sum, a total or a count, lower case without marks: Polish ones
+// the start of their forms, English ones whole ("count" is no start of "country").
+constexpr std::string_view kTotalStarts[] = {"razem",   "sum",    "lacznie", "laczna",  "laczny",    "lacznej",
+                                              "lacznego", "wartosc", "liczb", "ilosc",  "odslon",    "wyswietlen",
+                                              "obrot",   "przychod", "sprzedaz"};
+constexpr std::string_view kTotalWords[] = {"total",  "totals", "count",   "counts", "unique", "views",  "pageviews",
+                                            "visits", "revenue", "sales", "sum",    "grand",  "impressions", "clicks"};
+
+// "Razem netto: 518 702 339", "Unique visitors: 690 128 447", "Wartość zamówień w Q4: 781 640 293":
+// a label on the number's line, ended by a colon right before it, that names a sum, a total or a
+// count. A contact's word or a role anywhere in it keeps the number a phone.
+bool total_label_before(std::string_view text, std::size_t start) {
+    std::size_t colon = start;
+    while (colon > 0 && start - colon < 8 && (text[colon - 1] == ' ' || text[colon - 1] == '\t')) --colon;
+    if (colon == 0 || text[colon - 1] != ':') return false;
+    --colon;
+    const std::size_t floor = colon > 80 ? colon - 80 : 0;
+    std::size_t from = colon;
+    while (from > floor && std::string_view("\n>.;|\t").find(text[from - 1]) == std::string_view::npos) --from;
+    if (from == floor && floor > 0) return false;
+    const std::string_view label = text.substr(from, colon - from);
+    bool total = false;
+    int words = 0;
+    for (std::size_t p = 0; p < label.size();) {
+        std::size_t size = 1;
+        if (!unicode_letter_at(label, p, &size)) {
+            p += size;
+            continue;
+        }
+        const std::string_view word = letters_at(label, p);
+        p += std::max<std::size_t>(word.size(), 1);
+        if (++words > 6) return false;
+        const std::string base = reduced(word);
+        if (role(base) || names_of(base, word) == Names::Contact) return false;
+        total = total ||
+                std::any_of(std::begin(kTotalStarts), std::end(kTotalStarts), [&](std::string_view one) { return base.starts_with(one); }) ||
+                std::find(std::begin(kTotalWords), std::end(kTotalWords), base) != std::end(kTotalWords);
+    }
+    return total;
+}
+
+// "kierowca_zmiany: 601234567": a role among a key's words makes the value a person's.
+bool role_in_key(std::string_view key) {
+    for (std::size_t p = 0; p < key.size();) {
+        while (p < key.size() && !ascii_letter(key[p])) ++p;
+        std::size_t q = p;
+        while (q < key.size() && ascii_letter(key[q])) {
+            ++q;
+            if (q < key.size() && key[q] >= 'A' && key[q] <= 'Z' && key[q - 1] >= 'a' && key[q - 1] <= 'z') break;
+        }
+        if (q > p && role(reduced(key.substr(p, q - p)))) return true;
+        p = q;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool said_otherwise(std::string_view text, std::size_t start, std::size_t end) {
@@ -1442,6 +1550,7 @@ bool said_otherwise(std::string_view text, std::size_t start, std::size_t end, K
     // "Konto 601234567 zablokowane" is the phone the customer logs in with.
     if (cue == Cue::Document || cue == Cue::Amount) return true;
     if (cue == Cue::Phone) return false;
+    if (total_label_before(text, start)) return true;
     // Where no word beside it governs the number, the layout may: the label on the line above, a
     // column's header, the siblings of a generic key.
     if (const Governs governs = structure_over(text, start, end); governs != Governs::Nothing)
@@ -1462,6 +1571,10 @@ bool said_otherwise(std::string_view text, std::size_t start, std::size_t end, K
             !in_person_row(text, start, end))
             return true;
     }
+    // A line of a tool's counters ("| Com_select | 507711203 |"): its key names what the number
+    // counts, unless the table's header names a phone over it.
+    if (const std::string_view key = counter_key(text, start, end); !key.empty() && !role_in_key(key) && !in_person_row(text, start, end))
+        return true;
     return one_number(text, start, end) && governed_by_word(text, start) == Numbered::Thing;
 }
 

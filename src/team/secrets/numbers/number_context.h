@@ -53,6 +53,11 @@ bool one_number(std::string_view text, std::size_t start, std::size_t end);
 // a row of a delimited table of people whose header names the number's column.
 bool beside_person(std::string_view text, std::size_t start, std::size_t end);
 
+// "/klienci/601234567/zamowienia": a path's segment naming customers or contacts right before the
+// number at `start`, which is then a person's, most often the phone they sign in with; in a full
+// link too ("https://crm.example.pl/klienci/601234567/zamowienia").
+bool under_people_path(std::string_view text, std::size_t start);
+
 // A person's account or login right before the number: "Customer 601234567 reports", "user
 // 601234567 logs". A word in "-s" after it is the person's verb, not what the number counts.
 bool login_before(std::string_view text, std::size_t start);
@@ -70,7 +75,8 @@ bool called_after(std::string_view text, std::size_t end);
 // count's or a total's label a few words before the run at [start, end) ("zamówienie", "order",
 // "id", "Razem:"), "#" right before it, a word it is joined to by "-", "_", "/", an EDIFACT "+" or
 // an image tag's ":", or a key, a column's header, a header on the line above or an SQL INSERT's
-// column over it that names an identifier or a quantity. A preposition that points to a person
+// column over it that names an identifier or a quantity, a counter's key opening its line in a
+// tool's output, or a label of a sum or a count ended by the colon before it. A preposition that points to a person
 // between the label and the number ("Zgłoszenie od ..."), and a person's account or login ("user",
 // "konto"), leave it a phone. Only a bounded reach around the number is read.
 bool said_otherwise(std::string_view text, std::size_t start, std::size_t end);

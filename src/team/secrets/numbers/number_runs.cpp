@@ -199,11 +199,12 @@ private:
     };
 
     // A phone with the country's code in one run: "48601234567", "+48601234567", "0048601234567".
-    // A number a link names as a phone: by a path's segment ("/by-phone/601448320") or a query's
-    // key ("?PhoneNumber=517880342").
+    // A number a link names as a phone: by a path's segment ("/by-phone/601448320"), a path's
+    // segment naming the people it holds ("/klienci/601234573/"), or a query's key
+    // ("?PhoneNumber=517880342").
     bool named_phone(const NumberFind& find) const {
-        return find.kind == Kind::Phone &&
-               (names_a_caller(text_, find.start, find.end) || cue_before(text_, find.start) == Cue::Phone);
+        return find.kind == Kind::Phone && (names_a_caller(text_, find.start, find.end) ||
+                                            under_people_path(text_, find.start) || cue_before(text_, find.start) == Cue::Phone);
     }
 
     bool with_country_code(const NumberFind& find) const {

@@ -8,6 +8,7 @@
 
 #include "core/utf8.h"
 #include "team/secrets/numbers/number_words.h"
+#include "team/secrets/plain_words.h"
 
 namespace secrets {
 namespace {
@@ -384,6 +385,13 @@ std::vector<Token> tokens_of(std::string_view line, bool tabs) {
     return tokens;
 }
 
+// A command written after a shell's prompt: "$ nstat -az", "<pre>$ grep … /proc/vmstat".
+bool prompt_line(std::string_view line) {
+    line = without_block_tags(line);
+    while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+    return line.starts_with("$ ");
+}
+
 // The header of aligned command output or a query's result over the number: the nearest line above
 // with no number in it, read at the number's column (or its field, where tabs part the columns).
 // The row must be laid out as columns: parted by two spaces or a tab, or under a rule.
@@ -406,6 +414,8 @@ Governs column_header(std::string_view text, const Line& line, std::size_t start
         at = *above;
         const std::string_view header = text.substr(at.start, at.end - at.start);
         if (only_blanks(header)) return Governs::Nothing;
+        // "$ varnishstat -1 -f MAIN.client_req": the command that printed the output heads no column.
+        if (prompt_line(header)) return Governs::Nothing;
         if (rule_line(header)) {
             columns = true;
             continue;
@@ -495,7 +505,122 @@ constexpr std::array<std::string_view, 10> kRecordings = {".wav", ".mp3", ".ogg"
 
 bool name_byte(char c) { return ascii_letter(c) || ascii_digit(c) || std::string_view("-_./").find(c) != std::string_view::npos; }
 
+// A line of a tool's counters: its key first (after a block's tag, blanks or a table's "|"), then
+// blanks, a "|", a ":" or a "=" and the number, and after it nothing, a cell's "|" or another
+// figure: "pgfault 691002345", "| Com_select | 507711203 |", "IpExtInOctets  730228114  0.0",
+// "MAIN.client_req  781223904  121.34 Good client requests received".
+struct Keyed {
+    std::string_view key;
+    std::size_t start = 0;  // the number's, in the text
+    std::size_t end = 0;
+};
+
+std::optional<Keyed> keyed_line(std::string_view text, const Line& line) {
+    const std::string_view row = without_block_tags(text.substr(line.start, line.end - line.start));
+    const auto code = [](char c) { return ascii_letter(c) || ascii_digit(c) || c == '_' || c == '.'; };
+    std::size_t p = 0;
+    while (p < row.size() && blank(row[p])) ++p;
+    if (p < row.size() && row[p] == '|') ++p;
+    while (p < row.size() && blank(row[p])) ++p;
+    const std::size_t key_from = p;
+    while (p < row.size() && p - key_from <= 64 && code(row[p])) ++p;
+    if (p == key_from || p - key_from > 64 || !(ascii_letter(row[key_from]) || row[key_from] == '_') || row[p - 1] == '.')
+        return std::nullopt;
+    const std::string_view key = row.substr(key_from, p - key_from);
+    bool parted = false, mark = false;
+    for (; p < row.size(); ++p) {
+        if (blank(row[p])) {
+            parted = true;
+        } else if (!mark && (row[p] == '|' || row[p] == ':' || row[p] == '=')) {
+            parted = mark = true;
+        } else {
+            break;
+        }
+    }
+    const std::size_t number_from = p;
+    while (p < row.size() && ascii_digit(row[p])) ++p;
+    if (!parted || p == number_from) return std::nullopt;
+    const std::size_t number_to = p;
+    if (p < row.size()) {
+        if (!blank(row[p])) return std::nullopt;
+        while (p < row.size() && blank(row[p])) ++p;
+        if (p < row.size() && row[p] != '|' && !ascii_digit(row[p])) return std::nullopt;
+    }
+    const auto base = static_cast<std::size_t>(row.data() - text.data());
+    return Keyed{key, base + number_from, base + number_to};
+}
+
+// A key written as code names a counter: words joined by "_" or "." ("Com_select",
+// "MAIN.client_req"), or two humps of camelCase or more ("IpExtInOctets").
+bool code_identifier(std::string_view key) {
+    int humps = 0;
+    for (std::size_t k = 1; k < key.size(); ++k) {
+        const bool joined = (key[k] == '_' || key[k] == '.') && k + 1 < key.size() &&
+                            (ascii_letter(key[k - 1]) || ascii_digit(key[k - 1])) &&
+                            (ascii_letter(key[k + 1]) || ascii_digit(key[k + 1]));
+        if (joined) return true;
+        if (key[k] >= 'A' && key[k] <= 'Z' && key[k - 1] >= 'a' && key[k - 1] <= 'z') ++humps;
+    }
+    return humps >= 2;
+}
+
+// A word of a key as a name is written: its first letter a capital, the others small.
+std::string capitalised(std::string_view word) {
+    std::string out = reduce(word);
+    if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
+    return out;
+}
+
+// "pgfault 691002345" under "$ grep … /proc/vmstat": a key of small letters alone is a counter's
+// only in a tool's output, a command after a prompt a few lines above, with a line of the same
+// shape beside it; and only a key no dictionary knows, as a word or as a name.
+bool counter_dump(std::string_view text, const Line& line, std::string_view key) {
+    if (key.size() < 4 || !std::all_of(key.begin(), key.end(), [](char c) { return (c >= 'a' && c <= 'z') || ascii_digit(c); }))
+        return false;
+    const std::size_t top = line.start > kUpReach ? line.start - kUpReach : 0;
+    bool prompt = false;
+    Line at = line;
+    for (int up = 0; up < kLinesUp && !prompt; ++up) {
+        const std::optional<Line> above = line_above(text, at, top);
+        if (!above || only_blanks(text.substr(above->start, above->end - above->start))) break;
+        at = *above;
+        prompt = prompt_line(text.substr(at.start, at.end - at.start));
+    }
+    if (!prompt) return false;
+    bool sibling = false;
+    if (const std::optional<Line> above = line_above(text, line, top)) sibling = keyed_line(text, *above).has_value();
+    if (!sibling && line.end < text.size()) {
+        const std::optional<Line> below = line_of(text, line.end + 1, line.end + 1);
+        sibling = below && below->start > line.end && keyed_line(text, *below).has_value();
+    }
+    return sibling && !plain_word(key) && !proper_noun(capitalised(key));
+}
+
 }  // namespace
+
+std::string_view counter_key(std::string_view text, std::size_t start, std::size_t end) {
+    const std::optional<Line> line = line_of(text, start, end);
+    if (!line) return {};
+    const std::optional<Keyed> keyed = keyed_line(text, *line);
+    if (!keyed || keyed->start != start || keyed->end != end) return {};
+    const std::string_view key = keyed->key;
+    if (!code_identifier(key) && !counter_dump(text, *line, key)) return {};
+    // A person's word in the key makes it someone's: a contact's anywhere ("sms_phone"), a login's
+    // last ("crm.customer"), or a name in every word ("jan.kowalski").
+    const std::vector<std::string_view> words = words_of(key);
+    if (words.empty()) return {};
+    bool names_only = true;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const NumberWord* entry = number_word(reduce(words[k]), words[k]);
+        if (entry != nullptr && (entry->names == Names::Contact || (k + 1 == words.size() && entry->names == Names::Login)))
+            return {};
+        // "numer_zapasowy", "office_number": a number's own word or a party's names a phone.
+        const std::string word = reduce(words[k]);
+        if (party(word) || word == "number" || word == "num" || word == "no") return {};
+        names_only = names_only && proper_noun(capitalised(words[k]));
+    }
+    return names_only ? std::string_view{} : key;
+}
 
 bool names_a_caller(std::string_view text, std::size_t start, std::size_t end) {
     // The number stands between the name's separators, not inside a longer word.

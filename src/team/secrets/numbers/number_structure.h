@@ -53,6 +53,12 @@ private:
 // `du` or `wc` line, a label on the line above, a column's header.
 Governs structure_over(std::string_view text, std::size_t start, std::size_t end);
 
+// The key of a tool's counter whose value is the number at [start, end), on a line of its own:
+// "| Com_select | 507711203 |", "MAIN.client_req  781223904  121.34 …", "IpExtInOctets  730228114
+// 0.0", and "pgfault 691002345" under the command that printed it. A key written as code, with no
+// contact's word, no login's as its last, and not a name in every word. Empty when there is none.
+std::string_view counter_key(std::string_view text, std::size_t start, std::size_t end);
+
 // The number at [start, end) stands alone on the last line of an address: the line above it holds
 // a postal code and a town ("00-001 Warszawa").
 bool ends_address(std::string_view text, std::size_t start, std::size_t end);

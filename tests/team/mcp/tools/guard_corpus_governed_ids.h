@@ -42,6 +42,20 @@ inline constexpr PositiveRow governed_ids_positives_rows[] = {
         {"leak", "Driver (Germany) 4915123408876, please call after 4pm", {"4915123408876"}, "(Germany) [phone ⟨#⟩], please"},
         {"leak", "<pre>calldate,src,dst,duration,disposition\n2026-12-14 10:22:11,603456730,200,45,ANSWERED</pre>",
          {"603456730"}, "10:22:11,[phone ⟨#⟩],200"},
+        // A customer's path in a full link, which the links' own pass reads.
+        {"leak", "<p>Błąd 500 na https://crm.sklep.pl/klienci/601234576/zamowienia po zapisie</p>", {"601234576"},
+         "/klienci/[phone ⟨#⟩]/zamowienia"},
+        {"leak", "Open https://shop.example.com/admin/customers/601234577/edit to see it", {"601234577"},
+         "/customers/[phone ⟨#⟩]/edit"},
+        // An agent's noun that Polish declines as a person's, a party after a preposition.
+        {"noun before", "Dealer 601234578 przyjedzie po 16", {"601234578"}, "Dealer [phone ⟨#⟩] przyjedzie"},
+        {"noun before", "Zadzwoń do serwisu 601234579 przed wysyłką", {"601234579"}, "serwisu [phone ⟨#⟩] przed"},
+        {"noun before", "Umów się ze mną 601234580 na jutro", {"601234580"}, "mną [phone ⟨#⟩] na"},
+        // A role in a total's label.
+        {"total", "<p>Dyżur łącznie z weekendem: 601 234 583</p>", {"601 234 583"}, "weekendem: [phone ⟨#⟩]"},
+        // A counter's key that is someone's: a login's word last, a phone's header over the row.
+        {"counter", "<pre>crm.customer   601234581   0</pre>", {"601234581"}, "crm.customer   [phone ⟨#⟩]"},
+        {"counter", "<pre>| login | telefon |\n| jkowalski_pl | 601234582 |</pre>", {"601234582"}, "jkowalski_pl | [phone ⟨#⟩]"},
 };
 inline std::vector<Positive> governed_ids_positives() { return owned(governed_ids_positives_rows); }
 
@@ -68,11 +82,21 @@ inline constexpr LookalikeRow governed_ids_lookalikes_rows[] = {
         {"noun before", "Wdrożenie 601234571 wycofane"},
         {"noun before", "Import 601234572 zakończony błędem"},
         {"noun before", "Nota kredytowa 601234573 wystawiona"},
+        // A noun in the case a preposition of a place or a source gives it; a thing's noun that ends
+        // as an agent's does.
+        {"noun before", "<p>Na liście 601236011 brakuje dwóch pozycji</p>"},
+        {"noun before", "Z raportu 601236012 zniknęły wiersze"},
+        {"noun before", "W tabeli 601236013 są duplikaty"},
+        {"noun before", "Skaner 601236014 nie łączy się z WMS"},
+        {"noun before", "Router 601236015 zrestartował się w nocy"},
         // Totals, sums and checksums.
         {"total", "Wynik: 512345678"},
         {"total", "<p>Zaległość: 512 345 678</p>"},
         {"total", "Suma kontrolna 601234567"},
         {"total", "Odsłony: 512345678"},
+        {"total", "<p>Unique visitors: 690 128 447</p>"},
+        {"total", "Wartość zamówień w Q4: 781 640 293"},
+        {"total", "<pre>Razem netto:   518 702 339</pre>"},
         // Counters in tool output.
         {"counter", "<pre>2026-12-07 10:00:01 INFO GET /api time_taken=601234571 status=200</pre>"},
         {"counter", "<pre>        RX packets 512345697  bytes 601234597 (601.2 MB)</pre>"},
@@ -80,6 +104,10 @@ inline constexpr LookalikeRow governed_ids_lookalikes_rows[] = {
         {"counter", "<pre>Active connections: 291\nserver accepts handled requests\n 601234567 601234568 512345678\nReading: 6 Writing: 179 Waiting: 106</pre>"},
         {"counter", "SET session:abc \"x\" EX 601234580"},
         {"counter", "<pre>/dev/mapper/vg-data  786432000 601234567 184997433  77% /data</pre>"},
+        {"counter", "<pre>$ nstat -az TcpExtListenDrops\n#kernel\nTcpExtListenDrops               601236016          0.0</pre>"},
+        {"counter", "<pre>| Innodb_rows_read | 601236017 |</pre>"},
+        {"counter", "<pre>$ varnishstat -1\nMAIN.cache_hit          601236018       51.20 Cache hits</pre>"},
+        {"counter", "<pre>$ cat /proc/vmstat\npgpgin 601236019\npgpgout 2210934</pre>"},
         // A label above its number, a blank line between.
         {"label above", "<pre>Nr zamówienia:\n\n601234609</pre>"},
         {"label above", "<pre>Nr zamówienia\n\n601234610</pre>"},

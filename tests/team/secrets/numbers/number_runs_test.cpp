@@ -437,6 +437,15 @@ TEST(NumberRuns, TheWordBeforeGovernsTheNumber) {
         {"Numer z ticketu, mój strzał 698 552 702, a może 698 552 703?", "Numer z ticketu, mój strzał <phone>, a może <phone>?"},
         {"My guess 601234574, or maybe 601234575", "My guess <phone>, or maybe <phone>"},
         {"Przychodzące: 601234576", "Przychodzące: <phone>"},
+        // A person's noun in "-er" or "-or" that Polish declines as a person, a party or a pronoun
+        // after a preposition, and a case that no preposition of a place governs.
+        {"Dealer 601234577 przyjedzie po 16", "Dealer <phone> przyjedzie po 16"},
+        {"Operator 601234578 przyjedzie jutro", "Operator <phone> przyjedzie jutro"},
+        {"Zadzwoń do serwisu 601234579", "Zadzwoń do serwisu <phone>"},
+        {"W sklepie 601234580 są do 18", "W sklepie <phone> są do 18"},
+        {"Umów się ze mną 601234581", "Umów się ze mną <phone>"},
+        {"W nocy 601234583, w dzień biuro", "W nocy <phone>, w dzień biuro"},
+        {"Z poważaniem 601234584", "Z poważaniem <phone>"},
     });
     for (const std::string text : {
              "Przelew przychodzący 601235800 od KRZAK SP. Z O.O.", "Faktura przychodząca 601235802 z KSeF",
@@ -444,7 +453,12 @@ TEST(NumberRuns, TheWordBeforeGovernsTheNumber) {
              "Wypłata 601234617 odrzucona przez bank", "Obciążenie 601234621 z dnia 12.12", "Rata 601236003 opłacona",
              "Kaucja 601236007 zwrócona", "Raport 601234567 nie generuje się", "inode 601234567 has bad extent",
              "Refund 601234569 processed twice", "Wdrożenie 601234571 wycofane", "Nota kredytowa 601234573",
-             "Wynik: 512345678", "Zaległość: 512 345 678", "UNB+UNOC:3+5900000000001:14+261214:1022+601234567'"})
+             "Wynik: 512345678", "Zaległość: 512 345 678", "UNB+UNOC:3+5900000000001:14+261214:1022+601234567'",
+             // A noun in the case a preposition of a place or a source gives it, and a thing's noun
+             // that only ends as an agent's does.
+             "Na liście 601236011 brakuje dwóch pozycji", "Z raportu 601236012 zniknęły wiersze",
+             "W umowie 601236013 jest zła stawka", "Skaner 601236014 nie łączy się z WMS",
+             "Voucher 601236015 was redeemed twice"})
         EXPECT_EQ(shown(text), text) << text;
 }
 
@@ -458,10 +472,41 @@ TEST(NumberRuns, CountersOfToolOutputAndALabelAbove) {
              "server accepts handled requests\n 601234567 601234568 512345678",
              "SET session:abc \"x\" EX 601234580",
              "/dev/mapper/vg-data  786432000 601234567 184997433  77% /data",
-             "Nr zamówienia:\n\n601234609", "Nr zamówienia\n\n601234610"})
+             "Nr zamówienia:\n\n601234609", "Nr zamówienia\n\n601234610",
+             // A counter's key written as code opens its line, the value after it.
+             "+---------------+-----------+\n| Variable_name | Value     |\n+---------------+-----------+\n"
+             "| Innodb_rows_read | 601234612 |\n+---------------+-----------+",
+             "$ varnishstat -1\nMAIN.cache_hit          601234613       51.20 Cache hits",
+             "$ nstat -az\n#kernel\nTcpExtListenDrops               601234614          0.0",
+             "$ cat /proc/vmstat\npgpgin 601234615\npgpgout 2210934"})
         EXPECT_EQ(shown(text), text) << text;
+    // A key of small letters without its command, a name in every word, a login's word last, or a
+    // phone's header over the row: the number stays a phone.
+    expect_shown({
+        {"pgfault 601234616", "pgfault <phone>"},
+        {"$ cat kontakty.txt\nzenek 601234617\nkasia 601234618", "$ cat kontakty.txt\nzenek <phone>\nkasia <phone>"},
+        {"jan.kowalski   601234619", "jan.kowalski   <phone>"},
+        {"crm.customer   601234620   0", "crm.customer   <phone>   0"},
+        {"numer_zapasowy: 601234622", "numer_zapasowy: <phone>"},
+        {"kierowca_zmiany: 601234623", "kierowca_zmiany: <phone>"},
+        {"| login | telefon |\n| jkowalski_pl | 601234621 |", "| login | telefon |\n| jkowalski_pl | <phone> |"},
+    });
     // A phone's label above keeps its number a phone past a blank line too.
     EXPECT_EQ(shown("Telefon klienta:\n\n601234611"), "Telefon klienta:\n\n<phone>");
+}
+
+// A label that names a sum, a total or a count, ended by the colon before the number, makes it
+// that figure; a role or a contact's word in it keeps the number a phone.
+TEST(NumberRuns, TotalsAfterTheirLabel) {
+    for (const std::string text : {"Unique visitors: 690 128 447", "Wartość zamówień w Q4: 781 640 293",
+                                   "Razem netto:   518 702 339", "Łączna liczba odsłon: 512 345 678",
+                                   "<p>Total revenue: 601 234 567</p>"})
+        EXPECT_EQ(shown(text), text) << text;
+    expect_shown({
+        {"Dyżur łącznie z weekendem: 601 234 567", "Dyżur łącznie z weekendem: <phone>"},
+        {"Country: 601 234 568", "Country: <phone>"},
+        {"Razem z kierownikiem: 601 234 569", "Razem z kierownikiem: <phone>"},
+    });
 }
 
 // Phones the words around them give away although no label stands before them.
@@ -475,6 +520,14 @@ TEST(NumberRuns, PhonesGivenAwayByWhatSurroundsThem) {
         {"calldate,src,dst,duration,disposition\n2026-12-14 10:22:11,603456730,200,45,ANSWERED",
          "calldate,src,dst,duration,disposition\n2026-12-14 10:22:11,<phone>,200,45,ANSWERED"},
     });
+    // A link is read by a pass of its own, which keeps a bare number in a path for an id unless the
+    // path's segment before it names people.
+    EXPECT_EQ(shown("https://crm.sklep.pl/klienci/601234573/zamowienia", secrets::Source::Link),
+              "https://crm.sklep.pl/klienci/<phone>/zamowienia");
+    EXPECT_EQ(shown("https://shop.example.com/api/customers/601234574/orders?page=2", secrets::Source::Link),
+              "https://shop.example.com/api/customers/<phone>/orders?page=2");
+    EXPECT_EQ(shown("https://shop.example.com/orders/601234575/items", secrets::Source::Link),
+              "https://shop.example.com/orders/601234575/items");
     for (const std::string text : {"delivery 601234567 z magazynu", "/orders/601234567/items", "(Ukraina) 380671234575 faktura",
                                    "id,src,count\n1,601234567,3", "Kwota 512345678,50"})
         EXPECT_EQ(shown(text), text) << text;

@@ -83,4 +83,44 @@ TEST(KeySiblings, KeptMembersAnswerAsAFreshReading) {
     }
 }
 
+// The key of a counter's line: the first number after the key is its value; the number must be
+// that value, with nothing but a cell's end or other figures after it.
+TEST(CounterKey, TheKeyThatOpensTheLine) {
+    struct Case {
+        std::string text;
+        std::string key;  // of the first number in the text at least nine digits long
+    };
+    const Case cases[] = {
+        {"| Com_select    | 507711203 |", "Com_select"},
+        {"<pre>MAIN.client_req          781223904       121.34 Good client requests received</pre>", "MAIN.client_req"},
+        {"IpExtInOctets                   730228114          0.0", "IpExtInOctets"},
+        {"total_commands_processed:603118442", "total_commands_processed"},
+        {"$ cat /proc/vmstat\npgfault 691002345\npgmajfault 48811", "pgfault"},
+        // A small-letter key without its command or a line beside it, a word or a name of the
+        // dictionary, text after the number, a key that is no code, a person's word in the key.
+        {"pgfault 691002345", ""},
+        {"$ cat /proc/vmstat\npgfault 691002345", ""},
+        {"$ cat kontakty.txt\nzenek 601234567\nkasia 601234568", ""},
+        {"$ cat lista.txt\nmagazyn 601234567\nbiuro 601234568", ""},
+        {"Com_select 507711203 calls back", ""},
+        {"Kierowca   601234567   0", ""},
+        {"JanKowalski  601234567", ""},
+        {"jan.kowalski  601234567", ""},
+        {"crm.customer  601234567", ""},
+        {"sms_phone_no  601234567", ""},
+        {"backup.tar 601234567abc", ""},
+    };
+    for (const Case& c : cases) {
+        std::size_t start = 0, end = 0;
+        for (const auto& [from, to] : numbers_of(c.text))
+            if (to - from >= 9) {
+                start = from;
+                end = to;
+                break;
+            }
+        ASSERT_LT(start, end) << c.text;
+        EXPECT_EQ(std::string(secrets::counter_key(c.text, start, end)), c.key) << c.text;
+    }
+}
+
 }  // namespace team_secrets_number_structure_test
