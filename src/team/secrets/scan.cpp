@@ -184,6 +184,21 @@ bool key_at_line_start(std::string_view text, std::size_t at, std::size_t line_e
     return text[p] == ':' && (p + 1 >= line_end || white_space_at(text, p + 1) > 0);
 }
 
+// "[Pa55w0rd!]": a password written in brackets. A stand-in in brackets is a word or words
+// ("[PASSWORD]", "[your_password]", "[your password]") or names none ("[$PASS]", "[***]").
+bool bracketed_password(std::string_view password) {
+    if (password.size() < 3 || password.front() != '[' || password.back() != ']') return false;
+    const std::string_view inside = password.substr(1, password.size() - 2);
+    if (inside.find_first_of(" \t[]") != std::string_view::npos) return false;
+    // A numbered stand-in too: "[PASSWORD_2]".
+    std::size_t letters = inside.size();
+    while (letters > 0 && ascii_digit(inside[letters - 1])) --letters;
+    if (std::all_of(inside.begin(), inside.begin() + static_cast<std::ptrdiff_t>(letters),
+                    [](char c) { return ascii_letter(c) || c == '_' || c == '-'; }))
+        return false;
+    return !stands_for_none(inside, "password", true);
+}
+
 // One row of a table: the content of each cell, in order.
 using Row = std::vector<Span>;
 
@@ -294,7 +309,9 @@ private:
                 if (rule.label == kCredentialsLabel && value >= 0 && span.end > span.start) {
                     const std::string_view pair = text_.substr(span.start, span.end - span.start);
                     const std::size_t colon = pair.find(':');
-                    if (colon != std::string_view::npos && stands_for_none(pair.substr(colon + 1), "password", false)) continue;
+                    if (colon != std::string_view::npos && stands_for_none(pair.substr(colon + 1), "password", false) &&
+                        !bracketed_password(pair.substr(colon + 1)))
+                        continue;
                     // Help text's "<user:password>" names the pair; a link's credentials are the
                     // link pass's, which keeps its host.
                     if ((pair.starts_with("&lt;") && pair.ends_with("&gt;")) || (pair.starts_with('<') && pair.ends_with('>')) ||

@@ -201,8 +201,10 @@ private:
             if (row->takes == Takes::Glued && word.size() > row->option.size()) {
                 const Span value{items[i].inner.start + row->option.size(), items[i].inner.end};
                 if (credential_literal(of(value), false)) out_.push_back(SlotValue{value, true});
-            } else if (row->takes == Takes::Next && word == row->option && next &&
-                       credential_literal(of(items[i + 1].inner), true)) {
+            } else if (word == row->option && next && credential_literal(of(items[i + 1].inner), true)) {
+                // An option that takes its value glued takes it as the next item too where a
+                // program lists it so: "-p", "5ydYgqTxIBAiCofj"; a database's name there is no
+                // credential's shape.
                 out_.push_back(SlotValue{items[i + 1].inner, true});
                 ++i;
             }

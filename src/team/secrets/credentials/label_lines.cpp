@@ -79,6 +79,47 @@ std::optional<Holds> label(std::string_view line) {
     return named;
 }
 
+// A label over a password spells the word out ("Hasło do wifi", "Password"; a "Boarding Pass" is
+// none) and says nothing done with it or where it is ("Reset hasła", "Password policy", "Hasło
+// w załączniku"), which would make it about the password, not over it.
+bool over_a_password(std::string_view line) {
+    static constexpr std::string_view kSpelt[] = {"password", "passwort", "passphrase", "passcode", "kennwort",
+                                                  "hasło", "haslo", "hasła", "hasla"};
+    bool spelt = false;
+    for (std::size_t p = 0; p < line.size();) {
+        while (p < line.size() && (blank(line[p]) || line[p] == '(' || line[p] == ')' || line[p] == ':' || line[p] == '#' ||
+                                   line[p] == '*'))
+            ++p;
+        const std::size_t start = p;
+        while (p < line.size() && !blank(line[p]) && line[p] != ')' && line[p] != ':' && line[p] != '*') ++p;
+        if (p == start) continue;
+        const std::string_view word = line.substr(start, p - start);
+        if (about_word(word) || place_word(word)) return false;
+        const std::string lower = utf8::folded(word);
+        for (const std::string_view stem : kSpelt) spelt = spelt || std::string_view(lower).starts_with(stem);
+    }
+    return spelt;
+}
+
+// Words a reply, a closing line or a section's heading is: under "Hasło do wifi" they answer, sign
+// off or open a part about the password, no password.
+bool reply_word(std::string_view word) {
+    static constexpr std::string_view kReplies[] = {
+        "zrobione", "zrobiono", "gotowe", "działa", "dziala", "pozdrawiam", "dzięki", "dzieki", "dziękuję",
+        "dziekuje", "done", "fixed", "updated", "resolved", "pending", "thanks", "regards", "cheers", "works",
+        "wymagania", "instrukcja", "instructions", "overview", "opis", "description", "notes", "uwagi"};
+    const std::string lower = utf8::folded(word);
+    return std::find(std::begin(kReplies), std::end(kReplies), std::string_view(lower)) != std::end(kReplies);
+}
+
+// Under a label that names a password, the line's one word is the password whatever its letters
+// ("jesiennylistopad", "quietriverstone"), unless it tells the password's state ("zmienione") or
+// answers; a sentence is more than one word or ends with its mark, and fails `letters`.
+bool password_in_its_place(std::string_view label_line, std::string_view value) {
+    return letters(value) && value_in_its_place(value) && !about_word(value) && !reply_word(value) &&
+           over_a_password(label_line);
+}
+
 }  // namespace label_line_reading
 
 std::vector<SlotValue> values_under_labels(std::string_view text, const std::vector<Span>& lines) {
@@ -103,9 +144,12 @@ std::vector<SlotValue> values_under_labels(std::string_view text, const std::vec
         const Span line = lines[i];
         const std::optional<Holds> holds = label(text.substr(line.start, line.end - line.start));
         if (!holds) continue;
-        if (!credential(value, Family::Password, Place::Beside, true)) continue;
+        const std::string_view label_text = text.substr(line.start, line.end - line.start);
+        if (!credential(value, Family::Password, Place::Beside, true) &&
+            !(*holds == Holds::Password && password_in_its_place(label_text, value)))
+            continue;
         if (*holds == Holds::Key && !credential(value, Family::Key, Place::Beside, true)) continue;
-        if (stands_for_none(value, text.substr(line.start, line.end - line.start), false)) continue;
+        if (stands_for_none(value, label_text, false)) continue;
         out.push_back(SlotValue{Span{start, end}, *holds == Holds::Password});
     }
     return out;

@@ -5,7 +5,8 @@
 // else, so neither a sentence (its end, its commas) nor a line of code (its marks, its calls) is
 // one. The value is the next line when that line, indented or not, is one word alone with a
 // credential's shape: a sentence, prose under a heading and a line of code are more than one word,
-// or words of the language.
+// or words of the language. Under a label that spells out a password ("Hasło do wifi", a heading
+// "Password") the one word is the password whatever its letters, unless it tells a state or replies.
 #pragma once
 
 #include <string_view>

@@ -11,6 +11,7 @@
 #include "team/secrets/credentials/assignments.h"
 #include "team/secrets/credentials/call_arguments.h"
 #include "team/secrets/credentials/credential_key.h"
+#include "team/secrets/credentials/credential_shape.h"
 #include "team/secrets/text_spans.h"
 
 namespace secrets {
@@ -202,6 +203,23 @@ public:
         std::vector<std::pair<Span, Span>> pairs;
         for (std::size_t i = 0; i < columns.size(); ++i) pairs.emplace_back(columns[i], literals[i]);
         pair_up(pairs, pairs);
+        // A column named after a credential holds it at its place in the tuple: "(host, login,
+        // password) VALUES ('ftp.example.pl', 'shop', 'Borowka')". A bare item is NULL, a
+        // parameter or a call, none of them the value itself.
+        for (const auto& [column, literal] : pairs) {
+            const Holds holds = credential_name(of(column));
+            if (holds == Holds::Nothing || literal.end <= literal.start || !quoted_literal(literal)) continue;
+            const std::string_view value = of(literal);
+            if (field_credential(value, of(column), holds, true) ||
+                (holds == Holds::Password && value_in_its_place(value) && !stands_for_none(value, of(column), true)))
+                out_.push_back(SlotValue{literal, holds == Holds::Password});
+        }
+    }
+
+    bool quoted_literal(Span literal) const {
+        return literal.start > 0 && (text_[literal.start - 1] == '\'' || text_[literal.start - 1] == '"' ||
+                                     text_.substr(0, literal.start).ends_with("&#39;") ||
+                                     text_.substr(0, literal.start).ends_with("&quot;"));
     }
 
     // "variable \"db_password\" {" and, on a line of the block below it, "default = \"x\"": a block

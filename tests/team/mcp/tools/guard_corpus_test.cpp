@@ -362,8 +362,8 @@ void eighth_blind(std::string_view level, std::size_t least_caught, std::size_t 
                   most_changed);
 }
 
-TEST(GuardCorpus, EighthBlindRowsAtLevelNoPeople) { eighth_blind("noPeople", 29, 2); }
-TEST(GuardCorpus, EighthBlindRowsAtLevelMetadata) { eighth_blind("metadata", 29, 2); }
+TEST(GuardCorpus, EighthBlindRowsAtLevelNoPeople) { eighth_blind("noPeople", 53, 2); }
+TEST(GuardCorpus, EighthBlindRowsAtLevelMetadata) { eighth_blind("metadata", 53, 2); }
 
 // By the same hand and in the same way, on numbers and names: the word or label before a number
 // making it a thing's id or a contact's phone, a counter's name in a tool's output, and a

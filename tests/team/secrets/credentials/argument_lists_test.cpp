@@ -77,8 +77,13 @@ TEST(ArgumentLists, ListsOfAnyLanguage) {
          "-U sa -P "},
         {"execFile(\"redis-cli\", [\"-h\", \"cache01\", \"-a\", \"RedisNode0Pw2026x\", \"ping\"])", "RedisNode0Pw2026x",
          "\"-a\", \""},
+        // An option that takes its value glued, given it as the next item.
+        {"exec.Command(\"mysqldump\", \"-u\", \"report\", \"-p\", \"5ydYgqTxIBAiCofj\", \"shop\")", "5ydYgqTxIBAiCofj",
+         "\"-p\", \""},
     });
     every_form::kept({
+        // "-p" alone asks for the password: the next item is the database.
+        "exec.Command(\"mysqldump\", \"-u\", \"report\", \"-p\", \"shop\")",
         // An option's value that is no password, and a short option of a command that takes none.
         "spawn('mysqldump', ['-u', 'backup', '--single-transaction', 'shop'])",
         "exec(new String[]{\"docker\", \"run\", \"-p\", \"8080:80\", \"nginx\"})",

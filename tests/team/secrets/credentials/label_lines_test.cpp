@@ -46,6 +46,27 @@ TEST(LabelLines, TheLineUnderALabelIsItsValue) {
     });
 }
 
+// Under a label that spells out a password, one word of letters is the password whatever its
+// letters; a state, a reply, a heading's word, prose, and a label about the password or another
+// credential leave the line as written.
+TEST(LabelLines, UnderAPasswordLabelAWordOfLettersIsThePassword) {
+    check({
+        {"Hasło do wifi dla gości\njesiennylistopad", "Hasło do wifi dla gości\n[password]"},
+        {"Password\nquietriverstone", "Password\n[password]"},
+        {"## Hasło\nSłoneczko", "## Hasło\n[password]"},
+        {"Hasło\nzmienione", "Hasło\nzmienione"},
+        {"Hasło\nReset przez panel.", "Hasło\nReset przez panel."},
+        {"Password\nExpired", "Password\nExpired"},
+        {"Hasło do wifi dla gości\nPozdrawiam", "Hasło do wifi dla gości\nPozdrawiam"},
+        {"Password\nRequirements", "Password\nRequirements"},
+        {"Reset hasła\nZakończony", "Reset hasła\nZakończony"},
+        {"Hasło w sejfie\nksięgowość", "Hasło w sejfie\nksięgowość"},
+        {"Boarding Pass\nlotnisko", "Boarding Pass\nlotnisko"},
+        {"API key\nproduction", "API key\nproduction"},
+        {"Hasło\nzmienione.", "Hasło\nzmienione."},
+    });
+}
+
 TEST(LabelLines, SentencesProseAndCodeUnderALabelStay) {
     check({
         {"Hasło tymczasowe\nzostało wysłane SMS-em do klienta.", "Hasło tymczasowe\nzostało wysłane SMS-em do klienta."},

@@ -69,6 +69,21 @@ TEST(SiblingFields, ColumnsOfAStatement) {
          "INSERT INTO wp_options (option_name, option_value) VALUES ('mailer_password', '[password]');"},
         {"UPDATE settings SET value = 'smtp9.example.com' WHERE name = 'smtp_host';",
          "UPDATE settings SET value = 'smtp9.example.com' WHERE name = 'smtp_host';"},
+        // A column named after a password: the item at its place, whatever its letters.
+        {"INSERT INTO ftp_accounts (host, login, password) VALUES ('ftp.example.pl', 'sklep24', 'Borowka');",
+         "INSERT INTO ftp_accounts (host, login, password) VALUES ('ftp.example.pl', 'sklep24', '[password]');"},
+        {"INSERT INTO users (email, api_token) VALUES ('a@example.pl', 'Tok9Api2024xAbCdEf');",
+         "INSERT INTO users (email, api_token) VALUES ('a@example.pl', '[secret]');"},
+        // NULL, a parameter, a stand-in, a column about the password, and a tuple of another width.
+        {"INSERT INTO ftp_accounts (host, login, password) VALUES ('ftp.example.pl', 'sklep24', NULL);",
+         "INSERT INTO ftp_accounts (host, login, password) VALUES ('ftp.example.pl', 'sklep24', NULL);"},
+        {"INSERT INTO ftp_accounts (host, login, password) VALUES (?, ?, ?);",
+         "INSERT INTO ftp_accounts (host, login, password) VALUES (?, ?, ?);"},
+        {"INSERT INTO ftp_accounts (host, login, password) VALUES ('ftp.example.pl', 'sklep24', 'changeme');",
+         "INSERT INTO ftp_accounts (host, login, password) VALUES ('ftp.example.pl', 'sklep24', 'changeme');"},
+        {"INSERT INTO users (login, password_hint) VALUES ('sklep24', 'ulubiony');",
+         "INSERT INTO users (login, password_hint) VALUES ('sklep24', 'ulubiony');"},
+        {"INSERT INTO users (login, password) VALUES ('sklep24');", "INSERT INTO users (login, password) VALUES ('sklep24');"},
     });
 }
 

@@ -421,6 +421,8 @@ TEST(TokenFormats, VendorKeysAndConfigurationPasswordsInEveryForm) {
          "zielonyogrod", "key=\"ClearTextPassword\" value=\""},
         // A password opened with a bracket is masked to its closing one: no "]" is left behind.
         {"curl --user admin:[Pa55w0rd!] https://api.example.com", "Pa55w0rd", "--user [credentials] https://api"},
+        {"curl -u \"admin:[Pa55w0rd!]\" https://api.example.com", "Pa55w0rd", "[credentials]\" https://api"},
+        {"curl --user 'admin:[Qx7#mN2]' -X POST https://api.example.com", "Qx7#mN2", "[credentials]' -X POST"},
     });
     every_form::kept({
         "MAX_TOKEN_REFRESH_INTERVAL_SECONDS: int = 3600",
@@ -431,6 +433,10 @@ TEST(TokenFormats, VendorKeysAndConfigurationPasswordsInEveryForm) {
         "num_secrets_rotated: 4",
         "curl --user <user>:[PASSWORD] https://api.example.com/v1/items",
         "curl -u admin:[PASSWORD] https://api.example.com/v1/items",
+        "curl -u \"admin:[PASSWORD]\" https://api.example.com/v1/items",
+        "curl --user \"<user>:[password]\" https://api.example.com/v1/items",
+        "curl -u 'deploy:[your_password]' https://api.example.com/v1/items",
+        "curl -u \"admin:[PASSWORD_2]\" https://api.example.com/v1/items",
         "sourcegraph: v5.2.0 at https://sourcegraph.example.com",
         "facebook page 123456789012345|about_us_and_contact_page",
     });
