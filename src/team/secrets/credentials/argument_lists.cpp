@@ -19,10 +19,13 @@ constexpr std::size_t kListReach = 2048;
 constexpr std::size_t kListItems = 64;
 // The items of a call a nested list keeps, from the call's end: enough to hold the command's name.
 constexpr std::size_t kEnclosingItems = 8;
+// The fewest characters an option's password is taken with.
+constexpr std::size_t kLeast = 4;
 
 enum class Takes : std::uint8_t {
-    Next,   // the next item: "-p", "x"
-    Glued,  // glued to the option: "-px"
+    Next,    // the next item: "-p", "x"
+    Glued,   // glued to the option: "-px"
+    Prompt,  // none: the option asks for it, and an item after it is a password only by its shape
 };
 
 // Short options that take a password, by the command that gives them that meaning: a short
@@ -36,7 +39,7 @@ struct ShortOption {
 constexpr std::array<ShortOption, 16> kShortOptions = {{
     {"mysql", "-p", Takes::Glued},      {"mysqladmin", "-p", Takes::Glued}, {"mysqldump", "-p", Takes::Glued},
     {"mariadb", "-p", Takes::Glued},    {"mariadb-admin", "-p", Takes::Glued},
-    {"sshpass", "-p", Takes::Next},     {"psql", "-W", Takes::Next},        {"redis-cli", "-a", Takes::Next},
+    {"sshpass", "-p", Takes::Next},     {"psql", "-W", Takes::Prompt},      {"redis-cli", "-a", Takes::Next},
     {"sqlcmd", "-P", Takes::Next},      {"bcp", "-P", Takes::Next},         {"ldapsearch", "-w", Takes::Next},
     {"ldapmodify", "-w", Takes::Next},  {"mongosh", "-p", Takes::Next},     {"mongo", "-p", Takes::Next},
     {"ipmitool", "-P", Takes::Next},    {"rabbitmqadmin", "-p", Takes::Next},
@@ -187,9 +190,16 @@ private:
             const bool next = i + 1 < items.size() && !of(items[i + 1].inner).starts_with('-');
             std::string_view name = word;
             while (name.starts_with('-')) name.remove_prefix(1);
-            const Holds holds = name.size() >= 3 ? key_holds(name) : Holds::Nothing;
+            // "-p$DB_PASS" is a short option with its value glued, not an option named "p$DB_PASS".
+            const bool named = std::all_of(name.begin(), name.end(), [](char c) {
+                return utf8::ascii_letter(c) || utf8::ascii_digit(c) || c == '-' || c == '_' || c == '.';
+            });
+            const Holds holds = named && name.size() >= 3 ? key_holds(name) : Holds::Nothing;
             if ((holds == Holds::Password || holds == Holds::Secret) && !key_about_credential(name)) {
-                if (next && key_value_credential(of(items[i + 1].inner), name, holds, items[i + 1].quoted)) {
+                // A password option's value is its password whatever its letters.
+                const std::string_view value = next ? of(items[i + 1].inner) : std::string_view{};
+                if (next && ((holds == Holds::Password && passed_password(value, kLeast)) ||
+                             key_value_credential(value, name, holds, items[i + 1].quoted))) {
                     out_.push_back(SlotValue{items[i + 1].inner, holds == Holds::Password});
                     ++i;
                 }
@@ -198,9 +208,14 @@ private:
             if (word.starts_with("--")) continue;
             const ShortOption* row = short_option(items, i, word);
             if (!row) continue;
+            // What the option takes is its password, whatever its letters.
             if (row->takes == Takes::Glued && word.size() > row->option.size()) {
                 const Span value{items[i].inner.start + row->option.size(), items[i].inner.end};
-                if (credential_literal(of(value), false)) out_.push_back(SlotValue{value, true});
+                if (passed_password(of(value), kLeast)) out_.push_back(SlotValue{value, true});
+            } else if (row->takes == Takes::Next && word == row->option && next &&
+                       passed_password(of(items[i + 1].inner), kLeast)) {
+                out_.push_back(SlotValue{items[i + 1].inner, true});
+                ++i;
             } else if (word == row->option && next && credential_literal(of(items[i + 1].inner), true)) {
                 // An option that takes its value glued takes it as the next item too where a
                 // program lists it so: "-p", "5ydYgqTxIBAiCofj"; a database's name there is no

@@ -4,7 +4,9 @@
 // ProcessBuilder(\"psql\", …, \"-W\", \"x\")") and a YAML list of items ("- --db-password" then
 // "- x"). An item that is an option named after a credential makes the next item its value; a
 // command's short option that takes a password (a table of commands) does too, or holds the value
-// glued to it ("-px"). Only the next item is read: an option's value never reaches further.
+// glued to it ("-px"), whatever its letters. A string of several arguments ("-S db -U sa -P x") is
+// read as the words a shell splits it into. Only the next item is read: an option's value never
+// reaches further.
 #pragma once
 
 #include <string_view>

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,17 @@ constexpr std::array<std::string_view, 16> kSigningWords = {
     "connect", "connection", "connector", "auth",   "authenticate", "authentication", "authenticator", "credential",
     "credentials", "login",  "logon",      "signin", "sign",         "smtp",           "certificate",   "keystore",
 };
+
+// Words of a callee's name that make it sign someone in, whose literal after the login is the
+// password whatever its letters; a call that signs data ("jwt.sign") takes no login.
+constexpr std::array<std::string_view, 11> kLoginWords = {
+    "auth",  "authenticate", "authentication", "authenticator", "credential", "credentials",
+    "login", "logon",        "signin",         "basic",         "bind",
+};
+// Words of a callee's name that make it open a connection: a login among its literals only after
+// the place it connects to ("connect(dsn, 'u', 'x')"), or as an e-mail or an entry's name, for a
+// pair of two is as often a host and a database ("Connection('db01', 'inventory')").
+constexpr std::array<std::string_view, 4> kConnectWords = {"connect", "connection", "connector", "smtp"};
 
 bool callee_char(char c) { return utf8::ascii_letter(c) || utf8::ascii_digit(c) || c == '_' || c == '$'; }
 
@@ -67,9 +79,10 @@ std::size_t call_opening(std::string_view text, std::size_t at) {
     return p < limit && text[p] == '(' ? p : std::string_view::npos;
 }
 
-bool signing_name(std::string_view name) {
+template <std::size_t N>
+bool name_holds(std::string_view name, const std::array<std::string_view, N>& words) {
     for (const std::string& word : key_words(name))
-        if (std::find(kSigningWords.begin(), kSigningWords.end(), word) != kSigningWords.end()) return true;
+        if (std::find(words.begin(), words.end(), word) != words.end()) return true;
     return false;
 }
 
@@ -158,7 +171,94 @@ bool scheme_literal(std::string_view literal) {
     return std::all_of(head.begin(), head.end(), lower_ascii) && letter_ascii(literal[colon + 1]);
 }
 
+bool all_digits(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), digit_ascii); }
+
+bool email_literal(std::string_view literal) {
+    const std::size_t at = literal.find('@');
+    return at != std::string_view::npos && at > 0 && literal.find('.', at) != std::string_view::npos &&
+           literal.find_first_of(" \t") == std::string_view::npos;
+}
+
+// "cn=admin,dc=example,dc=pl", "uid=sync, ou=people": the name of a directory's entry, pieces of
+// "attribute=value" apart by commas.
+bool directory_name(std::string_view literal) {
+    std::size_t pieces = 0;
+    for (std::size_t p = 0; p <= literal.size();) {
+        std::size_t end = literal.find(',', p);
+        if (end == std::string_view::npos) end = literal.size();
+        std::string_view piece = literal.substr(p, end - p);
+        while (piece.starts_with(' ')) piece.remove_prefix(1);
+        const std::size_t equals = piece.find('=');
+        if (equals == std::string_view::npos || equals == 0 || equals + 1 >= piece.size() ||
+            !std::all_of(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(equals), letter_ascii))
+            return false;
+        ++pieces;
+        p = end + 1;
+    }
+    return pieces >= 2;
+}
+
+// Where a call connects to, not who: a host ("db01.example.pl", "localhost", "db01:5432"), a data
+// source name, a URL, a path, a scheme, or an empty realm.
+bool place_literal(std::string_view literal) {
+    return literal.empty() || literal == "localhost" || literal.find_first_of(":/;=") != std::string_view::npos ||
+           dotted_literal(literal) || all_digits(literal);
+}
+
+// Who signs in: an e-mail, a directory's name of an entry, or a user's name ("erp_read",
+// "CORP\\svc_backup", "jan.kowalski").
+bool login_literal(std::string_view literal) {
+    if (email_literal(literal) || directory_name(literal)) return true;
+    if (literal.size() > 64 || place_literal(literal) || !holds_any(literal, letter_ascii)) return false;
+    return std::all_of(literal.begin(), literal.end(),
+                       [](char c) { return letter_ascii(c) || digit_ascii(c) || std::string_view("._-\\").find(c) != std::string_view::npos; });
+}
+
+// The literal after the login in a run of literal arguments: the login is an e-mail or an entry's
+// name wherever it stands; otherwise the first of a pair ("basic('u', 'x')"), where `pairs`, or the
+// second of three or more, whose first is the place ("connect(dsn, 'u', 'x')", "('', 'u', 'x', host)").
+std::optional<Span> after_login(std::string_view text, const std::vector<CallArgument>& found, bool pairs) {
+    auto view = [&](Span s) { return text.substr(s.start, s.end - s.start); };
+    for (std::size_t a = 0; a < found.size();) {
+        if (!found[a].has_literal) {
+            ++a;
+            continue;
+        }
+        std::size_t b = a;
+        while (b + 1 < found.size() && found[b + 1].has_literal) ++b;
+        if (b > a) {
+            std::size_t login = b - a >= 2 ? a + 1 : a;
+            bool named = b - a >= 2 || pairs;
+            for (std::size_t k = a; k < b; ++k) {
+                const std::string_view one = view(found[k].literal);
+                if (email_literal(one) || directory_name(one)) {
+                    login = k;
+                    named = true;
+                    break;
+                }
+            }
+            if (named && login_literal(view(found[login].literal)) && passed_password(view(found[login + 1].literal), 6))
+                return found[login + 1].literal;
+        }
+        a = b + 1;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+bool passed_password(std::string_view literal, std::size_t least) {
+    if (literal.size() < least || literal.size() > 128) return false;
+    if (literal.find_first_of(" \t/\\") != std::string_view::npos || literal.find("://") != std::string_view::npos) return false;
+    if (all_digits(literal) || email_literal(literal) || dotted_literal(literal) || option_list_literal(literal) ||
+        scheme_literal(literal))
+        return false;
+    // "svc_app", "root_pass_file": a name of code.
+    if (std::all_of(literal.begin(), literal.end(), [](char c) { return lower_ascii(c) || digit_ascii(c) || c == '_'; }) &&
+        literal.find('_') != std::string_view::npos)
+        return false;
+    return !stands_for_none(literal, "password", true);
+}
 
 bool credential_literal(std::string_view literal, bool strong) {
     if (literal.size() < 6 || literal.size() > 128) return false;
@@ -182,7 +282,8 @@ std::optional<Span> call_argument_password(std::string_view text, std::size_t at
     const std::size_t open = call_opening(text, at);
     if (open == std::string_view::npos) return std::nullopt;
     const std::size_t start = callee_start(text, at);
-    if (!signing_name(text.substr(start, open - start))) return std::nullopt;
+    const std::string_view name = text.substr(start, open - start);
+    if (!name_holds(name, kSigningWords)) return std::nullopt;
     // "def connect(user, password='x')", "function login(…)": a definition, whose defaults the
     // assignment pass reads by their names.
     // Only the few bytes a keyword takes are read back, within the line.
@@ -200,7 +301,31 @@ std::optional<Span> call_argument_password(std::string_view text, std::size_t at
     for (std::size_t i = 1; i < found.size(); ++i)
         if (found[i].has_literal && found[i - 1].has_literal && credential_literal(view(found[i].literal), false))
             return found[i].literal;
-    return std::nullopt;
+    const bool signs_in = name_holds(name, kLoginWords);
+    if (!signs_in && !name_holds(name, kConnectWords)) return std::nullopt;
+    return after_login(text, found, signs_in);
+}
+
+std::optional<Span> auth_pair_password(std::string_view text, std::size_t open) {
+    if (open >= text.size() || (text[open] != '(' && text[open] != '[')) return std::nullopt;
+    const char close = text[open] == '(' ? ')' : ']';
+    const std::size_t limit = std::min(text.size(), open + kArgumentsReach);
+    auto past_blanks = [&](std::size_t p) {
+        while (p < limit && (text[p] == ' ' || text[p] == '\t')) ++p;
+        return p;
+    };
+    const auto login = quoted_at(text, past_blanks(open + 1), limit);
+    if (!login) return std::nullopt;
+    std::size_t p = past_blanks(login->second);
+    if (p >= limit || text[p] != ',') return std::nullopt;
+    const auto password = quoted_at(text, past_blanks(p + 1), limit);
+    if (!password) return std::nullopt;
+    p = past_blanks(password->second);
+    if (p < limit && text[p] == ',') p = past_blanks(p + 1);  // a trailing comma
+    if (p >= limit || text[p] != close) return std::nullopt;  // a list of more than a pair
+    auto view = [&](Span s) { return text.substr(s.start, s.end - s.start); };
+    if (!login_literal(view(login->first)) || !passed_password(view(password->first), 6)) return std::nullopt;
+    return password->first;
 }
 
 }  // namespace secrets

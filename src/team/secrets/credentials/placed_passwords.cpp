@@ -135,9 +135,11 @@ public:
             }
             return;
         }
+        // The call's arguments may run over lines ("getConnection(⏎    url, user, x)"): its ")" ends them.
+        const std::size_t reach = std::min(text_.size(), p + kPlacedReach);
         int depth = 0, argument = 1;
         bool started = false;  // the argument's first character was seen
-        for (std::size_t q = p; q < limit; ++q) {
+        for (std::size_t q = p; q < reach; ++q) {
             const char c = text_[q];
             if (c == '(' || c == '[' || c == '{') {
                 ++depth;
@@ -153,9 +155,9 @@ public:
                 started = false;
                 continue;
             }
-            if (gap(c)) continue;
-            if (const auto literal = quoted_at(text_, q, limit)) {
-                if (argument == row->argument && !started) return password(literal->first, true);
+            if (gap(c) || c == '\n' || c == '\r') continue;
+            if (const auto literal = quoted_at(text_, q, reach)) {
+                if (argument == row->argument && !started) return positional(literal->first);
                 q = literal->second - 1;
             }
             started = true;
@@ -295,6 +297,11 @@ public:
         return true;
     }
 
+    // "requests.get(url, auth=('u', 'x'))".
+    void auth_pair(std::size_t open) {
+        if (const std::optional<Span> value = auth_pair_password(text_, open)) out_.push_back(*value);
+    }
+
     // A call that signs in by its name's words (call_arguments.h); whether there was one.
     bool signing_call(std::size_t at) {
         const std::optional<Span> value = call_argument_password(text_, at);
@@ -303,6 +310,15 @@ public:
     }
 
 private:
+    // The literal in the place the call keeps for its password: taken whatever its letters.
+    void positional(Span value) {
+        if (passed_password(text_.substr(value.start, value.end - value.start), 6)) {
+            out_.push_back(value);
+            return;
+        }
+        password(value, true);
+    }
+
     void password(Span value, bool quoted) {
         if (value.end <= value.start) return;
         const std::string_view written = text_.substr(value.start, value.end - value.start);
@@ -343,6 +359,8 @@ std::string placed_pattern() {
            // A callee whose name holds a word of signing in, up to its "(".
            R"(|(?:connect|auth|credential|login|logon|sign|smtp|certificate|keystore)[A-Za-z0-9_]*)"
            R"((?:(?:\.|::|->|-&gt;)[A-Za-z_$][A-Za-z0-9_$]*){0,3}[ \t]*\()"
+           // A login and a password given as a pair to an authentication's parameter.
+           R"(|auth[ \t]*=[ \t]*[(\[])"
            // A user and a password apart by a slash, the password with a symbol in it (the user's
            // run, as a data source name's, has no most count).
            R"(|(?-u:\b)[A-Za-z0-9_.@\\\-]{2,}[ \t]+/[ \t]+[A-Za-z0-9!#$%^&*~+_.\-]{8,64})";
@@ -379,6 +397,8 @@ std::vector<Span> placed_passwords(std::string_view text, const Regex& placed, S
             reader.jdbc(whole.end);
         } else if (matched.find('@') != std::string_view::npos && (matched.ends_with('@') || matched.ends_with('('))) {
             reader.source_name(whole.start, whole.start + matched.rfind('@'));
+        } else if (lower.starts_with("auth") && matched.find('=') != std::string_view::npos) {
+            reader.auth_pair(whole.end - 1);
         } else if (!reader.call(matched, whole.end) && !reader.signing_call(whole.start) && !matched.ends_with('(')) {
             reader.pair(whole.end);
         }

@@ -93,3 +93,75 @@ TEST(ArgumentLists, ListsOfAnyLanguage) {
 }
 
 }  // namespace team_secrets_argument_lists_test
+
+namespace team_secrets_argument_lists_test {
+
+// A call whose name signs someone in takes the literal after the login as the password, whatever
+// its letters; an option that takes a password inside one string of arguments does too.
+TEST(ArgumentLists, PasswordAfterTheLogin) {
+    every_form::hidden({
+        // The place first (a data source, a URL, an empty realm), then the login and the password.
+        {"Connection conn = DriverManager.getConnection(\n    \"jdbc:oracle:thin:@ora01:1521/ERP\", \"erp_read\", \"ZlotaRybka\");",
+         "ZlotaRybka", "\"erp_read\", \""},
+        {"$pdo = new PDO('mysql:host=db01;dbname=sklep', 'sklep', 'CzerwonyRower');", "CzerwonyRower", "'sklep', '"},
+        {"my $dbh = DBI->connect(\"dbi:mysql:database=shop;host=db01\", \"shop\", \"Pelargonia\", { RaiseError => 1 });",
+         "Pelargonia", "\"shop\", \""},
+        {"auth := smtp.PlainAuth(\"\", \"alerts@example.pl\", \"GorskiPotok\", \"smtp.example.pl\")", "GorskiPotok",
+         "\", \"smtp.example.pl\")"},
+        // A directory's entry as the login, and a pair of login and password alone.
+        {"conn = Connection(server, 'cn=admin,dc=example,dc=pl', 'ChmuraBurzowa', auto_bind=True)", "ChmuraBurzowa",
+         "'cn=admin,dc=example,dc=pl', '"},
+        {".header(\"Authorization\", Credentials.basic(\"integracja\", \"PociagOsobowy\"))", "PociagOsobowy",
+         "basic(\"integracja\", \""},
+        // A pair given to an authentication's parameter.
+        {"r = requests.get(\"https://api.hurtownia.pl/v2/stock\", auth=(\"sklep24\", \"ZimnaKawa\"), timeout=30)",
+         "ZimnaKawa", "auth=(\"sklep24\", \""},
+        {"es = Elasticsearch(hosts, http_auth=['elastic', 'Jodlowy'])", "Jodlowy", "http_auth=['elastic', '"},
+        // A command line as one string: its password option's value.
+        {"os.system(\"mysqldump -u backup -pKasztanowy crm > /backup/crm.sql\")", "Kasztanowy", " crm > /backup/crm.sql"},
+        {"var psi = new ProcessStartInfo(\"sqlcmd\", \"-S sql01 -U sa -P Lodospad -i migrate.sql\");", "Lodospad",
+         " -i migrate.sql"},
+        {"subprocess.run([\"mysql\", \"--user\", \"app\", \"--password\", \"Kasztanowy\", \"crm\"])", "Kasztanowy",
+         "\"--password\", \""},
+        // A pair of two where the name signs in, an e-mail as the login.
+        {"HttpClient.newBuilder().authenticator(new BasicAuthenticator(\"sklep\", \"Poziomka\"))", "Poziomka",
+         "BasicAuthenticator(\"sklep\", \""},
+        {"smtp.login(\"alerts@example.pl\", \"GorskiPotok\")", "GorskiPotok", "smtp.login(\""},
+    });
+    every_form::kept({
+        // Names of code, not literals, where the login and the password go.
+        "auth := smtp.PlainAuth(\"\", user, password, host)",
+        "$pdo = new PDO($dsn, $user, $pass);",
+        "r = requests.get(url, auth=(user, os.environ[\"PW\"]), timeout=30)",
+        ".header(\"Authorization\", Credentials.basic(user, pass))",
+        "Connection conn = DriverManager.getConnection(url, props);",
+        "r = requests.get(url, auth=None)",
+        // A place and a port, a host and a user whose password is left empty, a file.
+        "conn = psycopg2.connect(\"db01\", 5432)",
+        "$link = mysql_connect(\"localhost\", \"root\", \"\");",
+        "$link = mysqli_connect(\"db01\", \"backup\", \"\", \"shop\");",
+        "conn = sqlite3.connect(\"shop.db\")",
+        "ws.connect(\"wss://stream.example.pl/feed\", \"json\")",
+        // A connection's pair of two is as often a host and a database.
+        "conn = Connection(\"db01\", \"inventory\")",
+        // Placeholders in the password's place.
+        "Credentials.basic(\"integracja\", \"<password>\")",
+        "Credentials.basic(\"integracja\", \"changeme\")",
+        "$pdo = new PDO('mysql:host=db01;dbname=sklep', 'sklep', '${DB_PASS}');",
+        "r = requests.get(url, auth=(\"sklep24\", \"<password>\"))",
+        "new ProcessStartInfo(\"sqlcmd\", \"-S sql01 -U sa -P $env:SQL_PW -i fix.sql\")",
+        // Calls that sign no one in.
+        "print(\"connect\", \"to\", \"server\")",
+        "logger.info(\"Connecting to %s as %s\", host, user)",
+        "token = jwt.sign(payload, \"HS256\")",
+        // A reference glued to "-p" names no option: the database after it stays.
+        "os.system(\"mysqldump -u backup -p$DB_PASS crm > /backup/crm.sql\")",
+        "[\"mysqldump\", \"-u\", \"backup\", \"-p$DB_PASS\", \"crm\"]",
+        // "-p" alone asks for the password: an option and a database's name follow it.
+        "[\"mysqldump\", \"-p\", \"--databases\", \"Shop2026db\"]",
+        // psql's "-W" asks for the password and takes none.
+        "os.system(\"psql -h db01 -U app -W shop_prod\")",
+    });
+}
+
+}  // namespace team_secrets_argument_lists_test
