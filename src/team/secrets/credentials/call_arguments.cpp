@@ -28,14 +28,15 @@ constexpr std::array<std::string_view, 16> kSigningWords = {
 
 // Words of a callee's name that make it sign someone in, whose literal after the login is the
 // password whatever its letters; a call that signs data ("jwt.sign") takes no login.
-constexpr std::array<std::string_view, 11> kLoginWords = {
-    "auth",  "authenticate", "authentication", "authenticator", "credential", "credentials",
-    "login", "logon",        "signin",         "basic",         "bind",
+constexpr std::array<std::string_view, 10> kLoginWords = {
+    "auth",  "authenticate", "authentication", "authenticator", "credential",
+    "credentials", "login",  "logon",          "signin",        "basic",
 };
-// Words of a callee's name that make it open a connection: a login among its literals only after
-// the place it connects to ("connect(dsn, 'u', 'x')"), or as an e-mail or an entry's name, for a
-// pair of two is as often a host and a database ("Connection('db01', 'inventory')").
-constexpr std::array<std::string_view, 4> kConnectWords = {"connect", "connection", "connector", "smtp"};
+// Words of a callee's name that make it open a connection or bind to a directory: a login among
+// its literals only after the place it connects to ("connect(dsn, 'u', 'x')"), or as an e-mail or
+// an entry's name ("simple_bind_s('cn=admin,dc=example', 'x')"), for a pair of two is as often a
+// host and a database ("Connection('db01', 'inventory')") or an event and its handler.
+constexpr std::array<std::string_view, 5> kConnectWords = {"connect", "connection", "connector", "smtp", "bind"};
 
 bool callee_char(char c) { return utf8::ascii_letter(c) || utf8::ascii_digit(c) || c == '_' || c == '$'; }
 
@@ -283,7 +284,10 @@ std::optional<Span> call_argument_password(std::string_view text, std::size_t at
     if (open == std::string_view::npos) return std::nullopt;
     const std::size_t start = callee_start(text, at);
     const std::string_view name = text.substr(start, open - start);
-    if (!name_holds(name, kSigningWords)) return std::nullopt;
+    const bool signing = name_holds(name, kSigningWords);
+    const bool signs_in = name_holds(name, kLoginWords);
+    const bool connects = name_holds(name, kConnectWords);
+    if (!signing && !signs_in && !connects) return std::nullopt;
     // "def connect(user, password='x')", "function login(…)": a definition, whose defaults the
     // assignment pass reads by their names.
     // Only the few bytes a keyword takes are read back, within the line.
@@ -296,13 +300,14 @@ std::optional<Span> call_argument_password(std::string_view text, std::size_t at
     const std::vector<CallArgument> found = call_arguments(text, open);
     auto view = [&](Span s) { return text.substr(s.start, s.end - s.start); };
     // The strongest shape first; a weaker one only right after another literal, the user's name.
-    for (const CallArgument& argument : found)
-        if (argument.has_literal && credential_literal(view(argument.literal), true)) return argument.literal;
-    for (std::size_t i = 1; i < found.size(); ++i)
-        if (found[i].has_literal && found[i - 1].has_literal && credential_literal(view(found[i].literal), false))
-            return found[i].literal;
-    const bool signs_in = name_holds(name, kLoginWords);
-    if (!signs_in && !name_holds(name, kConnectWords)) return std::nullopt;
+    if (signing) {
+        for (const CallArgument& argument : found)
+            if (argument.has_literal && credential_literal(view(argument.literal), true)) return argument.literal;
+        for (std::size_t i = 1; i < found.size(); ++i)
+            if (found[i].has_literal && found[i - 1].has_literal && credential_literal(view(found[i].literal), false))
+                return found[i].literal;
+    }
+    if (!signs_in && !connects) return std::nullopt;
     return after_login(text, found, signs_in);
 }
 

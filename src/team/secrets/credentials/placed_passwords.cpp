@@ -356,8 +356,8 @@ std::string placed_pattern() {
            // apart, and the automaton of random text fills with their sets.
            R"(|(?-u:\b)[A-Za-z0-9_.\-]+:[^\s"'@/:]{1,128}@(?:tcp6?|udp|unix)\()"
            R"(|(?-u:\b)connect[ \t]*\([ \t]*["'][A-Za-z0-9_.\-]{1,64}[:/][^\s"'@/:]{1,128}@)"
-           // A callee whose name holds a word of signing in, up to its "(".
-           R"(|(?:connect|auth|credential|login|logon|sign|smtp|certificate|keystore)[A-Za-z0-9_]*)"
+           // A callee whose name holds a word of signing in or binding to a directory, up to its "(".
+           R"(|(?:connect|auth|credential|login|logon|sign|smtp|certificate|keystore|bind)[A-Za-z0-9_]*)"
            R"((?:(?:\.|::|->|-&gt;)[A-Za-z_$][A-Za-z0-9_$]*){0,3}[ \t]*\()"
            // A login and a password given as a pair to an authentication's parameter.
            R"(|auth[ \t]*=[ \t]*[(\[])"

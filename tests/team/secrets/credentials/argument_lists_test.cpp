@@ -127,6 +127,10 @@ TEST(ArgumentLists, PasswordAfterTheLogin) {
         {"HttpClient.newBuilder().authenticator(new BasicAuthenticator(\"sklep\", \"Poziomka\"))", "Poziomka",
          "BasicAuthenticator(\"sklep\", \""},
         {"smtp.login(\"alerts@example.pl\", \"GorskiPotok\")", "GorskiPotok", "smtp.login(\""},
+        // A bind to a directory as an entry's name.
+        {"ldap.simple_bind_s(\"cn=admin,dc=example,dc=pl\", \"ChmuraBurzowa\")", "ChmuraBurzowa",
+         "\"cn=admin,dc=example,dc=pl\", \""},
+        {"err = l.Bind(\"uid=sync,ou=people,dc=example,dc=pl\", \"Zimorodek\")", "Zimorodek", "dc=pl\", \""},
     });
     every_form::kept({
         // Names of code, not literals, where the login and the password go.
@@ -154,6 +158,11 @@ TEST(ArgumentLists, PasswordAfterTheLogin) {
         "print(\"connect\", \"to\", \"server\")",
         "logger.info(\"Connecting to %s as %s\", host, user)",
         "token = jwt.sign(payload, \"HS256\")",
+        // Binds of an event, a socket and a statement's parameter.
+        "$(\"#save\").bind(\"click\", \"submitForm\")",
+        "app.bind(\"0.0.0.0\", \"8080\")",
+        "stmt.bindValue(\":name\", \"Kowalski\")",
+        "ldap.simple_bind_s(\"cn=admin,dc=example,dc=pl\", \"<password>\")",
         // A reference glued to "-p" names no option: the database after it stays.
         "os.system(\"mysqldump -u backup -p$DB_PASS crm > /backup/crm.sql\")",
         "[\"mysqldump\", \"-u\", \"backup\", \"-p$DB_PASS\", \"crm\"]",
