@@ -11,6 +11,7 @@
 #include "core/utf8.h"
 #include "team/secrets/credentials/credential_key.h"
 #include "team/secrets/credentials/credential_shape.h"
+#include "team/secrets/plain_words.h"
 #include "team/secrets/text_spans.h"
 
 namespace secrets {
@@ -289,7 +290,25 @@ private:
             if (eq < limit && text_[eq] == '=' && (eq + 1 >= limit || text_[eq + 1] != '=') && eq > p)
                 return value(past_blanks(text_, eq + 1, limit), limit, false);
         }
+        if (const std::optional<std::size_t> named = name_beside_value(p, limit)) return *named;
         return value(p, limit, colon);
+    }
+
+    // <add key="SmtpUser" value="x" />, {"key": "SmtpUser", "value": "x"}: a field "key" with a
+    // value field beside it holds the setting's name, not a key. Where the name names a credential,
+    // the value is read from the name.
+    std::optional<std::size_t> name_beside_value(std::size_t p, std::size_t limit) const {
+        if (utf8::folded(key_) != "key") return std::nullopt;
+        const std::optional<QuotedLiteral> literal = literal_at(text_, p, limit);
+        if (!literal) return std::nullopt;
+        std::size_t q = past_blanks(text_, literal->end, limit);
+        if (q < limit && text_[q] == ',') q = past_blanks(text_, q + 1, limit);
+        q += closing_quote(text_, q);
+        if (!text_.substr(q, limit - q).starts_with("value")) return std::nullopt;
+        q += 5;
+        q = past_blanks(text_, q + closing_quote(text_, q), limit);
+        if (q >= limit || (text_[q] != '=' && text_[q] != ':')) return std::nullopt;
+        return literal->end;
     }
 
     // <add key="SmtpPassword" value="x"/>, <property name="password" value="x"/>.
@@ -320,7 +339,9 @@ private:
         q = past_blanks(text_, q + 1, limit);
         const std::optional<QuotedLiteral> literal = literal_at(text_, q, limit);
         if (!literal) return std::nullopt;
+        own_place_ = true;
         judge(literal->inner, true, literal->end, limit);
+        own_place_ = false;
         return literal->end;
     }
 
@@ -362,9 +383,13 @@ private:
             if (close == std::string_view::npos) return after_key;
             q = past_blanks(text_, close + 1, limit);
         }
-        strict_ = true;
+        // A setting's name ("requirepass", "auth_pass", "rootpw") is no word of a sentence: the word
+        // alone after it is the value in its place. After a word of prose ("Password changed") only
+        // a credential's shape is one.
+        const bool setting = !plain_word(utf8::folded(key_));
+        (setting ? own_place_ : strict_) = true;
         const std::size_t out = value(v, limit, false);
-        strict_ = false;
+        strict_ = own_place_ = false;
         return out;
     }
 
@@ -644,9 +669,11 @@ private:
             span.start += slash + 1;
             value = value.substr(slash + 1);
         }
-        // In the cell beside its key's cell a quoted password is the password whatever its letters.
-        const bool as_written = cell_ && quoted && holds_ == Holds::Password && value_in_its_place(value) &&
-                                !stands_for_none(value, key_, true);
+        // In its own place a password is the password whatever its letters: quoted in the cell
+        // beside its key's cell, in the value field beside its name, alone after a setting's name.
+        const bool as_written = ((cell_ && quoted) || own_place_) && holds_ == Holds::Password &&
+                                value.find("://") == std::string_view::npos && value_in_its_place(value) &&
+                                !stands_for_none(value, key_, quoted);
         if (!as_written && !key_value_credential(value, key_, holds_, quoted, rest, verdicts_)) return;
         out_.push_back(Assigned{span, holds_ == Holds::Password || holds_ == Holds::Pin});
     }
@@ -658,6 +685,7 @@ private:
     Holds holds_ = Holds::Nothing;
     bool strict_ = false;
     bool cell_ = false;  // the value stands in the cell beside its key's
+    bool own_place_ = false;  // in the value field beside its name, or alone after a setting's name
     bool flag_ = false;
     bool word_ = false;  // "KEY=x" written as one word of a command line
     bool login_pair_ = false;  // the key's label names a login before it: "ID/PW"

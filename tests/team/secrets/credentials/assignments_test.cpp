@@ -605,4 +605,49 @@ TEST(Assignments, KeysWrittenTheirOwnWay) {
     });
 }
 
+// A password alone after a setting's name on its line, or in the value field beside its name, is
+// the password whatever its letters; a word of prose before a word, a setting about a password, an
+// upstream a request is passed to and a reference to another variable are none.
+TEST(Assignments, AValueInItsOwnPlaceWhateverItsLetters) {
+    every_form::hidden({
+        {"# /etc/redis/redis.conf\nbind 127.0.0.1\nrequirepass szafirowyptak", "szafirowyptak", "requirepass "},
+        {"authentication {\n    auth_type PASS\n    auth_pass malinowy\n}", "malinowy", "auth_type PASS"},
+        {"rootpw Kasztanowiec", "Kasztanowiec", "rootpw "},
+        {"<appSettings>\n  <add key=\"SmtpUser\" value=\"noreply\" />\n  <add key=\"SmtpPassword\" value=\"ZimowyPoranek\" />\n</appSettings>",
+         "ZimowyPoranek", "<add key=\"SmtpUser\" value=\"noreply\" />"},
+        {"<add key=\"ClearTextPassword\" value=\"pochmurnydzien\" />", "pochmurnydzien", "<add key=\"ClearTextPassword\" value=\""},
+        {"<property name=\"db.password\" value=\"Kalafior\"/>", "Kalafior", "<property name=\"db.password\" value=\""},
+    });
+    // The name of a setting beside its value field is no key, whatever the value.
+    EXPECT_EQ(shown("<add key=\"SmtpUser\" value=\"noreply\" />"), "<add key=\"SmtpUser\" value=\"noreply\" />");
+    EXPECT_EQ(shown("{\"key\": \"SmtpUser\", \"value\": \"noreply\"}"), "{\"key\": \"SmtpUser\", \"value\": \"noreply\"}");
+    EXPECT_EQ(shown("<add key=\"SmtpPassword\" value=\"ZimowyPoranek\" />"), "<add key=\"SmtpPassword\" value=\"[password]\" />");
+    every_form::kept({
+        "auth_type PASS",
+        "PasswordAuthentication no",
+        "PermitEmptyPasswords no",
+        "password_min_length 12",
+        "Password reset done for the client",
+        "Password changed",
+        "Password Sunflower",
+        "requirepass",
+        "requirepass ${REDIS_PASSWORD}",
+        "auth_pass changeme",
+        "proxy_pass backend;",
+        "fastcgi_pass php_upstream;",
+        "pam_password crypt",
+        "user_password updated",
+        "truststore_password changeit",
+        "auth_basic \"Restricted\";",
+        "<add key=\"PasswordMinLength\" value=\"8\" />",
+        "<add key=\"SmtpPassword\" value=\"\" />",
+        "<add key=\"SmtpPassword\" value=\"${SMTP_PASSWORD}\" />",
+        "<add key=\"SmtpPassword\" value=\"&lt;PASSWORD&gt;\" />",
+        "MAIL_PASSWORD=${SMTP_PASSWORD}",
+        "MAIL_PASSWORD=$SMTP_PASSWORD",
+        "MAIL_PASSWORD=%SMTP_PASSWORD%",
+        "mail_password: {{ smtp_password }}",
+    });
+}
+
 }  // namespace team_secrets_assignments_test
