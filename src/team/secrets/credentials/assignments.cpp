@@ -231,7 +231,8 @@ private:
         if (quoted_key) {
             if (const std::optional<std::size_t> attribute = attribute_value(start - quote, p, limit)) return *attribute;
         }
-        if (p < limit && text_[p] == ']') ++p;
+        const bool index = quoted_key && p < limit && text_[p] == ']';
+        if (index) ++p;
         // "Key(ClientSecret): x": the key's name in brackets after the word of its kind.
         if (!quoted_key && p < limit && text_[p] == ')' && start > 0 && text_[start - 1] == '(' && p + 1 < limit &&
             text_[p + 1] == ':')
@@ -291,6 +292,18 @@ private:
                 return value(past_blanks(text_, eq + 1, limit), limit, false);
         }
         if (const std::optional<std::size_t> named = name_beside_value(p, limit)) return *named;
+        // $cfg['password'] = 'x';: a literal that ends the statement is the index's value in its place.
+        if (index && op == 1 && !colon) {
+            const std::optional<QuotedLiteral> literal = literal_at(text_, p, limit);
+            std::size_t q = literal ? past_blanks(text_, literal->end, limit) : limit;
+            if (q < limit && (text_[q] == ';' || text_[q] == ',')) q = past_blanks(text_, q + 1, limit);
+            if (literal && q >= limit) {
+                own_place_ = true;
+                judge(literal->inner, true, literal->end, limit);
+                own_place_ = false;
+                return literal->end;
+            }
+        }
         return value(p, limit, colon);
     }
 
@@ -671,9 +684,10 @@ private:
         }
         // In its own place a password is the password whatever its letters: quoted in the cell
         // beside its key's cell, in the value field beside its name, alone after a setting's name.
+        // A name of code about a password ("PasswordInput") names a class there, not the password.
         const bool as_written = ((cell_ && quoted) || own_place_) && holds_ == Holds::Password &&
                                 value.find("://") == std::string_view::npos && value_in_its_place(value) &&
-                                !stands_for_none(value, key_, quoted);
+                                !(code_name(value) && key_about_credential(value)) && !stands_for_none(value, key_, quoted);
         if (!as_written && !key_value_credential(value, key_, holds_, quoted, rest, verdicts_)) return;
         out_.push_back(Assigned{span, holds_ == Holds::Password || holds_ == Holds::Pin});
     }

@@ -605,8 +605,8 @@ TEST(Assignments, KeysWrittenTheirOwnWay) {
     });
 }
 
-// A password alone after a setting's name on its line, or in the value field beside its name, is
-// the password whatever its letters; a word of prose before a word, a setting about a password, an
+// A password alone after a setting's name on its line, in the value field beside its name, or as
+// the literal an index's assignment ends with, is the password whatever its letters; a word of prose before a word, a setting about a password, an
 // upstream a request is passed to and a reference to another variable are none.
 TEST(Assignments, AValueInItsOwnPlaceWhateverItsLetters) {
     every_form::hidden({
@@ -617,6 +617,8 @@ TEST(Assignments, AValueInItsOwnPlaceWhateverItsLetters) {
          "ZimowyPoranek", "<add key=\"SmtpUser\" value=\"noreply\" />"},
         {"<add key=\"ClearTextPassword\" value=\"pochmurnydzien\" />", "pochmurnydzien", "<add key=\"ClearTextPassword\" value=\""},
         {"<property name=\"db.password\" value=\"Kalafior\"/>", "Kalafior", "<property name=\"db.password\" value=\""},
+        {"$cfg['Servers'][$i]['password'] = 'Czekolada';", "Czekolada", "['password'] = '"},
+        {"os.environ['DB_PASSWORD'] = 'Czekolada'", "Czekolada", "os.environ['DB_PASSWORD'] = '"},
     });
     // The name of a setting beside its value field is no key, whatever the value.
     EXPECT_EQ(shown("<add key=\"SmtpUser\" value=\"noreply\" />"), "<add key=\"SmtpUser\" value=\"noreply\" />");
@@ -639,6 +641,13 @@ TEST(Assignments, AValueInItsOwnPlaceWhateverItsLetters) {
         "user_password updated",
         "truststore_password changeit",
         "auth_basic \"Restricted\";",
+        "$lang['password'] = 'Password';",
+        "$lang['password'] = 'Mot de passe';",
+        "type['password'] = 'hidden';",
+        "widgets['password'] = 'PasswordInput'",
+        "$cfg['password'] = 'Czekolada' . $suffix;",
+        "env['DB_PASSWORD'] = '${DB_PASSWORD}'",
+        "<add key=\"SmtpPassword\" value=\"PasswordHint\" />",
         "<add key=\"PasswordMinLength\" value=\"8\" />",
         "<add key=\"SmtpPassword\" value=\"\" />",
         "<add key=\"SmtpPassword\" value=\"${SMTP_PASSWORD}\" />",
