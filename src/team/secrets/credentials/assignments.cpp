@@ -380,14 +380,19 @@ private:
         if (!lead.empty()) return after_key;
         // A key's cell and its value's cell, as the reading lays a table's row: a key and its value.
         const std::string_view blanks = text_.substr(after_key, v - after_key);
-        if (blanks.find('\t') != std::string_view::npos) {
-            cell_ = true;
-            const std::size_t out = value(v, limit, true);
-            cell_ = false;
-            return out;
-        }
         const std::optional<QuotedLiteral> literal = literal_at(text_, v, limit);
         const std::size_t value_end = literal ? literal->end : bare_value_end(text_, v, limit);
+        if (blanks.find('\t') != std::string_view::npos) {
+            // A word that fills the cell beside a setting's name is the value in its place, as it
+            // is alone after the name on a line.
+            std::size_t q = value_end;
+            while (q < limit && text_[q] == ' ') ++q;
+            cell_ = true;
+            own_place_ = value_end > v && (q >= limit || text_[q] == '\t' || text_[q] == '\r') && !plain_word(utf8::folded(key_));
+            const std::size_t out = value(v, limit, true);
+            cell_ = own_place_ = false;
+            return out;
+        }
         if (value_end == v) return after_key;
         // Nothing but blanks and closing tags after the value.
         for (std::size_t q = past_blanks(text_, value_end, limit); q < limit;) {

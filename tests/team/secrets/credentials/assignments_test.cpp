@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "team/secrets/plain_words.h"
@@ -605,8 +606,9 @@ TEST(Assignments, KeysWrittenTheirOwnWay) {
     });
 }
 
-// A password alone after a setting's name on its line, in the value field beside its name, or as
-// the literal an index's assignment ends with, is the password whatever its letters; a word of prose before a word, a setting about a password, an
+// A password alone after a setting's name on its line or in the cell beside it, in the value field
+// beside its name, or as the literal an index's assignment ends with, is the password whatever its
+// letters; a word of prose before a word, a setting about a password, an
 // upstream a request is passed to and a reference to another variable are none.
 TEST(Assignments, AValueInItsOwnPlaceWhateverItsLetters) {
     every_form::hidden({
@@ -620,6 +622,19 @@ TEST(Assignments, AValueInItsOwnPlaceWhateverItsLetters) {
         {"$cfg['Servers'][$i]['password'] = 'Czekolada';", "Czekolada", "['password'] = '"},
         {"os.environ['DB_PASSWORD'] = 'Czekolada'", "Czekolada", "os.environ['DB_PASSWORD'] = '"},
     });
+    // The cell beside a setting's name's cell, when the word fills it.
+    for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"<table><tr><td>auth_pass</td><td>malinowy</td></tr></table>",
+              "<table><tr><td>auth_pass</td><td>[password]</td></tr></table>"},
+             {"<table><tr><td>DB_PASSWORD</td><td>Czekolada</td><td>prod</td></tr></table>",
+              "<table><tr><td>DB_PASSWORD</td><td>[password]</td><td>prod</td></tr></table>"},
+             {"<table><tr><td>db_password</td><td>zmienione, klient wie</td></tr></table>", ""},
+             {"<table><tr><td>db_password</td><td>string</td><td>Has\u0142o bazy</td></tr></table>", ""},
+             {"<table><tr><td>db_password</td><td>${DB_PASSWORD}</td></tr></table>", ""},
+             {"<table><tr><td>password_policy</td><td>strict</td></tr></table>", ""},
+             {"<table><tr><td>DB_PASSWORD</td><td>SMTP_PASSWORD</td></tr></table>", ""},
+         })
+        EXPECT_EQ(shown(text), expected.empty() ? text : expected);
     // The name of a setting beside its value field is no key, whatever the value.
     EXPECT_EQ(shown("<add key=\"SmtpUser\" value=\"noreply\" />"), "<add key=\"SmtpUser\" value=\"noreply\" />");
     EXPECT_EQ(shown("{\"key\": \"SmtpUser\", \"value\": \"noreply\"}"), "{\"key\": \"SmtpUser\", \"value\": \"noreply\"}");
