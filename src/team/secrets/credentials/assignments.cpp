@@ -11,6 +11,7 @@
 #include "core/utf8.h"
 #include "team/secrets/credentials/credential_key.h"
 #include "team/secrets/credentials/credential_shape.h"
+#include "team/secrets/plain_words.h"
 #include "team/secrets/text_spans.h"
 
 namespace secrets {
@@ -230,7 +231,8 @@ private:
         if (quoted_key) {
             if (const std::optional<std::size_t> attribute = attribute_value(start - quote, p, limit)) return *attribute;
         }
-        if (p < limit && text_[p] == ']') ++p;
+        const bool index = quoted_key && p < limit && text_[p] == ']';
+        if (index) ++p;
         // "Key(ClientSecret): x": the key's name in brackets after the word of its kind.
         if (!quoted_key && p < limit && text_[p] == ')' && start > 0 && text_[start - 1] == '(' && p + 1 < limit &&
             text_[p + 1] == ':')
@@ -289,7 +291,37 @@ private:
             if (eq < limit && text_[eq] == '=' && (eq + 1 >= limit || text_[eq + 1] != '=') && eq > p)
                 return value(past_blanks(text_, eq + 1, limit), limit, false);
         }
+        if (const std::optional<std::size_t> named = name_beside_value(p, limit)) return *named;
+        // $cfg['password'] = 'x';: a literal that ends the statement is the index's value in its place.
+        if (index && op == 1 && !colon) {
+            const std::optional<QuotedLiteral> literal = literal_at(text_, p, limit);
+            std::size_t q = literal ? past_blanks(text_, literal->end, limit) : limit;
+            if (q < limit && (text_[q] == ';' || text_[q] == ',')) q = past_blanks(text_, q + 1, limit);
+            if (literal && q >= limit) {
+                own_place_ = true;
+                judge(literal->inner, true, literal->end, limit);
+                own_place_ = false;
+                return literal->end;
+            }
+        }
         return value(p, limit, colon);
+    }
+
+    // <add key="SmtpUser" value="x" />, {"key": "SmtpUser", "value": "x"}: a field "key" with a
+    // value field beside it holds the setting's name, not a key. Where the name names a credential,
+    // the value is read from the name.
+    std::optional<std::size_t> name_beside_value(std::size_t p, std::size_t limit) const {
+        if (utf8::folded(key_) != "key") return std::nullopt;
+        const std::optional<QuotedLiteral> literal = literal_at(text_, p, limit);
+        if (!literal) return std::nullopt;
+        std::size_t q = past_blanks(text_, literal->end, limit);
+        if (q < limit && text_[q] == ',') q = past_blanks(text_, q + 1, limit);
+        q += closing_quote(text_, q);
+        if (!text_.substr(q, limit - q).starts_with("value")) return std::nullopt;
+        q += 5;
+        q = past_blanks(text_, q + closing_quote(text_, q), limit);
+        if (q >= limit || (text_[q] != '=' && text_[q] != ':')) return std::nullopt;
+        return literal->end;
     }
 
     // <add key="SmtpPassword" value="x"/>, <property name="password" value="x"/>.
@@ -320,7 +352,9 @@ private:
         q = past_blanks(text_, q + 1, limit);
         const std::optional<QuotedLiteral> literal = literal_at(text_, q, limit);
         if (!literal) return std::nullopt;
+        own_place_ = true;
         judge(literal->inner, true, literal->end, limit);
+        own_place_ = false;
         return literal->end;
     }
 
@@ -346,14 +380,19 @@ private:
         if (!lead.empty()) return after_key;
         // A key's cell and its value's cell, as the reading lays a table's row: a key and its value.
         const std::string_view blanks = text_.substr(after_key, v - after_key);
-        if (blanks.find('\t') != std::string_view::npos) {
-            cell_ = true;
-            const std::size_t out = value(v, limit, true);
-            cell_ = false;
-            return out;
-        }
         const std::optional<QuotedLiteral> literal = literal_at(text_, v, limit);
         const std::size_t value_end = literal ? literal->end : bare_value_end(text_, v, limit);
+        if (blanks.find('\t') != std::string_view::npos) {
+            // A word that fills the cell beside a setting's name is the value in its place, as it
+            // is alone after the name on a line.
+            std::size_t q = value_end;
+            while (q < limit && text_[q] == ' ') ++q;
+            cell_ = true;
+            own_place_ = value_end > v && (q >= limit || text_[q] == '\t' || text_[q] == '\r') && !plain_word(utf8::folded(key_));
+            const std::size_t out = value(v, limit, true);
+            cell_ = own_place_ = false;
+            return out;
+        }
         if (value_end == v) return after_key;
         // Nothing but blanks and closing tags after the value.
         for (std::size_t q = past_blanks(text_, value_end, limit); q < limit;) {
@@ -362,9 +401,13 @@ private:
             if (close == std::string_view::npos) return after_key;
             q = past_blanks(text_, close + 1, limit);
         }
-        strict_ = true;
+        // A setting's name ("requirepass", "auth_pass", "rootpw") is no word of a sentence: the word
+        // alone after it is the value in its place. After a word of prose ("Password changed") only
+        // a credential's shape is one.
+        const bool setting = !plain_word(utf8::folded(key_));
+        (setting ? own_place_ : strict_) = true;
         const std::size_t out = value(v, limit, false);
-        strict_ = false;
+        strict_ = own_place_ = false;
         return out;
     }
 
@@ -644,9 +687,12 @@ private:
             span.start += slash + 1;
             value = value.substr(slash + 1);
         }
-        // In the cell beside its key's cell a quoted password is the password whatever its letters.
-        const bool as_written = cell_ && quoted && holds_ == Holds::Password && value_in_its_place(value) &&
-                                !stands_for_none(value, key_, true);
+        // In its own place a password is the password whatever its letters: quoted in the cell
+        // beside its key's cell, in the value field beside its name, alone after a setting's name.
+        // A name of code about a password ("PasswordInput") names a class there, not the password.
+        const bool as_written = ((cell_ && quoted) || own_place_) && holds_ == Holds::Password &&
+                                value.find("://") == std::string_view::npos && value_in_its_place(value) &&
+                                !(code_name(value) && key_about_credential(value)) && !stands_for_none(value, key_, quoted);
         if (!as_written && !key_value_credential(value, key_, holds_, quoted, rest, verdicts_)) return;
         out_.push_back(Assigned{span, holds_ == Holds::Password || holds_ == Holds::Pin});
     }
@@ -658,6 +704,7 @@ private:
     Holds holds_ = Holds::Nothing;
     bool strict_ = false;
     bool cell_ = false;  // the value stands in the cell beside its key's
+    bool own_place_ = false;  // in the value field beside its name, or alone after a setting's name
     bool flag_ = false;
     bool word_ = false;  // "KEY=x" written as one word of a command line
     bool login_pair_ = false;  // the key's label names a login before it: "ID/PW"

@@ -75,6 +75,9 @@ constexpr std::string_view kOtherKeys[] = {
     "lookup",  "unique",  "composite", "index",   "routing", "hot", "short", "shortcut", "translation", "i18n",
     "row",     "column",  "field",   "idempotency", "dedup", "group", "host", "ssh",   "registry", "gpg_public"};
 
+// Words before "pass" that make it a verb, a request passed on to a server: "proxy_pass backend;".
+constexpr std::string_view kPassedTo[] = {"proxy", "fastcgi", "uwsgi", "scgi", "grpc", "memcached"};
+
 // Damerau distance one from "password": "pasword", "passwrod", "passsword", "passw0rd".
 bool slip_of_password(std::string_view word) {
     static constexpr std::string_view kWord = "password";
@@ -135,6 +138,7 @@ KeyReading read_key(std::string_view name) {
         }
     }
     if (last == words.size()) return {};
+    if (words[last] == "pass" && last > 0 && listed<kPassedTo>(std::string_view(words[last - 1]))) return {};
     const auto about = [] { return KeyReading{Holds::Nothing, true}; };
     for (std::size_t i = last + 1; i < words.size(); ++i)
         if (!listed<kStillTheValue>(std::string_view(words[i]))) return about();
@@ -207,6 +211,9 @@ constexpr std::string_view kWellKnown[] = {
     "u8", "[u8", "&[u8", "&[u8]", "[u8;", "uint8array", "byte[]", "[]byte", "buffer",
     // Words of code before an expression: "token = await getToken()".
     "await", "new", "yield", "typeof", "function", "lambda", "async", "this", "self", "super", "return",
+    // Schemes a password is kept or sent in: "pam_password crypt", "password_encryption md5".
+    "clear", "cleartext", "plain", "plaintext", "crypt", "bcrypt", "md5", "sha1", "sha256", "sha512", "ssha", "exop",
+    "scram-sha-256", "pbkdf2", "argon2", "argon2id",
     // Parameters of a prepared statement.
     "?", "%s", "%d", "%(password)s"};
 

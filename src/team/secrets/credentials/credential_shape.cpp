@@ -260,6 +260,8 @@ constexpr std::string_view kStates[] = {
     "changed",     "unchanged",   "reset",       "missing",     "unknown",     "unset",       "weak",
     "strong",      "locked",      "blocked",     "sent",        "same",        "different",   "forgotten",
     "rotated",     "revoked",     "needed",      "provided",    "configured",  "generated",   "attached",
+    "updated",     "confirmed",   "accepted",    "rejected",    "verified",    "saved",       "stored",
+    "failed",      "protected",   "mismatch",    "zaktualizowane", "potwierdzone", "zapisane",  "odrzucone",
     "below",       "above",       "encrypted",   "hashed",      "elsewhere",   "brak",
     "nie",         "tak",         "pusty",       "puste",       "nieprawidłowe", "nieprawidlowe", "nieprawidłowy",
     "nieprawidlowy", "błędne",    "bledne",      "błędny",      "bledny",      "złe",         "zle",

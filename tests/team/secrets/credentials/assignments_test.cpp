@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "team/secrets/plain_words.h"
@@ -602,6 +603,74 @@ TEST(Assignments, KeysWrittenTheirOwnWay) {
         "<token>\n  ${API_TOKEN}\n</token>",
         "<password>\n  <!-- set in the vault -->\n</password>",
         "CREATE USER 'app'@'localhost' IDENTIFIED WITH auth_socket;",
+    });
+}
+
+// A password alone after a setting's name on its line or in the cell beside it, in the value field
+// beside its name, or as the literal an index's assignment ends with, is the password whatever its
+// letters; a word of prose before a word, a setting about a password, an
+// upstream a request is passed to and a reference to another variable are none.
+TEST(Assignments, AValueInItsOwnPlaceWhateverItsLetters) {
+    every_form::hidden({
+        {"# /etc/redis/redis.conf\nbind 127.0.0.1\nrequirepass szafirowyptak", "szafirowyptak", "requirepass "},
+        {"authentication {\n    auth_type PASS\n    auth_pass malinowy\n}", "malinowy", "auth_type PASS"},
+        {"rootpw Kasztanowiec", "Kasztanowiec", "rootpw "},
+        {"<appSettings>\n  <add key=\"SmtpUser\" value=\"noreply\" />\n  <add key=\"SmtpPassword\" value=\"ZimowyPoranek\" />\n</appSettings>",
+         "ZimowyPoranek", "<add key=\"SmtpUser\" value=\"noreply\" />"},
+        {"<add key=\"ClearTextPassword\" value=\"pochmurnydzien\" />", "pochmurnydzien", "<add key=\"ClearTextPassword\" value=\""},
+        {"<property name=\"db.password\" value=\"Kalafior\"/>", "Kalafior", "<property name=\"db.password\" value=\""},
+        {"$cfg['Servers'][$i]['password'] = 'Czekolada';", "Czekolada", "['password'] = '"},
+        {"os.environ['DB_PASSWORD'] = 'Czekolada'", "Czekolada", "os.environ['DB_PASSWORD'] = '"},
+    });
+    // The cell beside a setting's name's cell, when the word fills it.
+    for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"<table><tr><td>auth_pass</td><td>malinowy</td></tr></table>",
+              "<table><tr><td>auth_pass</td><td>[password]</td></tr></table>"},
+             {"<table><tr><td>DB_PASSWORD</td><td>Czekolada</td><td>prod</td></tr></table>",
+              "<table><tr><td>DB_PASSWORD</td><td>[password]</td><td>prod</td></tr></table>"},
+             {"<table><tr><td>db_password</td><td>zmienione, klient wie</td></tr></table>", ""},
+             {"<table><tr><td>db_password</td><td>string</td><td>Has\u0142o bazy</td></tr></table>", ""},
+             {"<table><tr><td>db_password</td><td>${DB_PASSWORD}</td></tr></table>", ""},
+             {"<table><tr><td>password_policy</td><td>strict</td></tr></table>", ""},
+             {"<table><tr><td>DB_PASSWORD</td><td>SMTP_PASSWORD</td></tr></table>", ""},
+         })
+        EXPECT_EQ(shown(text), expected.empty() ? text : expected);
+    // The name of a setting beside its value field is no key, whatever the value.
+    EXPECT_EQ(shown("<add key=\"SmtpUser\" value=\"noreply\" />"), "<add key=\"SmtpUser\" value=\"noreply\" />");
+    EXPECT_EQ(shown("{\"key\": \"SmtpUser\", \"value\": \"noreply\"}"), "{\"key\": \"SmtpUser\", \"value\": \"noreply\"}");
+    EXPECT_EQ(shown("<add key=\"SmtpPassword\" value=\"ZimowyPoranek\" />"), "<add key=\"SmtpPassword\" value=\"[password]\" />");
+    every_form::kept({
+        "auth_type PASS",
+        "PasswordAuthentication no",
+        "PermitEmptyPasswords no",
+        "password_min_length 12",
+        "Password reset done for the client",
+        "Password changed",
+        "Password Sunflower",
+        "requirepass",
+        "requirepass ${REDIS_PASSWORD}",
+        "auth_pass changeme",
+        "proxy_pass backend;",
+        "fastcgi_pass php_upstream;",
+        "pam_password crypt",
+        "user_password updated",
+        "truststore_password changeit",
+        "auth_basic \"Restricted\";",
+        "$lang['password'] = 'Password';",
+        "$lang['password'] = 'Mot de passe';",
+        "type['password'] = 'hidden';",
+        "widgets['password'] = 'PasswordInput'",
+        "$cfg['password'] = 'Czekolada' . $suffix;",
+        "env['DB_PASSWORD'] = '${DB_PASSWORD}'",
+        "<add key=\"SmtpPassword\" value=\"PasswordHint\" />",
+        "<add key=\"PasswordMinLength\" value=\"8\" />",
+        "<add key=\"SmtpPassword\" value=\"\" />",
+        "<add key=\"SmtpPassword\" value=\"${SMTP_PASSWORD}\" />",
+        "<add key=\"SmtpPassword\" value=\"&lt;PASSWORD&gt;\" />",
+        "MAIL_PASSWORD=${SMTP_PASSWORD}",
+        "MAIL_PASSWORD=$SMTP_PASSWORD",
+        "MAIL_PASSWORD=%SMTP_PASSWORD%",
+        "mail_password: {{ smtp_password }}",
     });
 }
 
