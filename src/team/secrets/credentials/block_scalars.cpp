@@ -37,15 +37,8 @@ std::optional<std::size_t> key_indentation(std::string_view text, std::size_t at
     while (line > floor && text[line - 1] != '\n') --line;
     if (line > 0 && text[line - 1] != '\n') return std::nullopt;
     std::size_t p = line;
-    // "<pre>" or another tag may open the line a block's key stands on.
-    while (p < at && text[p] == '<') {
-        const std::size_t close = text.substr(0, at).find('>', p);
-        if (close == std::string_view::npos || close >= at) break;
-        p = close + 1;
-    }
-    const std::size_t opened = p;
     while (p < at && (blank(text[p]) || (text[p] == '-' && p + 1 < at && blank(text[p + 1])))) ++p;
-    return p - opened;
+    return p - line;
 }
 
 // Whether the indicator at `start` follows a key's ":" (after blanks): after "=" a ">" is an

@@ -621,6 +621,7 @@ bool about_word(std::string_view word) {
         "lifetime", "ttl",     "timeout",  "change",    "changes",  "recovery",   "reklamowe", "reklamowy",
         "reklamowego", "reklamowym", "przewodnie", "wyborcze", "kampanii", "promocji", "promocyjne",
         "promocyjnego", "akcji", "konkursu", "konkursowe", "dnia", "type", "format",
+        "troubleshooting",
         // "Hasło" is a slogan and a search phrase too: "Hasło wyszukiwania:", "Hasło marketingowe".
         "wyszukiwania", "szukania", "marketingowe", "marketingowy", "marketingowego", "przewodnim", "przewodni",
         "kampanijne", "sprzedażowe", "sprzedazowe", "plakatu", "baneru", "banera", "reklamy", "sloganu"};

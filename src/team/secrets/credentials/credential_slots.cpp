@@ -201,14 +201,7 @@ public:
         // table's rows read as lines, and a row's cells as parted by tabs.
         const std::size_t reach = std::min(text_.size(), p + kHeadingGap);
         std::size_t at = p;
-        for (;;) {
-            while (at < reach && white_space_at(text_, at) > 0) at += white_space_at(text_, at);
-            if (at >= reach || text_[at] != '<') break;
-            // Tags that only end the heading's paragraph or mark it up.
-            const std::size_t close = text_.substr(0, reach).find('>', at);
-            if (close == std::string_view::npos) break;
-            at = close + 1;
-        }
+        while (at < reach && white_space_at(text_, at) > 0) at += white_space_at(text_, at);
         for (std::size_t lines = 0; lines < kListLines && at < text_.size(); ++lines) {
             const std::size_t end = line_limit(text_, at);
             if (words_of(text_, at, end).empty()) return end;

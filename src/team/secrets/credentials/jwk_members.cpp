@@ -62,8 +62,6 @@ std::size_t yaml_members(std::string_view text, std::size_t kty, std::vector<Spa
     if (feed == std::string_view::npos && reach > 0) return kty;
     const std::size_t line_start = feed == std::string_view::npos ? 0 : reach + feed + 1;
     std::string_view lead = text.substr(line_start, kty - line_start);
-    // A block's opening tag before the first line ("<pre>kty: RSA") takes no column.
-    while (lead.starts_with('<') && lead.find('>') != std::string_view::npos) lead.remove_prefix(lead.find('>') + 1);
     const std::size_t column = lead.size();
     while (!lead.empty() && (lead.front() == ' ' || lead.front() == '\t')) lead.remove_prefix(1);
     if (!lead.empty() && lead != "- ") return kty;

@@ -79,12 +79,13 @@ std::optional<Holds> label(std::string_view line) {
     return named;
 }
 
-// A label over a password spells the word out ("Hasło do wifi", "Password"; a "Boarding Pass" is
-// none) and says nothing done with it or where it is ("Reset hasła", "Password policy", "Hasło
-// w załączniku"), which would make it about the password, not over it.
+// A label over a password names one by a word the key-word table reads as a password's, written
+// out ("Hasło do wifi", "Password", "Passwort"): a short form ("pass", "pwd") is a word of its own
+// too ("Boarding Pass"). Nor may it say what is done with the password or where it is ("Reset
+// hasła", "Password policy", "Hasło w załączniku"), which would make it about the password, not
+// over it.
 bool over_a_password(std::string_view line) {
-    static constexpr std::string_view kSpelt[] = {"password", "passwort", "passphrase", "passcode", "kennwort",
-                                                  "hasło", "haslo", "hasła", "hasla"};
+    constexpr std::size_t kWrittenOut = 5;
     bool spelt = false;
     for (std::size_t p = 0; p < line.size();) {
         while (p < line.size() && (blank(line[p]) || line[p] == '(' || line[p] == ')' || line[p] == ':' || line[p] == '#' ||
@@ -95,8 +96,8 @@ bool over_a_password(std::string_view line) {
         if (p == start) continue;
         const std::string_view word = line.substr(start, p - start);
         if (about_word(word) || place_word(word)) return false;
-        const std::string lower = utf8::folded(word);
-        for (const std::string_view stem : kSpelt) spelt = spelt || std::string_view(lower).starts_with(stem);
+        for (const std::string& part : key_words(word))
+            spelt = spelt || (utf8::characters(part) >= kWrittenOut && key_holds(part) == Holds::Password);
     }
     return spelt;
 }

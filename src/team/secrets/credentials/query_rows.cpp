@@ -117,20 +117,9 @@ QueryRows query_rows(std::string_view text, std::string_view columns, std::size_
     start = start == std::string_view::npos ? line_end : start + 1;
     for (std::size_t lines = 0; lines < kRowLines && start < limit; ++lines) {
         const std::size_t end = lines == 0 ? line_end : line_end_at(start);
-        // The line without the tags that open or close its block ("admin|x</pre>").
         std::size_t first = start, last = end;
         while (first < last && white_space_at(text, first) > 0) first += white_space_at(text, first);
-        while (first < last && text[first] == '<') {
-            const std::size_t close = text.substr(0, last).find('>', first);
-            if (close == std::string_view::npos) break;
-            first = close + 1;
-        }
         if (last > first && text[last - 1] == '\r') --last;
-        while (last > first && text[last - 1] == '>') {
-            const std::size_t open = text.substr(first, last - first).rfind('<');
-            if (open == std::string_view::npos) break;
-            last = first + open;
-        }
         const std::string_view line = utf8::trimmed(text.substr(first, last - first));
         // The query's own line may end in a note of no rows ("-- all users").
         if (line.empty() || (lines == 0 && line.find('|') == std::string_view::npos)) {

@@ -1260,23 +1260,13 @@ bool when_noun(const std::vector<std::string>& stems) {
     });
 }
 
-// Only spaces, a colon or inline tags between the word that ends at `from` and the number at `to`.
+// Only spaces and a colon between the word that ends at `from` and the number at `to`. Inline
+// markup ("<b>Tel.</b> 601…") drops out of the text as it reads; a line's break or a cell's edge
+// reads as a line feed or a tab, which parts the two.
 bool plainly_before(std::string_view text, std::size_t from, std::size_t to) {
     int colons = 0;
     for (std::size_t p = from; p < to; ++p) {
         const char c = text[p];
-        if (c == '<') {
-            const std::size_t close = text.substr(0, to).find('>', p);
-            if (close == std::string_view::npos) return false;
-            const std::string_view tag = text.substr(p, close - p + 1);
-            // Only an inline element: a block's tag, a line's break or a cell's parts the two.
-            static constexpr std::array<std::string_view, 12> kInline = {
-                "<b>", "</b>", "<strong>", "</strong>", "<code>", "</code>", "<em>", "</em>", "<i>", "</i>", "<span", "</span>"};
-            if (std::none_of(kInline.begin(), kInline.end(), [&](std::string_view one) { return tag.starts_with(one); }))
-                return false;
-            p = close;
-            continue;
-        }
         if (c == ':' && ++colons == 1) continue;
         if (c == ' ' || c == '\t') continue;
         if (text.substr(p).starts_with("\xC2\xA0")) {

@@ -158,9 +158,6 @@ bool measured_key(std::string_view key) {
 bool metric_sample(std::string_view text, const Line& line, std::size_t start, std::size_t end) {
     std::string_view head = text.substr(line.start, start - line.start);
     while (!head.empty() && blank(head.front())) head.remove_prefix(1);
-    // A block's tag that opens the line ("<pre>") is no part of it.
-    while (head.starts_with('<') && head.find('>') != std::string_view::npos && head.find('>') < 8)
-        head.remove_prefix(head.find('>') + 1);
     // A sample with its labels is unmistakable quoted in a sentence too ("Z metryk: jvm_…{gc="G1"} 7…"):
     // its name starts after the last blank before the braces.
     if (head.size() >= 2 && head.back() == ' ' && head[head.size() - 2] == '}') {
@@ -184,20 +181,9 @@ bool metric_sample(std::string_view text, const Line& line, std::size_t start, s
     // Without labels, only a name that says what it measures: "process_resident_memory_bytes".
     if (named_by(name) == Governs::Contact || (!labels && !measured_key(name))) return false;
     std::string_view rest = text.substr(end, line.end - end);
-    while (rest.ends_with('>') && rest.rfind('<') != std::string_view::npos && rest.size() - rest.rfind('<') <= 8)
-        rest.remove_suffix(rest.size() - rest.rfind('<'));
     while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
     while (!rest.empty() && blank(rest.back())) rest.remove_suffix(1);
     return std::all_of(rest.begin(), rest.end(), ascii_digit);
-}
-
-// A line without the tags of a block that opens or closes on it ("<pre>-rw-r--r-- …</pre>").
-std::string_view without_block_tags(std::string_view line) {
-    for (int k = 0; k < 3 && line.starts_with('<') && line.find('>') != std::string_view::npos && line.find('>') < 8; ++k)
-        line.remove_prefix(line.find('>') + 1);
-    for (int k = 0; k < 3 && line.ends_with('>') && line.rfind('<') != std::string_view::npos && line.size() - line.rfind('<') <= 8; ++k)
-        line.remove_suffix(line.size() - line.rfind('<'));
-    return line;
 }
 
 // "-rw-r--r-- 1 root root 601234567 Dec  7 10:00 backup.tar.gz": a line of `ls -l`, whose numbers
@@ -246,15 +232,10 @@ constexpr std::array<std::string_view, 7> kMeasuringCommands = {"du", "wc", "sta
 // that printed it, written after a shell's prompt.
 bool under_command(std::string_view text, const Line& line, std::size_t start, std::size_t end) {
     if (!only_blanks(text.substr(line.start, start - line.start))) return false;
-    std::string_view rest = text.substr(end, line.end - end);
-    while (rest.ends_with('>') && rest.rfind('<') != std::string_view::npos && rest.size() - rest.rfind('<') <= 8)
-        rest.remove_suffix(rest.size() - rest.rfind('<'));
-    if (!only_blanks(rest)) return false;
+    if (!only_blanks(text.substr(end, line.end - end))) return false;
     const std::optional<Line> above = line_above(text, line, line.start > 200 ? line.start - 200 : 0);
     if (!above) return false;
     std::string_view command = text.substr(above->start, above->end - above->start);
-    while (command.starts_with('<') && command.find('>') != std::string_view::npos && command.find('>') < 8)
-        command.remove_prefix(command.find('>') + 1);
     if (!(command.starts_with("$ ") || command.starts_with("# "))) return false;
     command.remove_prefix(2);
     while (!command.empty() && blank(command.front())) command.remove_prefix(1);
@@ -319,7 +300,7 @@ Governs counted_row(std::string_view text, const Line& line, std::size_t start, 
         }
         return out;
     };
-    const std::vector<std::string_view> numbers = words_in(without_block_tags(text.substr(line.start, line.end - line.start)));
+    const std::vector<std::string_view> numbers = words_in(text.substr(line.start, line.end - line.start));
     if (numbers.size() < 2 || numbers.size() > 12) return Governs::Nothing;
     // The numbers the stretch [start, end) covers: a run of them read as one is judged whole.
     std::size_t first = numbers.size(), last = 0;
@@ -331,7 +312,7 @@ Governs counted_row(std::string_view text, const Line& line, std::size_t start, 
     if (first == numbers.size()) return Governs::Nothing;
     const std::optional<Line> above = line_above(text, line, line.start > 200 ? line.start - 200 : 0);
     if (!above) return Governs::Nothing;
-    const std::vector<std::string_view> words = words_in(without_block_tags(text.substr(above->start, above->end - above->start)));
+    const std::vector<std::string_view> words = words_in(text.substr(above->start, above->end - above->start));
     if (words.size() < numbers.size() || words.size() > numbers.size() + 1) return Governs::Nothing;
     if (!std::all_of(words.begin(), words.end(), [](std::string_view word) {
             return std::all_of(word.begin(), word.end(), [](char c) { return ascii_letter(c) || c == '_'; });
@@ -385,9 +366,8 @@ std::vector<Token> tokens_of(std::string_view line, bool tabs) {
     return tokens;
 }
 
-// A command written after a shell's prompt: "$ nstat -az", "<pre>$ grep … /proc/vmstat".
+// A command written after a shell's prompt: "$ nstat -az", "  $ grep … /proc/vmstat".
 bool prompt_line(std::string_view line) {
-    line = without_block_tags(line);
     while (!line.empty() && blank(line.front())) line.remove_prefix(1);
     return line.starts_with("$ ");
 }
@@ -505,7 +485,7 @@ constexpr std::array<std::string_view, 10> kRecordings = {".wav", ".mp3", ".ogg"
 
 bool name_byte(char c) { return ascii_letter(c) || ascii_digit(c) || std::string_view("-_./").find(c) != std::string_view::npos; }
 
-// A line of a tool's counters: its key first (after a block's tag, blanks or a table's "|"), then
+// A line of a tool's counters: its key first (after blanks or a table's "|"), then
 // blanks, a "|", a ":" or a "=" and the number, and after it nothing, a cell's "|" or another
 // figure: "pgfault 691002345", "| Com_select | 507711203 |", "IpExtInOctets  730228114  0.0",
 // "MAIN.client_req  781223904  121.34 Good client requests received".
@@ -516,7 +496,7 @@ struct Keyed {
 };
 
 std::optional<Keyed> keyed_line(std::string_view text, const Line& line) {
-    const std::string_view row = without_block_tags(text.substr(line.start, line.end - line.start));
+    const std::string_view row = text.substr(line.start, line.end - line.start);
     const auto code = [](char c) { return ascii_letter(c) || ascii_digit(c) || c == '_' || c == '.'; };
     std::size_t p = 0;
     while (p < row.size() && blank(row[p])) ++p;
@@ -727,7 +707,7 @@ void KeySiblings::read_members(std::size_t open, std::size_t close) {
 Governs structure_over(std::string_view text, std::size_t start, std::size_t end) {
     const std::optional<Line> line = line_of(text, start, end);
     if (!line) return Governs::Nothing;
-    if (listing_line(without_block_tags(text.substr(line->start, line->end - line->start))) ||
+    if (listing_line(text.substr(line->start, line->end - line->start)) ||
         quoted_listing(text.substr(line->start, start - line->start)))
         return Governs::Other;
     if (measured_key(key_before(text, start)) || metric_sample(text, *line, start, end)) return Governs::Other;
@@ -738,9 +718,7 @@ Governs structure_over(std::string_view text, std::size_t start, std::size_t end
     if (measured_path(text, *line, start, end) || under_command(text, *line, start, end) ||
         under_template(text, *line, start, end))
         return Governs::Other;
-    if (const std::string_view row = without_block_tags(text.substr(line->start, line->end - line->start));
-        row.data() <= text.data() + start && text.data() + end <= row.data() + row.size() &&
-        df_row(row, static_cast<std::size_t>(text.data() + start - row.data()), static_cast<std::size_t>(text.data() + end - row.data())))
+    if (df_row(text.substr(line->start, line->end - line->start), start - line->start, end - line->start))
         return Governs::Other;
     if (const Governs above = label_above(text, *line, start, end); above != Governs::Nothing) return above;
     if (const Governs counted = counted_row(text, *line, start, end); counted != Governs::Nothing) return counted;

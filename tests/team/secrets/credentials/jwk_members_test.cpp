@@ -6,6 +6,7 @@
 #include <string>
 
 #include "team/secrets/found.h"
+#include "team/secrets/scan_shown.h"
 
 namespace team_secrets_jwk_members_test {
 
@@ -39,8 +40,8 @@ TEST(JwkMembers, MembersOfAYamlMapping) {
     const struct {
         std::string text, shown;
     } cases[] = {
-        {"<pre>kty: RSA\nn: abc\ne: AQAB\nd: X9kLmN2pQrStUvWxYz0123456789AbCdEf\np: Pq8rStUvWxYz0123AbCd</pre>",
-         "<pre>kty: RSA\nn: abc\ne: AQAB\nd: [secret: private key]\np: [secret: private key]</pre>"},
+        {"kty: RSA\nn: abc\ne: AQAB\nd: X9kLmN2pQrStUvWxYz0123456789AbCdEf\np: Pq8rStUvWxYz0123AbCd",
+         "kty: RSA\nn: abc\ne: AQAB\nd: [secret: private key]\np: [secret: private key]"},
         {"keys:\n  - kty: EC\n    crv: P-256\n    d: \"jpsQnnGQmL-YBIffH1136cspYG6-0iY7X1fCE9-E9LI\"\n  - kty: oct\n    k: short\nother: 1",
          "keys:\n  - kty: EC\n    crv: P-256\n    d: \"[secret: private key]\"\n  - kty: oct\n    k: short\nother: 1"},
         {"kty: RSA\nn: x\n  d: nested9AbCdEfGh", "kty: RSA\nn: x\n  d: nested9AbCdEfGh"},
@@ -52,6 +53,16 @@ TEST(JwkMembers, MembersOfAYamlMapping) {
          std::string(2000, 'x') + " kty\nkty: RSA\nd: [secret: private key]"},
     };
     for (const auto& c : cases) EXPECT_EQ(secrets::mask_beside(c.text, secrets::Vault{}, {}), c.shown) << c.text;
+    // Laid in a preformatted block as the cache holds it, read as the scan reads it: the block's tag
+    // is a line of its own and takes no column from the mapping's first line.
+    for (const std::string& text :
+         {std::string("<pre>kty: RSA\nn: abc\ne: AQAB\nd: X9kLmN2pQrStUvWxYz0123456789AbCdEf\np: Pq8rStUvWxYz0123AbCd</pre>"),
+          std::string("<p>Klucz:</p><pre>kty: RSA\nn: abc\ne: AQAB\nd: X9kLmN2pQrStUvWxYz0123456789AbCdEf\np: Pq8rStUvWxYz0123AbCd</pre>")}) {
+        const std::string head = text.substr(0, text.find("kty"));
+        EXPECT_EQ(scan_shown::shown(text),
+                  head + "kty: RSA\nn: abc\ne: AQAB\nd: [secret: private key]\np: [secret: private key]</pre>")
+            << text;
+    }
 }
 
 // Many mappings of "kty" without members, and many names on one line with no object, are each

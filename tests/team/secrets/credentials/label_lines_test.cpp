@@ -64,7 +64,23 @@ TEST(LabelLines, UnderAPasswordLabelAWordOfLettersIsThePassword) {
         {"Boarding Pass\nlotnisko", "Boarding Pass\nlotnisko"},
         {"API key\nproduction", "API key\nproduction"},
         {"Hasło\nzmienione.", "Hasło\nzmienione."},
+        // The label's password word read as the key-word table reads a key's, a slip of the pen too.
+        {"Passwort\nstillewasser", "Passwort\n[password]"},
+        {"Pasword\nquietriverstone", "Pasword\n[password]"},
+        {"Pwd\nquietriverstone", "Pwd\nquietriverstone"},
+        // A heading of a section about the password, a state and a word too short for one.
+        {"Password\nTroubleshooting", "Password\nTroubleshooting"},
+        {"Hasło\nZmienione", "Hasło\nZmienione"},
+        {"Password\nReset", "Password\nReset"},
     });
+}
+
+// Headings laid as the editor writes them: a heading over a section's heading or over a state.
+TEST(LabelLines, AHeadingUnderAPasswordHeadingStays) {
+    for (const std::string text : {"<h3>Password</h3><h3>Troubleshooting</h3>", "<h3>Hasło</h3><p>Zmienione</p>",
+                                   "<h2>Password</h2>\n<h3>Troubleshooting</h3>\n<p>Reset it from the login page.</p>"})
+        EXPECT_EQ(scan_shown::shown(text), text);
+    EXPECT_EQ(scan_shown::shown("<h3>Password</h3><p>silverlakemorning</p>"), "<h3>Password</h3><p>[password]</p>");
 }
 
 TEST(LabelLines, SentencesProseAndCodeUnderALabelStay) {

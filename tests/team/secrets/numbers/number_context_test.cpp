@@ -12,6 +12,7 @@
 #include "team/secrets/numbers/phone_plan.h"
 #include "team/secrets/plain_words.h"
 #include "team/mask/bare_numbers.h"
+#include "team/mask/reading.h"
 
 namespace team_secrets_number_context_test {
 
@@ -182,6 +183,17 @@ TEST(NumberContext, BareNumbersOfStoredTextsSkipAmountsAndDocuments) {
     EXPECT_EQ(mask::with_bare_numbers_held("oddzwonić na 601234567", vault), "oddzwonić na [phone 1]");
 }
 
+// A stored text in markup is read as the scan reads it: its inline tags drop out, its blocks are
+// lines, so a listing, a command's output and a noun in bold govern the number as in plain text.
+TEST(NumberContext, BareNumbersOfStoredTextsReadTheirMarkup) {
+    for (const std::string text : {"<pre>-rw-r--r--+ 1 root root 601234567 Dec  7 10:00 backup.tar.gz</pre>",
+                                   "<pre>$ stat -c %s backup.tar.gz\n601234567</pre>",
+                                   "<p><b>Raport</b> 601234567 nie generuje się</p>"})
+        EXPECT_EQ(mask::with_bare_numbers_held(text, secrets::Vault{}), text);
+    EXPECT_EQ(mask::with_bare_numbers_held("<p>oddzwonić na <b>601234567</b></p>", secrets::Vault{}),
+              "<p>oddzwonić na <b>[phone 1]</b></p>");
+}
+
 TEST(NumberContext, TelephonePlan) {
     for (const char* nine : {"601234567", "451234567", "881234567", "221234567", "951234567", "121234567"})
         EXPECT_TRUE(secrets::phone_plan(nine)) << nine;
@@ -325,7 +337,8 @@ TEST(NumberContext, SaidOtherwise) {
         {R"({"value": "|601234567|", "type": "mobile"})", false},
     };
     for (const auto& [written, otherwise] : cases) {
-        const Marked m = marked(written);
+        // Read as the scanner reads a stored text, its block markup laid out as lines.
+        const Marked m = marked(std::string(mask::Reading(written, mask::Reader::Secrets).text()));
         EXPECT_EQ(secrets::said_otherwise(m.text, m.start, m.end), otherwise) << written;
     }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/utf8.h"
+#include "team/mask/reading.h"
 
 namespace team_secrets_number_structure_test {
 
@@ -111,15 +112,17 @@ TEST(CounterKey, TheKeyThatOpensTheLine) {
         {"backup.tar 601234567abc", ""},
     };
     for (const Case& c : cases) {
+        // Read as the scanner reads a stored text, its block markup laid out as lines.
+        const std::string text(mask::Reading(c.text, mask::Reader::Secrets).text());
         std::size_t start = 0, end = 0;
-        for (const auto& [from, to] : numbers_of(c.text))
+        for (const auto& [from, to] : numbers_of(text))
             if (to - from >= 9) {
                 start = from;
                 end = to;
                 break;
             }
         ASSERT_LT(start, end) << c.text;
-        EXPECT_EQ(std::string(secrets::counter_key(c.text, start, end)), c.key) << c.text;
+        EXPECT_EQ(std::string(secrets::counter_key(text, start, end)), c.key) << c.text;
     }
 }
 
