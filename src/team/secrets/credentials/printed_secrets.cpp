@@ -278,6 +278,24 @@ Naming naming(std::string_view text, const CommandLine& line) {
     return out;
 }
 
+// A command that changes a file or the shell's state and prints nothing when it succeeds: what
+// follows it is no output of the file it names ("chmod 600 /etc/app/api.key⏎Sprawdzone").
+bool prints_nothing(std::string_view name) {
+    static constexpr std::string_view kSilent[] = {"chmod", "chown", "chgrp", "rm",    "mv",     "cp",   "touch",
+                                                   "mkdir", "ln",    "shred", "export", "unset", "source", "vi",
+                                                   "vim",   "nano",  "setx"};
+    return std::find(std::begin(kSilent), std::end(kSilent), name) != std::end(kSilent);
+}
+
+// The command the last command of a line runs, past "sudo" and its options.
+std::string_view run_name(std::string_view text, const CommandLine& line) {
+    const auto of = [&](std::size_t i) { return text.substr(line.words[i].inner.start, line.words[i].inner.end - line.words[i].inner.start); };
+    std::size_t i = line.starts.back();
+    if (i < line.words.size() && of(i) == "sudo")
+        for (++i; i < line.words.size() && of(i).starts_with('-');) ++i;
+    return i < line.words.size() ? of(i) : std::string_view();
+}
+
 // A command line whose last command reads what a credential's name names, its output not sent to a
 // file: "$ cat /run/secrets/db_password", "PS C:\\> Get-Secret -Name SqlSa -AsPlainText",
 // ">>> settings.STRIPE_SECRET", and with no prompt a command alone on its line, its name first and
@@ -285,7 +303,7 @@ Naming naming(std::string_view text, const CommandLine& line) {
 // headings too: after it the command is a name and more words.
 bool names_secret_command(std::string_view written, const CommandLine& line, const Naming& named, bool prompted,
                           bool bare, std::string_view text) {
-    if (!named.last || line.to_file || line.words.empty()) return false;
+    if (!named.last || line.to_file || line.words.empty() || prints_nothing(run_name(text, line))) return false;
     const Span first = line.words.front().written;
     const std::string_view name = text.substr(first.start, first.end - first.start);
     if (prompted && !bare) return opens_command(name);

@@ -130,6 +130,9 @@ TEST(PrintedSecrets, ACommandThatNamesASecretButPrintsNone) {
         "$ kubectl get secrets\nNAME TYPE DATA AGE",
         "$ secret-tool --help\nusage: secret-tool lookup attribute value",
         "$ pass ls infra\ninfra",
+        // A command that changes the file it names and prints nothing.
+        "$ sudo chmod 600 /etc/app/api.key\nSprawdzone",
+        "$ export DB_PASSWORD\nPoprawione",
         // The output goes to a file or into another command.
         "$ echo $MYSQL_ROOT_PASSWORD > /tmp/pw\nZapisane",
         "$ cat /run/secrets/db_password | sha1sum | cut -c1-8\nb1946ac9",
