@@ -347,6 +347,13 @@ bool reply_word(std::string_view word) {
     return std::find(std::begin(kReplies), std::end(kReplies), std::string_view(lower)) != std::end(kReplies);
 }
 
+// A key's assignment printed whole ("db_password=", "DB_PASSWORD=x"): the value, if any, is the
+// assignment's reader's, and the key's name is none.
+bool key_assignment(std::string_view value) {
+    const std::size_t equals = value.find('=');
+    return equals != std::string_view::npos && equals > 0 && key_holds(value.substr(0, equals)) != Holds::Nothing;
+}
+
 // A word a command whose words name a credential prints in its output's place: the credential
 // whatever its letters ("rubinowy", "MglistyPoranek"), unless it stands for none, tells a state
 // or answers.
@@ -425,7 +432,7 @@ std::vector<SlotValue> printed_secrets(std::string_view text, const std::vector<
             const Span word = unquoted(text, whole);
             const bool quoted = word.start != whole.start;
             const std::string_view value = text.substr(word.start, word.end - word.start);
-            if (word.end <= word.start || value.front() == '$' || value.front() == '#') continue;
+            if (word.end <= word.start || value.front() == '$' || value.front() == '#' || key_assignment(value)) continue;
             // A name the command lists ("db_password" under "ls /run/secrets") is no output of a value.
             if (generic && (listed_name(value) || counted_number(value))) continue;
             // After a prompt, a command whose words of code name a credential prints it whatever

@@ -142,6 +142,7 @@ TEST(PrintedSecrets, ACommandThatNamesASecretButPrintsNone) {
         "$ cat /run/secrets/db_password\nError: not found",
         "$ echo $DB_PASSWORD\n${DB_PASSWORD}",
         "$ echo $DB_PASSWORD\nchangeme",
+        "$ cat /etc/app/db_password\ndb_password=",
         // A command of the table naming the store and reading another field of it.
         "$ kubectl get secret db-creds -o jsonpath='{.data.username}' | base64 -d\nsklep_app",
         // A heading, not a prompt.
