@@ -1,10 +1,16 @@
 // A secret that a command prints, copied with the command: "$ kubectl get secret db -o
 // jsonpath='{.data.password}' | base64 -d" and the password on the next line. A table names the
 // commands that print a stored secret (with what on their line makes them print it rather than
-// list or describe it); the line after such a command is its output, and a single word there with
-// no word of the language is the secret. A command whose output is a report holds the secret on a
-// labelled line of it ("Key Content : x"), looked for within a few lines. Nothing else of the
-// output is read.
+// list or describe it); any other command prints a secret when its words name one by the key
+// words of a credential (a path, a key, a variable, a called function, an option's value or the
+// tool itself: "cat /run/secrets/db_password", "echo $MYSQL_ROOT_PASSWORD", ">>>
+// settings.STRIPE_SECRET") and its output goes to no file nor another command. The line after
+// such a command is its output, past a comment that only repeats the key; a single word there is
+// the secret, whatever its letters once the command names a credential after a prompt, unless it
+// stands for none, tells a state or answers ("OK", "done"). A command whose output is a report
+// holds the secret on a labelled line of it ("Key Content : x"), looked for within a few lines.
+// Nothing else of the output is read. The lines are the reading's (text_lines.h): markup is none
+// of a line's words.
 #pragma once
 
 #include <string_view>

@@ -94,6 +94,21 @@ TEST(PrintedSecrets, ACommandWhoseWordsNameASecret) {
          "SsmTxt0Pw2026x", "--output text"},
         {"deploy@web01:~$ docker exec api cat /run/secrets/api_token 2>/dev/null\nTkn0Web01AbCd2026x", "Tkn0Web01AbCd2026x",
          "2>/dev/null"},
+        // A variable, a called function, a field of a language's shell, a file named after a key.
+        {"root@db01:~# echo $MYSQL_ROOT_PASSWORD\nmalinowy", "malinowy", "echo $MYSQL_ROOT_PASSWORD"},
+        {"PS C:\\> [Environment]::GetEnvironmentVariable(\"SMTP_PASSWORD\", \"User\")\nZielonaZaba", "ZielonaZaba",
+         "[Environment]::GetEnvironmentVariable("},
+        {"$ python3 -c \"import keyring; print(keyring.get_password('crm', 'api'))\"\nCichaNoc", "CichaNoc", "import keyring"},
+        {"$ node -e \"console.log(process.env.REDIS_PASSWORD)\"\nRdzawy", "Rdzawy", "console.log"},
+        {"$ secret-tool lookup service smtp user biuro\nPoranneMgly", "PoranneMgly", "user biuro"},
+        {">>> settings.PAYMENT_SECRET\n'Pq8Zx3Lm7Wn2Rt5Y'", "Pq8Zx3Lm7Wn2Rt5Y", "settings.PAYMENT_SECRET"},
+        {"$ cat /etc/shop/api.key\nWx7pLm2Qz9Rt4Kv8", "Wx7pLm2Qz9Rt4Kv8", "/etc/shop/api.key"},
+        // The key's name printed before its value.
+        {"$ oc extract secret/redis --keys=redis-password --to=-\n# redis-password\nSzumiacyLas", "SzumiacyLas",
+         "# redis-password"},
+        // No prompt: the command alone on the line above.
+        {"Odczytane z serwera:\ncat /run/secrets/smtp_password\nNoPrompt0Pw2026x", "NoPrompt0Pw2026x",
+         "cat /run/secrets/smtp_password"},
     });
 }
 
@@ -108,7 +123,36 @@ TEST(PrintedSecrets, ACommandThatNamesASecretButPrintsNone) {
         // Words that name no secret, and a secret named in prose.
         "$ cat config/app.yaml\nProduction2026x",
         "Run cat on /run/secrets/db_password to check it\nRestart2026x was done.",
+        "see /etc/app/password.txt\nthanks",
+        // A key about a credential, a file of rules about one, a listing, a command's help.
+        "$ echo $PASSWORD_MIN_LENGTH\n12",
+        "$ cat password_policy.txt\nMinimum length: 12",
+        "$ kubectl get secrets\nNAME TYPE DATA AGE",
+        "$ secret-tool --help\nusage: secret-tool lookup attribute value",
+        "$ pass ls infra\ninfra",
+        // A command that changes the file it names and prints nothing.
+        "$ sudo chmod 600 /etc/app/api.key\nSprawdzone",
+        "$ export DB_PASSWORD\nPoprawione",
+        // The output goes to a file or into another command.
+        "$ echo $MYSQL_ROOT_PASSWORD > /tmp/pw\nZapisane",
+        "$ cat /run/secrets/db_password | sha1sum | cut -c1-8\nb1946ac9",
+        // An answer, an error, a placeholder in the value's place.
+        "$ cat /run/secrets/db_password\nOK",
+        "$ cat /run/secrets/db_password\ndone",
+        "$ cat /run/secrets/db_password\nError: not found",
+        "$ echo $DB_PASSWORD\n${DB_PASSWORD}",
+        "$ echo $DB_PASSWORD\nchangeme",
+        "$ cat /etc/app/db_password\ndb_password=",
+        // A command of the table naming the store and reading another field of it.
+        "$ kubectl get secret db-creds -o jsonpath='{.data.username}' | base64 -d\nsklep_app",
+        // A heading, not a prompt.
+        "# secrets\nOverview",
     });
+}
+
+TEST(PrintedSecrets, AnEmptyOutputLine) {
+    // The command printed an empty line: what follows the blank is no output of it.
+    check({{"$ echo $DB_PASSWORD\n\nWklejone", "$ echo $DB_PASSWORD\n\nWklejone"}});
 }
 
 }  // namespace team_secrets_printed_secrets_test
