@@ -28,6 +28,16 @@ bool letters(std::string_view word) {
     return utf8::alphabetic(chars.front());
 }
 
+// A word of a note in brackets: of letters, or of letters and digits ("base64", "ed25519"), and
+// the comma of a list ("(ed25519, base64)").
+bool note_word(std::string_view word) {
+    if (word.size() > 1 && word.back() == ',') word.remove_suffix(1);
+    return letters(word) || (!word.empty() && utf8::ascii_letter(word.front()) &&
+                             std::all_of(word.begin(), word.end(), [](char c) {
+                                 return utf8::ascii_letter(c) || utf8::ascii_digit(c) || c == '-';
+                             }));
+}
+
 // What a label names: the family of the credential its words name, none when its line is no label.
 std::optional<Holds> label(std::string_view line) {
     line = utf8::trimmed(line);
@@ -60,7 +70,8 @@ std::optional<Holds> label(std::string_view line) {
             if (!in_note) return std::nullopt;
             word.remove_suffix(1);
         }
-        if (!letters(word)) return std::nullopt;
+        // A note says how the value is written ("(base64)", "(ed25519, PEM)"): its words may hold digits.
+        if (!(in_note ? note_word(word) : letters(word))) return std::nullopt;
         words.push_back(in_note ? std::string_view() : word);
         if (closes) in_note = false;
     }
