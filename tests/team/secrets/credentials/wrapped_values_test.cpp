@@ -83,4 +83,19 @@ TEST(WrappedValues, ABlockOfOneWidthUnderItsLabel) {
     });
 }
 
+// A label's note in brackets may run longer than the label's own few words; the value under it
+// runs on as under any label. A line that names no credential, however long its note, stays.
+TEST(WrappedValues, UnderALabelWithALongNote) {
+    every_form::hidden({
+        {"Klucz API (dwie części, bo tak przyszło w mailu od dostawcy):\nWKDycPQGWeGh3ocpnNXH0lWm\nl1H2gAGBpQjykdOo0LOT0oXv",
+         "l1H2gAGBpQjykdOo0LOT0oXv", "(dwie części"},
+        {"Hasło do konta serwisowego svc-raporty (długie, uwaga na zawinięcie):\nRt5!kW8pZm3#Qa6vNc2\nLp7Hx4Gd\nDzięki",
+         "Lp7Hx4Gd", "Dzięki"},
+    });
+    every_form::kept({
+        "Kody rabatowe (ważne do końca miesiąca, bez limitu na klienta):\nZIMA2026RABAT",
+        "Uwagi do wdrożenia (po rozmowie z klientem, do potwierdzenia jutro):\nPrzeniesione",
+    });
+}
+
 }  // namespace team_secrets_wrapped_values_test
