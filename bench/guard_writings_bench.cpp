@@ -272,6 +272,8 @@ std::vector<Writing> writings() {
     out.push_back(bounded(same("a pair's values after a masked id", "token: aB3xYz9QwErTyUi0Pl1 / ", "", "")));
     out.push_back(bounded(same("webhook paths without a key", "https://a.pl/hooks/x/hooks/", "", "")));
     out.push_back(bounded(same("a link quoted after a token's key", "token = \"https://example.com/hooks/aB3xYz9QwErTyUi0Pl1/", "", "")));
+    out.push_back(bounded(same("links' tokens wrapped over their lines' ends",
+                               "https://a.pl/x?access_token=aB3xYz9QwErTyUi0\nPl1Qw2Er3Ty4Ui&f=csv ", "", "")));
     out.push_back(bounded(same("environments' accounts without a value", "DEV: admin / ", "", "")));
     out.push_back(bounded(same("test accounts heading, roles on its line", "Test accounts: admin: admin / ", "", "")));
     out.push_back(bounded(same("a query selecting a password, no rows", "select login, pass from users; a|", "", "")));

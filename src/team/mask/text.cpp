@@ -329,12 +329,46 @@ std::string stood_for(std::string_view text, const Reading& reading, Stretch str
     return out;
 }
 
+// The found secrets with the rests of the links' credentials that a line's end cut: a link ends
+// at its line's end, so the rest on the next line never reaches the link's own pass. Each rest is
+// replaced as the value's start in the link is; what another reading found there already stays.
+std::vector<secrets::Found> with_link_rests(std::string_view text, const Reading& reading, const secrets::Vault& vault,
+                                            std::vector<secrets::Found> found) {
+    const std::string_view read = reading.text();
+    std::vector<secrets::Found> rests;
+    for (std::size_t at = read.find(kLinkStandInBytes); at != std::string_view::npos;
+         at = read.find(kLinkStandInBytes, at + kLinkStandInBytes.size())) {
+        std::size_t next = at + kLinkStandInBytes.size();
+        if (next < read.size() && read[next] == '\r') ++next;
+        if (next >= read.size() || read[next] != '\n') continue;
+        ++next;
+        const std::size_t line_end = std::min(read.find('\n', next), read.size());
+        const Stretch link = reading.source(at, at + kLinkStandInBytes.size());
+        std::optional<secrets::Found> rest = secrets::link_rest_beside(
+            text.substr(link.start, link.end - link.start), read.substr(next, line_end - next), vault);
+        if (!rest) continue;
+        rest->start += next;
+        rest->end += next;
+        const auto later = std::partition_point(found.begin(), found.end(),
+                                                [&](const secrets::Found& one) { return one.end <= rest->start; });
+        if (later != found.end() && later->start < rest->end) continue;
+        rests.push_back(std::move(*rest));
+    }
+    if (rests.empty()) return found;
+    std::vector<secrets::Found> out;
+    out.reserve(found.size() + rests.size());
+    std::merge(std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()),
+               std::make_move_iterator(rests.begin()), std::make_move_iterator(rests.end()), std::back_inserter(out),
+               [](const secrets::Found& a, const secrets::Found& b) { return a.start < b.start; });
+    return out;
+}
+
 // Secrets first, on the whole text as it reads: a keyword and its value are seen together whatever
 // markup, link or soft hyphen stands between them. Links stay as they are for the second pass.
 SecretFree without_secrets(std::string_view text, const secrets::Vault& vault, std::vector<secrets::Hidden>* hidden) {
     Reading reading(text, Reader::Secrets);
-    const std::vector<secrets::Found> found =
-        secrets::find_beside(reading.text(), vault, secrets::Source::Text, secrets::Keywords{});
+    const std::vector<secrets::Found> found = with_link_rests(
+        text, reading, vault, secrets::find_beside(reading.text(), vault, secrets::Source::Text, secrets::Keywords{}));
     if (found.empty()) return SecretFree{std::string(text), reading.take_links()};
     std::vector<Replaced> replaced;
     replaced.reserve(found.size());

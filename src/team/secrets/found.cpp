@@ -1,5 +1,6 @@
 #include "team/secrets/found.h"
 
+#include "team/secrets/credentials/wrapped_values.h"
 #include "team/secrets/scan.h"
 
 namespace secrets {
@@ -21,6 +22,14 @@ std::vector<Found> held(std::string_view text, const std::vector<Hit>& hits, con
 
 std::vector<Found> find_beside(std::string_view text, const Vault& vault, Source source, Keywords keywords) {
     return held(text, scan(text, source, keywords), vault);
+}
+
+std::optional<Found> link_rest_beside(std::string_view link, std::string_view next, const Vault& vault) {
+    const std::size_t rest = wrapped_link_rest(link, next);
+    if (rest == 0) return std::nullopt;
+    const std::vector<Found> found = find_beside(link, vault, Source::Link, Keywords{});
+    if (found.empty() || found.back().end != link.size()) return std::nullopt;
+    return Found{found.back().replacement, 0, rest};
 }
 
 std::string mask_beside(std::string_view text, const Vault& vault, Keywords keywords) {

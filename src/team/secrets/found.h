@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ struct Found {
 
 // The secrets of the text with their replacements; personal numbers are held in the vault.
 std::vector<Found> find_beside(std::string_view text, const Vault& vault, Source source, Keywords keywords);
+// The rest of a link's credential that the link's line end cut off: how much of `next`, the line
+// after the link's, goes on with the value the link's own masking replaces at its end, and what
+// replaces that rest; none when the line does not continue it.
+std::optional<Found> link_rest_beside(std::string_view link, std::string_view next, const Vault& vault);
 // One piece of free text, masked.
 std::string mask_beside(std::string_view text, const Vault& vault, Keywords keywords);
 // The text with every Found span replaced, the bytes between them copied unchanged.

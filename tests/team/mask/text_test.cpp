@@ -2,11 +2,13 @@
 // the vault a pass uses, and people given as a whole name field.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "people_fixture.h"
 #include "team/mask/mask.h"
+#include "team/mcp/tools/cache_forms.h"
 #include "team/secrets/plain_words.h"
 
 namespace team_mask_text_test {
@@ -163,6 +165,56 @@ TEST(MaskText, SecretsInTheWholeTextAsItReads) {
     for (const Level level : {Level::NoPeople, Level::Full}) {
         const mask::Mask mask = people.make(level);
         for (const Case& c : cases) EXPECT_EQ(mask.probe(c.text), c.masked) << c.text;
+    }
+}
+
+// A link ends at its line's end; a credential in its query that the line's end cut goes on at the
+// next line's start, and that rest is masked with it in every form the cache holds. A line that
+// does not go on with a token, or a link whose credential is closed, stays as written.
+TEST(MaskText, ACredentialOfALinkWrappedOverItsLinesEnd) {
+    const People people;
+    struct Case {
+        std::string text;
+        std::vector<std::string> secret;  // never shown
+        std::string kept;                 // shown in every form
+    };
+    const std::vector<Case> cases = {
+        {"https://api.example.pl/export?access_token=AbCdEf0123456789GhIjKl\n23456789UrlWrap0Tail&format=csv",
+         {"AbCdEf0123456789", "UrlWrap0Tail"}, "format=csv"},
+        {"Eksport: https://api.example.pl/export?format=csv&sig=pvYB7oZyIxXNFoUjELNJ\nmY79fDOwqZscJA4KqsZN3Ua\nDzięki!",
+         {"pvYB7oZy", "qsZN3Ua"}, "Dzięki!"},
+        {"https://hooks.example.com/in?key=Zq8Wm3Rt5Yp2Lk7Nv4Bx\n9Hc6Jd1Fg-Ks0Qa#top", {"Zq8Wm3Rt", "Hc6Jd1Fg"}, "#top"},
+    };
+    const std::vector<std::string> kept = {
+        "https://api.example.pl/export?access_token=AbCdEf0123456789GhIjKl\nDziękuję za szybką odpowiedź.",
+        "https://api.example.pl/export?access_token=AbCdEf0123456789GhIjKl\nThanks",
+        "https://api.example.pl/export?access_token=AbCdEf0123456789GhIjKl\nRelease2024",
+        "https://shop.example.pl/orders?status=new&page=2\nNext1Line2Here3",
+        "https://shop.example.pl/orders?status=new&page=2\nNext line",
+    };
+    for (const Level level : {Level::NoPeople, Level::Full}) {
+        const mask::Mask mask = people.make(level);
+        for (const Case& c : cases) {
+            for (const cache_forms::Form form : cache_forms::kForms) {
+                const std::optional<std::string> laid = cache_forms::laid(c.text, form);
+                if (!laid) continue;
+                const std::string shown = mask.text(*laid);
+                for (const std::string& secret : c.secret)
+                    EXPECT_EQ(shown.find(secret), std::string::npos) << cache_forms::name(form) << ": " << shown;
+                EXPECT_NE(shown.find(c.kept), std::string::npos) << cache_forms::name(form) << ": " << shown;
+            }
+        }
+        for (const std::string& text : kept) {
+            for (const cache_forms::Form form : cache_forms::kForms) {
+                const std::optional<std::string> laid = cache_forms::laid(text, form);
+                if (!laid) continue;
+                const std::string shown = mask.text(*laid);
+                // The link's own credential is masked; the line after it stays.
+                const std::string next = cache_forms::escaped(text.substr(text.find('\n') + 1));
+                EXPECT_NE(shown.find(next), std::string::npos) << cache_forms::name(form) << ": " << shown;
+                EXPECT_EQ(shown.find("AbCdEf0123456789"), std::string::npos) << cache_forms::name(form) << ": " << shown;
+            }
+        }
     }
 }
 

@@ -13,6 +13,8 @@ namespace label_line_reading {
 
 // A label is a few words: a longer line is a sentence.
 constexpr std::size_t kLabelWords = 8;
+// A note in brackets beside it may say more.
+constexpr std::size_t kNoteWords = 12;
 // No value is shorter, nor longer.
 constexpr std::size_t kShortestValue = 6;
 constexpr std::size_t kLongestValue = 256;
@@ -26,6 +28,16 @@ bool letters(std::string_view word) {
     for (const char32_t c : chars)
         if (!utf8::alphabetic(c) && c != U'-' && c != U'_') return false;
     return utf8::alphabetic(chars.front());
+}
+
+// A word of a note in brackets: of letters, or of letters and digits ("base64", "ed25519"), and
+// the comma of a list ("(ed25519, base64)").
+bool note_word(std::string_view word) {
+    if (word.size() > 1 && word.back() == ',') word.remove_suffix(1);
+    return letters(word) || (!word.empty() && utf8::ascii_letter(word.front()) &&
+                             std::all_of(word.begin(), word.end(), [](char c) {
+                                 return utf8::ascii_letter(c) || utf8::ascii_digit(c) || c == '-';
+                             }));
 }
 
 // What a label names: the family of the credential its words name, none when its line is no label.
@@ -42,14 +54,18 @@ std::optional<Holds> label(std::string_view line) {
     if (!colon && line.front() >= 'a' && line.front() <= 'z') return std::nullopt;
     std::vector<std::string_view> words;
     bool in_note = false;  // inside "(produkcja)", whose words are the note's
+    std::size_t own_words = 0, note_words = 0;
     for (std::size_t p = 0; p < line.size();) {
         while (p < line.size() && blank(line[p])) ++p;
         const std::size_t start = p;
         while (p < line.size() && !blank(line[p])) ++p;
         if (p == start) break;
         std::string_view word = line.substr(start, p - start);
-        if (words.size() + 1 > kLabelWords) return std::nullopt;
         const bool opens = word.front() == '(';
+        // A label's own words are few; a note beside them may say more ("(dwie części, bo tak
+        // przyszło w mailu)").
+        const bool note = opens || in_note;
+        if (++(note ? note_words : own_words) > (note ? kNoteWords : kLabelWords)) return std::nullopt;
         if (opens) {
             if (in_note) return std::nullopt;
             in_note = true;
@@ -60,7 +76,8 @@ std::optional<Holds> label(std::string_view line) {
             if (!in_note) return std::nullopt;
             word.remove_suffix(1);
         }
-        if (!letters(word)) return std::nullopt;
+        // A note says how the value is written ("(base64)", "(ed25519, PEM)"): its words may hold digits.
+        if (!(in_note ? note_word(word) : letters(word))) return std::nullopt;
         words.push_back(in_note ? std::string_view() : word);
         if (closes) in_note = false;
     }

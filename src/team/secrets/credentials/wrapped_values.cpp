@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/utf8.h"
+#include "team/secrets/credentials/credential_key.h"
 
 namespace secrets {
 namespace wrap_reading {
@@ -62,6 +63,13 @@ std::size_t kind_changes(std::string_view word) {
     for (std::size_t i = 1; i < word.size(); ++i)
         if (alnum(word[i - 1]) && alnum(word[i]) && kind(word[i - 1]) != kind(word[i])) ++changes;
     return changes;
+}
+
+// A part that reads as part of a token: a digit, a capital inside it, or a mark of a token's own.
+bool token_like(std::string_view part) {
+    return std::any_of(part.begin(), part.end(), utf8::ascii_digit) ||
+           std::any_of(part.begin() + 1, part.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) ||
+           std::any_of(part.begin(), part.end(), [](char c) { return !alnum(c); });
 }
 
 }  // namespace wrap_reading
@@ -168,10 +176,7 @@ std::size_t wrapped_end(std::string_view text, std::size_t start, std::size_t en
         while (after < text.size() && std::string_view(".,;!)\"'").find(text[after]) != std::string_view::npos) ++after;
         const bool line_ends = after >= text.size() || text[after] == '\r' || text[after] == '\n' || text[after] == '<';
         if (!line_ends && text[after] != ' ' && text[after] != '\t') break;
-        const bool token_like = std::any_of(part.begin(), part.end(), utf8::ascii_digit) ||
-                                std::any_of(part.begin() + 1, part.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) ||
-                                std::any_of(part.begin(), part.end(), [&](char c) { return !alnum(c); });
-        if (!token_like) break;
+        if (!token_like(part)) break;
         const std::size_t line = line_start(text, part_start);
         const std::size_t written = width;
         const bool filled = end - line >= kWrapWidth && written >= kShortestWrapped;
@@ -185,6 +190,36 @@ std::size_t wrapped_end(std::string_view text, std::size_t start, std::size_t en
         end = rest;
     }
     return end;
+}
+
+std::size_t wrapped_link_rest(std::string_view link, std::string_view next) {
+    using namespace wrap_reading;
+    // The link's last pair: after its "?", an "&" or the ";" of an "&amp;" that HTML writes.
+    const std::size_t query = link.find('?');
+    if (query == std::string_view::npos) return 0;
+    const std::size_t pair = link.find_last_of("?&;");
+    const std::size_t equals = link.find('=', pair);
+    if (pair < query || equals == std::string_view::npos || equals == pair + 1 || equals + 1 == link.size()) return 0;
+    const std::string_view key = link.substr(pair + 1, equals - pair - 1);
+    // A query names a credential by the key-word table, or by the short keys of a signed link.
+    const std::string lower = utf8::folded(key);
+    const bool signed_link = lower == "sig" || lower == "auth";
+    if (!signed_link && (key_holds(key) == Holds::Nothing || key_about_credential(key))) return 0;
+    // The rest in a query value's alphabet, then the next pair, the fragment, or the line's end.
+    const auto in_value = [](char c) { return alnum(c) || std::string_view("-_.~%").find(c) != std::string_view::npos; };
+    std::size_t rest = 0;
+    while (rest < next.size() && rest <= kLongestPart && in_value(next[rest])) ++rest;
+    std::size_t after = rest;
+    while (after < next.size() && (next[after] == ' ' || next[after] == '\t' || next[after] == '\r')) ++after;
+    if (after < next.size() && (after > rest || (next[after] != '&' && next[after] != '#'))) return 0;
+    // A sentence's full stop after the rest is no part of it.
+    if (after == next.size())
+        while (rest > 0 && next[rest - 1] == '.') --rest;
+    const std::string_view part = next.substr(0, rest);
+    if (part.size() < kShortestPart || !alnum(part.front()) || !token_like(part)) return 0;
+    // Alone on its line, without a pair after it, only a part as random as a token's goes on.
+    if (after == next.size() && kind_changes(part) < kRandomChanges) return 0;
+    return rest;
 }
 
 }  // namespace secrets

@@ -17,4 +17,10 @@ namespace secrets {
 // Where the value at [start, end) ends when it runs on over line breaks; `end` when it does not.
 std::size_t wrapped_end(std::string_view text, std::size_t start, std::size_t end);
 
+// A link cut by its line's end inside the value of a query key that names a credential
+// ("…?access_token=AbCd…⏎EfGh…&format=csv"): how much of `next`, the line after the link's, is the
+// rest of that value; 0 when the link's last value is no credential key's, or when the line does
+// not start with the rest of a token that runs to its "&" or its end without a blank.
+std::size_t wrapped_link_rest(std::string_view link, std::string_view next);
+
 }  // namespace secrets

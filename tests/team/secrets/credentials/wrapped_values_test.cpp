@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "every_form.h"
 #include "team/secrets/scan_shown.h"
 
 namespace team_secrets_wrapped_values_test {
@@ -55,6 +56,45 @@ TEST(WrappedValues, LinesThatDoNotContinueIt) {
          "STRIPE_WEBHOOK_SECRET=whsec_ySBQCPCQRAQvgFr4v3nlbawt0XvlcbsU",
          "STRIPE_SECRET_KEY=[secret: Stripe key]\nSTRIPE_WEBHOOK_SECRET=[secret: webhook secret]"},
         {"password: Short9Pw-\n\nNext9Paragraph", "password: [password]\n\nNext9Paragraph"},
+    });
+}
+
+// A label that names a credential or a key, then a block of lines of one width in a token's
+// alphabet: the block is one value, whatever the label's note says of how it is written. Lines of
+// one width under a label that names no credential (codes, order numbers, checksums) stay.
+TEST(WrappedValues, ABlockOfOneWidthUnderItsLabel) {
+    every_form::hidden({
+        {"Klucz prywatny do podpisu JPK (base64):\nnPMwGmCD4s8ovUnc32X6IZuhVeUd\nugclbdjPv9CpVYX5lFl4PoDj5DXI\n"
+         "Bn4OZ6SOzPhpfZSydVO7JvDGLQEu\nDzięki!",
+         "Bn4OZ6SOzPhpfZSydVO7JvDGLQEu", "Dzięki!"},
+        {"Klucz prywatny do podpisu JPK (base64):\nnPMwGmCD4s8ovUnc32X6IZuhVeUd\nugclbdjPv9CpVYX5lFl4PoDj5DXI",
+         "nPMwGmCD4s8ovUnc32X6IZuhVeUd", "JPK (base64):"},
+        {"Signing key (ed25519, base64):\nq1Wc8Zp3Lr7Tn5Vb2Xm9Kd4Hs6Jf0Ga1\nQe7Ry2Ui5Op8As3Df6Gh9Jk2Lz5Xc8Vb\nThanks",
+         "Qe7Ry2Ui5Op8As3Df6Gh9Jk2Lz5Xc8Vb", "Thanks"},
+    });
+    every_form::kept({
+        "Kody:\nKB4821ZX77QA\nKB4822ZX78QB\nKB4823ZX79QC",
+        "Numery zamówień:\nZAM-2026-000123\nZAM-2026-000124\nZAM-2026-000125",
+        "SHA256 sums:\n9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08\n"
+        "60303ae22b998861bce3b28f33eec1be758a213c86c93c076dbe9f558c11c752",
+        "Sumy kontrolne (sha256):\n9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08\n"
+        "60303ae22b998861bce3b28f33eec1be758a213c86c93c076dbe9f558c11c752",
+        "Klucz prywatny (base64):\nznajdziesz go w sejfie zespołu",
+    });
+}
+
+// A label's note in brackets may run longer than the label's own few words; the value under it
+// runs on as under any label. A line that names no credential, however long its note, stays.
+TEST(WrappedValues, UnderALabelWithALongNote) {
+    every_form::hidden({
+        {"Klucz API (dwie części, bo tak przyszło w mailu od dostawcy):\nWKDycPQGWeGh3ocpnNXH0lWm\nl1H2gAGBpQjykdOo0LOT0oXv",
+         "l1H2gAGBpQjykdOo0LOT0oXv", "(dwie części"},
+        {"Hasło do konta serwisowego svc-raporty (długie, uwaga na zawinięcie):\nRt5!kW8pZm3#Qa6vNc2\nLp7Hx4Gd\nDzięki",
+         "Lp7Hx4Gd", "Dzięki"},
+    });
+    every_form::kept({
+        "Kody rabatowe (ważne do końca miesiąca, bez limitu na klienta):\nZIMA2026RABAT",
+        "Uwagi do wdrożenia (po rozmowie z klientem, do potwierdzenia jutro):\nPrzeniesione",
     });
 }
 
