@@ -338,8 +338,8 @@ void sixth_blind(std::string_view level, std::size_t least_caught, std::size_t m
                   most_changed);
 }
 
-TEST(GuardCorpus, SixthBlindRowsAtLevelNoPeople) { sixth_blind("noPeople", 80, 1); }
-TEST(GuardCorpus, SixthBlindRowsAtLevelMetadata) { sixth_blind("metadata", 80, 1); }
+TEST(GuardCorpus, SixthBlindRowsAtLevelNoPeople) { sixth_blind("noPeople", 84, 1); }
+TEST(GuardCorpus, SixthBlindRowsAtLevelMetadata) { sixth_blind("metadata", 84, 1); }
 
 // Rows registered before the guard learnt them, from the families of the round that reads code and
 // outside corpora: the writings of earlier rounds still open, the outside scanners' misses, and code
@@ -362,8 +362,8 @@ void eighth_blind(std::string_view level, std::size_t least_caught, std::size_t 
                   most_changed);
 }
 
-TEST(GuardCorpus, EighthBlindRowsAtLevelNoPeople) { eighth_blind("noPeople", 53, 2); }
-TEST(GuardCorpus, EighthBlindRowsAtLevelMetadata) { eighth_blind("metadata", 53, 2); }
+TEST(GuardCorpus, EighthBlindRowsAtLevelNoPeople) { eighth_blind("noPeople", 72, 1); }
+TEST(GuardCorpus, EighthBlindRowsAtLevelMetadata) { eighth_blind("metadata", 72, 1); }
 
 // By the same hand and in the same way, on numbers and names: the word or label before a number
 // making it a thing's id or a contact's phone, a counter's name in a tool's output, and a
@@ -492,10 +492,10 @@ TEST(GuardCorpusForms, CorpusPreformatted) { measure_form(Form::Preformatted, Ro
 TEST(GuardCorpusForms, CorpusPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Corpus, 1111, 0); }
 TEST(GuardCorpusForms, CorpusInListItems) { measure_form(Form::ListItems, Rows::Corpus, 1109, 0); }
 TEST(GuardCorpusForms, CorpusAsTheSubject) { measure_form(Form::Subject, Rows::Corpus, 970, 0); }
-TEST(GuardCorpusForms, BlindRowsInAParagraph) { measure_form(Form::Paragraph, Rows::Blind, 1587, 27); }
-TEST(GuardCorpusForms, BlindRowsPreformatted) { measure_form(Form::Preformatted, Rows::Blind, 1587, 27); }
-TEST(GuardCorpusForms, BlindRowsPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Blind, 1587, 27); }
-TEST(GuardCorpusForms, BlindRowsInListItems) { measure_form(Form::ListItems, Rows::Blind, 1587, 27); }
-TEST(GuardCorpusForms, BlindRowsAsTheSubject) { measure_form(Form::Subject, Rows::Blind, 1055, 18); }
+TEST(GuardCorpusForms, BlindRowsInAParagraph) { measure_form(Form::Paragraph, Rows::Blind, 1613, 27); }
+TEST(GuardCorpusForms, BlindRowsPreformatted) { measure_form(Form::Preformatted, Rows::Blind, 1613, 27); }
+TEST(GuardCorpusForms, BlindRowsPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Blind, 1613, 27); }
+TEST(GuardCorpusForms, BlindRowsInListItems) { measure_form(Form::ListItems, Rows::Blind, 1613, 27); }
+TEST(GuardCorpusForms, BlindRowsAsTheSubject) { measure_form(Form::Subject, Rows::Blind, 1064, 18); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
