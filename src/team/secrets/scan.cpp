@@ -155,17 +155,12 @@ bool url_end_at(std::string_view text, std::size_t at) {
     return c == '"' || c == '\'' || c == '<' || c == '>' || white_space_at(text, at) > 0;
 }
 
-// White space, tags and nothing else between `from` and `to`.
-bool blank_markup(std::string_view text, std::size_t from, std::size_t to) {
+// White space and nothing else between `from` and `to`.
+bool blank_between(std::string_view text, std::size_t from, std::size_t to) {
     for (std::size_t p = from; p < to;) {
-        if (const std::size_t space = white_space_at(text, p)) {
-            p += space;
-            continue;
-        }
-        if (text[p] != '<') return false;
-        const std::size_t close = text.substr(0, to).find('>', p);
-        if (close == std::string_view::npos) return false;
-        p = close + 1;
+        const std::size_t space = white_space_at(text, p);
+        if (space == 0) return false;
+        p += space;
     }
     return true;
 }
@@ -212,8 +207,8 @@ Row pipe_cells(std::string_view text, std::size_t start, std::size_t end) {
         cell = p + 1;
     }
     // Bars that open and close the line leave nothing to either side.
-    if (!out.empty() && blank_markup(text, out.front().start, out.front().end)) out.erase(out.begin());
-    if (!out.empty() && blank_markup(text, out.back().start, out.back().end)) out.pop_back();
+    if (!out.empty() && blank_between(text, out.front().start, out.front().end)) out.erase(out.begin());
+    if (!out.empty() && blank_between(text, out.back().start, out.back().end)) out.pop_back();
     return out;
 }
 
@@ -537,7 +532,7 @@ private:
             const bool empty_assignment = source_ == Source::Text && assignment.find('=') != std::string_view::npos;
             std::size_t line_end = std::min(text_.find('\n', line), text_.size());
             // The value may stand in the next paragraph, after blank lines.
-            while (line_end < text_.size() && blank_markup(text_, line, line_end)) {
+            while (line_end < text_.size() && blank_between(text_, line, line_end)) {
                 line = line_end + 1;
                 line_end = std::min(text_.find('\n', line), text_.size());
             }
@@ -713,19 +708,13 @@ private:
         return Naming{};
     }
 
-    // The value of a cell below a naming header: its first stretch of text, without markup.
+    // The value of a cell below a naming header: its first stretch of text, without emphasis marks.
     void column_value(Span header, Span cell) {
         std::size_t start = cell.start;
         for (;;) {
             while (start < cell.end && white_space_at(text_, start) > 0) start += white_space_at(text_, start);
             if (start < cell.end && (text_[start] == '`' || text_[start] == '*')) {
                 ++start;
-                continue;
-            }
-            if (start < cell.end && text_[start] == '<') {
-                const std::size_t close = text_.substr(0, cell.end).find('>', start);
-                if (close == std::string_view::npos) return;
-                start = close + 1;
                 continue;
             }
             break;
@@ -944,23 +933,13 @@ private:
     }
 
     // A PuTTY key file cut short of its MAC line: it runs on over its "Name: value" lines and the
-    // base64 lines of its keys, whatever markup stands between them.
+    // base64 lines of its keys, on lines as the text reads (a paragraph or a "<br>" is a line feed).
     std::size_t putty_lines_end(std::size_t from) const {
         std::size_t block_end = from;
         for (std::size_t p = from; p < text_.size();) {
             const std::size_t line_end = std::min(text_.find('\n', p), text_.size());
-            // The line without its markup and the spaces at its ends.
-            std::string line;
-            for (std::size_t q = p; q < line_end; ++q) {
-                if (text_[q] == '<') {
-                    const std::size_t close = text_.substr(0, line_end).find('>', q);
-                    if (close == std::string_view::npos || close >= line_end) break;
-                    q = close;
-                    continue;
-                }
-                line.push_back(text_[q]);
-            }
-            const std::string_view read = utf8::trimmed(line);
+            // The line without the spaces at its ends.
+            const std::string_view read = utf8::trimmed(text_.substr(p, line_end - p));
             const std::size_t name_end = read.find(": ");
             const bool header = name_end != std::string_view::npos && name_end > 0 &&
                                 std::all_of(read.begin(), read.begin() + static_cast<std::ptrdiff_t>(name_end), [](char c) {

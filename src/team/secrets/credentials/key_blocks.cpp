@@ -14,19 +14,12 @@ bool key_character(char c) {
 }
 bool key_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
-// Lines of a key's body, however it was pasted, are separated by line feeds, by tags (a paragraph
-// or a <br> of HTML) and by the escapes "\n" and "\r" of a string in code or JSON.
+// Lines of a key's body, however it was pasted, are separated by line feeds (a paragraph or a
+// <br> of HTML reads as one) and by the escapes "\n" and "\r" of a string in code or JSON.
 std::size_t key_separator_at(std::string_view text, std::size_t at, std::size_t to) {
     if (at >= to) return 0;
     if (text[at] == '\n') return 1;
     if (text[at] == '\\' && at + 1 < to && (text[at + 1] == 'n' || text[at + 1] == 'r')) return 2;
-    if (text[at] == '<') {
-        const std::size_t limit = std::min(to, at + 120);
-        for (std::size_t p = at + 1; p < limit; ++p) {
-            if (text[p] == '>') return p + 1 - at;
-            if (text[p] == '<' || text[p] == '\n') break;
-        }
-    }
     return 0;
 }
 
@@ -240,22 +233,13 @@ std::optional<Span> walk_backward(std::string_view text, std::size_t from, std::
     std::optional<Span> body;
     std::size_t line_end = to;
     for (std::size_t p = to; p >= from;) {
-        // The separator that ends at p, if any: a line feed, an escape or a tag.
+        // The separator that ends at p, if any: a line feed or an escape.
         std::size_t separator = 0;
         if (p > from) {
             if (text[p - 1] == '\n') {
                 separator = 1;
             } else if (p - from >= 2 && text[p - 2] == '\\' && (text[p - 1] == 'n' || text[p - 1] == 'r')) {
                 separator = 2;
-            } else if (text[p - 1] == '>') {
-                const std::size_t limit = p - from > 120 ? p - 120 : from;
-                for (std::size_t q = p - 1; q-- > limit;) {
-                    if (text[q] == '<') {
-                        separator = p - q;
-                        break;
-                    }
-                    if (text[q] == '>' || text[q] == '\n') break;
-                }
             }
         }
         if (p > from && separator == 0) {

@@ -729,7 +729,7 @@ std::vector<Span> following_list_codes(std::string_view text, std::size_t after)
         const std::size_t start = p;
         while (p < text.size() && (utf8::ascii_letter(text[p]) || ascii_digit(text[p]) || text[p] == '-') && p - start <= 25)
             ++p;
-        if (p - start > 25 || (p < text.size() && text[p] != '<' && text[p] != ' ' && text[p] != '\n' && text[p] != '\r'))
+        if (p - start > 25 || (p < text.size() && text[p] != ' ' && text[p] != '\n' && text[p] != '\r'))
             return out;
         if (!code_list(text, start, p)) return out;
         // A line that goes on in words is a sentence that starts with a number ("2024 budżet").
@@ -750,7 +750,7 @@ Span codes_on_their_lines(std::string_view text, Span list) {
     if (feed == std::string_view::npos || feed < list.start) return list;
     std::size_t p = list.end;
     while (p < text.size() && (text[p] == ' ' || text[p] == '\t' || text[p] == '\r')) ++p;
-    if (p >= text.size() || text[p] == '\n' || text[p] == '<') return list;
+    if (p >= text.size() || text[p] == '\n') return list;
     std::size_t end = feed;
     while (end > list.start && std::string_view(" \t\r\n,;").find(text[end - 1]) != std::string_view::npos) --end;
     return Span{list.start, end};

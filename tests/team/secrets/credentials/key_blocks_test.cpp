@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "team/secrets/found.h"
+#include "team/secrets/scan_shown.h"
 
 namespace team_secrets_key_blocks_test {
 
@@ -34,12 +35,6 @@ TEST(KeyBlocks, BodiesAreHiddenWithTheirMarkersAndNothingElse) {
         // Cut short of its end marker: the body lines, and the prose after them stays.
         {"-----BEGIN OPENSSH PRIVATE KEY-----\n" + kLine1 + "\n" + kLine2 + "\nThe rest was cut off.",
          "[secret: private key]\nThe rest was cut off."},
-        {"<p>-----BEGIN EC PRIVATE KEY-----<br>" + kLine1 + "<br>" + kLine2 + "</p><p>Reszta w sejfie.</p>",
-         "<p>[secret: private key]</p><p>Reszta w sejfie.</p>"},
-        // The start in one paragraph, the body and the end in a later one: the paragraph between stays.
-        {"<p>header=\"-----BEGIN RSA PRIVATE KEY-----</p><p>Potem wklej resztę klucza:</p><pre>" + kLine1 + "\n" +
-             kLine2 + "\n-----END RSA PRIVATE KEY-----\"</pre>",
-         "<p>header=\"-----BEGIN RSA PRIVATE KEY-----</p><p>Potem wklej resztę klucza:</p><pre>[secret: private key]\"</pre>"},
         // Two keys, one after the other.
         {"-----BEGIN PRIVATE KEY-----\n" + kLine1 + "\n-----END PRIVATE KEY-----\nand\n-----BEGIN PRIVATE KEY-----\n" +
              kLine1 + "\n-----END PRIVATE KEY-----",
@@ -49,6 +44,17 @@ TEST(KeyBlocks, BodiesAreHiddenWithTheirMarkersAndNothingElse) {
          "z maila: [secret: private key] i tyle"},
     };
     for (const Case& c : cases) EXPECT_EQ(secrets::mask_beside(c.text, secrets::Vault{}, {}), c.shown) << c.text;
+    // Laid in paragraphs and breaks as the cache holds a description, read as the scan reads it: a
+    // "<br>" or a paragraph's edge is a line feed between the key's lines.
+    const std::vector<Case> laid = {
+        {"<p>-----BEGIN EC PRIVATE KEY-----<br>" + kLine1 + "<br>" + kLine2 + "</p><p>Reszta w sejfie.</p>",
+         "<p>[secret: private key]</p><p>Reszta w sejfie.</p>"},
+        // The start in one paragraph, the body and the end in a later one: the paragraph between stays.
+        {"<p>header=\"-----BEGIN RSA PRIVATE KEY-----</p><p>Potem wklej resztę klucza:</p><pre>" + kLine1 + "\n" +
+             kLine2 + "\n-----END RSA PRIVATE KEY-----\"</pre>",
+         "<p>header=\"-----BEGIN RSA PRIVATE KEY-----</p><p>Potem wklej resztę klucza:</p><pre>[secret: private key]\"</pre>"},
+    };
+    for (const Case& c : laid) EXPECT_EQ(scan_shown::shown(c.text), c.shown) << c.text;
 }
 
 TEST(KeyBlocks, MarkersWithoutABodyStay) {
