@@ -21,6 +21,8 @@ constexpr std::string_view kContact = "kontakt";
 
 constexpr std::size_t kLabelWords = 6;
 constexpr std::size_t kLoginLength = 64;
+// The shortest password a slash, a dash or a cell is taken to join to its login.
+constexpr std::size_t kShapedLength = 6;
 
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -54,8 +56,17 @@ bool login_char(char c) {
     return utf8::ascii_letter(c) || utf8::ascii_digit(c) || c == '.' || c == '_' || c == '-' || c == '@' || c == '+';
 }
 
+bool letters_and_digits(std::string_view word) {
+    return std::any_of(word.begin(), word.end(), [](char c) { return utf8::ascii_letter(c); }) &&
+           std::any_of(word.begin(), word.end(), [](char c) { return utf8::ascii_digit(c); });
+}
+
 // The password of a line "tester1:x", after a list's mark if any ("- ", "* ", "1. ", "2) "); empty
-// when the line is no such pair.
+// when the line is no such pair. The login and the password are joined by ":", by " / " or " - "
+// with blanks around the mark, or by a tab (a cell beside a cell). A colon joins them the way a
+// key joins its value; a slash, a dash and a cell join paths, years, ratios and pairs of names as
+// well ("src / lib", "2026 / 2027", "TCP / UDP"), so after them the item counts only when its
+// second word has a password's shape.
 Span item_password(std::string_view text, Span line) {
     std::size_t p = line.start;
     if (p + 1 < line.end && (text[p] == '-' || text[p] == '*') && blank(text[p + 1])) {
@@ -69,11 +80,29 @@ Span item_password(std::string_view text, Span line) {
     while (p < line.end && blank(text[p])) ++p;
     const std::size_t login = p;
     while (p < line.end && login_char(text[p])) ++p;
-    if (p == login || p - login > kLoginLength || p >= line.end || text[p] != ':') return {};
-    const Span value{p + 1, line.end};
-    if (value.end <= value.start || text.substr(value.start, 2) == "//") return {};
+    if (p == login || p - login > kLoginLength || p >= line.end) return {};
+    const std::size_t login_end = p;
+    bool tab = false;
+    for (; p < line.end && blank(text[p]); ++p)
+        if (text[p] == '\t') tab = true;
+    const bool spaced = p > login_end;
+    bool colon = false;
+    if (p < line.end && text[p] == ':') {
+        if (text.substr(p + 1, 2) == "//") return {};
+        colon = true;
+        ++p;
+    } else if (spaced && p + 1 < line.end && (text[p] == '/' || text[p] == '-') && blank(text[p + 1])) {
+        ++p;
+    } else if (!tab) {
+        return {};
+    }
+    while (p < line.end && blank(text[p])) ++p;
+    const Span value{p, line.end};
+    if (value.end <= value.start) return {};
     for (std::size_t q = value.start; q < value.end; ++q)
         if (blank(text[q]) || text[q] == '<') return {};
+    const std::string_view word = text.substr(value.start, value.end - value.start);
+    if (!colon && (word.size() < kShapedLength || !letters_and_digits(word))) return {};
     return value;
 }
 

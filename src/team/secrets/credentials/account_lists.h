@@ -1,6 +1,7 @@
 // Accounts listed one to a line under a label that names them: "Konta testowe:" and below it
-// "tester1:x", "- tester2:y", "1. admin:z". The label says the list holds accounts, so the part of
-// each item after its login's ":" is the account's password. The list ends at the first line that
+// "tester1:x", "- tester2 / y", "1. admin - z", a row of cells "admin, z". The label says the list
+// holds accounts, so the part of each item after its login and the mark that joins them is the
+// account's password; only the password is hidden. The list ends at the first line that
 // is no such pair; a pair with no label above it is left to the other readings.
 #pragma once
 

@@ -25,6 +25,31 @@ TEST(AccountLists, PasswordsOfTheItemsUnderTheLabel) {
     });
 }
 
+// The login and its password joined by any mark a list of accounts is written with; the lookalikes
+// are items joined the same way that hold no password.
+TEST(AccountLists, EveryMarkThatJoinsALoginToItsPassword) {
+    every_form::hidden({
+        {"Konta do testów:\n<ol><li>admin / Ol0Adm2026x</li><li>ksiegowa / Ol0Ksg2026y</li></ol>", "Ol0Ksg2026y", "ksiegowa / "},
+        {"Konta do testów:\n<ol><li>admin / Ol0Adm2026x</li><li>ksiegowa / Ol0Ksg2026y</li></ol>", "Ol0Adm2026x", "admin / "},
+        {"Test accounts:\n* qa.admin - Dash0Pw2026x\n* qa.viewer - Dash1Pw2026x", "Dash1Pw2026x", "qa.viewer - "},
+        {"Loginy:\nmarta.k : Spaced0Pw2026x\npiotr.z : Spaced1Pw2026x", "Spaced1Pw2026x", "piotr.z"},
+        {"Dostępy:\n<table><tr><td>serwis</td><td>Cell0Pw2026x</td></tr><tr><td>kadry</td><td>Cell1Pw2026x</td></tr></table>",
+         "Cell1Pw2026x", "kadry"},
+        {"Dostępy:\nserwis\tTab0Pw2026x", "Tab0Pw2026x", "serwis"},
+    });
+    every_form::kept({
+        "Konta do testów:\n- src / lib\n- docs / site",
+        "Konta do testów:\n- 2026 / 2027",
+        "Konta do testów: admin / user / guest",
+        "Konta do testów:\n- admin / user / guest",
+        "Zespół:\n- Anna / backend\n- Piotr / frontend",
+        "Dostępy:\n- TCP / UDP\n- 3 / 4",
+        "Konta testowe:\n- tester1 / ${TESTER1_PASSWORD}\n- tester2 / <PASSWORD>",
+        "Konta testowe:\n- tester1 - changeme",
+        "Konta testowe:\n- tester1 - hasło w sejfie",
+    });
+}
+
 TEST(AccountLists, FamiliesBesideTheOnesRead) {
     every_form::hidden({
         {"x-functions-key: FnKey0AbCdEfGhIjKlMnOpQrStUvWx2026==", "FnKey0AbCdEfGhIjKlMnOpQrStUvWx2026", "x-functions-key: "},
