@@ -350,8 +350,8 @@ void seventh_blind(std::string_view level, std::size_t least_caught, std::size_t
                   most_changed);
 }
 
-TEST(GuardCorpus, SeventhBlindRowsAtLevelNoPeople) { seventh_blind("noPeople", 33, 0); }
-TEST(GuardCorpus, SeventhBlindRowsAtLevelMetadata) { seventh_blind("metadata", 33, 0); }
+TEST(GuardCorpus, SeventhBlindRowsAtLevelNoPeople) { seventh_blind("noPeople", 34, 0); }
+TEST(GuardCorpus, SeventhBlindRowsAtLevelMetadata) { seventh_blind("metadata", 34, 0); }
 
 // Rows written from the families' one-sentence descriptions only, by a hand that had read neither the
 // guard nor other rows, registered before the guard learnt them: a credential's key taking the value
@@ -492,10 +492,10 @@ TEST(GuardCorpusForms, CorpusPreformatted) { measure_form(Form::Preformatted, Ro
 TEST(GuardCorpusForms, CorpusPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Corpus, 1111, 0); }
 TEST(GuardCorpusForms, CorpusInListItems) { measure_form(Form::ListItems, Rows::Corpus, 1109, 0); }
 TEST(GuardCorpusForms, CorpusAsTheSubject) { measure_form(Form::Subject, Rows::Corpus, 970, 0); }
-TEST(GuardCorpusForms, BlindRowsInAParagraph) { measure_form(Form::Paragraph, Rows::Blind, 1613, 27); }
-TEST(GuardCorpusForms, BlindRowsPreformatted) { measure_form(Form::Preformatted, Rows::Blind, 1613, 27); }
-TEST(GuardCorpusForms, BlindRowsPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Blind, 1613, 27); }
-TEST(GuardCorpusForms, BlindRowsInListItems) { measure_form(Form::ListItems, Rows::Blind, 1613, 27); }
+TEST(GuardCorpusForms, BlindRowsInAParagraph) { measure_form(Form::Paragraph, Rows::Blind, 1614, 27); }
+TEST(GuardCorpusForms, BlindRowsPreformatted) { measure_form(Form::Preformatted, Rows::Blind, 1614, 27); }
+TEST(GuardCorpusForms, BlindRowsPreformattedAfterALine) { measure_form(Form::PreformattedAfterALine, Rows::Blind, 1614, 27); }
+TEST(GuardCorpusForms, BlindRowsInListItems) { measure_form(Form::ListItems, Rows::Blind, 1614, 27); }
 TEST(GuardCorpusForms, BlindRowsAsTheSubject) { measure_form(Form::Subject, Rows::Blind, 1064, 18); }
 
 }  // namespace team_mcp_tools_guard_corpus_test
