@@ -674,4 +674,29 @@ TEST(Assignments, AValueInItsOwnPlaceWhateverItsLetters) {
     });
 }
 
+// A field's rules of validation and its label, written where its value would be, are no password:
+// rule words joined by "|", and a credential's word alone in any language. A password beside them,
+// and a word that only borrows one, stays hidden.
+TEST(Assignments, AFieldsRulesAndLabelAreNoValue) {
+    every_form::hidden({
+        {"'password' => 'Zx9!kqLm2',", "Zx9!kqLm2", "'password' => '"},
+        {"$lang['password'] = 'Czekolada';", "Czekolada", "$lang['password'] = '"},
+        {"'password' => 'Has\u0142o2026!',", "Has\u0142o2026!", "'password' => '"},
+        {"'password' => 'required|Zx9!kqLm2',", "Zx9!kqLm2", "'password' => '"},
+        {"'password' => 'min:8|Zx9kq',", "Zx9kq", "'password' => '"},
+    });
+    every_form::kept({
+        "'password' => 'required|min:8',",
+        "'password' => 'required|string|min:8|confirmed',",
+        "'password_confirmation' => 'required_with:password|same:password',",
+        "'password' => ['required', 'confirmed', 'min:8'],",
+        "$rules['password'] = 'nullable|min:12';",
+        "$lang['password'] = 'Has\u0142o';",
+        "'password' => 'Has\u0142o',",
+        "'password' => 'Password',",
+        "$lang['token'] = 'Token';",
+        "'password' => 'Kennwort',",
+    });
+}
+
 }  // namespace team_secrets_assignments_test
