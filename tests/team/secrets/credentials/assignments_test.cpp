@@ -699,4 +699,31 @@ TEST(Assignments, AFieldsRulesAndLabelAreNoValue) {
     });
 }
 
+// A comment after a value on its line leaves the value whole: the value ends at the blank before
+// the comment's mark and the comment is shown. A mark with no value before it, and a comment after
+// words of prose, a placeholder or a reference, hide nothing.
+TEST(Assignments, AValueBeforeItsLinesComment) {
+    every_form::hidden({
+        {"password: Butterfly # prod", "Butterfly", "# prod"},
+        {"password = Butterfly // prod", "Butterfly", "// prod"},
+        {"Has\u0142o: S\u0142oneczko # dla Ani", "S\u0142oneczko", "# dla Ani"},
+        {"# /etc/redis/redis.conf\nrequirepass szafirowyptak # replica", "szafirowyptak", "# replica"},
+        {"requirepass szafirowyptak\t# replica", "szafirowyptak", "# replica"},
+        {"DB_PASSWORD=zimowywieczor  # set by ops", "zimowywieczor", "# set by ops"},
+        {"vrrp_instance VI_1 {\n    auth_pass malinowy ; vrrp\n}", "malinowy", "; vrrp"},
+    });
+    every_form::kept({
+        "password: # set in the vault",
+        "requirepass # set later",
+        "password: see the vault # ops",
+        "Has\u0142o: nie dzia\u0142a # ops",
+        "password: changeme # default",
+        "password: ${DB_PASSWORD} # from env",
+        "requirepass ${REDIS_PASSWORD} # from env",
+        "auth_pass changeme ; default",
+        "password_policy strict # ops",
+        "Password changed # ops",
+    });
+}
+
 }  // namespace team_secrets_assignments_test
