@@ -11,6 +11,7 @@
 #include "core/utf8.h"
 #include "team/secrets/credentials/credential_key.h"
 #include "team/secrets/credentials/credential_shape.h"
+#include "team/secrets/credentials/line_comment.h"
 #include "team/secrets/plain_words.h"
 #include "team/secrets/text_spans.h"
 
@@ -394,12 +395,13 @@ private:
             return out;
         }
         if (value_end == v) return after_key;
-        // Nothing but blanks and closing tags after the value.
-        for (std::size_t q = past_blanks(text_, value_end, limit); q < limit;) {
+        // Nothing but blanks and closing tags after the value, or a comment: "requirepass x # replica".
+        const std::size_t comment = comment_follows(text_, value_end) ? value_end : limit;
+        for (std::size_t q = past_blanks(text_, value_end, comment); q < comment;) {
             if (text_[q] != '<') return after_key;
-            const std::size_t close = text_.substr(0, limit).find('>', q);
+            const std::size_t close = text_.substr(0, comment).find('>', q);
             if (close == std::string_view::npos) return after_key;
-            q = past_blanks(text_, close + 1, limit);
+            q = past_blanks(text_, close + 1, comment);
         }
         // A setting's name ("requirepass", "auth_pass", "rootpw") is no word of a sentence: the word
         // alone after it is the value in its place. After a word of prose ("Password changed") only

@@ -497,6 +497,38 @@ static bool package_coordinates(std::string_view value) {
 
 static bool folded_password_store(std::string_view lower);
 
+// A form's rules for a field, as a framework's validation writes them: words of small letters joined
+// by "|", each perhaps with its argument after ":" ("required|min:8", "nullable|same:password").
+static bool rule_list(std::string_view value) {
+    std::size_t rules = 0;
+    for (std::size_t start = 0; start <= value.size(); ++rules) {
+        std::size_t end = value.find('|', start);
+        if (end == std::string_view::npos) end = value.size();
+        const std::string_view rule = value.substr(start, end - start);
+        const std::size_t colon = rule.find(':');
+        const std::string_view name = rule.substr(0, colon);
+        if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; }))
+            return false;
+        if (colon != std::string_view::npos) {
+            const std::string_view argument = rule.substr(colon + 1);
+            if (argument.empty() || !std::all_of(argument.begin(), argument.end(), [](char c) {
+                    return name_char(c) || c == ',' || c == '.' || c == '-';
+                }))
+                return false;
+        }
+        start = end + 1;
+    }
+    return rules >= 2;
+}
+
+// A credential's word alone, in whatever language: "Hasło", "Kennwort", "Password".
+static bool credential_word(std::string_view value) {
+    const utf8::Chars chars = utf8::decode(value);
+    if (chars.empty() || !std::all_of(chars.begin(), chars.end(), [](char32_t c) { return utf8::alphabetic(c); })) return false;
+    const std::vector<std::string> words = key_words(value);
+    return words.size() == 1 && word_holds(words[0]) != Holds::Nothing;
+}
+
 bool stands_for_none(std::string_view value, std::string_view key, bool quoted) {
     value = utf8::trimmed(value);
     if (value.empty() || masked_already(value) || reference(value)) return true;
@@ -518,7 +550,10 @@ bool stands_for_none(std::string_view value, std::string_view key, bool quoted) 
     if ((code_name(value) || std::all_of(value.begin(), value.end(), [](char c) { return name_char(c) || c == '.' || c == '-'; })) &&
         !std::any_of(value.begin(), value.end(), [](char c) { return utf8::ascii_digit(c); }) && key_holds(value) != Holds::Nothing)
         return true;
-    if (folded_password_store(lower)) return true;
+    if (folded_password_store(lower) || rule_list(value)) return true;
+    // Quoted, a credential's word is a label in code ("'password' => 'Hasło'"); written bare after
+    // its key ("APP_PASSWORD: Hasło") it may be the password.
+    if (quoted && credential_word(value)) return true;
     // A flag or a count of one digit ("Password=0"): no credential is one character long.
     if (value.size() == 1 && utf8::ascii_digit(value[0])) return true;
     if (constant_name(value) || hashed_file_name(value) || package_coordinates(value)) return true;

@@ -12,6 +12,7 @@
 #include "core/utf8.h"
 #include "team/secrets/credentials/credential_key.h"
 #include "team/secrets/credentials/credential_shape.h"
+#include "team/secrets/credentials/line_comment.h"
 #include "team/secrets/credentials/verdicts.h"
 
 namespace secrets {
@@ -367,9 +368,12 @@ private:
 };
 
 // Whether a value that ends at `end` ends its line, its cell or the text: after it come at most the
-// marks that close a sentence or a quote. Or a comma and the next key ("hasło: Czekolada, login: jan").
+// marks that close a sentence or a quote. Or a comma and the next key ("hasło: Czekolada, login: jan"),
+// or a comment ("password: Butterfly # prod").
 // `row_end`: only the line's end or the text's counts, not the next cell.
 bool ends_line(std::string_view text, std::size_t end, bool row_end) {
+    // In a row of cells a tab is the next cell's edge, and a cell that starts with "#" no comment.
+    if (!row_end && comment_follows(text, end)) return true;
     std::size_t at = end;
     while (at < text.size() && in(".,;!?)\"'`*", text[at])) ++at;
     const bool comma = at > end && in(",;", text[at - 1]);

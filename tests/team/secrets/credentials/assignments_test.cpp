@@ -674,4 +674,56 @@ TEST(Assignments, AValueInItsOwnPlaceWhateverItsLetters) {
     });
 }
 
+// A field's rules of validation and its label, written where its value would be, are no password:
+// rule words joined by "|", and a credential's word alone in any language. A password beside them,
+// and a word that only borrows one, stays hidden.
+TEST(Assignments, AFieldsRulesAndLabelAreNoValue) {
+    every_form::hidden({
+        {"'password' => 'Zx9!kqLm2',", "Zx9!kqLm2", "'password' => '"},
+        {"$lang['password'] = 'Czekolada';", "Czekolada", "$lang['password'] = '"},
+        {"'password' => 'Has\u0142o2026!',", "Has\u0142o2026!", "'password' => '"},
+        {"'password' => 'required|Zx9!kqLm2',", "Zx9!kqLm2", "'password' => '"},
+        {"'password' => 'min:8|Zx9kq',", "Zx9kq", "'password' => '"},
+    });
+    every_form::kept({
+        "'password' => 'required|min:8',",
+        "'password' => 'required|string|min:8|confirmed',",
+        "'password_confirmation' => 'required_with:password|same:password',",
+        "'password' => ['required', 'confirmed', 'min:8'],",
+        "$rules['password'] = 'nullable|min:12';",
+        "$lang['password'] = 'Has\u0142o';",
+        "'password' => 'Has\u0142o',",
+        "'password' => 'Password',",
+        "$lang['token'] = 'Token';",
+        "'password' => 'Kennwort',",
+    });
+}
+
+// A comment after a value on its line leaves the value whole: the value ends at the blank before
+// the comment's mark and the comment is shown. A mark with no value before it, and a comment after
+// words of prose, a placeholder or a reference, hide nothing.
+TEST(Assignments, AValueBeforeItsLinesComment) {
+    every_form::hidden({
+        {"password: Butterfly # prod", "Butterfly", "# prod"},
+        {"password = Butterfly // prod", "Butterfly", "// prod"},
+        {"Has\u0142o: S\u0142oneczko # dla Ani", "S\u0142oneczko", "# dla Ani"},
+        {"# /etc/redis/redis.conf\nrequirepass szafirowyptak # replica", "szafirowyptak", "# replica"},
+        {"requirepass szafirowyptak\t# replica", "szafirowyptak", "# replica"},
+        {"DB_PASSWORD=zimowywieczor  # set by ops", "zimowywieczor", "# set by ops"},
+        {"vrrp_instance VI_1 {\n    auth_pass malinowy ; vrrp\n}", "malinowy", "; vrrp"},
+    });
+    every_form::kept({
+        "password: # set in the vault",
+        "requirepass # set later",
+        "password: see the vault # ops",
+        "Has\u0142o: nie dzia\u0142a # ops",
+        "password: changeme # default",
+        "password: ${DB_PASSWORD} # from env",
+        "requirepass ${REDIS_PASSWORD} # from env",
+        "auth_pass changeme ; default",
+        "password_policy strict # ops",
+        "Password changed # ops",
+    });
+}
+
 }  // namespace team_secrets_assignments_test
