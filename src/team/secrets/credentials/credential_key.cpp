@@ -663,6 +663,19 @@ bool about_word(std::string_view word) {
     return listed<kAboutNouns>(std::string_view(utf8::folded(word)));
 }
 
+bool reply_word(std::string_view word) {
+    static constexpr std::string_view kReplies[] = {
+        "ok",        "done",      "error",     "failed",    "failure",   "success",   "succeeded",    "true",
+        "false",     "yes",       "no",        "none",      "null",      "nil",       "undefined",    "empty",
+        "denied",    "unauthorized", "forbidden", "usage",   "killed",    "aborted",   "timeout",      "created",
+        "deleted",   "saved",     "updated",   "fixed",     "resolved",  "pending",   "works",        "thanks",
+        "regards",   "cheers",    "gotowe",    "zrobione",  "zrobiono",  "działa",    "dziala",       "brak",
+        "błąd",      "blad",      "pozdrawiam", "dzięki",   "dzieki",    "dziękuję",  "dziekuje",     "wymagania",
+        "instrukcja", "instructions", "overview", "opis",    "description", "notes",  "uwagi"};
+    while (!word.empty() && (word.back() == '.' || word.back() == '!')) word.remove_suffix(1);
+    return listed<kReplies>(std::string_view(utf8::folded(word)));
+}
+
 // The name of a password store, `lower` folded already.
 static bool folded_password_store(std::string_view lower) {
     static constexpr std::string_view kStores[] = {"keepass", "keepassxc", "1password", "bitwarden", "lastpass",

@@ -64,6 +64,11 @@ bool label_holds_none(std::string_view label, std::string_view value, std::strin
 // "Password policy", "Hasło reklamowe" (a slogan).
 bool about_word(std::string_view word);
 
+// A word that answers, signs off or heads a part, where a password alone might stand: a command's
+// own reply in its output's place ("OK", "Error", "brak"), a reply or a section's heading under a
+// password's label ("Gotowe", "Dzięki", "Instrukcja"). A mark after it ("Done.") counts as nothing.
+bool reply_word(std::string_view word);
+
 // Where passwords are kept, not a password: "KeePass", "1Password", "Bitwarden".
 bool password_store(std::string_view word);
 

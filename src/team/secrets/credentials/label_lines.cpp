@@ -119,17 +119,6 @@ bool over_a_password(std::string_view line) {
     return spelt;
 }
 
-// Words a reply, a closing line or a section's heading is: under "Hasło do wifi" they answer, sign
-// off or open a part about the password, no password.
-bool reply_word(std::string_view word) {
-    static constexpr std::string_view kReplies[] = {
-        "zrobione", "zrobiono", "gotowe", "działa", "dziala", "pozdrawiam", "dzięki", "dzieki", "dziękuję",
-        "dziekuje", "done", "fixed", "updated", "resolved", "pending", "thanks", "regards", "cheers", "works",
-        "wymagania", "instrukcja", "instructions", "overview", "opis", "description", "notes", "uwagi"};
-    const std::string lower = utf8::folded(word);
-    return std::find(std::begin(kReplies), std::end(kReplies), std::string_view(lower)) != std::end(kReplies);
-}
-
 // Under a label that names a password, the line's one word is the password whatever its letters
 // ("jesiennylistopad", "quietriverstone"), unless it tells the password's state ("zmienione") or
 // answers; a sentence is more than one word or ends with its mark, and fails `letters`.

@@ -335,18 +335,6 @@ Span unquoted(std::string_view text, Span word) {
     return word;
 }
 
-// A command's own answer in place of an output: a state, a result, an error.
-bool reply_word(std::string_view word) {
-    static constexpr std::string_view kReplies[] = {
-        "ok",      "done",    "error",   "failed",    "failure",      "success",   "succeeded", "true",
-        "false",   "yes",     "no",      "none",      "null",         "nil",       "undefined", "empty",
-        "denied",  "unauthorized", "forbidden", "usage", "killed",   "aborted",   "timeout",   "created",
-        "deleted", "saved",   "updated", "gotowe",    "zrobione",     "brak",      "błąd",      "blad"};
-    while (!word.empty() && (word.back() == '.' || word.back() == '!')) word.remove_suffix(1);
-    const std::string lower = utf8::folded(word);
-    return std::find(std::begin(kReplies), std::end(kReplies), std::string_view(lower)) != std::end(kReplies);
-}
-
 // A key's assignment printed whole ("db_password=", "DB_PASSWORD=x"): the value, if any, is the
 // assignment's reader's, and the key's name is none.
 bool key_assignment(std::string_view value) {
