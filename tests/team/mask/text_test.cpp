@@ -184,6 +184,9 @@ TEST(MaskText, ACredentialOfALinkWrappedOverItsLinesEnd) {
         {"Eksport: https://api.example.pl/export?format=csv&sig=pvYB7oZyIxXNFoUjELNJ\nmY79fDOwqZscJA4KqsZN3Ua\nDzięki!",
          {"pvYB7oZy", "qsZN3Ua"}, "Dzięki!"},
         {"https://hooks.example.com/in?key=Zq8Wm3Rt5Yp2Lk7Nv4Bx\n9Hc6Jd1Fg-Ks0Qa#top", {"Zq8Wm3Rt", "Hc6Jd1Fg"}, "#top"},
+        // A signed link's own key, which names no credential in words.
+        {"https://bucket.s3.amazonaws.com/a.pdf?X-Amz-Expires=300&X-Amz-Signature=7f3c9a2b5d8e1f4a6c0b3d7e9a2f5c8b\n1d4e7a0c3f6b9d2e5a8c1f4b7d0e3a6c9f2b5d8e1a4c7f0b3d6e9a2c5f8b1d4e",
+         {"7f3c9a2b5d8e", "7d0e3a6c9f2b"}, "X-Amz-Expires=300"},
     };
     const std::vector<std::string> kept = {
         "https://api.example.pl/export?access_token=AbCdEf0123456789GhIjKl\nDziękuję za szybką odpowiedź.",

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/utf8.h"
-#include "team/secrets/credentials/credential_key.h"
 
 namespace secrets {
 namespace wrap_reading {
@@ -200,11 +199,6 @@ std::size_t wrapped_link_rest(std::string_view link, std::string_view next) {
     const std::size_t pair = link.find_last_of("?&;");
     const std::size_t equals = link.find('=', pair);
     if (pair < query || equals == std::string_view::npos || equals == pair + 1 || equals + 1 == link.size()) return 0;
-    const std::string_view key = link.substr(pair + 1, equals - pair - 1);
-    // A query names a credential by the key-word table, or by the short keys of a signed link.
-    const std::string lower = utf8::folded(key);
-    const bool signed_link = lower == "sig" || lower == "auth";
-    if (!signed_link && (key_holds(key) == Holds::Nothing || key_about_credential(key))) return 0;
     // The rest in a query value's alphabet, then the next pair, the fragment, or the line's end.
     const auto in_value = [](char c) { return alnum(c) || std::string_view("-_.~%").find(c) != std::string_view::npos; };
     std::size_t rest = 0;
